@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -614,14 +615,23 @@ private:
     // *made: 0 borrowed text values, 1 new texts one per object, 2 texts in *pool (one
     // block; equal texts share one pointer), which the caller then owns with the array.
     char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool);
-    // As above, with each object's number among the distinct pooled texts in *textIds
-    // (when *made is 2; empty otherwise). Pooled texts are then given once each, in the
-    // order of their numbers (texts[(*textIds)[j]] is object j's), not once an object.
+    // As above, with each object's number among the distinct pooled texts in ids->of (when
+    // *made is 2; null otherwise). Pooled texts are then given once each, in the order of
+    // their numbers, which is the order of their first objects (texts[ids->of[j]] is object
+    // j's), not once an object; ids->first and ids->objects give each text's first object
+    // and its number of objects.
+    struct ObjectTextIds {
+        std::unique_ptr<int32_t[]> of;
+        std::vector<int32_t> first, objects;
+    };
     char** CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool,
-                                     std::vector<int32_t>* textIds);
+                                     ObjectTextIds* ids);
     // The number a category text of the object is formed from (its value, in the
     // variable's default unit for plain numbers) for every object.
     void CategoryValuesOfAllObjects(long variable, int inDefaultUnit, double* out);
+    // Those numbers where the column keeps them, when the view's one worksheet holds every
+    // object and its column holds them all as they are; null otherwise.
+    const double* StoredCategoryValues(long variable, int inDefaultUnit);
     DefinedTextListAndOccurence* BuildCategories(long variable, long other, AxisPropertyItem* axis, int mustPass,
                                                  int keep, int withIds, int withRecords, int allExtras);
     void ReportFilterStateOfAllObjects();
@@ -643,9 +653,10 @@ private:
     // noRow when there is no list or no such row, noName when the name is null.
     template <class Answer, class Read>
     Answer ReadFromTheRowsMember(long row, const char* name, Answer noRow, Answer noName, Read read);
-    // Every object's value undefined in out, then fill(sheet, name, first) for each counted
-    // worksheet with its first row in the view: the row after the worksheets', or -1 (with
-    // only the undefined values) when the variable is not listed.
+    // fill(sheet, name, first) for each counted worksheet with its first row in the view, which
+    // must write each of the sheet's rows when the sheet has the column; every other row of
+    // out is left undefined. Returns the row after the worksheets', or -1 (with only the
+    // undefined values) when the variable is not listed.
     long FillFromTheCountedSheets(long variable, double* out,
                                   const std::function<void(BXDataSheet*, const char*, long)>& fill);
     // The absolute position of the listed name; -1 when there is no list or no such name.

@@ -97,15 +97,24 @@ long BXVirtualDataBase::FillFromTheCountedSheets(long variable, double* out,
                                                  const std::function<void(BXDataSheet*, const char*, long)>& fill)
 {
     const long n = GetTheNumberOfObjects();
-    for (long j = 0; j < n; ++j) out[j] = UNDEFINED_VALUE;
     const char* name = VariableName(variable);
-    if (!name) return -1;
+    if (!name) {
+        for (long j = 0; j < n; ++j) out[j] = UNDEFINED_VALUE;
+        return -1;
+    }
+    // A sheet with the column fills each of its rows; the rows of any other are missing
+    // values, written before its fill as every row once was (a pass over a million rows
+    // less for each column filled).
     long at = 0;
     for (int i = 0; i < sheetCount; ++i) {
         if (!IsSheetCounted(i)) continue;
+        const long rows = sheets[i]->GetNumObjects();
+        if (!sheets[i]->GetVariableObject(name))
+            for (long j = std::max(at, 0L); j < std::min(at + rows, n); ++j) out[j] = UNDEFINED_VALUE;
         fill(sheets[i], name, at);
-        at += sheets[i]->GetNumObjects();
+        at += rows;
     }
+    for (long j = std::max(at, 0L); j < n; ++j) out[j] = UNDEFINED_VALUE;
     return at;
 }
 
@@ -331,7 +340,12 @@ DefinedDataArrays* BXVirtualDataBase::StartABuild(const int32_t* variables, long
                                                   int withNames)
 {
     long n = GetTheNumberOfObjects();
-    int instruction = 1;
+    // The worksheets' fill of the records below writes every row's when they hold all the
+    // rows: the list is then not cleared first.
+    long sheetRows = 0;
+    for (int i = 0; i < sheetCount; ++i)
+        if (IsSheetCounted(i) && sheets[i]) sheetRows += sheets[i]->GetNumObjects();
+    int instruction = sheetRows == n ? 2 : 1;
     auto* set = new (std::nothrow) DefinedDataArrays(count, n, &instruction);
     if (!set) return nullptr;
     if (!instruction) {
@@ -679,18 +693,33 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
     if (filterOn || set->GetNumberOfDefinedObjects() == GetTheNumberOfObjects()) {
         int made = 0;
         char* pool = nullptr;
-        std::vector<int32_t> textIds;
+        ObjectTextIds textIds;
         char** texts = CategoryTextsOfAllObjects(groupVariable, nullptr, &made, &pool, &textIds);
         if (!texts) return unsplit();
         const long kept = set->GetNumberOfDefinedObjects();
         const int32_t* rows = set->GetDefinedArrayIndex();
         std::vector<char*> names;
-        std::vector<int32_t> firsts;
-        // Each row's category (-1 for an empty text), as the set's splits take it.
-        auto category = std::make_unique_for_overwrite<int32_t[]>(static_cast<size_t>(kept > 0 ? kept : 1));
-        if (!rows)
-            for (long r = 0; r < kept; ++r) category[r] = -1;
-        if (made == 2) {
+        std::vector<int32_t> firsts, rowsOf;
+        std::unique_ptr<int32_t[]> category;
+        // With every row kept and no empty text, the texts' numbers are the categories, in
+        // the order they first occur, with their first rows and counts.
+        bool numbered = made == 2 && rows && kept == GetTheNumberOfObjects() && textIds.of;
+        for (size_t t = 0; numbered && t < textIds.first.size(); ++t) numbered = texts[t] && texts[t][0];
+        if (numbered) {
+            names.assign(texts, texts + textIds.first.size());
+            firsts = std::move(textIds.first);
+            rowsOf = std::move(textIds.objects);
+            category = std::move(textIds.of);
+        } else {
+            // Each row's category (-1 for an empty text), as the set's splits take it, and
+            // the rows of each category counted on the way.
+            category = std::make_unique_for_overwrite<int32_t[]>(static_cast<size_t>(kept > 0 ? kept : 1));
+            if (!rows)
+                for (long r = 0; r < kept; ++r) category[r] = -1;
+        }
+        if (numbered) {
+            // As found above.
+        } else if (made == 2) {
             // Pooled texts: a row's text is that of its text number (texts holds each
             // number's text), so each number is looked at once: kUnseen, kEmpty, or the
             // category it opened.
@@ -698,7 +727,7 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
             std::vector<int32_t> categoryOfText;
             for (long r = 0; rows && r < kept; ++r) {
                 const int32_t j = rows[r];
-                const auto t = static_cast<size_t>(textIds[static_cast<size_t>(j)]);
+                const auto t = static_cast<size_t>(textIds.of[j]);
                 if (t >= categoryOfText.size()) categoryOfText.resize(t + 1, kUnseen);
                 int32_t c = categoryOfText[t];
                 if (c == kUnseen) {
@@ -709,10 +738,12 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
                         c = static_cast<int32_t>(firsts.size());
                         firsts.push_back(j);
                         names.push_back(text);
+                        rowsOf.push_back(0);
                     }
                     categoryOfText[t] = c;
                 }
                 category[r] = c == kEmpty ? -1 : c;
+                if (c >= 0) ++rowsOf[static_cast<size_t>(c)];
             }
         } else {
             std::unordered_map<std::string_view, int32_t> categoryOfName;
@@ -726,8 +757,10 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
                 if (c == next) {
                     firsts.push_back(j);
                     names.push_back(text);
+                    rowsOf.push_back(0);
                 }
                 category[r] = c;
+                ++rowsOf[static_cast<size_t>(c)];
             }
         }
         const long categories = static_cast<long>(firsts.size());
@@ -736,7 +769,8 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
             split = set->SplitByTheCategoryOfEachRow(packed == 0   ? DefinedDataArrays::kSplitInSlots
                                                      : packed == 2 ? DefinedDataArrays::kSplitCompact
                                                                    : DefinedDataArrays::kSplitPacked,
-                                                     names.data(), firsts.data(), categories, std::move(category));
+                                                     names.data(), firsts.data(), categories, std::move(category),
+                                                     &rowsOf);
         if (made == 1) KillCharstrPtrListAndContent(&texts, GetTheNumberOfObjects());
         else delete[] texts;
         delete[] pool;

@@ -18,8 +18,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -43,7 +48,7 @@ DefinedDataArrays::DefinedDataArrays(long variables, long objects, int* instruct
 {
     int withObjects = instruction ? *instruction : -1;
     if (instruction) *instruction = 0;
-    if (withObjects != 0 && withObjects != 1) {
+    if (withObjects != 0 && withObjects != 1 && withObjects != 2) {
         SendCharMessage("DefinedDataArrays Constructor not properly Instructed");
         Core_Sys_Beep(100);
         return;
@@ -65,10 +70,8 @@ DefinedDataArrays::DefinedDataArrays(long variables, long objects, int* instruct
         objectList = NewArray<ObjectParameters*>(objects);
         objectNames = NewArray<char*>(objects);
         ok = objectList && objectNames;
-        for (long j = 0; ok && j < objects; ++j) {
-            objectList[j] = nullptr;
-            objectNames[j] = nullptr;
-        }
+        if (ok && withObjects == 1) std::fill(objectList, objectList + objects, nullptr);
+        if (ok) std::fill(objectNames, objectNames + objects, nullptr);
     }
     if (!ok) {
         if (arrays)
@@ -327,6 +330,29 @@ int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, 
     // row's record is then never read.
     const uint16_t* given = kind == 1 && prepared && prepared->flags && prepared->rows == n ? prepared->flags : nullptr;
     uint64_t rowState = given ? prepared->sum : 0;
+    // Most builds keep every row: the given flags tell it in a pass that reads no record and
+    // moves nothing, and the set is then whole as the loop below would leave it.
+    if (kind == 1 && given && objectList) {
+        const uint16_t dropping = static_cast<uint16_t>(kObjectActiveBit | (applyFilter ? kObjectFilteredOutBit : 0) |
+                                                        (ignoreZoom ? 0 : kObjectZoomedSubsetBit));
+        const uint16_t passing = static_cast<uint16_t>(kObjectActiveBit | (ignoreZoom ? 0 : kObjectZoomedSubsetBit));
+        bool someDropped = false, filtered = false;
+        for (long j = 0; j < n; ++j) {
+            const bool record = objectList[j] != nullptr;
+            someDropped |= record & ((given[j] & dropping) != passing);
+            filtered |= record & ((given[j] & kObjectFilteredOutBit) != 0);
+        }
+        if (!someDropped) {
+            for (long j = 0; j < n; ++j) indexList[j] = static_cast<int32_t>(j);
+            compactionSawRecords = 1;
+            compactedRowState = rowState;
+            compactedSomeFilteredOut = static_cast<int8_t>(filtered);
+            compactedSomeOutsideZoom = 0;
+            if (TheGlobalApplicationClass)
+                TheApplicationDataViews()->ThisIsTheFilterstateOfThisPipeline(filtered, 0);
+            return 1;
+        }
+    }
     long kept = 0;
     // The records are read ahead: each row's flags are a read from memory far from the last.
     constexpr long kAhead = 16;
@@ -716,7 +742,8 @@ int DefinedDataArrays::PackTheDFPArraysAndCopyTheCategoryNameList(char** names, 
 }
 
 int DefinedDataArrays::SplitByTheCategoryOfEachRow(SplitForm form, char** names, int32_t* occurrences,
-                                                  long categories, std::unique_ptr<int32_t[]> category)
+                                                  long categories, std::unique_ptr<int32_t[]> category,
+                                                  const std::vector<int32_t>* rowsOfEachCategory)
 {
     if (!category || !CanSplit(names, categories)) return 0;
     if (form == kSplitInSlots) return SplitIntoSlots(category.get(), categories, names, occurrences, categories);
@@ -727,9 +754,14 @@ int DefinedDataArrays::SplitByTheCategoryOfEachRow(SplitForm form, char** names,
         return 1;
     }
     const long n = numberOfObjects;
-    std::vector<int32_t> counts(static_cast<size_t>(categories), 0);
-    for (long j = 0; j < n; ++j)
-        if (category[j] >= 0 && category[j] < categories) ++counts[static_cast<size_t>(category[j])];
+    std::vector<int32_t> counts;
+    if (rowsOfEachCategory && rowsOfEachCategory->size() == static_cast<size_t>(categories)) {
+        counts = *rowsOfEachCategory;
+    } else {
+        counts.assign(static_cast<size_t>(categories), 0);
+        for (long j = 0; j < n; ++j)
+            if (category[j] >= 0 && category[j] < categories) ++counts[static_cast<size_t>(category[j])];
+    }
     int32_t longest = 0;
     for (int32_t c : counts) longest = std::max(longest, c);
     if (longest < 1) longest = 1;
@@ -743,7 +775,8 @@ int DefinedDataArrays::SplitByTheCategoryOfEachRow(SplitForm form, char** names,
         if (arrays[v])
             for (long j = 0; j < n; ++j) {
                 const int32_t c = category[j];
-                if (c >= 0 && c < categories) slots[c][filled[static_cast<size_t>(c)]++] = arrays[v][j];
+                if (c >= 0 && c < categories && filled[static_cast<size_t>(c)] < longest)
+                    slots[c][filled[static_cast<size_t>(c)]++] = arrays[v][j];
             }
         for (long c = 0; c < categories; ++c) std::fill(slots[c] + filled[static_cast<size_t>(c)], slots[c] + longest, UNDEFINED_VALUE);
     }
@@ -833,6 +866,91 @@ int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameLists(
 
 // ---- ranges and statistics ----------------------------------------------------------------
 
+namespace {
+
+struct ValueRange {
+    double highest = UNSET_MAXIMUM, lowest = UNSET_MINIMUM, smallestPositive = UNDEFINED_VALUE;
+    int any = 0;
+};
+
+// The range of the defined values in order, the first of equal values kept (which only a
+// zero's sign can tell apart).
+ValueRange RangeInOrder(const double* x, long n)
+{
+    ValueRange r;
+    for (long j = 0; j < n; ++j) {
+        if (!IsDefinedArrayValue(x[j])) continue;
+        r.any = 1;
+        if (x[j] > r.highest) r.highest = x[j];
+        if (x[j] < r.lowest) r.lowest = x[j];
+        if (x[j] > 0 && (r.smallestPositive == UNDEFINED_VALUE || x[j] < r.smallestPositive)) r.smallestPositive = x[j];
+    }
+    return r;
+}
+
+// The same range, two values to an instruction: the lanes' maxima and minima are the
+// order's own selects (a candidate replaces the lane's value only when strictly beyond it,
+// an undefined value stands in as an infinity that never is). Equal values other than
+// zeros are the same bits, so the lanes agree with the order's answer except for the sign
+// of an extreme that is zero, which is taken from the order.
+ValueRange RangeOfDefinedValues(const double* x, long n)
+{
+#if defined(__SSE2__)
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    const __m128d infinity = _mm_set1_pd(kInfinity), lessInfinity = _mm_set1_pd(-kInfinity);
+    const __m128d undefined = _mm_set1_pd(UNDEFINED_VALUE), zero = _mm_setzero_pd();
+    __m128d highest[2], lowest[2], positive[2], any[2];
+    for (int k = 0; k < 2; ++k) {
+        highest[k] = _mm_set1_pd(UNSET_MAXIMUM);
+        lowest[k] = _mm_set1_pd(UNSET_MINIMUM);
+        positive[k] = infinity;
+        any[k] = zero;
+    }
+    long j = 0;
+    for (; j + 4 <= n; j += 4)
+        for (int k = 0; k < 2; ++k) {
+            const __m128d value = _mm_loadu_pd(x + j + 2 * k);
+            const __m128d defined =
+                _mm_and_pd(_mm_cmplt_pd(_mm_and_pd(value, magnitude), infinity), _mm_cmpneq_pd(value, undefined));
+            any[k] = _mm_or_pd(any[k], defined);
+            const __m128d low = _mm_or_pd(_mm_and_pd(defined, value), _mm_andnot_pd(defined, infinity));
+            const __m128d high = _mm_or_pd(_mm_and_pd(defined, value), _mm_andnot_pd(defined, lessInfinity));
+            highest[k] = _mm_max_pd(high, highest[k]);
+            lowest[k] = _mm_min_pd(low, lowest[k]);
+            const __m128d above = _mm_and_pd(defined, _mm_cmpgt_pd(value, zero));
+            positive[k] = _mm_min_pd(_mm_or_pd(_mm_and_pd(above, value), _mm_andnot_pd(above, infinity)), positive[k]);
+        }
+    ValueRange r = RangeInOrder(x + j, n - j);
+    for (int k = 0; k < 2; ++k) {
+        alignas(16) double h[2], l[2], p[2];
+        _mm_store_pd(h, highest[k]);
+        _mm_store_pd(l, lowest[k]);
+        _mm_store_pd(p, positive[k]);
+        r.any |= _mm_movemask_pd(any[k]) != 0;
+        for (int lane = 0; lane < 2; ++lane) {
+            if (h[lane] > r.highest) r.highest = h[lane];
+            if (l[lane] < r.lowest) r.lowest = l[lane];
+            if (p[lane] != kInfinity && (r.smallestPositive == UNDEFINED_VALUE || p[lane] < r.smallestPositive))
+                r.smallestPositive = p[lane];
+        }
+    }
+    if (r.highest == 0 || r.lowest == 0) {
+        // An extreme that is zero is, in order, the first zero of all (nothing before it
+        // beat it and nothing after it does).
+        long first = 0;
+        while (x[first] != 0) ++first;
+        if (r.highest == 0) r.highest = x[first];
+        if (r.lowest == 0) r.lowest = x[first];
+    }
+    return r;
+#else
+    return RangeInOrder(x, n);
+#endif
+}
+
+} // namespace
+
 int DefinedDataArrays::CalculateMinMaxValues()
 {
     if (!arrays || numberOfVariables < 1 || numberOfObjects < 1) return 0;
@@ -853,18 +971,11 @@ int DefinedDataArrays::CalculateMinMaxValues()
     }
     int any = 0;
     for (long v = 0; v < m; ++v) {
-        double hi = UNSET_MAXIMUM, lo = UNSET_MINIMUM, positive = UNDEFINED_VALUE;
-        for (long j = 0; arrays[v] && j < numberOfObjects; ++j) {
-            double x = arrays[v][j];
-            if (!IsDefinedArrayValue(x)) continue;
-            any = 1;
-            if (x > hi) hi = x;
-            if (x < lo) lo = x;
-            if (x > 0 && (positive == UNDEFINED_VALUE || x < positive)) positive = x;
-        }
-        actualMax[v] = hi;
-        actualMin[v] = lo;
-        minPositive[v] = positive;
+        const ValueRange range = RangeOfDefinedValues(arrays[v], arrays[v] ? numberOfObjects : 0);
+        any |= range.any;
+        actualMax[v] = range.highest;
+        actualMin[v] = range.lowest;
+        minPositive[v] = range.smallestPositive;
     }
     if (!any) {
         FreeRanges();

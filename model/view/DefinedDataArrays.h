@@ -41,7 +41,9 @@ struct PreparedRowState {
 
 class DefinedDataArrays {
 public:
-    // *instruction 1: with object list and names, 0: without; 1 on success, 0 on failure.
+    // *instruction 1: with object list and names, 0: without, 2: with both, the caller then
+    // writing every entry of the object list (its entries are left unset); 1 on success, 0 on
+    // failure.
     DefinedDataArrays(long numberOfVariables, long numberOfObjects, int* instruction);
     ~DefinedDataArrays();
     DefinedDataArrays(const DefinedDataArrays&) = delete;
@@ -136,9 +138,12 @@ public:
     // Any of the three splits above from each row's category already found: an array of
     // one entry per row of the set (0 .. categories - 1, or -1 for none), as the lists
     // above would give it, which the set then owns or frees. 1, or 0 with nothing changed.
+    // rowsOfEachCategory: how many rows each category has, when the caller counted them as
+    // it found them (a packed split counts them otherwise).
     enum SplitForm { kSplitInSlots, kSplitPacked, kSplitCompact };
     int SplitByTheCategoryOfEachRow(SplitForm form, char** categoryNames, int32_t* firstOccurrences,
-                                    long numberOfCategories, std::unique_ptr<int32_t[]> categoryOfEachRow);
+                                    long numberOfCategories, std::unique_ptr<int32_t[]> categoryOfEachRow,
+                                    const std::vector<int32_t>* rowsOfEachCategory = nullptr);
     // After a compact split: object j's category (0 .. categories - 1, or -1 for none);
     // null for any other set.
     const int32_t* GetCategoryOfEachObject() const { return objectCategory; }

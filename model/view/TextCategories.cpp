@@ -512,6 +512,31 @@ char** BXVirtualDataBase::CreateTextVectorOfCategories(long variable)
     return texts;
 }
 
+const double* BXVirtualDataBase::StoredCategoryValues(long variable, int inDefaultUnit)
+{
+    const long n = GetTheNumberOfObjects();
+    const char* name = VariableName(variable);
+    BXDataSheet* only = nullptr;
+    long rows = 0;
+    for (int i = 0; i < sheetCount; ++i) {
+        if (!IsSheetCounted(i)) continue;
+        if (only) return nullptr;
+        only = sheets[i];
+        rows = only ? only->GetNumObjects() : 0;
+    }
+    if (!name || !only || rows != n || n <= 0 || n > INT32_MAX) return nullptr;
+    BXSheetVariableObject* column = only->GetVariableObject(name);
+    if (!column) return nullptr;
+    if (inDefaultUnit && column->GetVariableDescription()) {
+        BXNumericUnitType unitType = 0;
+        BXNumericUnit unit = 0;
+        double multiplier = 1;
+        column->GetVariableDescription()->GetVariableUnit(&unitType, &unit, &multiplier);
+        if (unitType != 0) return nullptr;
+    }
+    return column->StoredDFPValues(0, static_cast<int32_t>(n));
+}
+
 void BXVirtualDataBase::CategoryValuesOfAllObjects(long variable, int inDefaultUnit, double* out)
 {
     const long n = GetTheNumberOfObjects();
@@ -546,9 +571,9 @@ char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyI
 }
 
 char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyItem* axis, int* made, char** pool,
-                                                    std::vector<int32_t>* textIds)
+                                                    ObjectTextIds* textIds)
 {
-    if (textIds) textIds->clear();
+    if (textIds) *textIds = ObjectTextIds{};
     *made = 0;
     *pool = nullptr;
     long n = GetTheNumberOfObjects();
@@ -568,16 +593,26 @@ char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyI
             texts[j] = CreateFormattedNumericStringAccordingToVariableSettingUseAll(j, variable, axis);
         return texts;
     }
-    // The text of an object is a function of the number the formatter reads from it.
-    std::unique_ptr<double[]> values(NewArray<double>(n));
-    std::vector<int32_t> textOf;
+    // The text of an object is a function of the number the formatter reads from it: read
+    // where the column keeps it when one worksheet holds every row, else gathered.
+    const int inDefaultUnit = type != kBXDate && type != kBXTime && type != kBXDipPlunge;
+    const double* values = StoredCategoryValues(variable, inDefaultUnit);
+    std::unique_ptr<double[]> gathered(values ? nullptr : NewArray<double>(n));
+    if (gathered) {
+        CategoryValuesOfAllObjects(variable, inDefaultUnit, gathered.get());
+        values = gathered.get();
+    }
     std::vector<std::string> distinct;
     if (!values) {
         delete[] texts;
         return nullptr;
     }
-    CategoryValuesOfAllObjects(variable, type != kBXDate && type != kBXTime && type != kBXDipPlunge, values.get());
-    textOf.resize(static_cast<size_t>(n));
+    std::unique_ptr<int32_t[]> textOf(NewArray<int32_t>(n));
+    std::vector<int32_t> firstOf, objectsOf;
+    if (!textOf) {
+        delete[] texts;
+        return nullptr;
+    }
     ValueTextIds byValue;
     std::unordered_map<std::string, int32_t> byText;
     uint64_t lastBits = 0;
@@ -592,14 +627,19 @@ char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyI
                 std::string kept = text ? text : "";
                 delete[] text;
                 auto placed = byText.emplace(kept, static_cast<int32_t>(distinct.size()));
-                if (placed.second) distinct.push_back(std::move(kept));
+                if (placed.second) {
+                    distinct.push_back(std::move(kept));
+                    firstOf.push_back(static_cast<int32_t>(j));
+                    objectsOf.push_back(0);
+                }
                 id = placed.first->second;
                 byValue.Add(bits, id);
             }
             lastBits = bits;
             lastId = id;
         }
-        textOf[static_cast<size_t>(j)] = lastId;
+        textOf[j] = lastId;
+        ++objectsOf[static_cast<size_t>(lastId)];
     }
     size_t bytes = 0;
     std::vector<size_t> offset(distinct.size());
@@ -617,11 +657,11 @@ char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyI
         // The caller reads a row's text through its number: each text once, no array of rows.
         for (size_t t = 0; t < distinct.size(); ++t) texts[t] = block + offset[t];
     } else {
-        for (long j = 0; j < n; ++j) texts[j] = block + offset[static_cast<size_t>(textOf[static_cast<size_t>(j)])];
+        for (long j = 0; j < n; ++j) texts[j] = block + offset[static_cast<size_t>(textOf[j])];
     }
     *made = 2;
     *pool = block;
-    if (textIds) *textIds = std::move(textOf);
+    if (textIds) *textIds = ObjectTextIds{std::move(textOf), std::move(firstOf), std::move(objectsOf)};
     return texts;
 }
 

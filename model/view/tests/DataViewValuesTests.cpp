@@ -1,4 +1,5 @@
 #include "model/view/DataView.h"
+#include "model/view/DefinedDataArrays.h"
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/records/VariableGraphicsProperties.h"
@@ -153,6 +154,29 @@ TEST(DataViewValues, SuffixRemovalAndRotation)
     EXPECT_STREQ(s->GetPointerToVariableName(2), "C");
     EXPECT_STREQ(view->GetPointerToVariableName(2), "C");
     delete[] mapping;
+}
+
+// A column only one member has: the other member's rows read as missing values, whatever
+// the array held before.
+TEST(DataViewValues, AColumnOneMemberLacksIsMissingInTheOthersRows)
+{
+    BXDataSheet* a = MakeSheet("A", {{"V", 1}, {"W", 1}}, 3);
+    BXDataSheet* b = MakeSheet("B", {{"V", 1}}, 2);
+    auto view = OwningView({a, b});
+    view->BuildTheVariableList();
+    long w = -1;
+    for (long v = 0; v < view->GetTheNumberOfVariables(); ++v)
+        if (const char* name = view->GetPointerToVariableName(v); name && std::string(name) == "W") w = v;
+    ASSERT_GE(w, 0);
+    std::vector<double> out(5, 7.0);
+    ASSERT_EQ(view->FillInDFPVector(out.data(), w, 0), 1);
+    EXPECT_EQ(out, (std::vector<double>{10, 11, 12, U, U}));
+    // Split by it, the other member's rows are in no category.
+    int32_t v[1] = {0};
+    std::unique_ptr<DefinedDataArrays> packed(view->BuildDefinedDFPArraysSplitByVariablePacked(v, 1, w, -1));
+    ASSERT_TRUE(packed);
+    ASSERT_EQ(packed->GetNumberOfDefinedVariables(), 3);
+    for (int k = 0; k < 3; ++k) EXPECT_STREQ(packed->GetPointerToCatNameList()[k], (std::to_string(10 + k) + ".00").c_str());
 }
 
 TEST(DataViewValues, RangesOverMembers)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -335,6 +336,56 @@ TEST(DefinedArrayBuilds, SplitByOneAndTwoGroupingVariables)
     EXPECT_EQ(Values(two.get(), 2), (std::vector<double>{U, 1, U, U}));   // q, u
 }
 
+// A split by numbers whose every row is kept and has a category takes the categories from
+// the texts' numbers; with a row dropped it finds them among the kept rows. Both give the
+// categories in the order of their first kept rows, over one worksheet (its column read in
+// place) or two.
+//   row:  0    1      2   3   4   5
+//   V:    1    2      3   4   5   6
+//   G:    2  1.001    2   3   1   2      (two decimals: "2.00" "1.00" "2.00" "3.00" "1.00" "2.00")
+TEST(DefinedArrayBuilds, APackedSplitByNumbersWithEveryRowKeptOrOneDropped)
+{
+    const double v[6] = {1, 2, 3, 4, 5, 6}, g[6] = {2, 1.001, 2, 3, 1, 2};
+    struct Case {
+        int sheets;
+        long dropped;
+        std::vector<std::string> names;
+        std::vector<int> firsts;
+        std::vector<std::vector<double>> packed;
+    };
+    const Case cases[] = {
+        {1, -1, {"2.00", "1.00", "3.00"}, {0, 1, 3}, {{1, 3, 6}, {2, 5, U}, {4, U, U}}},
+        {2, -1, {"2.00", "1.00", "3.00"}, {0, 1, 3}, {{1, 3, 6}, {2, 5, U}, {4, U, U}}},
+        {1, 2, {"2.00", "1.00", "3.00"}, {0, 1, 3}, {{1, 6}, {2, 5}, {4, U}}},
+        {2, 0, {"1.00", "2.00", "3.00"}, {1, 2, 3}, {{2, 5}, {3, 6}, {4, U}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.sheets << " sheets, row dropped " << c.dropped);
+        BXVirtualDataBase view;
+        std::vector<BXDataSheet*> sheets;
+        const int each = 6 / c.sheets;
+        for (int k = 0; k < c.sheets; ++k) {
+            sheets.push_back(MakeSheet(k ? "B" : "A", {{"V", 1}, {"G", 1}}, each));
+            sheets.back()->GetVariableDescription(1L)->SetNumericFormat(0, 2);
+        }
+        for (int r = 0; r < 6; ++r) {
+            sheets[static_cast<size_t>(r / each)]->SetValue(r % each, "V", v[r]);
+            sheets[static_cast<size_t>(r / each)]->SetValue(r % each, "G", g[r]);
+        }
+        MakeAWindowsView(view, sheets);
+        if (c.dropped >= 0) ClearActiveFlag(view.GetObject(c.dropped));
+        int32_t response[1] = {0};
+        std::unique_ptr<DefinedDataArrays> packed(view.BuildDefinedDFPArraysSplitByVariablePacked(response, 1, 1, -1));
+        ASSERT_TRUE(packed);
+        ASSERT_EQ(packed->GetNumberOfDefinedVariables(), 3);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_STREQ(packed->GetPointerToCatNameList()[k], c.names[static_cast<size_t>(k)].c_str()) << k;
+            EXPECT_EQ(packed->GetPointerToFirstOccurenceList()[k], c.firsts[static_cast<size_t>(k)]) << k;
+            EXPECT_EQ(Values(packed.get(), k), c.packed[static_cast<size_t>(k)]) << k;
+        }
+    }
+}
+
 // The packed split the analyser's grouped methods read: each category's values in row
 // order, padded to the largest category. The rows span two sheets; row 3 is inactive and
 // row 4's group is undefined. G's numbers 1, 1.001, 1.002 and 1.004 all read "1.00" at two
@@ -567,6 +618,62 @@ TEST(DefinedDataArrays, StatisticsAndRanges)
     EXPECT_EQ(none->CalculateMinMaxValues(), 0);
 }
 
+// The ranges are taken several values at a time; they must be those of a walk in order,
+// bit for bit: the first of two zeros of either sign where a zero is an extreme, undefined,
+// infinite and NaN values skipped, values beyond the unset marks, any length.
+TEST(DefinedDataArrays, RangesAreThoseOfAWalkInOrder)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Walked {
+        double lo = UNSET_MINIMUM, hi = UNSET_MAXIMUM, positive = U;
+    };
+    auto walk = [](const std::vector<double>& x) {
+        Walked w;
+        for (double v : x) {
+            if (v == U || !std::isfinite(v)) continue;
+            if (v > w.hi) w.hi = v;
+            if (v < w.lo) w.lo = v;
+            if (v > 0 && (w.positive == U || v < w.positive)) w.positive = v;
+        }
+        return w;
+    };
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<std::vector<double>> cases = {
+        {-0.0, 1, 2, 3, 0.0, 4, 5, 6},
+        {0.0, -1, -2, -3, -0.0, -4, -5, -6},
+        {-5, 3, 2, 1, 0.0, 7, -0.0, 8, -0.0},
+        {1, 2, 3, -0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+        {U, nan, inf, -inf, U, 1e307, 1.5e308, -1.7e308, 2},
+        {U, U, U, U, U, 3},
+        {4, 4, 4, 4, 4, 4, 4},
+        {1e-310, 5e-324, 3, 2, 1, 0.5, 0.25},
+    };
+    // And arrays of every length up to 40 drawn from those values, in a fixed order.
+    const double pool[] = {-0.0, 0.0, 1, -1, 2.5, U, nan, inf, -3e306, 2e306, 7, -7};
+    uint32_t seed = 11;
+    for (int n = 1; n <= 40; ++n)
+        for (int k = 0; k < 6; ++k) {
+            std::vector<double> x(static_cast<size_t>(n));
+            for (double& v : x) {
+                seed = seed * 1664525u + 1013904223u;
+                v = pool[(seed >> 16) % (sizeof pool / sizeof pool[0])];
+            }
+            cases.push_back(x);
+        }
+    for (const auto& x : cases) {
+        const Walked w = walk(x);
+        auto set = Plain({x});
+        const int made = set->CalculateMinMaxValues();
+        const bool any = w.lo != UNSET_MINIMUM || w.hi != UNSET_MAXIMUM ||
+                         std::any_of(x.begin(), x.end(), [](double v) { return v != U && std::isfinite(v); });
+        ASSERT_EQ(made, any ? 1 : 0) << x.size();
+        if (!made) continue;
+        EXPECT_TRUE(same(set->GetActualMinValues()[0], w.lo)) << x.size() << ": " << set->GetActualMinValues()[0];
+        EXPECT_TRUE(same(set->GetActualMaxValues()[0], w.hi)) << x.size() << ": " << set->GetActualMaxValues()[0];
+        EXPECT_TRUE(same(set->GetActualMinPositiveValues()[0], w.positive)) << x.size();
+    }
+}
+
 TEST(DefinedDataArrays, CompactionReorderAndMapping)
 {
     auto set = Plain({{1, U, 3, 4}}, 1);
@@ -607,9 +714,10 @@ TEST(DefinedDataArrays, CompactionReorderAndMapping)
     EXPECT_EQ(gone->GetDefinedDFPArrays(), nullptr);
     EXPECT_EQ(gone->GetNumberOfDefinedObjects(), 0);
 
-    int bad = 2;
-    DefinedDataArrays refused(1, 1, &bad);
-    EXPECT_EQ(bad, 0);
+    for (int bad : {3, -1}) {
+        DefinedDataArrays refused(1, 1, &bad);
+        EXPECT_EQ(bad, 0);
+    }
 }
 
 TEST(DefinedDataArrays, FullKeepTestWithFlagsAndLabel)
@@ -668,22 +776,25 @@ TEST(DefinedDataArrays, ACompactionGivenTheRowsStateActsAsOneReadingTheRecords)
 {
     enum Given { kRead, kGiven, kMiscounted };
     // Rows: 0 kept; 1 filtered out; 2 inactive and selected; 3 outside the zoom; 4 inactive
-    // with a last selection it no longer has; 5 no record.
-    auto rowsLike = [](ObjectParameters* records) {
+    // with a last selection it no longer has; 5 no record. With every row active, the filter
+    // off and the zoom ignored, every row is kept (the filtered row still counted as seen).
+    auto rowsLike = [](ObjectParameters* records, bool everyRowActive) {
         SetFilteredOutBitOn(&records[1]);
+        ClearBelongsToZoomedSubsetBitOn(&records[3]);
+        if (everyRowActive) return;
         ClearActiveFlag(&records[2]);
         SetObjectBits(&records[2], kObjectSelectedBit);
-        ClearBelongsToZoomedSubsetBitOn(&records[3]);
         ClearActiveFlag(&records[4]);
         SetObjectBits(&records[4], kObjectLastSelectionBit);
     };
+    for (bool everyRowActive : {false, true})
     for (int filterOn : {0, 1})
         for (int ignoreZoom : {0, 1}) {
             std::string reference;
             for (Given given : {kRead, kGiven, kMiscounted}) {
-                SCOPED_TRACE(::testing::Message() << filterOn << ignoreZoom << given);
+                SCOPED_TRACE(::testing::Message() << everyRowActive << filterOn << ignoreZoom << given);
                 ObjectParameters records[5];
-                rowsLike(records);
+                rowsLike(records, everyRowActive);
                 auto set = Plain({{1, 2, 3, 4, 5, 6}}, 1);
                 for (int j = 0; j < 5; ++j) set->GetTheObjectList()[j] = &records[j];
                 set->GetTheObjectList()[5] = nullptr;
@@ -711,7 +822,14 @@ TEST(DefinedDataArrays, ACompactionGivenTheRowsStateActsAsOneReadingTheRecords)
                 for (const ObjectParameters& r : records) seen += " " + std::to_string(GetObjectFlags(&r));
                 if (given == kRead) {
                     reference = seen;
-                    EXPECT_NE(compacted, sum) << "no dropped row moved a bit: the case shows nothing";
+                    if (!everyRowActive) {
+                        EXPECT_NE(compacted, sum) << "no dropped row moved a bit: the case shows nothing";
+                    } else if (!filterOn && ignoreZoom) {
+                        EXPECT_EQ(Rows(set.get()), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+                        EXPECT_EQ(compacted, sum);
+                        EXPECT_EQ(filteredOut, 1);
+                        EXPECT_EQ(outsideZoom, 0);
+                    }
                 } else {
                     EXPECT_EQ(seen, reference);
                 }
