@@ -562,8 +562,10 @@ private:
     int DescribeAKeptSplitBuild(const int32_t* variables, long count, long groupVariable, KeptArrayBuildState* state);
     // PrepareTheRowsForAnArrayBuild as a split's fills leave the rows: their out-of-range
     // marks stay. flags: each row's flags then, one entry a row of the view (0 for a row
-    // without a record), for the compaction that follows.
-    void PrepareTheRowsForASplitBuild(KeptArrayBuildState* state, std::vector<uint16_t>* flags);
+    // without a record), for the compaction that follows; *everyRowHasARecord: no row of the
+    // view lacks one.
+    void PrepareTheRowsForASplitBuild(KeptArrayBuildState* state, std::vector<uint16_t>* flags,
+                                      bool* everyRowHasARecord);
     int lendingKeptBuilds = 0;   // the build under way is for a reader that changes nothing
     int lentLastBuild = 0;       // and it was answered with a set the view keeps
 public:

@@ -337,10 +337,17 @@ int DefinedDataArrays::CompactOfKind(int mode, int applyFilter, int ignoreZoom, 
                                                         (ignoreZoom ? 0 : kObjectZoomedSubsetBit));
         const uint16_t passing = static_cast<uint16_t>(kObjectActiveBit | (ignoreZoom ? 0 : kObjectZoomedSubsetBit));
         bool someDropped = false, filtered = false;
-        for (long j = 0; j < n; ++j) {
-            const bool record = objectList[j] != nullptr;
-            someDropped |= record & ((given[j] & dropping) != passing);
-            filtered |= record & ((given[j] & kObjectFilteredOutBit) != 0);
+        if (prepared->everyRowHasARecord) {
+            for (long j = 0; j < n; ++j) {
+                someDropped |= (given[j] & dropping) != passing;
+                filtered |= (given[j] & kObjectFilteredOutBit) != 0;
+            }
+        } else {
+            for (long j = 0; j < n; ++j) {
+                const bool record = objectList[j] != nullptr;
+                someDropped |= record & ((given[j] & dropping) != passing);
+                filtered |= record & ((given[j] & kObjectFilteredOutBit) != 0);
+            }
         }
         if (!someDropped) {
             for (long j = 0; j < n; ++j) indexList[j] = static_cast<int32_t>(j);

@@ -32,11 +32,13 @@ inline int IsDefinedArrayValue(double value) { return value != UNDEFINED_VALUE &
 // What a caller that marked every row just before a build (the view's
 // PrepareTheRowsForASplitBuild) read of the rows: each row's bits of kObjectBitsInColumns as
 // GetObjectFlags gives them (0 for a row without a record; the state an array build reads
-// is among them) and the sum of RowStateTermOfArrayBuilds over them.
+// is among them) and the sum of RowStateTermOfArrayBuilds over them; everyRowHasARecord:
+// it found a record for every row (the set's object list then holds no null).
 struct PreparedRowState {
     const uint16_t* flags = nullptr;
     long rows = 0;
     uint64_t sum = 0;
+    bool everyRowHasARecord = false;
 };
 
 class DefinedDataArrays {

@@ -66,7 +66,8 @@ int BXVirtualDataBase::DescribeAKeptSplitBuild(const int32_t* variables, long co
     return m == state->members.size() ? 1 : 0;
 }
 
-void BXVirtualDataBase::PrepareTheRowsForASplitBuild(KeptArrayBuildState* state, std::vector<uint16_t>* flags)
+void BXVirtualDataBase::PrepareTheRowsForASplitBuild(KeptArrayBuildState* state, std::vector<uint16_t>* flags,
+                                                     bool* everyRowHasARecord)
 {
     const bool wasDeferring = deferFilterMarkClearing;
     deferFilterMarkClearing = true;
@@ -77,15 +78,19 @@ void BXVirtualDataBase::PrepareTheRowsForASplitBuild(KeptArrayBuildState* state,
     flags->assign(static_cast<size_t>(std::max<long>(GetTheNumberOfObjects(), 0)), 0);
     uint64_t sum = 0;
     long at = 0;
+    bool everyRecord = true;
     for (int i = 0; i < sheetCount; ++i) {
         if (!IsSheetCounted(i) || !sheets[i]) continue;
         const long rows = sheets[i]->GetNumObjects();
+        everyRecord = everyRecord && sheets[i]->EveryRowHasARecord();
         const size_t room = at < 0 || static_cast<size_t>(at) >= flags->size() ? 0 : flags->size() - static_cast<size_t>(at);
         sum += sheets[i]->MarkEveryRowForAnArrayBuild(at, false, room ? flags->data() + at : nullptr,
                                                       std::min(room, static_cast<size_t>(std::max(rows, 0L))));
         at += rows;
     }
     state->rowState = sum;
+    // Rows of members other than worksheets are not looked at.
+    *everyRowHasARecord = everyRecord && at == GetTheNumberOfObjects();
 }
 
 DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariablePackedToRead(int32_t* variables,
@@ -101,7 +106,8 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariablePacked
     if (!lent || labelTextVariable >= 0 || !DescribeAKeptSplitBuild(variables, numberOfVariables, groupVariable, &state))
         return SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1);
     std::vector<uint16_t> flags;
-    PrepareTheRowsForASplitBuild(&state, &flags);
+    bool everyRowHasARecord = false;
+    PrepareTheRowsForASplitBuild(&state, &flags, &everyRowHasARecord);
     const int wasLending = lendingKeptBuilds;
     lendingKeptBuilds = 1;
     lentLastBuild = 0;
@@ -109,7 +115,8 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariablePacked
     if (!set) {
         lendingKeptBuilds = 0;
         // The rows are as the marking left them: nothing between changes a row's state.
-        const PreparedRowState prepared{flags.data(), static_cast<long>(flags.size()), state.rowState};
+        const PreparedRowState prepared{flags.data(), static_cast<long>(flags.size()), state.rowState,
+                                        everyRowHasARecord};
         set = SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1, 1, &prepared);
         lendingKeptBuilds = 1;
         // A split that found no category is the unsplit set: made afresh each time.

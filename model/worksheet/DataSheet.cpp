@@ -98,6 +98,13 @@ void BXDataSheet::SetOwnerBaseWindow(void* window)
 long BXDataSheet::GetNumVariables() { return variableList ? variableList->Howmany() : 0; }
 long BXDataSheet::GetNumObjects() { return objectList ? objectList->Howmany() : 0; }
 
+bool BXDataSheet::EveryRowHasARecord()
+{
+    if (!objectList) return true;
+    rowState.Follow();
+    return static_cast<long>(rowState.Rows()) == objectList->Howmany() && rowState.RowsWithoutRecord() == 0;
+}
+
 char* BXDataSheet::GetPointerToVariableName(int column)
 {
     return variableList ? variableList->GetPointerToTextAbsolutePos(column) : nullptr;

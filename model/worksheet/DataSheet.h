@@ -69,6 +69,8 @@ public:
     // ---- counts, names, descriptions
     long GetNumVariables();
     long GetNumObjects();
+    // Whether each row has its record (a sheet's rows always do, unless a command is midway).
+    bool EveryRowHasARecord();
     char* GetPointerToVariableName(int column);
     const char* GetPointerToObjectName(int row);
     SearchableBxNamedObjectList* GetPointerToSheetsObjectList() { return objectList; }

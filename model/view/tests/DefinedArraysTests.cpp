@@ -837,6 +837,46 @@ TEST(DefinedDataArrays, ACompactionGivenTheRowsStateActsAsOneReadingTheRecords)
         }
 }
 
+// A caller that found a record for every row lets the compaction read the given flags alone:
+// it keeps what reading the records keeps, a filtered row kept with the filter off still
+// counted as seen, and a dropped row still sends it to the records.
+TEST(DefinedDataArrays, ACompactionToldEveryRowHasARecordKeepsWhatReadingThemKeeps)
+{
+    for (bool dropOne : {false, true})
+        for (int filterOn : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << dropOne << filterOn);
+            std::string reference;
+            for (int told : {0, 1, 2}) {
+                ObjectParameters records[4];
+                SetFilteredOutBitOn(&records[1]);
+                if (dropOne) ClearActiveFlag(&records[3]);
+                auto set = Plain({{1, 2, 3, 4}}, 1);
+                for (int j = 0; j < 4; ++j) set->GetTheObjectList()[j] = &records[j];
+                std::vector<uint16_t> flags(4);
+                uint64_t sum = 0;
+                for (int j = 0; j < 4; ++j) {
+                    flags[j] = GetObjectFlags(&records[j]);
+                    sum += RowStateTermOfArrayBuilds(flags[j], static_cast<uint64_t>(j));
+                }
+                const PreparedRowState prepared{flags.data(), 4, sum, told == 2};
+                ASSERT_EQ(told == 0 ? set->CompactWithRespectToFiltersOnly(filterOn, 1)
+                                    : set->CompactWithRespectToFiltersOnly(filterOn, 1, prepared),
+                          1);
+                uint64_t compacted = 0;
+                int filteredOut = -1, outsideZoom = -1;
+                ASSERT_EQ(set->GetTheRowStateOfTheCompaction(&compacted, &filteredOut, &outsideZoom), 1);
+                std::string seen;
+                for (int row : Rows(set.get())) seen += std::to_string(row) + " ";
+                seen += "| " + std::to_string(compacted) + " " + std::to_string(filteredOut) + " " +
+                        std::to_string(outsideZoom);
+                if (told == 0) reference = seen;
+                else EXPECT_EQ(seen, reference) << told;
+            }
+            const std::string kept = std::string("0 ") + (filterOn ? "" : "1 ") + "2 " + (dropOne ? "" : "3 ") + "|";
+            EXPECT_EQ(reference.substr(0, kept.size()), kept);
+        }
+}
+
 // A split whose category list holds a row the set dropped (row 2, filtered out): each later
 // object still takes its own row's category, in each of the three forms of the split.
 //   row:       0   1   2   3   4   5
