@@ -6,6 +6,7 @@
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/markers/tests/GlyphFactoryTable.h"
 #include "graphics/port/GraphicsPort.h"
+#include "platform/core/AddressSanitizer.h"
 #include "platform/draw/ATSUI.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/Quartz.h"
@@ -19,7 +20,7 @@
 
 // Every heap allocation of the program (C++ and C, the drawing libraries' included) passes
 // through this counter; address-sanitised builds keep their own allocator and count nothing.
-#if !defined(__SANITIZE_ADDRESS__)
+#if !QUOREL_ADDRESS_SANITIZER
 extern "C" {
 void* __libc_malloc(size_t);
 void* __libc_calloc(size_t, size_t);

@@ -6,12 +6,9 @@
 
 #include <algorithm>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/core/AddressSanitizer.h"
+#if QUOREL_ADDRESS_SANITIZER
 #define QUOREL_TEXT_SPACE_POISON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUOREL_TEXT_SPACE_POISON 1
-#endif
 #endif
 
 #if defined(QUOREL_TEXT_SPACE_POISON)

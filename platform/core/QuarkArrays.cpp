@@ -2,12 +2,9 @@
 
 #include <glib.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/core/AddressSanitizer.h"
+#if QUOREL_ADDRESS_SANITIZER
 #define QUOREL_QUARK_MARKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUOREL_QUARK_MARKS 1
-#endif
 #endif
 
 #if defined(QUOREL_QUARK_MARKS)

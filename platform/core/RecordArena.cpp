@@ -6,12 +6,9 @@
 #include <cstring>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/core/AddressSanitizer.h"
+#if QUOREL_ADDRESS_SANITIZER
 #define QUOREL_ARENA_LEAK_ROOTS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUOREL_ARENA_LEAK_ROOTS 1
-#endif
 #endif
 
 #if defined(QUOREL_ARENA_LEAK_ROOTS)

@@ -21,12 +21,9 @@
 #include <map>
 #include <sstream>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/core/AddressSanitizer.h"
+#if QUOREL_ADDRESS_SANITIZER
 #define QUOREL_NAV_LEAK_MARKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUOREL_NAV_LEAK_MARKS 1
-#endif
 #endif
 #if defined(QUOREL_NAV_LEAK_MARKS)
 #include <sanitizer/lsan_interface.h>

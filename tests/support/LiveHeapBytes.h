@@ -5,12 +5,9 @@
 // answers false) and such tests skip.
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/core/AddressSanitizer.h"
+#if QUOREL_ADDRESS_SANITIZER
 #define QUOREL_LIVE_HEAP_BYTES 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUOREL_LIVE_HEAP_BYTES 1
-#endif
 #endif
 
 #if defined(QUOREL_LIVE_HEAP_BYTES)

@@ -15,7 +15,8 @@
 #include <optional>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/core/AddressSanitizer.h"
+#if QUOREL_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -61,7 +62,7 @@ private:
 
 class DriverAllocationsIgnored {
 public:
-#if defined(__SANITIZE_ADDRESS__)
+#if QUOREL_ADDRESS_SANITIZER
     DriverAllocationsIgnored() { __lsan_disable(); }
     ~DriverAllocationsIgnored() { __lsan_enable(); }
 #endif

@@ -8,6 +8,7 @@
 #include "charts/contour/tests/ContourTestColumns.h"
 #include "charts/opengl3d/tests/ThreeDTestSupport.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "platform/core/AddressSanitizer.h"
 #include "platform/testing/PortPixelProbe.h"
 #include "model/worksheet/DataSheet.h"
 #include "viewer/records/ChartSettingCodes.h"
@@ -773,7 +774,7 @@ TEST_F(ThreeDSurfaceMatrixFileTest, AxisRecordsNoDialogWritesOpenAndDrawWithoutA
 
 }  // namespace threed_surface_matrix_file_test
 
-#if defined(__SANITIZE_ADDRESS__)
+#if QUOREL_ADDRESS_SANITIZER
 namespace threed_offscreen_leak_test {
 
 // Offscreen drawings of the surface matrix (a fresh context each, feedback mode for its

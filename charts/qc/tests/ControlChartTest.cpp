@@ -31,7 +31,8 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/core/AddressSanitizer.h"
+#if QUOREL_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #define QUOREL_LEAK_CHECKER 1
 #else

@@ -9,12 +9,9 @@
 #include <random>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/core/AddressSanitizer.h"
+#if QUOREL_ADDRESS_SANITIZER
 #define TEXT_SPACE_TEST_POISON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TEXT_SPACE_TEST_POISON 1
-#endif
 #endif
 #if defined(TEXT_SPACE_TEST_POISON)
 #include <sanitizer/asan_interface.h>

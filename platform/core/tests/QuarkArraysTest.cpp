@@ -6,12 +6,9 @@
 
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/core/AddressSanitizer.h"
+#if QUOREL_ADDRESS_SANITIZER
 #define QUOREL_QUARK_TEST_LEAKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUOREL_QUARK_TEST_LEAKS 1
-#endif
 #endif
 #if defined(QUOREL_QUARK_TEST_LEAKS)
 #include <sanitizer/lsan_interface.h>

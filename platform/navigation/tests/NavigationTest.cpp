@@ -12,12 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/core/AddressSanitizer.h"
+#if QUOREL_ADDRESS_SANITIZER
 #define QUOREL_NAV_TEST_LEAKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUOREL_NAV_TEST_LEAKS 1
-#endif
 #endif
 #if defined(QUOREL_NAV_TEST_LEAKS)
 #include <sanitizer/lsan_interface.h>

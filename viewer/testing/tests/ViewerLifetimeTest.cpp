@@ -19,12 +19,8 @@
 #include <cstddef>
 #include <cstdio>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUOREL_LIFETIME_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
+#include "platform/core/AddressSanitizer.h"
+#if QUOREL_ADDRESS_SANITIZER
 #define QUOREL_LIFETIME_ASAN 1
 #endif
 #ifdef QUOREL_LIFETIME_ASAN
