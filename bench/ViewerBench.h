@@ -131,7 +131,7 @@ inline void ShowTheThreeDBars(BXGraphicsViewerWindow* v, long series, long form)
     SetSelectionLists(v, {all});
     v->chart.picks[0] = 0;
     v->chart.picks[1] = -1;
-    SetPaletteValues(v, {45, 45, 12.5, 0.15}, {0, 0, 0, 0}, {form});
+    SetPaletteValues(v, {45, 45, 12.5, 0.15}, {0, 0, 0, 0}, {static_cast<int>(form)});
 }
 
 // A viewer over a new worksheet "Bench" of x (1, 2) and y (3, 4), for the benchmarks that

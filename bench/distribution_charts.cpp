@@ -196,7 +196,7 @@ void MatrixDiagonalImage(benchmark::State& state)
 {
     const long n = state.range(1);
     BXGraphicsViewerWindow* v = PageFor(Chart::MatrixDiagonal, n, 10, 7).viewer;
-    SetPaletteValues(v, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, static_cast<double>(state.range(0)), 1});
+    SetPaletteValues(v, {0, 0, 20}, {0, 0, 0, 0}, {1, 1, static_cast<int>(state.range(0)), 1});
     v->chart.frame = {0, 600, 0, 800};
     v->mirrors.liveDiagramArea = {0, 600, 0, 800};
     for (auto _ : state) {

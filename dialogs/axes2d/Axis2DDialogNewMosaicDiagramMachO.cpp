@@ -372,9 +372,10 @@ void Axis2DDialogNewMosaicDiagramMachO::SetAxisInDisableAdornmentState(int state
 {
     // Groups A to G are the older dialogs' slots: whole axis, title, scale, range, label
     // format, offsets, all.
-    static_assert(kGroupA == kOlderWholeAxis && kGroupB == kOlderTitle && kGroupC == kOlderScale &&
-                  kGroupD == kOlderRange && kGroupE == kOlderLabelFormat && kGroupF == kOlderOffsets &&
-                  kGroupG == kOlderAll);
+    static_assert(int{kGroupA} == int{kOlderWholeAxis} && int{kGroupB} == int{kOlderTitle} &&
+                  int{kGroupC} == int{kOlderScale} && int{kGroupD} == int{kOlderRange} &&
+                  int{kGroupE} == int{kOlderLabelFormat} && int{kGroupF} == int{kOlderOffsets} &&
+                  int{kGroupG} == int{kOlderAll});
     StoreOlderAxisDisableValue(disable.group, state);
     CheckAndDisableAsAppropriate();
 }

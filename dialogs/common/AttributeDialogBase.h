@@ -104,10 +104,10 @@ protected:
         int16_t field = 0;
         int16_t slider = 0;
         bool liveDrag = true;                 // the slider's drag writes the field (not for little arrows)
-        std::function<void(int)> write;       // the value into the record
+        std::function<void(int)> write{};     // the value into the record
         // A hit of the slider itself may move it to a marked value first (which the field then
         // shows); a typed value and a wheel's step are taken as they are.
-        std::function<int(int)> snap;
+        std::function<int(int)> snap{};
     };
     struct ColourButton {
         int16_t button = 0;

@@ -12,7 +12,7 @@ public:
     // Whether OK was the last of OK and Cancel to be hit.
     virtual int DidTheUserClickOK();
     // The typed name into name (at least 256 bytes).
-    virtual void FillInTheName(char* name);
+    void FillInTheName(char* name) override;
     virtual void ReplaceTheEditFieldText(char* text);
 
 protected:

@@ -30,7 +30,7 @@ public:
     void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
     void HandleMouseWheelAxisX(int, int, int, int, int) override {}
     void DoClearCommand() override;
-    virtual void FillIn_TheCurve_Fit_Parameters(Curve_Fit_Parameters* parameters);
+    void FillIn_TheCurve_Fit_Parameters(Curve_Fit_Parameters* parameters) override;
     // The two names chosen for a user-defined fit (255 characters and a NUL each).
     void FillInThenameOfIndepAndDepVars(char* independent, char* dependent);
     void HandleClick(EventRecord& event) override;

@@ -188,7 +188,7 @@ void ImportDialog3::HandleItemHit(short item)
     if (HandleLayoutItem(item)) {
     } else if (item == kOK || item == kPreview) {
         if (!AtLeastOneDelimiterSelected()) ReportError("At least one delimiter must be selected !");
-        else ImportOrPreview(item == kOK ? kOK : kPreview);
+        else ImportOrPreview(item == kOK ? short{kOK} : short{kPreview});
     } else if (item == kTab || item == kSemicolon || item == kSpace || item == kConsecutive) {
         SetValue(item, !Value(item));
     } else if (item == kComma) {
@@ -280,7 +280,7 @@ void ImportDialog4::HandleItemHit(short item)
     };
     if (HandleLayoutItem(item)) {
     } else if (item == kOK || item == kPreview) {
-        ImportOrPreview(item == kOK ? kOK : kPreview);
+        ImportOrPreview(item == kOK ? short{kOK} : short{kPreview});
     } else if (item >= kOneByte && item <= kEightByteReals) {
         oneOf({kOneByte, kTwoBytes, kFourBytes, kEightByteReals});
         ValueKindRules();

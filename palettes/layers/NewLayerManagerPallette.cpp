@@ -487,7 +487,7 @@ OSStatus NewLayerManagerPallette::ItemData(ControlRef browser, DataBrowserItemID
             CFRelease(text);
             return noErr;
         }
-    return known ? noErr : errDataBrowserPropertyNotSupported;
+    return known ? OSStatus{noErr} : OSStatus{errDataBrowserPropertyNotSupported};
 }
 
 Boolean NewLayerManagerPallette::Compare(ControlRef, DataBrowserItemID one, DataBrowserItemID two,

@@ -59,7 +59,7 @@ public:
     void NewHandleClick(ControlRef control) override;
     OSStatus GetMinimumWindowSize(EventRef event) override;
     void RespondToLiveResize(EventRef event) override;
-    int IsMouseHoveringOverObjectStatePallette();
+    int IsMouseHoveringOverObjectStatePallette() override;
 
     // The cell's text as the list shows it.
     std::string CellText(DataBrowserItemID item, DataBrowserPropertyID column);

@@ -258,7 +258,10 @@ public:
     int IsDecimalSlider(int slot) { return decimalFlag[slot]; }
     void GetSliderRange(int slot, double* minimum, double* maximum);
     int GetRowCount() { return static_cast<int>(rowKinds.size()); }
-    int GetRowKind(int row) { return row >= 0 && row < GetRowCount() ? rowKinds[static_cast<size_t>(row)] : kRowEmpty; }
+    int GetRowKind(int row)
+    {
+        return row >= 0 && row < GetRowCount() ? int{rowKinds[static_cast<size_t>(row)]} : int{kRowEmpty};
+    }
     int GetBrowserRowHeight() { return browserRowHeight; }
     int GetRowPosition() { return rowY; }
     int GetContentWidth() { return contentWidth; }

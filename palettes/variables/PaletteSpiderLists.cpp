@@ -67,7 +67,8 @@ void PaletteSpiderListsAddColumn(ControlRef list, DataBrowserPropertyID property
     DataBrowserListViewColumnDesc column = {};
     column.propertyDesc.propertyID = property;
     column.propertyDesc.propertyType = type;
-    column.propertyDesc.propertyFlags = kDataBrowserListViewSelectionColumn | (editable ? kDataBrowserPropertyIsMutable : 0);
+    column.propertyDesc.propertyFlags =
+        kDataBrowserListViewSelectionColumn | (editable ? DataBrowserPropertyFlags{kDataBrowserPropertyIsMutable} : 0);
     column.headerBtnDesc.version = kDataBrowserListViewLatestHeaderDesc;
     column.headerBtnDesc.minimumWidth = minimum;
     column.headerBtnDesc.maximumWidth = maximum;
@@ -93,7 +94,7 @@ std::string Shown(const char* name)
 
 std::string NumberText(double value)
 {
-    if ((value == UNDEFINED_VALUE)) return "Undefined";
+    if (value == UNDEFINED_VALUE) return "Undefined";
     char text[64];
     realtostr(text, sizeof text, value);
     return text;

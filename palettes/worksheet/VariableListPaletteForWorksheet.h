@@ -65,7 +65,7 @@ public:
     OSStatus GetMinimumWindowSize(EventRef event) override;
     void RespondToLiveResize(EventRef event) override;
     // 1 (with the arrow cursor) while the palette is visible and the mouse is over it.
-    int IsMouseHoveringOverVariableListPalettePallette();
+    int IsMouseHoveringOverVariableListPalettePallette() override;
 
     // ---- the list view's callbacks (the statics find the palette through the control's
     // reference and do nothing without one)

@@ -31,7 +31,7 @@ const char* ModalInteractionKindName(ModalInteractionKind kind);
 struct ModalDialogStep {
     enum Kind { kSetText, kClick } kind = kClick;
     short item = 0;
-    std::string text; // UTF-8, for kSetText
+    std::string text{}; // UTF-8, for kSetText
 };
 
 enum ScriptedSaveAnswer { kScriptedSave = 1, kScriptedDontSave = 2, kScriptedCancel = 3 };

@@ -250,7 +250,7 @@ public:
     // 16 and the colour of the application's viewer-marker palette at cluster mod 256.
     void FillInSymbolNumAndColorForClusterNo(long cluster, long* symbol, RGBColor* colour) override;
     void UndoTheChangeOfObjects() override;
-    int CanYouUndoGeneralObjectPropertiesChange();
+    int CanYouUndoGeneralObjectPropertiesChange() override;
     // The viewer's destructor: records of both sets go, objects stay.
     void DestroyTheUndoSetsKeepingObjects();
 

@@ -430,7 +430,7 @@ public:
     void TryToReorderBoxVariablesAccordingToUsersWishes(long* values, long count);
     // The largest of the first n marker size steps (positions modulo 256), at least 0.
     long FindMaxSymbolSizeForLineDia(char* sizes, long n);
-    void SetAnEventWhichShowsThatVariablesHaveBeenRecalculated() { variablesRecalculated = 1; }
+    void SetAnEventWhichShowsThatVariablesHaveBeenRecalculated() override { variablesRecalculated = 1; }
     // The page's object list from an older file in place of the present one; chart anchors
     // start unselected, every other object reports its changes.
     void InstallPlotableObjectsFromWhichHasComeInFromFile(VoidPointerStack* objects);

@@ -226,7 +226,8 @@ OSStatus ViewerPageDrawerWindow::MyGetSetItemData(ControlRef browser, DataBrowse
             std::string text = PlatformCFStringUTF8(given);
             CFRelease(given);
             text.resize(UTF8CutLength(text, 1023));
-            return pages->ChangeTextAbsolutePos(page, text.c_str()) ? noErr : errDataBrowserInvalidPropertyData;
+            return pages->ChangeTextAbsolutePos(page, text.c_str()) ? OSStatus{noErr}
+                                                                    : OSStatus{errDataBrowserInvalidPropertyData};
         }
         const char* name = pages->GetPointerToTextAbsolutePos(page);
         CFStringRef s = Text(name && *name ? name : "Page Name");

@@ -939,8 +939,8 @@ void ViewerChartServices::RegisterTheThreeDAxisRegion(int32_t x1, int32_t y1, in
     TheApplicationChartPane()->AxisDrawingMethodProvidesThisAxisRegion(&region);
 }
 
-static_assert(kThreeDWindowContext == BXGraphicsViewerWindow::kBXWindowContext &&
-              kThreeDOffscreenContext == BXGraphicsViewerWindow::kBXOffscreenContext);
+static_assert(int{kThreeDWindowContext} == int{BXGraphicsViewerWindow::kBXWindowContext} &&
+              int{kThreeDOffscreenContext} == int{BXGraphicsViewerWindow::kBXOffscreenContext});
 int ViewerChartServices::OpenGLContextKind() { return v->openGL.state; }
 int ViewerChartServices::CheckIfWeNeedToInitializeContext(int kind)
 {

@@ -74,7 +74,7 @@ void Corner(const DFPRect& r, int code, double* x, double* y)
 
 void BXOtherPlotObjects::DrawAsChartElement(GraphicsPort* port)
 {
-    if (!port || !(state <= 5 && state >= 0) && state != 8 && state != 9) return;
+    if (!port || (!(state <= 5 && state >= 0) && state != 8 && state != 9)) return;
     float l = float(lineOpacity), f = float(fillOpacity), a = float(lineOpacity);
     port->SetPortOpaquenessReturnCurrent(&l, &f, &a);
     const RGBColor savedLine = lineColor, savedFill = fillColor;

@@ -708,7 +708,7 @@ void BXTableWindow::CloseDownYourMovableModalDialog()
         delete dialog;
         return true;
     };
-    auto zoomBackAndTake = [this, &take](BaseWindow*& slot, const Rect& to) {
+    auto zoomBackAndTake = [&take](BaseWindow*& slot, const Rect& to) {
         if (!slot) return false;
         if (WindowRef window = slot->GetWindowPtr()) TransitionWindow(window, kCloseDownZoomTransition, kWindowHideTransitionAction, &to);
         return take(slot);

@@ -124,7 +124,7 @@ TEST_F(BubbleChartTest, ScreenAndPrintAgree)
         SCOPED_TRACE(c.type);
         Choose(c.type, c.lines, 2, c.z2, 1);
         const std::string name = "bubble-type-" + std::to_string(c.type);
-        const SeriesPrintAgreement a = ExpectTheScreenAndPrintToAgree(viewer, name);
+        ExpectTheScreenAndPrintToAgree(viewer, name);
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath((name + ".png").c_str()).c_str());
         EXPECT_TRUE(LegendDrawn(viewer, 0));
     }

@@ -188,7 +188,7 @@ TEST_F(RoseChartsTest, LineamentLinesFollowItsPalette)
     }
     SetPaletteValues(viewer, {}, {1}, {2, 1});
     SetVariablePicks(viewer, 0, -1);
-    const SeriesPrintAgreement a = ExpectTheScreenAndPrintToAgree(viewer, "structural-lineament-47");
+    ExpectTheScreenAndPrintToAgree(viewer, "structural-lineament-47");
 }
 
 TEST_F(RoseChartsTest, RosePrintDrawsWhatTheScreenShows)

@@ -121,7 +121,8 @@ TEST_F(SurvivalChartUserPathTest, AWorksheetOpensIntoSurvivalCurvesThatPrintAsPD
     EXPECT_NEAR(inkA.right - inkA.left, inkB.right - inkB.left, 3);
     EXPECT_NEAR(inkA.bottom - inkA.top, inkB.bottom - inkB.top, 3);
     const int w = inkA.right - inkA.left + 8, h = inkA.bottom - inkA.top + 8;
-    const auto laid = [&](cairo_surface_t* from, const Rect& ink, Point frame) {
+    // Both pictures are placed by their frames, from the first one's ink.
+    const auto laid = [&](cairo_surface_t* from, Point frame) {
         cairo_surface_t* flat = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         cairo_t* cr = cairo_create(flat);
         cairo_set_source_rgb(cr, 1, 1, 1);
@@ -131,8 +132,8 @@ TEST_F(SurvivalChartUserPathTest, AWorksheetOpensIntoSurvivalCurvesThatPrintAsPD
         cairo_destroy(cr);
         return flat;
     };
-    cairo_surface_t* a = laid(clipboard, inkA, frameA);
-    cairo_surface_t* b = laid(image, inkB, frameB);
+    cairo_surface_t* a = laid(clipboard, frameA);
+    cairo_surface_t* b = laid(image, frameB);
     // Inside the frame (curves, steps, ticks and markers) within 0.5 %; over the whole area,
     // whose axis texts are laid out at the two resolutions a pixel or two apart, within 2 %.
     const int left = frameA.h + 4 - inkA.left, top = frameA.v + 4 - inkA.top;

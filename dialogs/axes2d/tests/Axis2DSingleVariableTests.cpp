@@ -423,7 +423,7 @@ TEST_F(Axis2DSingleVariableTest, TheWheelScrollsTheFocusedListAndTheCursorIsTheA
     moved.where = global({static_cast<short>(field.top + 5), static_cast<short>(field.left + 5)});
     d->MouseMoved(moved);
     EXPECT_EQ(GetCursorState().theme, kThemeIBeamCursor);
-    d->MouseMoved(moved = {osEvt, 0, 0, overList, 0});
+    d->MouseMoved(moved = {osEvt, 0, 0, overList, 0, nullptr, 0, {}, 0});
     EXPECT_EQ(GetCursorState().theme, kThemeArrowCursor) << "away from the focused field";
     SetThemeCursor(kThemeArrowCursor);
 }

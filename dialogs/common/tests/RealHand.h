@@ -27,7 +27,7 @@ struct Step {
     // For a wait: the hand stays until this holds (checked each round), not one round only,
     // so that what the program does while it is held (scrolling on a tick) gets its time
     // however loaded the machine is.
-    std::function<bool()> until;
+    std::function<bool()> until{};
 };
 
 // The hand held still until the condition holds (at most kMostRoundsHeld rounds).
@@ -157,7 +157,7 @@ inline std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>&
 struct NameTyping {
     std::string name;
     WindowRef under = nullptr;
-    Play play;
+    Play play{};
     bool started = false;
 };
 

@@ -134,7 +134,7 @@ TEST_F(ColorThemesDialogTest, CancelPutsBackEveryThemeAsksOnlyAfterEditsAndRetur
     }
     // A switch edited: Cancel asks; declining keeps the dialog and the edit, agreeing reverts.
     {
-        ViewerColorThemes& d = Open(0);
+        Open(0);
         Select(0);
         Hit(76);
         EXPECT_EQ(Theme(0).switches[17], 0);

@@ -23,11 +23,11 @@ namespace {
 // A model as a function of (b, x), with every call recorded.
 struct RecordedModel {
     std::function<double(const double* b, double x)> f;
-    std::vector<int> purposes;
-    std::vector<std::vector<double>> points;   // the parameters of every call that has them
+    std::vector<int> purposes{};
+    std::vector<std::vector<double>> points{};   // the parameters of every call that has them
     int resultCode = -99;
-    int stopAtCall = -1;                       // set *stop on this call (0 = the first)
-    std::function<bool(int purpose, int call)> notFinite;   // NaN values for this call
+    int stopAtCall = -1;                         // set *stop on this call (0 = the first)
+    std::function<bool(int purpose, int call)> notFinite{};   // NaN values for this call
     long notFiniteAt = 0;                      // when set, only this observation is not finite,
     double notFiniteValue = NAN;               // with this value
     long k = 0;

@@ -566,7 +566,6 @@ TEST(KilledSaves, AKilledProgramsKeptVersionGoesBesideARunningOneOfTheSameFile)
     KeptVersionFolder folder;
     ASSERT_NO_FATAL_FAILURE(LeaveAKilledSavesKeptVersion("contents", &folder));
     const std::string &root = folder.root, &target = folder.target, &report = folder.report;
-    const std::vector<std::string>& killedFile = folder.killedFile;
     pid_t running = StartAStoppedSave("KilledSaves.ChildHelper", target, report, "keep");
     ASSERT_GT(running, 0);
     StoppedSaveReaper reaper{&running};
