@@ -95,7 +95,7 @@ void BM_GridDirtyRectDragStep(benchmark::State& state)
         // The selection grows by a row and a column, as a drag across the grid does.
         const long n = 2 + k % 20;
         w->SetCellSelection(2, 2 + n, 2, 2 + n);
-        longRect cells{2, 2 + n + 1, 2, 2 + n + 1};
+        longRect cells{2, static_cast<int32_t>(2 + n + 1), 2, static_cast<int32_t>(2 + n + 1)};
         w->DrawTheDirtyRect(&cells);
         ++k;
     }

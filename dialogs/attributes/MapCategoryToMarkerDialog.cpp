@@ -237,7 +237,7 @@ OSStatus MapCategoryToMarkerDialog::MyGetSetItemDataMarkerList(ControlRef browse
         SetDataBrowserItemDataUTF8(data, d->CategoryText(static_cast<long>(item) - 1));
         return noErr;
     }
-    return property == kMarkerColumn || property == kSizeColumn ? noErr : errDataBrowserPropertyNotSupported;
+    return property == kMarkerColumn || property == kSizeColumn ? OSStatus{noErr} : OSStatus{errDataBrowserPropertyNotSupported};
 }
 
 // Rows keep the categories' order whatever column is clicked.

@@ -283,7 +283,7 @@ ThemeButtonValue PlatformDataBrowserButtonCell(ControlRef browser, DataBrowserIt
     ref.item = item;
     ref.property = property;
     m->callbacks.u.v1.itemDataCallback(browser, item, property, &ref, false);
-    return ref.hasButton ? ref.button : kThemeButtonOff;
+    return ref.hasButton ? ref.button : ThemeButtonValue{kThemeButtonOff};
 }
 
 OSStatus PlatformDataBrowserSetButtonCell(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
