@@ -7,11 +7,8 @@
 #include <algorithm>
 
 #include "platform/core/AddressSanitizer.h"
-#if QUOREL_ADDRESS_SANITIZER
-#define QUOREL_TEXT_SPACE_POISON 1
-#endif
 
-#if defined(QUOREL_TEXT_SPACE_POISON)
+#if QUOREL_ADDRESS_SANITIZER
 #include <sanitizer/asan_interface.h>
 #define TEXT_SPACE_POISON(bytes, length) ASAN_POISON_MEMORY_REGION(bytes, length)
 #define TEXT_SPACE_UNPOISON(bytes, length) ASAN_UNPOISON_MEMORY_REGION(bytes, length)

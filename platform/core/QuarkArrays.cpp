@@ -3,11 +3,8 @@
 #include <glib.h>
 
 #include "platform/core/AddressSanitizer.h"
-#if QUOREL_ADDRESS_SANITIZER
-#define QUOREL_QUARK_MARKS 1
-#endif
 
-#if defined(QUOREL_QUARK_MARKS)
+#if QUOREL_ADDRESS_SANITIZER
 #include <link.h>
 #include <sanitizer/lsan_interface.h>
 

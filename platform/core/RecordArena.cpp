@@ -7,11 +7,8 @@
 #include <new>
 
 #include "platform/core/AddressSanitizer.h"
-#if QUOREL_ADDRESS_SANITIZER
-#define QUOREL_ARENA_LEAK_ROOTS 1
-#endif
 
-#if defined(QUOREL_ARENA_LEAK_ROOTS)
+#if QUOREL_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -70,7 +67,7 @@ void* RecordArena::Take(size_t size)
             Piece& piece = pieces_.back();
             const size_t slot = piece.nextSlot++;
             uint8_t* unit = piece.base + (slot / slotsPerUnit_) * unitBytes_;
-#if defined(QUOREL_ARENA_LEAK_ROOTS)
+#if QUOREL_ADDRESS_SANITIZER
             // The leak checker scans a unit from its first slot until its last is freed; a
             // freed slot is zeros by then, so it keeps nothing alive.
             if (slot % slotsPerUnit_ == 0) __lsan_register_root_region(unit, unitBytes_);
@@ -107,7 +104,7 @@ void RecordArena::Give(void* record)
     // handed out and freed; its address range stays ours.
     if (++piece->freed[unit] == slotsPerUnit_) {
         uint8_t* start = piece->base + unit * unitBytes_;
-#if defined(QUOREL_ARENA_LEAK_ROOTS)
+#if QUOREL_ADDRESS_SANITIZER
         __lsan_unregister_root_region(start, unitBytes_);
 #endif
         madvise(start, unitBytes_, MADV_DONTNEED);

@@ -23,9 +23,6 @@
 
 #include "platform/core/AddressSanitizer.h"
 #if QUOREL_ADDRESS_SANITIZER
-#define QUOREL_NAV_LEAK_MARKS 1
-#endif
-#if defined(QUOREL_NAV_LEAK_MARKS)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -340,7 +337,7 @@ void AnswerWithoutPerson(NavDialogRef d, const std::string& title, const std::st
 gboolean CustomFilter(const GtkFileFilterInfo* info, gpointer data)
 {
     auto* d = static_cast<NavDialogRef>(data);
-#if defined(QUOREL_NAV_LEAK_MARKS)
+#if QUOREL_ADDRESS_SANITIZER
     if (info->filename) __lsan_ignore_object(info->filename);
 #endif
     return info->filename ? FilterShows(d, info->filename) : TRUE;

@@ -6,18 +6,15 @@
 #include <cstddef>
 
 #include "platform/core/AddressSanitizer.h"
-#if QUOREL_ADDRESS_SANITIZER
-#define QUOREL_LIVE_HEAP_BYTES 1
-#endif
 
-#if defined(QUOREL_LIVE_HEAP_BYTES)
+#if QUOREL_ADDRESS_SANITIZER
 // The sanitizer runtime's own count (its header is not installed with every compiler).
 extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #endif
 
 inline bool LiveHeapBytesKnown()
 {
-#if defined(QUOREL_LIVE_HEAP_BYTES)
+#if QUOREL_ADDRESS_SANITIZER
     return true;
 #else
     return false;
@@ -26,7 +23,7 @@ inline bool LiveHeapBytesKnown()
 
 inline size_t LiveHeapBytes()
 {
-#if defined(QUOREL_LIVE_HEAP_BYTES)
+#if QUOREL_ADDRESS_SANITIZER
     return __sanitizer_get_current_allocated_bytes();
 #else
     return 0;

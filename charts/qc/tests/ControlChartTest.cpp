@@ -34,9 +34,6 @@
 #include "platform/core/AddressSanitizer.h"
 #if QUOREL_ADDRESS_SANITIZER
 #include <sanitizer/lsan_interface.h>
-#define QUOREL_LEAK_CHECKER 1
-#else
-#define QUOREL_LEAK_CHECKER 0
 #endif
 
 namespace {
@@ -176,7 +173,7 @@ TEST_F(ControlChartTest, AViewerDeletedWithTablesQueuedTakesThemWithIt)
     ASSERT_EQ(Tables(), 2);
     delete viewer;
     viewer = nullptr;
-#if QUOREL_LEAK_CHECKER
+#if QUOREL_ADDRESS_SANITIZER
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 #endif
 }

@@ -11,9 +11,6 @@
 
 #include "platform/core/AddressSanitizer.h"
 #if QUOREL_ADDRESS_SANITIZER
-#define TEXT_SPACE_TEST_POISON 1
-#endif
-#if defined(TEXT_SPACE_TEST_POISON)
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -106,7 +103,7 @@ TEST(TextOffsetSpace, ARangeLargerThanTheLargestSegmentIsRefused)
     EXPECT_NE(space.Take(100, &size), 0u);
 }
 
-#if defined(TEXT_SPACE_TEST_POISON)
+#if QUOREL_ADDRESS_SANITIZER
 TEST(TextOffsetSpace, BytesNotYetWrittenAndBytesGivenBackArePoisoned)
 {
     TextOffsetSpace space;

@@ -8,9 +8,6 @@
 
 #include "platform/core/AddressSanitizer.h"
 #if QUOREL_ADDRESS_SANITIZER
-#define QUOREL_QUARK_TEST_LEAKS 1
-#endif
-#if defined(QUOREL_QUARK_TEST_LEAKS)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -56,7 +53,7 @@ void GrowTheArrayOnce()
 // not report it when the loop turned while it was in use.
 TEST(QuarkArrays, AnArrayGLibDropsAfterTheLoopTurnedIsNotReportedAsALeak)
 {
-#if !defined(QUOREL_QUARK_TEST_LEAKS)
+#if !QUOREL_ADDRESS_SANITIZER
     GTEST_SKIP() << "the leak checker of a sanitizer build";
 #else
     KeepGLibQuarkArraysMarked();

@@ -14,9 +14,6 @@
 
 #include "platform/core/AddressSanitizer.h"
 #if QUOREL_ADDRESS_SANITIZER
-#define QUOREL_NAV_TEST_LEAKS 1
-#endif
-#if defined(QUOREL_NAV_TEST_LEAKS)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -340,7 +337,7 @@ Boolean ShowEverything(AEDesc*, void*, void*, NavFilterModes) { return true; }
 // where their stack ends in GLib's allocator and looks like ours.
 TEST_F(NavigationTest, TheLocationFieldsCompletionLeavesNoLeakReport)
 {
-#if !defined(QUOREL_NAV_TEST_LEAKS)
+#if !QUOREL_ADDRESS_SANITIZER
     GTEST_SKIP() << "the leak checker of a sanitizer build";
 #else
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
@@ -421,7 +418,7 @@ TEST_F(NavigationTest, TabInTheLocationFieldCompletesAndLeavesNoLeakReport)
         NavDialogDispose(dialog);
         PumpFor(100);
     }
-#if defined(QUOREL_NAV_TEST_LEAKS)
+#if QUOREL_ADDRESS_SANITIZER
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 #endif
 }
@@ -466,7 +463,7 @@ TEST_F(NavigationTest, TheNameFieldOpensNoEmojiChooser)
         NavDialogDispose(dialog);
         PumpFor(100);
     }
-#if defined(QUOREL_NAV_TEST_LEAKS)
+#if QUOREL_ADDRESS_SANITIZER
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 #endif
 }

@@ -21,9 +21,6 @@
 
 #include "platform/core/AddressSanitizer.h"
 #if QUOREL_ADDRESS_SANITIZER
-#define QUOREL_LIFETIME_ASAN 1
-#endif
-#ifdef QUOREL_LIFETIME_ASAN
 // The sanitizer's allocator counts what is allocated; its header is not always installed.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
@@ -33,7 +30,7 @@ namespace {
 // The bytes the program holds allocated now.
 size_t LiveHeapBytes()
 {
-#ifdef QUOREL_LIFETIME_ASAN
+#if QUOREL_ADDRESS_SANITIZER
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks;
