@@ -702,23 +702,21 @@ DefinedDataArrays* BXVirtualDataBase::SplitByVariable(int32_t* variables, long n
         std::vector<int32_t> firsts, rowsOf;
         std::unique_ptr<int32_t[]> category;
         // With every row kept and no empty text, the texts' numbers are the categories, in
-        // the order they first occur, with their first rows and counts.
+        // the order they first occur, with their first rows and counts. Otherwise each row's
+        // category (-1 for an empty text) is found as the set's splits take it, and the rows
+        // of each category counted on the way.
         bool numbered = made == 2 && rows && kept == GetTheNumberOfObjects() && textIds.of;
         for (size_t t = 0; numbered && t < textIds.first.size(); ++t) numbered = texts[t] && texts[t][0];
-        if (numbered) {
-            names.assign(texts, texts + textIds.first.size());
-            firsts = std::move(textIds.first);
-            rowsOf = std::move(textIds.objects);
-            category = std::move(textIds.of);
-        } else {
-            // Each row's category (-1 for an empty text), as the set's splits take it, and
-            // the rows of each category counted on the way.
+        if (!numbered) {
             category = std::make_unique_for_overwrite<int32_t[]>(static_cast<size_t>(kept > 0 ? kept : 1));
             if (!rows)
                 for (long r = 0; r < kept; ++r) category[r] = -1;
         }
         if (numbered) {
-            // As found above.
+            names.assign(texts, texts + textIds.first.size());
+            firsts = std::move(textIds.first);
+            rowsOf = std::move(textIds.objects);
+            category = std::move(textIds.of);
         } else if (made == 2) {
             // Pooled texts: a row's text is that of its text number (texts holds each
             // number's text), so each number is looked at once: kUnseen, kEmpty, or the

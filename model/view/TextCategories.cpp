@@ -121,6 +121,18 @@ private:
     int bits_ = 0;
 };
 
+// Whether a category number of the column is its value turned into the default unit: only
+// for a column with a unit (one without is in the default unit already).
+bool ConvertedToTheDefaultUnit(BXSheetVariableObject* column, int inDefaultUnit)
+{
+    BXNumericUnitType unitType = 0;
+    BXNumericUnit unit = 0;
+    double multiplier = 1;
+    if (inDefaultUnit && column->GetVariableDescription())
+        column->GetVariableDescription()->GetVariableUnit(&unitType, &unit, &multiplier);
+    return inDefaultUnit && unitType != 0;
+}
+
 } // namespace
 
 // ---- DefinedTextListAndOccurence ------------------------------------------------------------
@@ -526,14 +538,7 @@ const double* BXVirtualDataBase::StoredCategoryValues(long variable, int inDefau
     }
     if (!name || !only || rows != n || n <= 0 || n > INT32_MAX) return nullptr;
     BXSheetVariableObject* column = only->GetVariableObject(name);
-    if (!column) return nullptr;
-    if (inDefaultUnit && column->GetVariableDescription()) {
-        BXNumericUnitType unitType = 0;
-        BXNumericUnit unit = 0;
-        double multiplier = 1;
-        column->GetVariableDescription()->GetVariableUnit(&unitType, &unit, &multiplier);
-        if (unitType != 0) return nullptr;
-    }
+    if (!column || ConvertedToTheDefaultUnit(column, inDefaultUnit)) return nullptr;
     return column->StoredDFPValues(0, static_cast<int32_t>(n));
 }
 
@@ -545,12 +550,7 @@ void BXVirtualDataBase::CategoryValuesOfAllObjects(long variable, int inDefaultU
         // A sheet's column is looked up once, not once a row, and so is its unit: without
         // one a value in the default unit is the value.
         if (BXSheetVariableObject* column = sheet->GetVariableObject(name)) {
-            BXNumericUnitType unitType = 0;
-            BXNumericUnit unit = 0;
-            double multiplier = 1;
-            if (inDefaultUnit && column->GetVariableDescription())
-                column->GetVariableDescription()->GetVariableUnit(&unitType, &unit, &multiplier);
-            const int converted = inDefaultUnit && unitType != 0;
+            const bool converted = ConvertedToTheDefaultUnit(column, inDefaultUnit);
             const long count = std::min(rows, n - first);
             if (!converted && count > 0)
                 column->CopyDFPValues(0, static_cast<int32_t>(count), out + first);
@@ -639,7 +639,7 @@ char** BXVirtualDataBase::CategoryTextsOfAllObjects(long variable, AxisPropertyI
             lastId = id;
         }
         textOf[j] = lastId;
-        ++objectsOf[static_cast<size_t>(lastId)];
+        if (textIds) ++objectsOf[static_cast<size_t>(lastId)];
     }
     size_t bytes = 0;
     std::vector<size_t> offset(distinct.size());

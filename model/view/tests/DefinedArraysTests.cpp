@@ -61,6 +61,27 @@ std::vector<int> Rows(DefinedDataArrays* set)
     return rows;
 }
 
+// What a walk over the first n records reads, into flags (rows past them keep theirs), and
+// the sum of their row-state terms.
+uint64_t FlagsOfTheRecords(const ObjectParameters* records, int n, std::vector<uint16_t>* flags)
+{
+    uint64_t sum = 0;
+    for (int j = 0; j < n; ++j) {
+        (*flags)[static_cast<size_t>(j)] = GetObjectFlags(&records[j]);
+        sum += RowStateTermOfArrayBuilds((*flags)[static_cast<size_t>(j)], static_cast<uint64_t>(j));
+    }
+    return sum;
+}
+
+// A compaction's kept rows and the row state it reported, as one text.
+std::string TheCompactionsRowsAndState(DefinedDataArrays* set, uint64_t compacted, int filteredOut, int outsideZoom)
+{
+    std::string seen;
+    for (int row : Rows(set)) seen += std::to_string(row) + " ";
+    return seen + "| " + std::to_string(compacted) + " " + std::to_string(filteredOut) + " " +
+           std::to_string(outsideZoom) + " |";
+}
+
 std::vector<double> Values(DefinedDataArrays* set, int variable)
 {
     std::vector<double> values;
@@ -664,8 +685,7 @@ TEST(DefinedDataArrays, RangesAreThoseOfAWalkInOrder)
         const Walked w = walk(x);
         auto set = Plain({x});
         const int made = set->CalculateMinMaxValues();
-        const bool any = w.lo != UNSET_MINIMUM || w.hi != UNSET_MAXIMUM ||
-                         std::any_of(x.begin(), x.end(), [](double v) { return v != U && std::isfinite(v); });
+        const bool any = std::any_of(x.begin(), x.end(), [](double v) { return v != U && std::isfinite(v); });
         ASSERT_EQ(made, any ? 1 : 0) << x.size();
         if (!made) continue;
         EXPECT_TRUE(same(set->GetActualMinValues()[0], w.lo)) << x.size() << ": " << set->GetActualMinValues()[0];
@@ -800,11 +820,7 @@ TEST(DefinedDataArrays, ACompactionGivenTheRowsStateActsAsOneReadingTheRecords)
                 set->GetTheObjectList()[5] = nullptr;
                 // The state a walk read: a row without a record gives nothing to read.
                 std::vector<uint16_t> flags(6, 0xFFFF);
-                uint64_t sum = 0;
-                for (int j = 0; j < 5; ++j) {
-                    flags[j] = GetObjectFlags(&records[j]);
-                    sum += RowStateTermOfArrayBuilds(flags[j], static_cast<uint64_t>(j));
-                }
+                const uint64_t sum = FlagsOfTheRecords(records, 5, &flags);
                 // Wrong flags for rows the set does not have: never read.
                 std::vector<uint16_t> wrong(5, 0);
                 const PreparedRowState prepared{given == kMiscounted ? wrong.data() : flags.data(),
@@ -815,10 +831,7 @@ TEST(DefinedDataArrays, ACompactionGivenTheRowsStateActsAsOneReadingTheRecords)
                 uint64_t compacted = 0;
                 int filteredOut = -1, outsideZoom = -1;
                 ASSERT_EQ(set->GetTheRowStateOfTheCompaction(&compacted, &filteredOut, &outsideZoom), 1);
-                std::string seen;
-                for (int row : Rows(set.get())) seen += std::to_string(row) + " ";
-                seen += "| " + std::to_string(compacted) + " " + std::to_string(filteredOut) + " " +
-                        std::to_string(outsideZoom) + " |";
+                std::string seen = TheCompactionsRowsAndState(set.get(), compacted, filteredOut, outsideZoom);
                 for (const ObjectParameters& r : records) seen += " " + std::to_string(GetObjectFlags(&r));
                 if (given == kRead) {
                     reference = seen;
@@ -853,22 +866,14 @@ TEST(DefinedDataArrays, ACompactionToldEveryRowHasARecordKeepsWhatReadingThemKee
                 auto set = Plain({{1, 2, 3, 4}}, 1);
                 for (int j = 0; j < 4; ++j) set->GetTheObjectList()[j] = &records[j];
                 std::vector<uint16_t> flags(4);
-                uint64_t sum = 0;
-                for (int j = 0; j < 4; ++j) {
-                    flags[j] = GetObjectFlags(&records[j]);
-                    sum += RowStateTermOfArrayBuilds(flags[j], static_cast<uint64_t>(j));
-                }
-                const PreparedRowState prepared{flags.data(), 4, sum, told == 2};
+                const PreparedRowState prepared{flags.data(), 4, FlagsOfTheRecords(records, 4, &flags), told == 2};
                 ASSERT_EQ(told == 0 ? set->CompactWithRespectToFiltersOnly(filterOn, 1)
                                     : set->CompactWithRespectToFiltersOnly(filterOn, 1, prepared),
                           1);
                 uint64_t compacted = 0;
                 int filteredOut = -1, outsideZoom = -1;
                 ASSERT_EQ(set->GetTheRowStateOfTheCompaction(&compacted, &filteredOut, &outsideZoom), 1);
-                std::string seen;
-                for (int row : Rows(set.get())) seen += std::to_string(row) + " ";
-                seen += "| " + std::to_string(compacted) + " " + std::to_string(filteredOut) + " " +
-                        std::to_string(outsideZoom);
+                const std::string seen = TheCompactionsRowsAndState(set.get(), compacted, filteredOut, outsideZoom);
                 if (told == 0) reference = seen;
                 else EXPECT_EQ(seen, reference) << told;
             }
