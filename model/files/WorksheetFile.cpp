@@ -69,15 +69,29 @@ int WriteRanges(BigEndianWriter* w, VoidPointerStack* list)
     return !w->Failed();
 }
 
+// An offset of a table of packet offsets, at bytes: a negative one never fits the file.
+unsigned long long PacketOffsetAt(const void* bytes)
+{
+    const int64_t o = static_cast<int64_t>(BigEndian64At(bytes));
+    return o < 0 ? ~0ULL : static_cast<unsigned long long>(o);
+}
+
+// The rows' table of packet offsets: read into memory, or where it lies in the mapping of
+// the file (each offset read as its row is, rather than a million of them copied first).
+struct RowPacketOffsets {
+    const std::vector<unsigned long long>* read = nullptr;
+    const unsigned char* mapped = nullptr;
+    unsigned long long operator[](size_t i) const { return mapped ? PacketOffsetAt(mapped + 8 * i) : (*read)[i]; }
+};
+
 // The object packets of a version 2 file, read where they lie in a mapping of the file (or,
 // without one, through a window of the file a few megabytes long) and turned into rows a
 // run at a time: each run's records made side by side in one go and its entries appended
 // to the object list at once, so that a million rows cost neither a read nor a heap block
 // each. Every length is checked as the packet reader checks it; 0 at the first packet that
 // fails, the rows before it kept in the list.
-int ReadObjectPacketRuns(FileObject* file, unsigned long long length, int32_t m,
-                         const std::vector<unsigned long long>& offsets, SearchableBxNamedObjectList* list,
-                         const MappedFileBytes* mapping)
+int ReadObjectPacketRuns(FileObject* file, unsigned long long length, int32_t m, RowPacketOffsets offsets,
+                         SearchableBxNamedObjectList* list, const MappedFileBytes* mapping)
 {
     if (mapping && !mapping->Mapped()) mapping = nullptr;
     if (mapping) length = std::min(length, mapping->Length());
@@ -536,7 +550,7 @@ namespace {
 int ReadPacketsOfVersion2Into(FileObject* file, unsigned long long length, int32_t n, int32_t m,
                               std::vector<unsigned long long>& dataOffsets, std::vector<unsigned long long>& nameOffsets,
                               std::vector<unsigned long long>& descriptionOffsets,
-                              std::vector<unsigned long long>& objectOffsets, SearchableBxNamedObjectList** objects,
+                              RowPacketOffsets objectOffsets, SearchableBxNamedObjectList** objects,
                               SearchableBxNamedObjectList** variables, const MappedFileBytes* mapping)
 {
     ShowProgress(5, "Reading object packets");
@@ -560,7 +574,7 @@ int BXDataSheet::ReadPacketsOfVersion2(unsigned long long length, int32_t n, int
                                        std::vector<unsigned long long>& objectOffsets)
 {
     return ReadPacketsOfVersion2Into(fileObject, length, n, m, dataOffsets, nameOffsets, descriptionOffsets,
-                                     objectOffsets, &objectList, &variableList, nullptr);
+                                     RowPacketOffsets{&objectOffsets}, &objectList, &variableList, nullptr);
 }
 
 int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowState)
@@ -660,15 +674,21 @@ int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowSt
                     pieceLeft = wanted;
                     nextOffset = mapped ? mapped : piece.get();
                 }
-                const int64_t o = static_cast<int64_t>(BigEndian64At(nextOffset));
+                x = PacketOffsetAt(nextOffset);
                 nextOffset += 8;
                 pieceLeft -= 8;
-                x = o < 0 ? ~0ULL : static_cast<unsigned long long>(o);   // a negative offset never fits
             }
             return v;
         };
-        std::vector<unsigned long long> dataOffsets = table(n), nameOffsets = table(n),
-                                        descriptionOffsets = table(n), objectOffsets = table(m);
+        std::vector<unsigned long long> dataOffsets = table(n), nameOffsets = table(n), descriptionOffsets = table(n);
+        // The rows' table, last of the four, is read where it lies when the file is mapped.
+        RowPacketOffsets objectOffsets;
+        std::vector<unsigned long long> objectOffsetsRead;
+        objectOffsets.mapped = mapping.At(tableEnd - 8 * static_cast<unsigned long long>(m), 8 * static_cast<unsigned long long>(m));
+        if (!objectOffsets.mapped) {
+            objectOffsetsRead = table(m);
+            objectOffsets.read = &objectOffsetsRead;
+        }
         if (!tablesRead) break;
 
         if (!ReadPacketsOfVersion2Into(fileObject, length, n, m, dataOffsets, nameOffsets, descriptionOffsets,

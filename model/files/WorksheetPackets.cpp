@@ -531,13 +531,15 @@ int ReadDescriptionAt(VariableObjectIO& io, int32_t* offset) { return io.ReadDes
 int ReadDataAt(VariableObjectIO& io, unsigned long long* offset) { return io.ReadDataNew(offset); }
 int ReadDataAt(VariableObjectIO& io, int32_t* offset) { return io.ReadData(offset); }
 
-// The fresh pages of the number columns' storage, had by a helper thread in the order the
+// The fresh pages of the number columns' storage, had by helper threads in the order the
 // columns are read, so that the reader's own work before and while they are read goes on
-// beside the system's making of them; with a mapping of the file, the helper also writes
-// each column's values into them, byte-swapped from the mapping. The reader waits for a
-// column before it touches the column's storage (which is then its own again, to keep or to
-// free). Without a thread (a small sheet, or none to be had) each column is made ready when
-// it is waited for.
+// beside the system's making of them; with a mapping of the file, the helpers also write
+// each column's values into them, byte-swapped from the mapping. Two helpers take the
+// columns in turn where the machine has the processors: one alone took longer over a large
+// sheet's values than the reader over its rows, which then waited for it. The reader waits
+// for a column before it touches the column's storage (which is then its own again, to keep
+// or to free). Without a thread (a small sheet, or none to be had) each column is made ready
+// when it is waited for.
 class NumberPagesAhead {
 public:
     explicit NumberPagesAhead(const MappedFileBytes* mapping = nullptr) : mapping(mapping) {}
@@ -546,7 +548,8 @@ public:
     ~NumberPagesAhead()
     {
         stop.store(true, std::memory_order_relaxed);
-        if (worker.joinable()) worker.join();
+        for (std::thread& worker : workers)
+            if (worker.joinable()) worker.join();
     }
 
     // A column's storage, in reading order: its place for Wait. at: where the column's
@@ -564,33 +567,45 @@ public:
     bool Fills(size_t k) const { return ranges[k].source != nullptr; }
     void Start()
     {
-        // Below this a thread costs about what it saves.
+        // Below this a thread costs about what it saves; a second one is worth it only for
+        // more than one column holding twice as much.
         constexpr size_t kWorthAThread = 8u << 20;
         if (total < kWorthAThread) return;
+        const size_t wanted = ranges.size() > 1 && total >= 2 * kWorthAThread && std::thread::hardware_concurrency() > 2
+                                  ? kMostWorkers
+                                  : 1;
+        // Dealt before any worker is made (making a thread orders what came before it).
+        started = wanted;
         try {
-            worker = std::thread([this] {
-                for (const Range& r : ranges) {
-                    Ready(r);
-                    done.fetch_add(1, std::memory_order_release);
-                    done.notify_all();
-                }
-            });
+            for (size_t w = 0; w < wanted; ++w)
+                workers[w] = std::thread([this, w] {
+                    // Worker w readies ranges w, w + n, w + 2n ... of the n started.
+                    for (size_t k = w; k < ranges.size(); k += started) {
+                        Ready(ranges[k]);
+                        done[w].fetch_add(1, std::memory_order_release);
+                        done[w].notify_all();
+                    }
+                });
         } catch (const std::system_error&) {
-            // No thread: each column's pages are had when it is read, as without a helper.
+            // Fewer threads: the ranges of a worker not made are made ready when waited for.
         }
     }
     // Returns once range k is ready: its pages had, and its values in it where it Fills.
     void Wait(size_t k)
     {
-        if (!worker.joinable()) {
+        const size_t w = started ? k % started : 0;
+        if (!started || !workers[w].joinable()) {
             Ready(ranges[k]);
             return;
         }
-        for (size_t now = done.load(std::memory_order_acquire); now <= k; now = done.load(std::memory_order_acquire))
-            done.wait(now, std::memory_order_acquire);
+        const size_t needed = k / started;
+        for (size_t now = done[w].load(std::memory_order_acquire); now <= needed;
+             now = done[w].load(std::memory_order_acquire))
+            done[w].wait(now, std::memory_order_acquire);
     }
 
 private:
+    static constexpr size_t kMostWorkers = 2;
     struct Range {
         double* values;
         size_t bytes;
@@ -607,19 +622,20 @@ private:
         }
         constexpr size_t kPiece = 2u << 20;
         auto* out = reinterpret_cast<unsigned char*>(r.values);
-        for (size_t done = 0; done < r.bytes && !stop.load(std::memory_order_relaxed);) {
-            const size_t k = std::min(kPiece, r.bytes - done);
-            PopulateLargeArrayForWriting(out + done, k);
-            CopyDoublesBigEndian(out + done, r.source + done, k / sizeof(double));
-            done += k;
+        for (size_t copied = 0; copied < r.bytes && !stop.load(std::memory_order_relaxed);) {
+            const size_t k = std::min(kPiece, r.bytes - copied);
+            PopulateLargeArrayForWriting(out + copied, k);
+            CopyDoublesBigEndian(out + copied, r.source + copied, k / sizeof(double));
+            copied += k;
         }
     }
     const MappedFileBytes* mapping;
     std::vector<Range> ranges;
     size_t total = 0;
-    std::atomic<size_t> done{0};
+    size_t started = 0;   // workers the ranges are dealt among (0: none)
+    std::atomic<size_t> done[kMostWorkers]{};
     std::atomic<bool> stop{false};
-    std::thread worker;
+    std::thread workers[kMostWorkers];
 };
 
 // The storage of every number column whose data packet holds numbers, made before the

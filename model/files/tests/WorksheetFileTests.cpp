@@ -515,9 +515,10 @@ TEST(WorksheetFile, ALargeSheetIsWrittenAsBeforeAndReadBackWhole)
     unlink((TempFolder() + "/large.qws").c_str());
 }
 
-// The offset tables are read a megabyte at a time: a sheet whose object table runs past the
-// first megabyte (131,072 offsets) gets every row at its place, the ones on each side of
-// the seam among them.
+// The rows' offset table is read where it lies in the mapping of the file (and a megabyte at
+// a time without one, as the read without a mapping below does): a sheet whose table runs
+// past the first megabyte (131,072 offsets) gets every row at its place, the ones on each
+// side of the first megabyte among them.
 TEST(WorksheetFile, RowsPastTheFirstMegabyteOfTheTablesKeepTheirPlaces)
 {
     constexpr long kRows = 140000;
@@ -551,14 +552,15 @@ TEST(WorksheetFile, RowsPastTheFirstMegabyteOfTheTablesKeepTheirPlaces)
 }
 
 // A sheet whose number columns are large enough for their storage to be made, and its pages
-// had beside the rows' reading, before their values come in, and for their values to be read
-// past the file's read-ahead: every value and row comes back, a second save gives the same
-// bytes, and a packet that fails anywhere (a column's values cut, a row's packet damaged
-// while the pages are still being had) fails the read and leaves nothing behind.
+// had beside the rows' reading (by two helpers where the machine has the processors: the
+// columns hold more than 16 MB), before their values come in, and for their values to be
+// read past the file's read-ahead: every value and row comes back, a second save gives the
+// same bytes, and a packet that fails anywhere (a column's values cut, a row's packet
+// damaged while the pages are still being had) fails the read and leaves nothing behind.
 TEST(WorksheetFile, LargeNumberColumnsMadeReadyBeforeTheRowsReadBackWholeOrFailCleanly)
 {
     constexpr long kRows = 140000;
-    constexpr int kColumns = 9;
+    constexpr int kColumns = 16;
     const std::string path = TempFolder() + "/ready.qws";
     unlink(path.c_str());
     auto valueAt = [](int c, long r) { return r % 101 == c ? UNDEFINED_VALUE : (r - 7000) * (0.125 + c); };
