@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -131,18 +133,17 @@ void PassSideBySide(State* states, const double* const* values, int32_t from, in
         states[g] = local[g];
 }
 
+// One pass over count groups, eight at a time side by side.
 template <class State, class Step>
-void PassOverGroups(std::vector<State>& states, const std::vector<const double*>& values,
-                    const std::vector<int32_t>& length, Step step)
+void PassOverGroupsInTurn(State* states, const double* const* values, const int32_t* length, long count, Step step)
 {
-    const long count = static_cast<long>(states.size());
     for (long first = 0; first < count; first += 8) {
         const int width = static_cast<int>(std::min<long>(8, count - first));
-        int32_t shared = length[static_cast<size_t>(first)];
+        int32_t shared = length[first];
         for (int g = 1; g < width; ++g)
-            shared = std::min(shared, length[static_cast<size_t>(first + g)]);
-        State* st = states.data() + first;
-        const double* const* v = values.data() + first;
+            shared = std::min(shared, length[first + g]);
+        State* st = states + first;
+        const double* const* v = values + first;
         switch (width) {
         case 8: PassSideBySide<8>(st, v, 0, shared, step); break;
         case 7: PassSideBySide<7>(st, v, 0, shared, step); break;
@@ -154,8 +155,57 @@ void PassOverGroups(std::vector<State>& states, const std::vector<const double*>
         default: PassSideBySide<1>(st, v, 0, shared, step); break;
         }
         for (int g = 0; g < width; ++g)
-            PassSideBySide<1>(st + g, v + g, shared, length[static_cast<size_t>(first + g)], step);
+            PassSideBySide<1>(st + g, v + g, shared, length[first + g], step);
     }
+}
+
+// One pass over every group. Groups of half a million values and more are shared among threads,
+// whole groups to each: a group's sums are one thread's, in their order, so every sum is
+// the one a single thread takes, while the passes, bound by reading the values, read them
+// on several processors at once.
+template <class State, class Step>
+void PassOverGroups(std::vector<State>& states, const std::vector<const double*>& values,
+                    const std::vector<int32_t>& length, Step step)
+{
+    const long count = static_cast<long>(states.size());
+    int64_t total = 0;
+    for (int32_t l : length)
+        total += l;
+    constexpr int64_t kValuesWorthThreads = 1 << 19;
+    constexpr long kMostParts = 8;
+    const long processors = static_cast<long>(std::thread::hardware_concurrency());
+    const long parts = total >= kValuesWorthThreads ? std::min({count, kMostParts, processors}) : 1;
+    if (parts <= 1) {
+        PassOverGroupsInTurn(states.data(), values.data(), length.data(), count, step);
+        return;
+    }
+    // Consecutive groups to each part, a part ending where the values so far reach its
+    // share of them, and at least one group to each.
+    std::vector<long> start(static_cast<size_t>(parts) + 1, count);
+    start[0] = 0;
+    int64_t sofar = 0;
+    for (long g = 0, p = 1; g < count && p < parts; ++g) {
+        sofar += length[static_cast<size_t>(g)];
+        if (sofar * parts >= total * p || count - (g + 1) == parts - p)
+            start[static_cast<size_t>(p++)] = g + 1;
+    }
+    auto pass = [&](long p) {
+        const long from = start[static_cast<size_t>(p)], to = start[static_cast<size_t>(p) + 1];
+        PassOverGroupsInTurn(states.data() + from, values.data() + from, length.data() + from, to - from, step);
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(static_cast<size_t>(parts) - 1);
+    try {
+        for (long p = 1; p < parts; ++p)
+            helpers.emplace_back(pass, p);
+    } catch (const std::system_error&) {
+        // The parts no thread took are passed over here.
+    }
+    pass(0);
+    for (long p = static_cast<long>(helpers.size()) + 1; p < parts; ++p)
+        pass(p);
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 // FormGroupedSquares' sums and, where asked, two variances of each group: plain[j] as

@@ -49,73 +49,79 @@ TEST(OneWayAnova, TextbookGroupsCellByCell)
 // The analysis takes its sums of squares, the group variances and the homogeneity variances
 // side by side in shared passes: each must be bit for bit what its own two-pass routine
 // gives, on groups far from zero, of unequal sizes, with a group of one and an empty one,
-// more groups than a pass takes side by side.
+// more groups than a pass takes side by side; and so again where the groups hold enough
+// values for the passes to be shared among threads (a group of one and an empty one among
+// them, more groups than threads, the threads' parts of unequal sizes).
 TEST(OneWayAnova, SharedPassesGiveEachRoutinesOwnValues)
 {
-    const int32_t sizes[] = {7, 1, 0, 5, 12, 9, 3, 4, 12, 2, 6};
-    constexpr long k = 11;
-    std::vector<std::vector<double>> groups(k);
-    uint32_t seed = 11;
-    for (long j = 0; j < k; ++j)
-        for (int32_t i = 0; i < sizes[j]; ++i) {
-            seed = seed * 1664525u + 1013904223u;
-            groups[j].push_back(1e9 + 0.37 * j + (seed >> 8) * 1e-3);
+    const std::vector<std::vector<int32_t>> cases = {{7, 1, 0, 5, 12, 9, 3, 4, 12, 2, 6},
+                                                     {300001, 7, 0, 200000, 1, 90000, 2, 61000, 5, 3, 40000}};
+    for (const std::vector<int32_t>& sizes : cases) {
+        SCOPED_TRACE(sizes.size());
+        const long k = static_cast<long>(sizes.size());
+        const int32_t rows = *std::max_element(sizes.begin(), sizes.end());
+        std::vector<std::vector<double>> groups(static_cast<size_t>(k));
+        uint32_t seed = 11;
+        for (long j = 0; j < k; ++j)
+            for (int32_t i = 0; i < sizes[j]; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                groups[j].push_back(1e9 + 0.37 * j + (seed >> 8) * 1e-3);
+            }
+        // As many rows each as the largest group (the homogeneity routine compacts that
+        // many), undefined past the group.
+        std::vector<double*> columns;
+        for (auto& g : groups) {
+            g.resize(static_cast<size_t>(rows), U);
+            columns.push_back(g.data());
         }
-    // Twelve rows each (the homogeneity routine compacts that many), undefined past the group.
-    std::vector<double*> columns;
-    for (auto& g : groups) {
-        g.resize(12, U);
-        columns.push_back(g.data());
-    }
-    int32_t n[k];
-    std::copy(std::begin(sizes), std::end(sizes), n);
-    double sums[k], variances[k];
-    std::fill(std::begin(sums), std::end(sums), -7.0);
-    std::fill(std::begin(variances), std::end(variances), -7.0);
-    auto anova = Filled<FourColumnsThreeRowsTable>(-5);
-    auto homogeneity = Filled<FourColumnsThreeRowsTable>(-5);
-    ASSERT_EQ(Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(columns.data(), 12, k, n, sums, variances,
-                                                                        &anova, &homogeneity),
-              1);
-    // Each routine alone: plain sums, get_variance, the sums of squares about one origin.
-    double origin = 0, count = 0;
-    for (long j = 0; j < k; ++j) {
-        double sum = 0;
-        for (int32_t i = 0; i < n[j]; ++i) sum += groups[j][i];
-        if (n[j] > 0) {
-            EXPECT_EQ(sums[j], sum) << j;
-            int32_t m = n[j];
-            EXPECT_EQ(variances[j], get_variance(columns[j], &m)) << j;
-        } else {
-            EXPECT_EQ(sums[j], -7.0);
-            EXPECT_EQ(variances[j], -7.0);
+        std::vector<int32_t> n(sizes);
+        std::vector<double> sums(static_cast<size_t>(k), -7.0), variances(static_cast<size_t>(k), -7.0);
+        auto anova = Filled<FourColumnsThreeRowsTable>(-5);
+        auto homogeneity = Filled<FourColumnsThreeRowsTable>(-5);
+        ASSERT_EQ(Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(
+                      columns.data(), rows, k, n.data(), sums.data(), variances.data(), &anova, &homogeneity),
+                  1);
+        // Each routine alone: plain sums, get_variance, the sums of squares about one origin.
+        double origin = 0, count = 0;
+        for (long j = 0; j < k; ++j) {
+            double sum = 0;
+            for (int32_t i = 0; i < n[j]; ++i) sum += groups[j][i];
+            if (n[j] > 0) {
+                EXPECT_EQ(sums[j], sum) << j;
+                int32_t m = n[j];
+                EXPECT_EQ(variances[j], get_variance(columns[j], &m)) << j;
+            } else {
+                EXPECT_EQ(sums[j], -7.0);
+                EXPECT_EQ(variances[j], -7.0);
+            }
+            origin += sum;
+            count += n[j];
         }
-        origin += sum;
-        count += n[j];
+        origin /= count;
+        double within = 0, weighted = 0;
+        std::vector<double> means(static_cast<size_t>(k), 0.0);
+        for (long j = 0; j < k; ++j) {
+            if (n[j] <= 0) continue;
+            means[j] = CentredMean(columns[j], n[j], origin);
+            within += CentredSumOfSquares(columns[j], n[j], means[j], origin);
+            weighted += n[j] * means[j];
+        }
+        double between = 0;
+        for (long j = 0; j < k; ++j)
+            if (n[j] > 0) between += n[j] * (means[j] - weighted / count) * (means[j] - weighted / count);
+        EXPECT_EQ(anova.at(0, 0), between);
+        EXPECT_EQ(anova.at(0, 1), within);
+        // The homogeneity statistics as the separate routine forms them.
+        FourColumnsFourRowsTable alone{};
+        TwoColumnsThreeRowsLongs degrees{};
+        int bartlett = 0, fmax = 0, cochran = 0;
+        ASSERT_EQ(GetBartlettHartleyAndCochran(columns.data(), rows, k, &alone, &bartlett, &fmax, &cochran, &degrees), 1);
+        EXPECT_EQ(homogeneity.at(0, 0), alone.at(0, 0));
+        EXPECT_EQ(homogeneity.at(0, 1), alone.at(0, 1));
+        EXPECT_EQ(homogeneity.at(0, 2), alone.at(0, 2));
+        EXPECT_EQ(homogeneity.at(2, 2), alone.at(2, 2));
+        EXPECT_NE(homogeneity.at(0, 2), U);
     }
-    origin /= count;
-    double within = 0, weighted = 0, means[k] = {};
-    for (long j = 0; j < k; ++j) {
-        if (n[j] <= 0) continue;
-        means[j] = CentredMean(columns[j], n[j], origin);
-        within += CentredSumOfSquares(columns[j], n[j], means[j], origin);
-        weighted += n[j] * means[j];
-    }
-    double between = 0;
-    for (long j = 0; j < k; ++j)
-        if (n[j] > 0) between += n[j] * (means[j] - weighted / count) * (means[j] - weighted / count);
-    EXPECT_EQ(anova.at(0, 0), between);
-    EXPECT_EQ(anova.at(0, 1), within);
-    // The homogeneity statistics as the separate routine forms them.
-    FourColumnsFourRowsTable alone{};
-    TwoColumnsThreeRowsLongs degrees{};
-    int bartlett = 0, fmax = 0, cochran = 0;
-    ASSERT_EQ(GetBartlettHartleyAndCochran(columns.data(), 12, k, &alone, &bartlett, &fmax, &cochran, &degrees), 1);
-    EXPECT_EQ(homogeneity.at(0, 0), alone.at(0, 0));
-    EXPECT_EQ(homogeneity.at(0, 1), alone.at(0, 1));
-    EXPECT_EQ(homogeneity.at(0, 2), alone.at(0, 2));
-    EXPECT_EQ(homogeneity.at(2, 2), alone.at(2, 2));
-    EXPECT_NE(homogeneity.at(0, 2), U);
 }
 
 TEST(OneWayAnova, AgainstReferenceValues)
