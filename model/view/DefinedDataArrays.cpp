@@ -6,6 +6,7 @@
 #include "app/application/HeadlessApplication.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
+#include "foundation/numeric/ParallelParts.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/StringUtilities.h"
 #include "graphics/axes/format/AxisLabelFormat.h"
@@ -976,14 +977,20 @@ int DefinedDataArrays::CalculateMinMaxValues()
         FreeRanges();
         return 0;
     }
-    int any = 0;
-    for (long v = 0; v < m; ++v) {
-        const ValueRange range = RangeOfDefinedValues(arrays[v], arrays[v] ? numberOfObjects : 0);
-        any |= range.any;
-        actualMax[v] = range.highest;
-        actualMin[v] = range.lowest;
-        minPositive[v] = range.smallestPositive;
-    }
+    // Each array's range is its own: the arrays of a large set are shared among threads.
+    std::vector<char> found(static_cast<size_t>(m), 0);
+    const long parts = PartsForValues(m, static_cast<int64_t>(m) * numberOfObjects, int64_t{1} << 19);
+    const std::vector<long> start = ConsecutiveParts(m, parts, [](long) { return 1; });
+    RunParts(parts, [&](long p) {
+        for (long v = start[static_cast<size_t>(p)]; v < start[static_cast<size_t>(p) + 1]; ++v) {
+            const ValueRange range = RangeOfDefinedValues(arrays[v], arrays[v] ? numberOfObjects : 0);
+            found[static_cast<size_t>(v)] = static_cast<char>(range.any);
+            actualMax[v] = range.highest;
+            actualMin[v] = range.lowest;
+            minPositive[v] = range.smallestPositive;
+        }
+    });
+    const bool any = std::find(found.begin(), found.end(), 1) != found.end();
     if (!any) {
         FreeRanges();
         return 0;

@@ -3,6 +3,7 @@
 #include "numerics/anova/HartleyFmax.h"
 
 #include "foundation/numeric/Compaction.h"
+#include "foundation/numeric/ParallelParts.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/distributions/IncompleteBeta.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
@@ -14,8 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -159,10 +158,10 @@ void PassOverGroupsInTurn(State* states, const double* const* values, const int3
     }
 }
 
-// One pass over every group. Groups of half a million values and more are shared among threads,
-// whole groups to each: a group's sums are one thread's, in their order, so every sum is
-// the one a single thread takes, while the passes, bound by reading the values, read them
-// on several processors at once.
+// One pass over every group. Groups of half a million values and more are shared among
+// threads, whole groups to each: a group's sums are one thread's, in their order, so every
+// sum is the one a single thread takes, while the passes, bound by reading the values,
+// read them on several processors at once.
 template <class State, class Step>
 void PassOverGroups(std::vector<State>& states, const std::vector<const double*>& values,
                     const std::vector<int32_t>& length, Step step)
@@ -171,41 +170,13 @@ void PassOverGroups(std::vector<State>& states, const std::vector<const double*>
     int64_t total = 0;
     for (int32_t l : length)
         total += l;
-    constexpr int64_t kValuesWorthThreads = 1 << 19;
-    constexpr long kMostParts = 8;
-    const long processors = static_cast<long>(std::thread::hardware_concurrency());
-    const long parts = total >= kValuesWorthThreads ? std::min({count, kMostParts, processors}) : 1;
-    if (parts <= 1) {
-        PassOverGroupsInTurn(states.data(), values.data(), length.data(), count, step);
-        return;
-    }
-    // Consecutive groups to each part, a part ending where the values so far reach its
-    // share of them, and at least one group to each.
-    std::vector<long> start(static_cast<size_t>(parts) + 1, count);
-    start[0] = 0;
-    int64_t sofar = 0;
-    for (long g = 0, p = 1; g < count && p < parts; ++g) {
-        sofar += length[static_cast<size_t>(g)];
-        if (sofar * parts >= total * p || count - (g + 1) == parts - p)
-            start[static_cast<size_t>(p++)] = g + 1;
-    }
-    auto pass = [&](long p) {
+    const long parts = PartsForValues(count, total, int64_t{1} << 19);
+    const std::vector<long> start =
+        ConsecutiveParts(count, parts, [&](long g) { return length[static_cast<size_t>(g)]; });
+    RunParts(parts, [&](long p) {
         const long from = start[static_cast<size_t>(p)], to = start[static_cast<size_t>(p) + 1];
         PassOverGroupsInTurn(states.data() + from, values.data() + from, length.data() + from, to - from, step);
-    };
-    std::vector<std::thread> helpers;
-    helpers.reserve(static_cast<size_t>(parts) - 1);
-    try {
-        for (long p = 1; p < parts; ++p)
-            helpers.emplace_back(pass, p);
-    } catch (const std::system_error&) {
-        // The parts no thread took are passed over here.
-    }
-    pass(0);
-    for (long p = static_cast<long>(helpers.size()) + 1; p < parts; ++p)
-        pass(p);
-    for (std::thread& helper : helpers)
-        helper.join();
+    });
 }
 
 // FormGroupedSquares' sums and, where asked, two variances of each group: plain[j] as

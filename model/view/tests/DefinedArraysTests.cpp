@@ -692,6 +692,23 @@ TEST(DefinedDataArrays, RangesAreThoseOfAWalkInOrder)
         EXPECT_TRUE(same(set->GetActualMaxValues()[0], w.hi)) << x.size() << ": " << set->GetActualMaxValues()[0];
         EXPECT_TRUE(same(set->GetActualMinPositiveValues()[0], w.positive)) << x.size();
     }
+    // A set large enough for its arrays' ranges to be taken on several threads: each array's
+    // range is still its own walk's, an array of undefined values among them.
+    std::vector<std::vector<double>> columns(5, std::vector<double>(200000));
+    for (size_t v = 0; v < columns.size(); ++v)
+        for (double& x : columns[v]) {
+            seed = seed * 1664525u + 1013904223u;
+            const double drawn = pool[(seed >> 16) % (sizeof pool / sizeof pool[0])];
+            x = v == 3 || drawn == U ? U : drawn * static_cast<double>(v + 1);
+        }
+    auto set = Plain(columns);
+    ASSERT_EQ(set->CalculateMinMaxValues(), 1);
+    for (size_t v = 0; v < columns.size(); ++v) {
+        const Walked w = walk(columns[v]);
+        EXPECT_TRUE(same(set->GetActualMinValues()[v], w.lo)) << v;
+        EXPECT_TRUE(same(set->GetActualMaxValues()[v], w.hi)) << v;
+        EXPECT_TRUE(same(set->GetActualMinPositiveValues()[v], w.positive)) << v;
+    }
 }
 
 TEST(DefinedDataArrays, CompactionReorderAndMapping)
