@@ -87,7 +87,14 @@ void* ObjectParameters::operator new(std::size_t size, const std::nothrow_t&) no
 
 bool ObjectParameters::MakeRecords(std::size_t n, ObjectParameters** out)
 {
+    return MakeRecords(n, out, nullptr, nullptr);
+}
+
+bool ObjectParameters::MakeRecords(std::size_t n, ObjectParameters** out, const char* const* flats,
+                                   void (*fill)(const char* flat, ObjectParameters* record))
+{
     if (n == 0) return true;
+    if (fill && !flats) return false;
     if (!out) return false;
     std::lock_guard<std::mutex> hold(blockLock);
     // The blocks the run needs beyond the room left in the one being filled are made
@@ -115,8 +122,11 @@ bool ObjectParameters::MakeRecords(std::size_t n, ObjectParameters** out)
         const std::size_t take = std::min(n - done, kRecordsPerBlock - filling->used);
         unsigned char* place = PlaceOf(filling, filling->used);
         ASAN_UNPOISON_MEMORY_REGION(place, take * sizeof(ObjectParameters));
-        for (std::size_t k = 0; k < take; ++k)
-            out[done + k] = ::new (place + k * sizeof(ObjectParameters)) ObjectParameters;
+        for (std::size_t k = 0; k < take; ++k) {
+            ObjectParameters* made = ::new (place + k * sizeof(ObjectParameters)) ObjectParameters;
+            out[done + k] = made;
+            if (fill) fill(flats[done + k], made);
+        }
         filling->used += take;
         filling->live += take;
         done += take;

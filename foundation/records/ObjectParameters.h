@@ -54,6 +54,11 @@ struct ObjectParameters {
     // one a record: a reader of a million rows makes them this way. Each is deleted as any
     // other. False, with nothing made, when memory fails.
     static bool MakeRecords(std::size_t n, ObjectParameters** out);
+    // The same, each record then taken from its flat form by fill(flats[k], out[k]) as soon as
+    // it is made, while it is still in the cache: a reader of a million rows' flat forms
+    // touches each record once.
+    static bool MakeRecords(std::size_t n, ObjectParameters** out, const char* const* flats,
+                            void (*fill)(const char* flat, ObjectParameters* record));
     // Deletes the n records (nulls skipped) under one lock, as deleting them one by one does.
     static void DeleteRecords(ObjectParameters* const* records, std::size_t n);
 

@@ -117,8 +117,7 @@ int ReadObjectPacketRuns(FileObject* file, unsigned long long length, int32_t m,
         const size_t n = names.size();
         if (n == 0) return 1;
         records.resize(n);
-        if (!ObjectParameters::MakeRecords(n, records.data())) return 0;
-        for (size_t k = 0; k < n; ++k) ReadFlattenedObjectParameters(flats[k], records[k]);
+        if (!ObjectParameters::MakeRecords(n, records.data(), flats.data(), ReadFlattenedObjectParameters)) return 0;
         int ok = 0;
         if (!list->InsertRun(static_cast<int32_t>(n), names.data(), lengths.data(),
                              reinterpret_cast<void* const*>(records.data()), &ok) ||

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,6 +99,26 @@ TEST(ObjectParameters, RunsAreMadeAndDeletedAsSingleRecordsAre)
     ObjectParameters::DeleteRecords(run.data(), run.size());
     ObjectParameters* both[] = {single, nullptr, after};
     ObjectParameters::DeleteRecords(both, 3);
+
+    // A run filled from flat forms as it is made: each record from its own form, and no run
+    // made without the forms.
+    std::vector<std::string> forms(30000);
+    std::vector<const char*> flats(forms.size());
+    for (size_t k = 0; k < forms.size(); ++k) {
+        forms[k] = std::to_string(k);
+        flats[k] = forms[k].c_str();
+    }
+    auto fill = [](const char* flat, ObjectParameters* record) {
+        record->textFont = static_cast<int16_t>(std::atoi(flat));
+    };
+    std::vector<ObjectParameters*> filled(forms.size());
+    ASSERT_TRUE(ObjectParameters::MakeRecords(filled.size(), filled.data(), flats.data(), fill));
+    for (size_t k = 0; k < filled.size(); k += 1009) {
+        EXPECT_EQ(filled[k]->textFont, static_cast<int16_t>(k)) << k;
+        EXPECT_EQ(filled[k]->nameOffsetX, 8) << k;
+    }
+    ObjectParameters::DeleteRecords(filled.data(), filled.size());
+    EXPECT_FALSE(ObjectParameters::MakeRecords(3, filled.data(), nullptr, fill));
 }
 
 }  // namespace
