@@ -1,9 +1,12 @@
 #include "foundation/numeric/ParallelParts.h"
 
+#include <sched.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -76,8 +79,7 @@ private:
     // At least `wanted` helpers, as far as the processors and the threads to be had allow.
     void Grow(long wanted)
     {
-        const long processors = static_cast<long>(std::thread::hardware_concurrency());
-        wanted = std::min({wanted, kMostHelpers, std::max(0L, processors - 1)});
+        wanted = std::min({wanted, kMostHelpers, ProcessorsToUse() - 1});
         while (static_cast<long>(helpers.size()) < wanted) {
             try {
                 helpers.emplace_back([this] { Help(); });
@@ -126,6 +128,14 @@ HelperPool& Pool()
 }
 
 } // namespace
+
+long ProcessorsToUse()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) return CPU_COUNT(&allowed);
+    return std::max(1L, static_cast<long>(std::thread::hardware_concurrency()));
+}
 
 void RunPartsOnHelpers(long parts, void (*call)(const void* context, long part), const void* context)
 {

@@ -5,8 +5,11 @@
 // alone computes: the parts change when the work is done, never its result.
 #include <algorithm>
 #include <cstdint>
-#include <thread>
 #include <vector>
+
+// The processors this program may run on: those of its affinity (a program started on a
+// few of the machine's processors gets no more threads than it has), at least one.
+long ProcessorsToUse();
 
 // How many parts to cut work of `items` items and `values` values in all into: one below
 // `worthThreads` values (threads cost about what they save there), else up to one an item,
@@ -14,8 +17,7 @@
 inline long PartsForValues(long items, int64_t values, int64_t worthThreads, long most = 8)
 {
     if (items < 2 || values < worthThreads) return 1;
-    const long processors = static_cast<long>(std::thread::hardware_concurrency());
-    return std::max(1L, std::min({items, processors, most}));
+    return std::max(1L, std::min({items, ProcessorsToUse(), most}));
 }
 
 // The starts of `parts` runs of consecutive items [0, count), and count after the last:

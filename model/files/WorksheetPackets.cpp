@@ -8,6 +8,7 @@
 #include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/NumericVectors.h"
+#include "foundation/numeric/ParallelParts.h"
 #include "foundation/text/StringUtilities.h"
 #include "model/files/MappedFileBytes.h"
 #include "model/worksheet/BigEndianBuffer.h"
@@ -571,7 +572,7 @@ public:
         // more than one column holding twice as much.
         constexpr size_t kWorthAThread = 8u << 20;
         if (total < kWorthAThread) return;
-        const size_t wanted = ranges.size() > 1 && total >= 2 * kWorthAThread && std::thread::hardware_concurrency() > 2
+        const size_t wanted = ranges.size() > 1 && total >= 2 * kWorthAThread && ProcessorsToUse() > 2
                                   ? kMostWorkers
                                   : 1;
         // Dealt before any worker is made (making a thread orders what came before it).
