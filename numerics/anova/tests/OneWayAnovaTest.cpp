@@ -44,8 +44,6 @@ TEST(OneWayAnova, TextbookGroupsCellByCell)
     EXPECT_EQ(homogeneity.at(3, 1), -5);     // not written
 }
 
-// Reference: a one-way ANOVA, Bartlett's test and Levene's test about the medians written
-// out from their definitions in mpmath (30 digits).
 // The analysis takes its sums of squares, the group variances and the homogeneity variances
 // side by side in shared passes: each must be bit for bit what its own two-pass routine
 // gives, on groups far from zero, of unequal sizes, with a group of one and an empty one,
@@ -124,6 +122,8 @@ TEST(OneWayAnova, SharedPassesGiveEachRoutinesOwnValues)
     }
 }
 
+// Reference: a one-way ANOVA, Bartlett's test and Levene's test about the medians written
+// out from their definitions in mpmath (30 digits).
 TEST(OneWayAnova, AgainstReferenceValues)
 {
     std::vector<double> a = {4.2, 5.1, 3.9, 6.0, 5.5, U}, b = {6.1, U, 7.2, 5.8, 6.6, U},
