@@ -55,3 +55,16 @@ void RunParts(long parts, const Part& part)
     RunPartsOnHelpers(
         parts, [](const void* context, long p) { (*static_cast<const Part*>(context))(p); }, &part);
 }
+
+// part(from, to) for runs of consecutive items [0, count) that together take every item
+// once: one run of them all below `worthThreads` in the items' weights (their values), else
+// runs of about equal weight shared among threads as RunParts shares them.
+template <class Weight, class Part>
+void RunOverConsecutiveItems(long count, int64_t worthThreads, Weight weight, const Part& part)
+{
+    int64_t total = 0;
+    for (long i = 0; i < count; ++i) total += weight(i);
+    const long parts = PartsForValues(count, total, worthThreads);
+    const std::vector<long> start = ConsecutiveParts(count, parts, weight);
+    RunParts(parts, [&](long p) { part(start[static_cast<size_t>(p)], start[static_cast<size_t>(p) + 1]); });
+}

@@ -979,10 +979,10 @@ int DefinedDataArrays::CalculateMinMaxValues()
     }
     // Each array's range is its own: the arrays of a large set are shared among threads.
     std::vector<char> found(static_cast<size_t>(m), 0);
-    const long parts = PartsForValues(m, static_cast<int64_t>(m) * numberOfObjects, int64_t{1} << 19);
-    const std::vector<long> start = ConsecutiveParts(m, parts, [](long) { return 1; });
-    RunParts(parts, [&](long p) {
-        for (long v = start[static_cast<size_t>(p)]; v < start[static_cast<size_t>(p) + 1]; ++v) {
+    const long length = numberOfObjects;
+    auto weight = [length](long) { return static_cast<int64_t>(length); };
+    RunOverConsecutiveItems(m, int64_t{1} << 19, weight, [&](long from, long to) {
+        for (long v = from; v < to; ++v) {
             const ValueRange range = RangeOfDefinedValues(arrays[v], arrays[v] ? numberOfObjects : 0);
             found[static_cast<size_t>(v)] = static_cast<char>(range.any);
             actualMax[v] = range.highest;

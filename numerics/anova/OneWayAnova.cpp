@@ -166,17 +166,11 @@ template <class State, class Step>
 void PassOverGroups(std::vector<State>& states, const std::vector<const double*>& values,
                     const std::vector<int32_t>& length, Step step)
 {
-    const long count = static_cast<long>(states.size());
-    int64_t total = 0;
-    for (int32_t l : length)
-        total += l;
-    const long parts = PartsForValues(count, total, int64_t{1} << 19);
-    const std::vector<long> start =
-        ConsecutiveParts(count, parts, [&](long g) { return length[static_cast<size_t>(g)]; });
-    RunParts(parts, [&](long p) {
-        const long from = start[static_cast<size_t>(p)], to = start[static_cast<size_t>(p) + 1];
-        PassOverGroupsInTurn(states.data() + from, values.data() + from, length.data() + from, to - from, step);
-    });
+    RunOverConsecutiveItems(
+        static_cast<long>(states.size()), int64_t{1} << 19, [&](long g) { return length[static_cast<size_t>(g)]; },
+        [&](long from, long to) {
+            PassOverGroupsInTurn(states.data() + from, values.data() + from, length.data() + from, to - from, step);
+        });
 }
 
 // FormGroupedSquares' sums and, where asked, two variances of each group: plain[j] as

@@ -60,6 +60,17 @@ TEST(ParallelParts, ConsecutivePartsShareTheWeights)
         EXPECT_EQ(ConsecutiveParts(count, c.parts, [&](long i) { return c.weights[static_cast<size_t>(i)]; }), c.starts)
             << c.parts << " parts of " << count;
     }
+    // Runs over the items: every item once, in one run below the weight worth threads.
+    for (int64_t worth : {int64_t{1}, int64_t{1} << 40}) {
+        std::vector<std::atomic<int>> taken(9);
+        std::atomic<int> runs{0};
+        RunOverConsecutiveItems(9, worth, [](long i) { return int64_t{i % 3}; }, [&](long from, long to) {
+            runs.fetch_add(1);
+            for (long i = from; i < to; ++i) taken[static_cast<size_t>(i)].fetch_add(1);
+        });
+        for (auto& count : taken) EXPECT_EQ(count.load(), 1) << worth;
+        if (worth > 1) EXPECT_EQ(runs.load(), 1);
+    }
     EXPECT_EQ(PartsForValues(5, 10, 1000), 1);
     EXPECT_EQ(PartsForValues(1, 1 << 30, 1000), 1);
     EXPECT_GE(PartsForValues(5, 1 << 30, 1000), 1);
