@@ -259,10 +259,14 @@ void GraphicsPort::DrawColorScale(double vmin, double vmax, double x0, double x1
     // A step below the spacing of doubles at lo (a narrow range far from zero) makes no
     // progress: the labels stop there, and after kMaxColourScaleLabels in any case.
     // The labels run from the y0 end to the y1 end, whichever of the two is given higher.
+    // They stand for the values lo to hi: past hi by more than the bar's margin (a 512th at
+    // each end) they stop whatever their place, as on a bar of no height, which puts every
+    // value at its one end.
     const bool upward = y1 >= y0;
     auto beforeTheEnd = [&](double y) { return upward ? y <= y1 : y >= y1; };
+    const double last = hi + (hi - lo) / 256;
     int labels = 0;
-    for (double v = lo; beforeTheEnd(slope * v + intercept) && labels < kMaxColourScaleLabels; ++labels) {
+    for (double v = lo; beforeTheEnd(slope * v + intercept) && v <= last && labels < kMaxColourScaleLabels; ++labels) {
         PortMoveto(edge, slope * v + intercept);
         lineR(5, 0);
         moveR(2, 0);

@@ -164,6 +164,18 @@ TEST_F(SimpleAxes, ColourScaleShowsItsRangeAndEndsOnNarrowRanges)
     EXPECT_LE(Texts(trace).size(), 1000u);
     canvas.port->DrawColorScale(std::nan(""), 1, 10, 20, 10, 90, 0, &lo, &hi);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    // A bar of no height puts every value at its one end: its labels are still the values
+    // from lo to hi, as many as a tall bar's, not a thousand drawn over each other.
+    for (auto [a, b] : {std::pair{0.0, 0.0}, {0.0, 47.0}, {-3.2, 47.5}}) {
+        SCOPED_TRACE(std::to_string(a) + " to " + std::to_string(b));
+        trace.Clear();
+        canvas.port->DrawColorScale(a, b, 10, 20, 10, 90, 1, &lo, &hi);
+        const size_t tall = Texts(trace).size();
+        trace.Clear();
+        canvas.port->DrawColorScale(a, b, 10, 20, 50, 50, 1, &lo, &hi);
+        EXPECT_GE(tall, 5u);
+        EXPECT_EQ(Texts(trace).size(), tall);
+    }
 }
 
 // The labels walk from the y0 end of the scale to the y1 end whichever of the two is given
