@@ -180,16 +180,7 @@ int UserRegressionComputation::EvaluateTheFitAtPoints(const double* x, long n, d
     source.number = RegressionPointNumber;
     source.standard = StandardAritmeticFuction;
     source.user = &points;
-    uint8_t evaluate[kOpcodeBlockRows];
-    int32_t codes[kOpcodeBlockRows];
-    std::memset(evaluate, 1, sizeof evaluate);
-    for (long first = 0; first < n; first += kOpcodeBlockRows) {
-        const int count = static_cast<int>(std::min<long>(kOpcodeBlockRows, n - first));
-        fitPlan->Run(source, first, count, n, evaluate, codes, y + first, fitKept.get());
-        for (int i = 0; i < count; ++i)
-            if (codes[i] != kOpcodeDefined) return codes[i];
-    }
-    return kOpcodeDefined;
+    return fitPlan->RunEveryRow(source, n, y, fitKept.get());
 }
 
 void UserRegressionComputation::FreePreview()

@@ -4,6 +4,8 @@
 
 #include "model/formula/OpcodeKernels.h"
 
+#include "foundation/numeric/ParallelParts.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -806,4 +808,60 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             code[i] = kOpcodeDefined;
             result[i] = bottom.values ? bottom.values[i] : bottom.number;
         }
+}
+
+int OpcodeBlockPlan::RunEveryRow(const OpcodeBlockSource& source, long rowCount, double* result, OpcodeKeptValues* kept)
+{
+    constexpr int B = kOpcodeBlockRows;
+    // Below this many rows a block costs too little for threads to gain.
+    constexpr int64_t kRowsWorthThreads = int64_t{1} << 13;
+    uint8_t evaluate[B];
+    std::memset(evaluate, 1, sizeof evaluate);
+    // Blocks [from, to) run by plan: kOpcodeDefined or the code of the first row without a value.
+    auto runBlocks = [&](OpcodeBlockPlan& plan, long from, long to) -> int32_t {
+        int32_t codes[B];
+        for (long b = from; b < to; ++b) {
+            const long first = b * B;
+            const int count = static_cast<int>(std::min<long>(B, rowCount - first));
+            plan.Run(source, first, count, rowCount, evaluate, codes, result + first, kept);
+            for (int i = 0; i < count; ++i)
+                if (codes[i] != kOpcodeDefined) return codes[i];
+        }
+        return kOpcodeDefined;
+    };
+    if (rowCount <= 0) return kOpcodeDefined;
+    const long blocks = (rowCount + B - 1) / B;
+    const long between = blocks - 2;
+    const long parts = between > 0 ? PartsForValues(between, between * int64_t{B}, kRowsWorthThreads) : 1;
+    if (parts <= 1) return runBlocks(*this, 0, blocks);
+
+    if (const int32_t code = runBlocks(*this, 0, 1); code != kOpcodeDefined) return code;
+    // Each thread its own plan: a run writes its steps' values into the plan's stack.
+    while (static_cast<long>(copies.size()) < parts) {
+        std::unique_ptr<OpcodeBlockPlan> copy;
+        if (!copies.empty()) {
+            copy.reset(new (std::nothrow) OpcodeBlockPlan());
+            if (!copy) break;
+            copy->nodes = nodes;
+            copy->steps = steps;
+            copy->rowFunctionIndices = rowFunctionIndices;
+            copy->stack = stack;
+            copy->scratch = scratch;
+            copy->operands = operands;
+            copy->target = target;
+        }
+        copies.push_back(std::move(copy));
+    }
+    const long threads = std::max(1L, std::min<long>(parts, static_cast<long>(copies.size())));
+    std::vector<int32_t> partCode(static_cast<size_t>(threads), kOpcodeDefined);
+    const std::vector<long> start = ConsecutiveParts(between, threads, [](long) { return 1; });
+    RunParts(threads, [&](long p) {
+        OpcodeBlockPlan& plan = p == 0 ? *this : *copies[static_cast<size_t>(p)];
+        partCode[static_cast<size_t>(p)] =
+            runBlocks(plan, 1 + start[static_cast<size_t>(p)], 1 + start[static_cast<size_t>(p) + 1]);
+    });
+    // The first row without a value is in the first part that has one.
+    for (const int32_t code : partCode)
+        if (code != kOpcodeDefined) return code;
+    return runBlocks(*this, blocks - 1, blocks);
 }

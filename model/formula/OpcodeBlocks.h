@@ -40,6 +40,7 @@
 // variables are kept, and only from a run in which every row had a value at their end.
 #include "model/formula/OpcodeEvaluator.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -110,7 +111,8 @@ private:
     std::vector<int32_t> endingAt;    // for each step, the subtree it ends, or -1
     long rows = 0;
     bool keeping = true;
-    bool broken = false;              // a row of this run ended before a subtree did
+    // A row of this run ended before a subtree did (set by the threads of a run at once).
+    std::atomic<bool> broken{false};
 };
 
 class OpcodeBlockPlan {
@@ -128,6 +130,14 @@ public:
     // from them instead of being evaluated, with the same values and codes.
     void Run(const OpcodeBlockSource& source, long first, int count, long rowCount, const uint8_t* evaluate,
              int32_t* code, double* result, OpcodeKeptValues* kept = nullptr);
+    // Every row of rowCount evaluated, its value into result[row]: kOpcodeDefined, or the
+    // code of the first row without a value (rows after it may be left unwritten). The
+    // blocks are Run's, in the same values and codes; where the rows are many, those
+    // between the first block and the last are shared among threads, each with a copy of
+    // this plan (made once and kept with it), so the source's callbacks must then answer
+    // from several threads at once without writing anything. A run of kept values starts
+    // in the first block and ends in the last, both run on the calling thread.
+    int RunEveryRow(const OpcodeBlockSource& source, long rowCount, double* result, OpcodeKeptValues* kept = nullptr);
 
 private:
     friend class OpcodeKeptValues;
@@ -165,4 +175,7 @@ private:
     std::vector<Operand> operands; // one per slot
     int32_t* codes = nullptr;      // the caller's codes during Run
     long target = 0;
+    // Copies of this plan for the threads of RunEveryRow, [0] unused (the calling thread
+    // runs this one).
+    std::vector<std::unique_ptr<OpcodeBlockPlan>> copies;
 };

@@ -335,6 +335,27 @@ TEST(UserRegressionFitTest, TheModelOverBlocksOfPointsIsTheModelPointByPoint)
         if (c.code == kOpcodeDefined)
             for (size_t i = 0; i < x.size(); ++i) ASSERT_EQ(blocks[i], points[i]) << c.equation << " at " << i;
     }
+    // Enough points for the blocks between the first and the last to be shared among
+    // threads: the same values, and the code of the first point without one wherever the
+    // points that fail lie (a later part failing otherwise, or only the last block).
+    std::vector<double> many(50000);
+    for (size_t i = 0; i < many.size(); ++i) many[i] = static_cast<double>(i) / 1000.0;
+    const Case large[] = {
+        {"a*exp(-b*x)+c", "a=5;b=0.3;c=1;", kOpcodeDefined},
+        {"1/(x-c)+sqrt(d-x)", "c=30;d=44.9995;", kOpcodeDivisionByZero},   // x = 30 at point 30000
+        {"sqrt(d-x)+1/(x-c)", "c=30;d=44.9995;", kOpcodeDivisionByZero},
+        {"sqrt(d-x)", "d=49.9985;", kOpcodeSqrtOfNegative},                  // the last block only
+        {"a/(x-b)", "b=0.1;", kOpcodeDivisionByZero},                        // the first block
+    };
+    for (const Case& c : large) {
+        RecordingComputation r;
+        std::vector<double> blocks, points;
+        EXPECT_EQ(r.ModelAt(c.equation, c.parameters, true, many, &blocks), c.code) << c.equation;
+        EXPECT_EQ(r.ModelAt(c.equation, c.parameters, false, many, &points), c.code) << c.equation;
+        if (c.code == kOpcodeDefined)
+            for (size_t i = 0; i < many.size(); ++i)
+                ASSERT_EQ(std::memcmp(&blocks[i], &points[i], sizeof(double)), 0) << c.equation << " at " << i;
+    }
 }
 
 // A Jacobian's column moves one parameter: the parts of the model that do not read it are
@@ -414,6 +435,11 @@ TEST(UserRegressionFitTest, KeepingPartsOfTheModelLeavesEveryFitAsItWas)
         sum[i] = 0.8 * std::exp(-1.1 * grow.x[i] / 40) + 1.9 * std::exp(-3.2 * grow.x[i] / 40) + 0.01 * std::sin(1.7 * i);
     std::vector<double> scaled(grow.x.size());
     for (size_t i = 0; i < scaled.size(); ++i) scaled[i] = grow.x[i] / 40;
+    Data wide;
+    for (long i = 0; i < 30000; ++i) {
+        wide.x.push_back(i / 1000.0);
+        wide.y.push_back(0.8 * std::exp(-1.1 * wide.x.back()) + 1.9 * std::exp(-3.2 * wide.x.back()) + 0.01 * std::sin(1.7 * i));
+    }
     struct Case {
         const char* equation;
         const char* start;
@@ -423,6 +449,8 @@ TEST(UserRegressionFitTest, KeepingPartsOfTheModelLeavesEveryFitAsItWas)
         {"a*exp(b*x)+c", "a=1;b=0.1;c=0.5;", &grow.x, &grow.y},
         {"a*exp(-b*x)+c*exp(-d*x)", "a=1;b=0.5;c=1;d=5;", &scaled, &sum},
         {"a*x + sqrt(b-1.5)", "a=1;b=1;", &grow.x, &grow.y},
+        // Enough points for their blocks to be shared among threads.
+        {"a*exp(-b*x)+c*exp(-d*x)", "a=1;b=0.5;c=1;d=5;", &wide.x, &wide.y},
     };
     for (const Case& c : cases) {
         RecordingComputation kept, fresh;
