@@ -5,6 +5,8 @@
 // at i(i - 1)/2 + j.
 #include "numerics/nonlinear/UserRegression.h"
 
+#include "foundation/numeric/ParallelParts.h"
+
 #include <cfloat>
 #include <cmath>
 #include <utility>
@@ -243,22 +245,8 @@ void KernelNormPass(int count, double* const* columns, double* out, double theta
     for (int c = 0; c < W; ++c) out[c] = norm[c].Value();
 }
 
-} // namespace
-
-void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Punkt_Products(int count, const double* x, bool xFirst,
-                                                            double* const* columns, int m, double* out)
+void KernelNorms(int count, double* const* columns, int m, double* out, double theta)
 {
-    const double theta = Theta();
-    if (xFirst)
-        KernelDots<true>(count, x, columns, m, out, theta);
-    else
-        KernelDots<false>(count, x, columns, m, out, theta);
-}
-
-void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::New_Eigen_Step_Searches(int count, double* const* columns, int m,
-                                                                     double* out)
-{
-    const double theta = Theta();
     int c0 = 0;
     for (; c0 + kKernelPassWidth <= m; c0 += kKernelPassWidth)
         KernelNormPass<kKernelPassWidth>(count, columns + c0, out + c0, theta);
@@ -272,6 +260,41 @@ void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::New_Eigen_Step_Searches(int count, 
     case 1: KernelNormPass<1>(count, columns + c0, out + c0, theta); break;
     default: break;
     }
+}
+
+// Below this many values in all the columns of a pass, threads cost about what they save.
+constexpr int64_t kKernelValuesWorthThreads = int64_t{1} << 17;
+
+// part(from, to) over runs of the columns [0, m) of count values each, shared among
+// threads where they are long: each column's sum is one thread's, in its order, so the
+// results are those of one pass over them all.
+template <class Part>
+void OverColumns(int count, int m, const Part& part)
+{
+    RunOverConsecutiveItems(
+        m, kKernelValuesWorthThreads, [count](long) { return static_cast<int64_t>(count); },
+        [&](long from, long to) { part(static_cast<int>(from), static_cast<int>(to)); });
+}
+
+} // namespace
+
+void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::Punkt_Products(int count, const double* x, bool xFirst,
+                                                            double* const* columns, int m, double* out)
+{
+    const double theta = Theta();
+    OverColumns(count, m, [&](int from, int to) {
+        if (xFirst)
+            KernelDots<true>(count, x, columns + from, to - from, out + from, theta);
+        else
+            KernelDots<false>(count, x, columns + from, to - from, out + from, theta);
+    });
+}
+
+void BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::New_Eigen_Step_Searches(int count, double* const* columns, int m,
+                                                                     double* out)
+{
+    const double theta = Theta();
+    OverColumns(count, m, [&](int from, int to) { KernelNorms(count, columns + from, to - from, out + from, theta); });
 }
 
 double BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas::NULL_ALL_ENTRIES(int& count, double* x, int stride)
@@ -770,6 +793,13 @@ struct KernelColumnAccess {
         s.Punkt_Products(count, c.Column(k) + first - 1, true, columns.data(), p - jFirst + 1, dots + jFirst);
     }
     void Axpys(KernelOwner&, int count, int k, int jFirst, int p, int first, double* a) const
+    {
+        if (jFirst > p) return;
+        OverColumns(count, p - jFirst + 1,
+                    [&](int from, int to) { AxpyRun(count, k, jFirst + from, jFirst + to - 1, first, a); });
+    }
+    // Columns jFirst to p of Axpys.
+    void AxpyRun(int count, int k, int jFirst, int p, int first, const double* a) const
     {
         const double* x = c.Column(k) + first - 1;
         int j = jFirst;

@@ -278,91 +278,98 @@ TEST(LeastSquaresKernels, ColumnFormsGiveTheBitsOfTheRowForms)
 {
     KernelSolver k;
     auto& s = k.solver;
-    constexpr int n = 23, p = 9;
-    for (int variant = 0; variant < 3; ++variant) {
+    constexpr int p = 9;
+    // A small Jacobian, and one tall enough for its columns to be shared among threads.
+    for (const int n : {23, 40000}) {
+        for (int variant = 0; variant < 3; ++variant) {
+            SCOPED_TRACE(n);
+            std::vector<std::vector<double>> rows(n + 1, std::vector<double>(p + 2, 0.0));
+            std::vector<double> columnValues(static_cast<size_t>(p) * (n + 1), 0.0);
+            const JacobianColumns columns{columnValues.data(), n + 1};
+            std::vector<double*> j(n + 1);
+            for (int i = 1; i <= n; ++i) {
+                j[i] = rows[i].data();
+                for (int c = 1; c <= p; ++c) {
+                    double value = std::sin(1.3 * i + 0.7 * c * c) * std::pow(10.0, (i * c) % 9 - 4);
+                    if ((i + c) % 11 == 0) value = 1e-160 * (c - 4.5);   // around the guard threshold
+                    if (variant == 1 && c == 6) value = 0;               // a zero column
+                    if (variant == 2 && c == 4) value = 2 * rows[i][2];  // a dependent column
+                    rows[i][c] = value;
+                    columns.Column(c)[i] = value;
+                }
+            }
+            int rowDim = n, count = n, width = p, rankRows = -7, rankColumns = -7;
+            double rDiagRows[p + 1], rDiagColumns[p + 1], workRows[p + 1], workColumns[p + 1];
+            int permRows[p + 1], permColumns[p + 1];
+            s.Get_Eig_Val_For_CT(rowDim, count, width, j.data(), rDiagRows, permRows, rankRows, 0, workRows);
+            s.Get_Eig_Val_For_CT(rowDim, count, width, columns, rDiagColumns, permColumns, rankColumns, 0, workColumns);
+            ASSERT_EQ(rankRows, rankColumns) << variant;
+            for (int c = 1; c <= p; ++c) {
+                EXPECT_EQ(permRows[c], permColumns[c]) << variant << " " << c;
+                EXPECT_EQ(rDiagRows[c], rDiagColumns[c]) << variant << " " << c;
+                for (int i = 1; i <= n; ++i) ASSERT_EQ(rows[i][c], columns.Column(c)[i]) << variant << " " << i << " " << c;
+            }
+            std::vector<double> rRows(n + 1), rColumns(n + 1);
+            for (int i = 1; i <= n; ++i) rRows[i] = rColumns[i] = std::cos(0.9 * i) * (i % 4 + 1);
+            s.Product_Cat_1_Detach(rowDim, count, width, j.data(), rRows.data(), rankRows);
+            s.Product_Cat_1_Detach(rowDim, count, width, columns, rColumns.data(), rankColumns);
+            for (int i = 1; i <= n; ++i) EXPECT_EQ(rRows[i], rColumns[i]) << variant << " " << i;
+            for (int mode : {2, 3}) {
+                double x[p + 1], yRows[p + 1], yColumns[p + 1], zRows[p + 1], zColumns[p + 1];
+                for (int c = 1; c <= p; ++c) x[c] = 0.25 * c - 1.1;
+                s.EigenVector_Next_Iteration_A(mode, permRows, j.data(), rowDim, width, rDiagRows, x, yRows, zRows);
+                s.EigenVector_Next_Iteration_A(mode, permColumns, columns, rowDim, width, rDiagColumns, x, yColumns,
+                                               zColumns);
+                for (int c = 1; c <= p; ++c) EXPECT_EQ(yRows[c], yColumns[c]) << variant << " " << mode << " " << c;
+            }
+        }
+    }
+
+    // The scale update: IV(16) = 1 (adaptive), V(41) the decay, V(87..) thresholds and
+    // V(87 + p..) replacements, S at IV(53) with one positive diagonal element.
+    for (const int n : {23, 40000}) {
+        SCOPED_TRACE(n);
         std::vector<std::vector<double>> rows(n + 1, std::vector<double>(p + 2, 0.0));
         std::vector<double> columnValues(static_cast<size_t>(p) * (n + 1), 0.0);
         const JacobianColumns columns{columnValues.data(), n + 1};
         std::vector<double*> j(n + 1);
         for (int i = 1; i <= n; ++i) {
             j[i] = rows[i].data();
-            for (int c = 1; c <= p; ++c) {
-                double value = std::sin(1.3 * i + 0.7 * c * c) * std::pow(10.0, (i * c) % 9 - 4);
-                if ((i + c) % 11 == 0) value = 1e-160 * (c - 4.5);   // around the guard threshold
-                if (variant == 1 && c == 6) value = 0;               // a zero column
-                if (variant == 2 && c == 4) value = 2 * rows[i][2];  // a dependent column
-                rows[i][c] = value;
-                columns.Column(c)[i] = value;
-            }
+            for (int c = 1; c <= p; ++c) rows[i][c] = columns.Column(c)[i] = c == 3 ? 1e-9 : std::exp(-0.3 * i * c);
         }
-        int rowDim = n, count = n, width = p, rankRows = -7, rankColumns = -7;
-        double rDiagRows[p + 1], rDiagColumns[p + 1], workRows[p + 1], workColumns[p + 1];
-        int permRows[p + 1], permColumns[p + 1];
-        s.Get_Eig_Val_For_CT(rowDim, count, width, j.data(), rDiagRows, permRows, rankRows, 0, workRows);
-        s.Get_Eig_Val_For_CT(rowDim, count, width, columns, rDiagColumns, permColumns, rankColumns, 0, workColumns);
-        ASSERT_EQ(rankRows, rankColumns) << variant;
+        int iv[60] = {0};
+        iv[16] = 1;
+        iv[53] = 120;
+        std::vector<double> v(200, 0.0);
+        v[41] = 0.6;
         for (int c = 1; c <= p; ++c) {
-            EXPECT_EQ(permRows[c], permColumns[c]) << variant << " " << c;
-            EXPECT_EQ(rDiagRows[c], rDiagColumns[c]) << variant << " " << c;
-            for (int i = 1; i <= n; ++i) ASSERT_EQ(rows[i][c], columns.Column(c)[i]) << variant << " " << i << " " << c;
+            v[86 + c] = 1e-6;
+            v[86 + p + c] = 1.0;
         }
-        double rRows[n + 1], rColumns[n + 1];
-        for (int i = 1; i <= n; ++i) rRows[i] = rColumns[i] = std::cos(0.9 * i) * (i % 4 + 1);
-        s.Product_Cat_1_Detach(rowDim, count, width, j.data(), rRows, rankRows);
-        s.Product_Cat_1_Detach(rowDim, count, width, columns, rColumns, rankColumns);
-        for (int i = 1; i <= n; ++i) EXPECT_EQ(rRows[i], rColumns[i]) << variant << " " << i;
-        for (int mode : {2, 3}) {
-            double x[p + 1], yRows[p + 1], yColumns[p + 1], zRows[p + 1], zColumns[p + 1];
-            for (int c = 1; c <= p; ++c) x[c] = 0.25 * c - 1.1;
-            s.EigenVector_Next_Iteration_A(mode, permRows, j.data(), rowDim, width, rDiagRows, x, yRows, zRows);
-            s.EigenVector_Next_Iteration_A(mode, permColumns, columns, rowDim, width, rDiagColumns, x, yColumns,
-                                           zColumns);
-            for (int c = 1; c <= p; ++c) EXPECT_EQ(yRows[c], yColumns[c]) << variant << " " << mode << " " << c;
-        }
-    }
+        v[120 + 2] = 0.5;   // S(2, 2)
+        double dRows[p + 1], dColumns[p + 1];
+        for (int c = 1; c <= p; ++c) dRows[c] = dColumns[c] = 0.3 * c;
+        s.Lag_Mange_av_Informasjonen(dRows, iv, j.data(), n, n, p, v.data());
+        s.Lag_Mange_av_Informasjonen(dColumns, iv, columns, n, n, p, v.data());
+        for (int c = 1; c <= p; ++c) EXPECT_EQ(dRows[c], dColumns[c]) << c;
+        EXPECT_EQ(dRows[3], 1.0);   // a column below its threshold takes the replacement
 
-    // The scale update: IV(16) = 1 (adaptive), V(41) the decay, V(87..) thresholds and
-    // V(87 + p..) replacements, S at IV(53) with one positive diagonal element.
-    std::vector<std::vector<double>> rows(n + 1, std::vector<double>(p + 2, 0.0));
-    std::vector<double> columnValues(static_cast<size_t>(p) * (n + 1), 0.0);
-    const JacobianColumns columns{columnValues.data(), n + 1};
-    std::vector<double*> j(n + 1);
-    for (int i = 1; i <= n; ++i) {
-        j[i] = rows[i].data();
-        for (int c = 1; c <= p; ++c) rows[i][c] = columns.Column(c)[i] = c == 3 ? 1e-9 : std::exp(-0.3 * i * c);
-    }
-    int iv[60] = {0};
-    iv[16] = 1;
-    iv[53] = 120;
-    std::vector<double> v(200, 0.0);
-    v[41] = 0.6;
-    for (int c = 1; c <= p; ++c) {
-        v[86 + c] = 1e-6;
-        v[86 + p + c] = 1.0;
-    }
-    v[120 + 2] = 0.5;   // S(2, 2)
-    double dRows[p + 1], dColumns[p + 1];
-    for (int c = 1; c <= p; ++c) dRows[c] = dColumns[c] = 0.3 * c;
-    s.Lag_Mange_av_Informasjonen(dRows, iv, j.data(), n, n, p, v.data());
-    s.Lag_Mange_av_Informasjonen(dColumns, iv, columns, n, n, p, v.data());
-    for (int c = 1; c <= p; ++c) EXPECT_EQ(dRows[c], dColumns[c]) << c;
-    EXPECT_EQ(dRows[3], 1.0);   // a column below its threshold takes the replacement
-
-    // Several dot products or norms in one pass, against one at a time, for every width
-    // of the passes and the rest.
-    std::vector<double*> starts(p);
-    for (int c = 1; c <= p; ++c) starts[c - 1] = columns.Column(c);
-    std::vector<double> x(n + 1);
-    for (int i = 1; i <= n; ++i) x[i] = i % 5 == 0 ? 1e-170 : std::sin(2.1 * i) * 1e3;
-    for (int m = 1; m <= p; ++m) {
-        std::vector<double> first(m), second(m), norms(m);
-        s.Punkt_Products(n, x.data(), true, starts.data(), m, first.data());
-        s.Punkt_Products(n, x.data(), false, starts.data(), m, second.data());
-        s.New_Eigen_Step_Searches(n, starts.data(), m, norms.data());
-        for (int c = 0; c < m; ++c) {
-            EXPECT_EQ(first[c], s.Punkt_Product(n, x.data(), starts[c])) << m << " " << c;
-            EXPECT_EQ(second[c], s.Punkt_Product(n, starts[c], x.data())) << m << " " << c;
-            EXPECT_EQ(norms[c], s.New_Eigen_Step_Search(n, starts[c])) << m << " " << c;
+        // Several dot products or norms in one pass, against one at a time, for every width
+        // of the passes and the rest.
+        std::vector<double*> starts(p);
+        for (int c = 1; c <= p; ++c) starts[c - 1] = columns.Column(c);
+        std::vector<double> x(n + 1);
+        for (int i = 1; i <= n; ++i) x[i] = i % 5 == 0 ? 1e-170 : std::sin(2.1 * i) * 1e3;
+        for (int m = 1; m <= p; ++m) {
+            std::vector<double> first(m), second(m), norms(m);
+            s.Punkt_Products(n, x.data(), true, starts.data(), m, first.data());
+            s.Punkt_Products(n, x.data(), false, starts.data(), m, second.data());
+            s.New_Eigen_Step_Searches(n, starts.data(), m, norms.data());
+            for (int c = 0; c < m; ++c) {
+                EXPECT_EQ(first[c], s.Punkt_Product(n, x.data(), starts[c])) << m << " " << c;
+                EXPECT_EQ(second[c], s.Punkt_Product(n, starts[c], x.data())) << m << " " << c;
+                EXPECT_EQ(norms[c], s.New_Eigen_Step_Search(n, starts[c])) << m << " " << c;
+            }
         }
     }
 }
