@@ -252,13 +252,17 @@ struct SideStepsBase {
                 if (Side::kRaiseBeforeStopTest && v < from) v = from;
                 if (v > to) break;
                 if (v < from) v = from;
+                labelOrdinal = every == 0 ? i : i / every;
+                const bool offered = (every == 0 || i % every == 0) && walk.OnStride(labelOrdinal);
+                // A rehearsal asks only where the labels it offers would stand. The drawing
+                // pass measures every decade's label: their largest sizes place the title.
+                if (!offered && walk.Rehearsing()) continue;
                 if (logLabels) SetAxisNumberFormatForLogDecade(item, std::pow(10.0, p));
                 Self().MoveToLabelAnchor(v);
                 FormatAxisTickLabel(item, v, text, sizeof text);
                 int h, w;
                 Self().PlaceLogLabel(text, &h, &w);
-                labelOrdinal = every == 0 ? i : i / every;
-                if ((every == 0 || i % every == 0) && walk.OnStride(labelOrdinal)) DrawLabelHere(text, h, w);
+                if (offered) DrawLabelHere(text, h, w);
             }
         });
         offer = Offer::ClearOfDrawn;
