@@ -327,14 +327,6 @@ TEST(UserRegressionFitTest, TheModelOverBlocksOfPointsIsTheModelPointByPoint)
         {"(a-x)^0.5", "a=2;", kOpcodeNegativeBasePower},
         {"exp(a*x)", "a=300;", kOpcodeUndefined},
     };
-    for (const Case& c : cases) {
-        RecordingComputation r;
-        std::vector<double> blocks, points;
-        EXPECT_EQ(r.ModelAt(c.equation, c.parameters, true, x, &blocks), c.code) << c.equation;
-        EXPECT_EQ(r.ModelAt(c.equation, c.parameters, false, x, &points), c.code) << c.equation;
-        if (c.code == kOpcodeDefined)
-            for (size_t i = 0; i < x.size(); ++i) ASSERT_EQ(blocks[i], points[i]) << c.equation << " at " << i;
-    }
     // Enough points for the blocks between the first and the last to be shared among
     // threads: the same values, and the code of the first point without one wherever the
     // points that fail lie (a later part failing otherwise, or only the last block).
@@ -347,15 +339,17 @@ TEST(UserRegressionFitTest, TheModelOverBlocksOfPointsIsTheModelPointByPoint)
         {"sqrt(d-x)", "d=49.9985;", kOpcodeSqrtOfNegative},                  // the last block only
         {"a/(x-b)", "b=0.1;", kOpcodeDivisionByZero},                        // the first block
     };
-    for (const Case& c : large) {
+    auto expectTheModelPointByPoint = [](const std::vector<double>& at, const Case& c) {
         RecordingComputation r;
         std::vector<double> blocks, points;
-        EXPECT_EQ(r.ModelAt(c.equation, c.parameters, true, many, &blocks), c.code) << c.equation;
-        EXPECT_EQ(r.ModelAt(c.equation, c.parameters, false, many, &points), c.code) << c.equation;
+        EXPECT_EQ(r.ModelAt(c.equation, c.parameters, true, at, &blocks), c.code) << c.equation;
+        EXPECT_EQ(r.ModelAt(c.equation, c.parameters, false, at, &points), c.code) << c.equation;
         if (c.code == kOpcodeDefined)
-            for (size_t i = 0; i < many.size(); ++i)
+            for (size_t i = 0; i < at.size(); ++i)
                 ASSERT_EQ(std::memcmp(&blocks[i], &points[i], sizeof(double)), 0) << c.equation << " at " << i;
-    }
+    };
+    for (const Case& c : cases) expectTheModelPointByPoint(x, c);
+    for (const Case& c : large) expectTheModelPointByPoint(many, c);
 }
 
 // A Jacobian's column moves one parameter: the parts of the model that do not read it are

@@ -17,6 +17,25 @@ struct KernelSolver {
     BX_GeneRegLib_N_Lin_NEW_Old_BX_Lib_Bas solver{&x, &y, 0, nullptr, parameters, 0, nullptr, 6};
 };
 
+// A Jacobian of n rows and p columns in both forms the kernels take, by row pointers and
+// by columns, holding value(i, c) at each element (both 1-based).
+struct TwoFormJacobian {
+    std::vector<std::vector<double>> rows;
+    std::vector<double> columnValues;
+    JacobianColumns columns;
+    std::vector<double*> j;
+    template <class Value>
+    TwoFormJacobian(int n, int p, Value value)
+        : rows(n + 1, std::vector<double>(p + 2, 0.0)), columnValues(static_cast<size_t>(p) * (n + 1), 0.0),
+          columns{columnValues.data(), n + 1}, j(n + 1)
+    {
+        for (int i = 1; i <= n; ++i) {
+            j[i] = rows[i].data();
+            for (int c = 1; c <= p; ++c) rows[i][c] = columns.Column(c)[i] = value(i, c);
+        }
+    }
+};
+
 // Packed lower triangle of order m (1-based, (i, j) at i(i-1)/2 + j) to and from dense.
 std::vector<std::vector<double>> KernelDense(const std::vector<double>& packed, int m)
 {
@@ -283,21 +302,18 @@ TEST(LeastSquaresKernels, ColumnFormsGiveTheBitsOfTheRowForms)
     for (const int n : {23, 40000}) {
         for (int variant = 0; variant < 3; ++variant) {
             SCOPED_TRACE(n);
-            std::vector<std::vector<double>> rows(n + 1, std::vector<double>(p + 2, 0.0));
-            std::vector<double> columnValues(static_cast<size_t>(p) * (n + 1), 0.0);
-            const JacobianColumns columns{columnValues.data(), n + 1};
-            std::vector<double*> j(n + 1);
-            for (int i = 1; i <= n; ++i) {
-                j[i] = rows[i].data();
-                for (int c = 1; c <= p; ++c) {
-                    double value = std::sin(1.3 * i + 0.7 * c * c) * std::pow(10.0, (i * c) % 9 - 4);
-                    if ((i + c) % 11 == 0) value = 1e-160 * (c - 4.5);   // around the guard threshold
-                    if (variant == 1 && c == 6) value = 0;               // a zero column
-                    if (variant == 2 && c == 4) value = 2 * rows[i][2];  // a dependent column
-                    rows[i][c] = value;
-                    columns.Column(c)[i] = value;
-                }
-            }
+            auto element = [](int i, int c) {
+                if ((i + c) % 11 == 0) return 1e-160 * (c - 4.5);   // around the guard threshold
+                return std::sin(1.3 * i + 0.7 * c * c) * std::pow(10.0, (i * c) % 9 - 4);
+            };
+            TwoFormJacobian jacobian(n, p, [&](int i, int c) {
+                if (variant == 1 && c == 6) return 0.0;                  // a zero column
+                if (variant == 2 && c == 4) return 2 * element(i, 2);    // a dependent column
+                return element(i, c);
+            });
+            auto& rows = jacobian.rows;
+            const JacobianColumns columns = jacobian.columns;
+            auto& j = jacobian.j;
             int rowDim = n, count = n, width = p, rankRows = -7, rankColumns = -7;
             double rDiagRows[p + 1], rDiagColumns[p + 1], workRows[p + 1], workColumns[p + 1];
             int permRows[p + 1], permColumns[p + 1];
@@ -329,14 +345,9 @@ TEST(LeastSquaresKernels, ColumnFormsGiveTheBitsOfTheRowForms)
     // V(87 + p..) replacements, S at IV(53) with one positive diagonal element.
     for (const int n : {23, 40000}) {
         SCOPED_TRACE(n);
-        std::vector<std::vector<double>> rows(n + 1, std::vector<double>(p + 2, 0.0));
-        std::vector<double> columnValues(static_cast<size_t>(p) * (n + 1), 0.0);
-        const JacobianColumns columns{columnValues.data(), n + 1};
-        std::vector<double*> j(n + 1);
-        for (int i = 1; i <= n; ++i) {
-            j[i] = rows[i].data();
-            for (int c = 1; c <= p; ++c) rows[i][c] = columns.Column(c)[i] = c == 3 ? 1e-9 : std::exp(-0.3 * i * c);
-        }
+        TwoFormJacobian jacobian(n, p, [](int i, int c) { return c == 3 ? 1e-9 : std::exp(-0.3 * i * c); });
+        const JacobianColumns columns = jacobian.columns;
+        auto& j = jacobian.j;
         int iv[60] = {0};
         iv[16] = 1;
         iv[53] = 120;
