@@ -2,6 +2,7 @@
 // it stores, and the panes that show the data with the preview or progress curve.
 #include "dialogs/curvefit/UserRegressionDialog.h"
 
+#include "app/application/ApplicationAxisDefaults.h"
 #include "app/application/ApplicationUserData.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/window/PortAndKindScopes.h"
@@ -16,6 +17,9 @@
 #include "foundation/records/ObjectParameters.h"
 #include "foundation/records/RectangleRecords.h"
 #include "foundation/text/LabelTextCodes.h"
+#include "graphics/axes/records/AxisDescription.h"
+#include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/records/LabelFormat.h"
 #include "graphics/markers/SymbolMod.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/formula/OpcodeEvaluator.h"
@@ -703,11 +707,64 @@ void UserRegressionDialog::DrawIndepAndDep(ControlRef pane)
 }
 
 namespace {
+// A variable's number format on the pane's axes: its main type and decimals, two decimals
+// of a number when it has no description.
+VariableFormatRec PaneFormatOf(BXVirtualDataBase* view, long variable)
+{
+    VariableFormatRec format;
+    VariableDescription* d = view && variable >= 0 ? view->GetVariableDescriptionForTableWindow(variable) : nullptr;
+    if (!d) return format;
+    format.kind = d->GetVariableMainTypeAsPositionInMenuList();
+    SetNumericFormatForVariableFormatRec(&format, d->GetNumericFormat());
+    format.decimals = static_cast<int32_t>(d->GetNumericFormatDecimalPlaces());
+    return format;
+}
+
+// The pane's axes: a copy of the application's default axes over the data's ranges, with
+// outward ticks, labels and titles on the lower X and left Y only (the X labels at 45
+// degrees), no grids, and the variables' number formats; null without defaults to copy.
+std::unique_ptr<AxisProperty> ResultPaneAxes(BXVirtualDataBase* view, long independent, long dependent,
+                                             const double* minimum, const double* maximum, const double* step,
+                                             const std::string& xTitle, const std::string& yTitle)
+{
+    ApplicationAxisDefaults* app = TheApplicationAxisDefaults();
+    AxisProperty* defaults = app ? app->GetPointerToTheDefault2DAxisProperty() : nullptr;
+    auto axes = std::make_unique<AxisProperty>();
+    if (!defaults || !axes->CloneFromThis(defaults) || !axes->HasAllFourItems()) return nullptr;
+    VariableFormatRec x = PaneFormatOf(view, independent), y = PaneFormatOf(view, dependent);
+    axes->SetVariableFormatForXAndY(&x, &y);
+    AxisPropertyItem* items[4] = {axes->GetLowerXAxis(), axes->GetLeftYAxis(), axes->GetUpperXAxis(),
+                                  axes->GetRightYAxis()};
+    char helvetica[] = "Helvetica";
+    for (int i = 0; i < 4; ++i) {
+        AxisPropertyItem* item = items[i];
+        const int along = i % 2;   // 0 the X axes, 1 the Y axes
+        const bool shown = i < 2;
+        item->SetMin(minimum[along]);
+        item->SetMax(maximum[along]);
+        item->SetStep(step[along]);
+        item->SetAxisTitleAndLableState(shown, shown);
+        item->SetAxisTickType(shown ? kTicksOutward : kNoTicks, kNoTicks);
+        item->SetAxisThickness(1);
+        item->SetAxisGridType(kNoGrid, kNoGrid);
+        item->SetMajorPenThickness(1);
+        item->SetMinorPenThickness(1);
+        item->SetAxisFontSizes(along == 0 ? 10 : 11, 9);
+        if (i == 0) item->SetAxisLabelFontAngle(45);
+        item->SetAxisFontStyles(kBXItalic, kBXPlain);
+        item->SetAxisFonts(helvetica, helvetica);
+        std::string title = along == 0 ? xTitle : yTitle;
+        item->SetAxisTitle(title.data());
+    }
+    return axes;
+}
+
 // The result pane under its curve: the data box, the axes with their titles and, with item
-// 18 on, the data markers; false (nothing more to draw) when the data give no ranges.
-bool DrawResultPaneData(DialogPtr dialog, const Rect& pane, const PairData& data, const std::string& xTitle,
-                        const std::string& yTitle, bool points, PaneWorld* world, Rect* box, double* yMinimum,
-                        double* yMaximum)
+// 18 on, the data markers; false (nothing more to draw) when the data give no ranges or
+// there are no axes to draw.
+bool DrawResultPaneData(DialogPtr dialog, BXVirtualDataBase* view, long independent, long dependent, const Rect& pane,
+                        const PairData& data, const std::string& xTitle, const std::string& yTitle, bool points,
+                        PaneWorld* world, Rect* box, double* yMinimum, double* yMaximum)
 {
     double *minimum = nullptr, *maximum = nullptr, *step = nullptr;
     if (!data.set->GetPolishedMinMaxAndStepValues(&minimum, &maximum, &step) || !minimum || !maximum || !step) return false;
@@ -721,14 +778,15 @@ bool DrawResultPaneData(DialogPtr dialog, const Rect& pane, const PairData& data
     *box = Rect{world->V(ymax), world->H(xmin), world->V(ymin), world->H(xmax)};
     *yMinimum = ymin;
     *yMaximum = ymax;
+    std::unique_ptr<AxisProperty> axes = ResultPaneAxes(view, independent, dependent, minimum, maximum, step, xTitle, yTitle);
+    if (!axes) return false;
     RGBForeColor(&kDataRange);
     PaintRect(box);
     // The axes and their titles over the data box.
     {
         GraphicsPort port(longRect{inside.top, inside.bottom, inside.left, inside.right});
         port.World(world->x0, world->y0, world->x1, world->y1);
-        std::string x = xTitle, y = yTitle;
-        port.DrawXYAxis(xmin, ymin, xmax, ymax, step[0], step[1], x.data(), y.data());
+        port.DrawXYAxis(axes.get());
     }
     if (points) {
         ObjectParameters** objects = data.set->GetTheObjectList();
@@ -827,8 +885,8 @@ void UserRegressionDialog::DrawMainResultPane()
         PairData own;
         const PairData* data = fit && fit->built ? &fit->data : &own;
         if (data == &own && !BuildPairData(view, independent, dependent, &own, &pairDataBuilds)) return;
-        if (!DrawResultPaneData(dialogRecord, pane, *data, independentName, dependentName, points, &world, &box, &ymin,
-                                &ymax))
+        if (!DrawResultPaneData(dialogRecord, view, independent, dependent, pane, *data, independentName, dependentName,
+                                points, &world, &box, &ymin, &ymax))
             return;
     }
     Rect boxClip = box;
@@ -854,8 +912,9 @@ void UserRegressionDialog::DrawProgressPane(ProgressLayer& layer, const Rect& pa
         if (!layer.built && !BuildPairData(view, independent, dependent, &layer.data, &pairDataBuilds)) return;
         layer.built = layer.drawn = true;
         const bool points = UDialogUtils::GetItemValue(dialogRecord, kURShowPoints) != 0;
-        layer.framed = DrawResultPaneData(dialogRecord, pane, layer.data, independentName, dependentName, points,
-                                          &layer.world, &layer.box, &layer.yMinimum, &layer.yMaximum);
+        layer.framed = DrawResultPaneData(dialogRecord, view, independent, dependent, pane, layer.data, independentName,
+                                          dependentName, points, &layer.world, &layer.box, &layer.yMinimum,
+                                          &layer.yMaximum);
         if (layer.pixels) cairo_surface_destroy(layer.pixels);
         layer.pixels = layer.framed ? TakePortPixels(pane) : nullptr;
         layer.pixelsRect = pane;

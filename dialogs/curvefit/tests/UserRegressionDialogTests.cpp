@@ -34,6 +34,8 @@ protected:
     {
         DisplayApplicationTest::SetUp();
         if (!app->GetPointerToPairedCurveFit()) ASSERT_TRUE(app->CreateTheNamedPreferenceLists());
+        // The result pane's axes are a copy of the application's default ones.
+        if (!app->GetPointerToTheDefault2DAxisProperty()) ASSERT_TRUE(app->CreateFactoryAxisPropertiesHardCoded());
         std::vector<std::string> xs, ys, zs;
         for (int i = 0; i < 20; ++i) {
             char text[64];
@@ -280,6 +282,23 @@ TEST_F(UserRegressionDialogTest, AFitRewritesTheParametersAndTheResultPaneShowsD
     EXPECT_GT(curveInside, 100);
     EXPECT_GT(whiteInside, (pane.right - pane.left) * (pane.bottom - pane.top) / 4);
     EXPECT_EQ(strayOutside, 0);
+
+    // The axes are the chart's kind: the X labels and title under the data, the Y ones left
+    // of it, nothing written above it (the world leaves a tenth of the range there and a
+    // quarter below and left of it).
+    auto darkIn = [&](int top, int bottom, int left, int right) {
+        long dark = 0;
+        for (int v = top; v < bottom; ++v)
+            for (int h = left; h < right; ++h) {
+                const uint32_t p = ProbePortPixel(surface, h, v);
+                dark += ((p >> 16 & 255) + (p >> 8 & 255) + (p & 255)) < 3 * 96;
+            }
+        return dark;
+    };
+    const int height = pane.bottom - pane.top, width = pane.right - pane.left;
+    EXPECT_EQ(darkIn(pane.top + 3, pane.top + height / 16, pane.left + width / 4, pane.right - 3), 0);
+    EXPECT_GT(darkIn(pane.bottom - height / 6, pane.bottom - 3, pane.left + width / 4, pane.right - 3), 50);
+    EXPECT_GT(darkIn(pane.top + height / 8, pane.bottom - height / 4, pane.left + 3, pane.left + width / 6), 50);
 }
 
 // The sheet keeping, for each progress redraw, the pair data it built, its curve and the
