@@ -707,19 +707,6 @@ void UserRegressionDialog::DrawIndepAndDep(ControlRef pane)
 }
 
 namespace {
-// A variable's number format on the pane's axes: its main type and decimals, two decimals
-// of a number when it has no description.
-VariableFormatRec PaneFormatOf(BXVirtualDataBase* view, long variable)
-{
-    VariableFormatRec format;
-    VariableDescription* d = view && variable >= 0 ? view->GetVariableDescriptionForTableWindow(variable) : nullptr;
-    if (!d) return format;
-    format.kind = d->GetVariableMainTypeAsPositionInMenuList();
-    SetNumericFormatForVariableFormatRec(&format, d->GetNumericFormat());
-    format.decimals = static_cast<int32_t>(d->GetNumericFormatDecimalPlaces());
-    return format;
-}
-
 // The pane's axes: a copy of the application's default axes over the data's ranges, with
 // outward ticks, labels and titles on the lower X and left Y only (the X labels at 45
 // degrees), no grids, and the variables' number formats; null without defaults to copy.
@@ -731,7 +718,13 @@ std::unique_ptr<AxisProperty> ResultPaneAxes(BXVirtualDataBase* view, long indep
     AxisProperty* defaults = app ? app->GetPointerToTheDefault2DAxisProperty() : nullptr;
     auto axes = std::make_unique<AxisProperty>();
     if (!defaults || !axes->CloneFromThis(defaults) || !axes->HasAllFourItems()) return nullptr;
-    VariableFormatRec x = PaneFormatOf(view, independent), y = PaneFormatOf(view, dependent);
+    // Each variable's number format, two decimals of a number where it has no description.
+    auto description = [view](long variable) {
+        return view && variable >= 0 ? view->GetVariableDescriptionForTableWindow(variable) : nullptr;
+    };
+    VariableFormatRec x, y;
+    FormatOfVariableDescription(description(independent), &x, axes->GetLowerXAxis(), axes->GetUpperXAxis(), 0);
+    FormatOfVariableDescription(description(dependent), &y, axes->GetLeftYAxis(), axes->GetRightYAxis(), 0);
     axes->SetVariableFormatForXAndY(&x, &y);
     AxisPropertyItem* items[4] = {axes->GetLowerXAxis(), axes->GetLeftYAxis(), axes->GetUpperXAxis(),
                                   axes->GetRightYAxis()};

@@ -72,35 +72,12 @@ AxisSlots SlotsOfChart(int chartType, int popup0)
     }
 }
 
-// The format of one variable. When the variable is an extended date with a custom string,
-// the string and format number go to the items given (when they take it).
+// The format of one variable of the view (FormatOfVariableDescription); -1 is none.
 void FormatOfVariable(BXVirtualDataBase* view, long variable, VariableFormatRec* format,
                       AxisPropertyItem* first, AxisPropertyItem* second, int onlyIncompatible)
 {
-    *format = VariableFormatRec{};
-    format->decimals = 2;
-    format->kind = kMenuNumber;
     VariableDescription* d = (view && variable != -1) ? view->GetVariableDescriptionForTableWindow(variable) : nullptr;
-    if (!d) return;
-    format->kind = d->GetVariableMainTypeAsPositionInMenuList();
-    SetNumericFormatForVariableFormatRec(format, d->GetNumericFormat());
-    format->decimals = static_cast<int32_t>(d->GetNumericFormatDecimalPlaces());
-    if (format->kind != kMenuDate) return;
-    int number = 0;
-    if (d->IsDateNewDateTimeFormat(&number)) {
-        SetDateFormatToExtendedFormat(format);
-        char* custom = d->GetPointerToExtendedDateCustomFormatString();
-        if (!custom || !custom[0]) return;
-        for (AxisPropertyItem* item : {first, second}) {
-            if (!item) continue;
-            // A template that shows an extended date already keeps the user's own string.
-            if (onlyIncompatible && IsDateFormatExtendedDateFormat(item->GetPointerToVarFormat())) continue;
-            item->SetCustomFormatStringForNewDateFormat(custom);
-            item->SetDateTimeFormatNumForNewDate(number);
-        }
-    } else {
-        SetMacOSDateFormatForVariableFormatRec(format, d->GetExtendedDateTimeFormatState());
-    }
+    FormatOfVariableDescription(d, format, first, second, onlyIncompatible);
 }
 
 long VariableOfSlot(const TheViewersSwapSpace& chart, Slot slot)

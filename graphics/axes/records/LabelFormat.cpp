@@ -1,5 +1,6 @@
 #include "graphics/axes/records/LabelFormat.h"
 
+#include "graphics/axes/records/AxisItem.h"
 #include "model/worksheet/VariableDescription.h"
 
 static int SignedFlags(const VariableFormatRec* rec)
@@ -53,4 +54,32 @@ void SetMacOSDateFormatForVariableFormatRec(VariableFormatRec* rec, int form)
 {
     const int number = form == 1 ? 1 : (form == 2 ? 2 : 3);
     rec->formatFlags = static_cast<uint8_t>(2 * number + (rec->formatFlags & 1));
+}
+
+void FormatOfVariableDescription(VariableDescription* d, VariableFormatRec* format, AxisPropertyItem* first,
+                                 AxisPropertyItem* second, int onlyIncompatible)
+{
+    *format = VariableFormatRec{};
+    format->decimals = 2;
+    format->kind = kMenuNumber;
+    if (!d) return;
+    format->kind = d->GetVariableMainTypeAsPositionInMenuList();
+    SetNumericFormatForVariableFormatRec(format, d->GetNumericFormat());
+    format->decimals = static_cast<int32_t>(d->GetNumericFormatDecimalPlaces());
+    if (format->kind != kMenuDate) return;
+    int number = 0;
+    if (d->IsDateNewDateTimeFormat(&number)) {
+        SetDateFormatToExtendedFormat(format);
+        char* custom = d->GetPointerToExtendedDateCustomFormatString();
+        if (!custom || !custom[0]) return;
+        for (AxisPropertyItem* item : {first, second}) {
+            if (!item) continue;
+            // A template that shows an extended date already keeps the user's own string.
+            if (onlyIncompatible && IsDateFormatExtendedDateFormat(item->GetPointerToVarFormat())) continue;
+            item->SetCustomFormatStringForNewDateFormat(custom);
+            item->SetDateTimeFormatNumForNewDate(number);
+        }
+    } else {
+        SetMacOSDateFormatForVariableFormatRec(format, d->GetExtendedDateTimeFormatState());
+    }
 }

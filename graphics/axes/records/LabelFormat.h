@@ -24,3 +24,12 @@ int IsDateFormatExtendedDateFormat(VariableFormatRec* rec);
 DateForm GetMacOSDateFormForVariableFormatRec(VariableFormatRec* rec);
 void SetDateFormatToExtendedFormat(VariableFormatRec* rec);
 void SetMacOSDateFormatForVariableFormatRec(VariableFormatRec* rec, int form);
+
+class AxisPropertyItem;
+// The label format of the values of a variable described by d: its main type, notation and
+// decimals, and its classic or extended date form; two decimals of a number without a
+// description. When the variable is an extended date with a custom string, the string and
+// format number go to the items given (when they take it: with onlyIncompatible, an item
+// that shows an extended date already keeps its own).
+void FormatOfVariableDescription(VariableDescription* d, VariableFormatRec* format, AxisPropertyItem* first,
+                                 AxisPropertyItem* second, int onlyIncompatible);
