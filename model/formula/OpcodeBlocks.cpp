@@ -837,26 +837,18 @@ int OpcodeBlockPlan::RunEveryRow(const OpcodeBlockSource& source, long rowCount,
 
     if (const int32_t code = runBlocks(*this, 0, 1); code != kOpcodeDefined) return code;
     // Each thread its own plan: a run writes its steps' values into the plan's stack.
-    while (static_cast<long>(copies.size()) < parts) {
-        std::unique_ptr<OpcodeBlockPlan> copy;
-        if (!copies.empty()) {
-            copy.reset(new (std::nothrow) OpcodeBlockPlan());
-            if (!copy) break;
-            copy->nodes = nodes;
-            copy->steps = steps;
-            copy->rowFunctionIndices = rowFunctionIndices;
-            copy->stack = stack;
-            copy->scratch = scratch;
-            copy->operands = operands;
-            copy->target = target;
-        }
-        copies.push_back(std::move(copy));
+    std::vector<std::unique_ptr<OpcodeBlockPlan>>& plans = copies.plans;
+    if (plans.empty()) plans.emplace_back();
+    while (static_cast<long>(plans.size()) < parts) {
+        std::unique_ptr<OpcodeBlockPlan> copy(new (std::nothrow) OpcodeBlockPlan(*this));
+        if (!copy) break;
+        plans.push_back(std::move(copy));
     }
-    const long threads = std::max(1L, std::min<long>(parts, static_cast<long>(copies.size())));
+    const long threads = std::min<long>(parts, static_cast<long>(plans.size()));
     std::vector<int32_t> partCode(static_cast<size_t>(threads), kOpcodeDefined);
     const std::vector<long> start = ConsecutiveParts(between, threads, [](long) { return 1; });
     RunParts(threads, [&](long p) {
-        OpcodeBlockPlan& plan = p == 0 ? *this : *copies[static_cast<size_t>(p)];
+        OpcodeBlockPlan& plan = p == 0 ? *this : *plans[static_cast<size_t>(p)];
         partCode[static_cast<size_t>(p)] =
             runBlocks(plan, 1 + start[static_cast<size_t>(p)], 1 + start[static_cast<size_t>(p) + 1]);
     });

@@ -167,6 +167,8 @@ private:
         double number;          // the value of every row when values is null
     };
     OpcodeBlockPlan() = default;
+    // A copy for another thread: the same steps and working storage of its own, no copies.
+    OpcodeBlockPlan(const OpcodeBlockPlan&) = default;
 
     std::vector<Step> steps;
     std::vector<int32_t> rowFunctionIndices;
@@ -176,6 +178,11 @@ private:
     int32_t* codes = nullptr;      // the caller's codes during Run
     long target = 0;
     // Copies of this plan for the threads of RunEveryRow, [0] unused (the calling thread
-    // runs this one).
-    std::vector<std::unique_ptr<OpcodeBlockPlan>> copies;
+    // runs this one). A copy of the plan starts without any.
+    struct ThreadCopies {
+        std::vector<std::unique_ptr<OpcodeBlockPlan>> plans;
+        ThreadCopies() = default;
+        ThreadCopies(const ThreadCopies&) {}
+        ThreadCopies& operator=(const ThreadCopies&) = delete;
+    } copies;
 };
