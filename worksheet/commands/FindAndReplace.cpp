@@ -243,21 +243,23 @@ int BXTableWindow::FindReplaceInOrder(int byColumn, longPoint* position, int mod
     const Element hit = sequence.At(last);
     if (mode == 2) *position = longPoint{static_cast<int32_t>(hit.row), static_cast<int32_t>(hit.column)};
 
-    // The hit becomes the selected cell, and the grid scrolls to show it.
+    // The hit becomes the selected cell, and the grid scrolls to show it. The caller tells
+    // the sheet's users of the change, which redraws the window: drawing it here as well
+    // would paint the whole grid twice a step.
     const long largestObjectAnchor = std::max(0L, objects - (lastVisibleObject - anchorObject) - 1);
     const long largestVariableAnchor = std::max(0L, variables - (lastVisibleVariable - anchorVariable) - 1);
     const long row = std::clamp(hit.row + 1, 0L, objects);
     const long column = std::clamp(hit.column + 1, 0L, variables);
     SetCellSelection(row, row, column, column);
     if (mode == 2) {
-        ScrollToNewAnchorVaAndOb(std::max(0L, row - 1), std::min(std::max(0L, column - 1), largestVariableAnchor));
+        ScrollToShowLater(std::max(0L, row - 1), std::min(std::max(0L, column - 1), largestVariableAnchor));
         return static_cast<int>(count);
     }
     if (hit.column < 0)
-        ScrollToNewAnchorVaAndOb(std::min(hit.row, largestObjectAnchor), anchorVariable);
+        ScrollToShowLater(std::min(hit.row, largestObjectAnchor), anchorVariable);
     else if (hit.row < 0)
-        ScrollToNewAnchorVaAndOb(anchorObject, std::min(hit.column, largestVariableAnchor));
+        ScrollToShowLater(anchorObject, std::min(hit.column, largestVariableAnchor));
     else
-        ScrollToNewAnchorVaAndOb(hit.row, std::min(hit.column, largestVariableAnchor));
+        ScrollToShowLater(hit.row, std::min(hit.column, largestVariableAnchor));
     return 1;
 }

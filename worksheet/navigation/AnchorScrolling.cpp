@@ -46,7 +46,15 @@ void BXTableWindow::ScrollToNewAnchorVaAndObWithoutResizing(long object, long va
     MoveTheAnchorAndRedraw(object, variable, 1000, 20);
 }
 
-void BXTableWindow::MoveTheAnchorAndRedraw(long object, long variable, int columnFit, long extraColumns)
+void BXTableWindow::ScrollToShowLater(long object, long variable)
+{
+    if (object < 0) object = anchorObject;
+    if (variable < 0) variable = anchorVariable;
+    MoveTheAnchorAndRedraw(object, variable, 1, 0, AnchorRedraw::kLater);
+}
+
+void BXTableWindow::MoveTheAnchorAndRedraw(long object, long variable, int columnFit, long extraColumns,
+                                           AnchorRedraw redraw)
 {
     if (TryMostEfficientScrollToNewAnchorVaAndOb(object, variable)) return;
     long objects = 0, variables = 0;
@@ -64,11 +72,16 @@ void BXTableWindow::MoveTheAnchorAndRedraw(long object, long variable, int colum
     ResizeTableWindowIfNecessary(static_cast<short>(port.right - port.left), static_cast<short>(port.bottom - port.top),
                                  columnFit, visibleColumns + extraColumns, 0);
     CalculateSpreadsheetSize();
-    Draw();
+    if (redraw == AnchorRedraw::kNow) Draw();
     FollowWithTheBar(verticalScrollBar, object, lastVisibleObject - anchorObject + 1);
     FollowWithTheBar(horizontalScrollBar, variable, lastVisibleVariable - anchorVariable + 1);
-    // The window has just been drawn whole.
-    if (platformWindow && windowPort) ValidWindowRect(platformWindow, &port);
+    if (platformWindow && windowPort) {
+        // Drawn whole just now, or left whole to the next update.
+        if (redraw == AnchorRedraw::kNow)
+            ValidWindowRect(platformWindow, &port);
+        else
+            InvalidateDrawingArea();
+    }
 }
 
 int BXTableWindow::TryMostEfficientScrollToNewAnchorVaAndOb(long object, long variable)

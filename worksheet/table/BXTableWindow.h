@@ -734,8 +734,14 @@ protected:
     // The anchor moves' common body: the one-row move when it applies, else the logs of a
     // move far past the data, the new anchor, the window fitted to the visible columns plus
     // extraColumns (columnFit as ResizeTableWindowIfNecessary takes it), a redraw and the
-    // scroll bars. Negative indices end it after the one-row attempt.
-    void MoveTheAnchorAndRedraw(long object, long variable, int columnFit, long extraColumns);
+    // scroll bars. Negative indices end it after the one-row attempt. kLater leaves the whole
+    // window to the next update instead of drawing it here: for a command that changes cells
+    // too and would otherwise draw the grid twice.
+    enum class AnchorRedraw { kNow, kLater };
+    void MoveTheAnchorAndRedraw(long object, long variable, int columnFit, long extraColumns,
+                                AnchorRedraw redraw = AnchorRedraw::kNow);
+    // The anchor move of ScrollToNewAnchorVaAndOb, with the window drawn at the next update.
+    void ScrollToShowLater(long object, long variable);
     // Places a dialog centred over the window's content (2 pixels lower, never above its
     // top plus 2), brings it to the front and zooms it open from the window.
     void ZoomOpenOverTheWindow(BaseWindow* dialog);

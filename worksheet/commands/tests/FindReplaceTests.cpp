@@ -4,10 +4,13 @@
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/application/ApplicationClipboards.h"
+#include "app/loop/EventLoop.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "model/worksheet/SheetVariableObject.h"
+#include "platform/events/Events.h"
+#include "platform/windows/Windows.h"
 
 #include <string>
 #include <utility>
@@ -194,6 +197,45 @@ TEST_F(FindReplaceTest, TheCommandTellsWhatChangedAndEmptiesTheUndoStore)
         EXPECT_TRUE(command->Changed()) << c.find;
         EXPECT_FALSE(TheApplicationClipboards()->GetUndoClipboard()->IsThereAnUndoObject()) << c.find;
         CloseCommandWindow();
+    }
+}
+
+// A hit far down the sheet becomes the grid's first row. The step paints the window once,
+// at the next update, not once while scrolling and again for the change it tells.
+TEST_F(FindReplaceTest, AFarHitScrollsTheGridWhichIsDrawnOnceAtTheNextUpdate)
+{
+    struct DrawCountingSheet : OpenTableWindow {
+        using OpenTableWindow::OpenTableWindow;
+        void Draw() override
+        {
+            ++draws;
+            OpenTableWindow::Draw();
+        }
+        int draws = 0;
+    };
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        auto* sheet = tablewindowtest::MakeWindowOverASheet<DrawCountingSheet>({{"t", kMenuText}}, 300);
+        BXVirtualDataBase* view = sheet->GetVirtualDataBase();
+        view->SetTextValue(250, 0, "needle");
+        WindowRef ref = sheet->GetWindowPtr();
+        ShowWindow(ref);
+        EventRecord event{};
+        while (GetNextEvent(updateMask, &event)) DispatchMainLoopEvent(&event);
+        sheet->draws = 0;
+
+        char find[] = "needle", replace[] = "pin";
+        longPoint p = {-1, -1};
+        EXPECT_EQ(sheet->ExecuteFindAndReplace(find, replace, &p, mode, 0, 0, 0), 1);
+        EXPECT_EQ(p.v, 250);
+        EXPECT_EQ(sheet->anchorObject, 250);
+        EXPECT_EQ(sheet->draws, 0);
+        EXPECT_TRUE(WindowHasPendingUpdate(ref));
+        while (GetNextEvent(updateMask, &event)) DispatchMainLoopEvent(&event);
+        EXPECT_EQ(sheet->draws, 1);
+        EXPECT_FALSE(WindowHasPendingUpdate(ref));
+        EXPECT_STREQ(view->GetPointerToTextValue(250, 0L), mode ? "pin" : "needle");
+        delete sheet;
     }
 }
 
