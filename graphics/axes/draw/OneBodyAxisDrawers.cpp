@@ -347,8 +347,14 @@ struct OneBodyDrawer {
                     s.maxLabelHeight = s.maxLabelWidth = 0;
                     long ordinal = 0;
                     for (double v : majors) {
-                        const auto measures = plainLabel(v);
-                        if (walk.OnStride(ordinal)) drawPlain(measures, Offer::OnStride, ordinal);
+                        const bool offered = walk.OnStride(ordinal);
+                        // A rehearsal asks only where the labels it offers would stand. The
+                        // drawing pass measures every decade's label: their largest sizes
+                        // place the title.
+                        if (offered || !walk.Rehearsing()) {
+                            const auto measures = plainLabel(v);
+                            if (offered) drawPlain(measures, Offer::OnStride, ordinal);
+                        }
                         ++ordinal;
                     }
                 });

@@ -75,6 +75,34 @@ TEST_F(OneBodyAxisDrawers, LogarithmicDecadesAndIntermediateLabels)
     }
 }
 
+// An axis over three hundred decades (a file's range) cannot show each decade's label: the
+// labels drawn are every so many decades, evenly spread along the axis and inside it, in
+// both drawers.
+TEST_F(OneBodyAxisDrawers, ACrowdedLogarithmicAxisDrawsEvenlySpreadLabels)
+{
+    OnlyLowerX();
+    lx->SetAxisScale(kLogAxisScale);
+    lx->SetMin(1);
+    lx->SetMax(1e300);
+    for (bool newer : {false, true}) {
+        AxisCanvas canvas(600, 300, true, 50, 1, 0, 1e300, 100);
+        DrawTraceCapture trace;
+        Draw(canvas.port, property.get(), newer);
+        const std::vector<TextOrigin> labels = TextOrigins(trace);
+        ASSERT_GE(labels.size(), 3u) << newer;
+        EXPECT_LE(labels.size(), 40u) << newer;
+        // Centred labels of widths that grow by a digit now and then: their origins step by
+        // the stride's length give or take half a label.
+        const double gap = labels[1].h - labels[0].h;
+        EXPECT_GT(gap, 0) << newer;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_GE(labels[i].h, 40) << newer;
+            EXPECT_LE(labels[i].h, 560) << newer;
+            if (i > 0) EXPECT_NEAR(labels[i].h - labels[i - 1].h, gap, 12) << newer << " " << i;
+        }
+    }
+}
+
 TEST_F(OneBodyAxisDrawers, SkippedLabelsAndGridEnds)
 {
     OnlyLowerX();
