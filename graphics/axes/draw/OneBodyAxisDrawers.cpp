@@ -17,6 +17,8 @@
 #include "model/worksheet/VariableDescription.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -313,10 +315,26 @@ struct OneBodyDrawer {
             UseLabelFont(port, item);
             SetAxisNumberFormatForItem(item);
             char text[kAxisLabelTextSize];
+            // A walk's rehearsals and its drawing pass meet the same labels again: each text
+            // is measured once a side at each size (a label is its number, and any prefix
+            // and suffix, up to the label size long; thousands of them may lie along an axis).
+            struct Measures {
+                int height, width, descent;
+            };
+            std::unordered_map<std::string, Measures> measured;
+            auto measure = [&]() -> const Measures& {
+                std::string key = std::to_string(port->GetTextSize()) + ':' + text;
+                auto [at, fresh] = measured.try_emplace(std::move(key));
+                if (fresh)
+                    at->second = {port->GetStringHeight(text), port->GetStringWidth(text),
+                                  port->GetStringDescent(text)};
+                return at->second;
+            };
             auto plainLabel = [&](double v) {
                 moveToAnchor(v);
                 LabelText(item, v, text, sizeof text);
-                const int h = port->GetStringHeight(text), w = port->GetStringWidth(text);
+                const Measures& m = measure();
+                const int h = m.height, w = m.width;
                 if (h > s.maxLabelHeight) s.maxLabelHeight = h;
                 if (w > s.maxLabelWidth) s.maxLabelWidth = w;
                 PlacePlainLabel(side, item, h, w);
@@ -328,7 +346,7 @@ struct OneBodyDrawer {
             using Offer = typename SideSteps::Offer;
             auto drawPlain = [&](std::pair<int, int> measures, Offer offer, long ordinal) {
                 const auto [h, w] = measures;
-                const LabelBox box = LabelBoxAtCurrentText(port, w, h, port->GetStringDescent(text));
+                const LabelBox box = LabelBoxAtCurrentText(port, w, h, measure().descent);
                 if ((offer == Offer::OnStride ? walk.Admit(ordinal, box) : walk.Clear(box)) && !walk.Rehearsing())
                     port->DrawCharStr(text);
             };
