@@ -73,6 +73,46 @@ const MaskTable& Masks() {
     return table;
 }
 
+// Beyond this many mask characters (device pixels) a dashed segment is longer than any
+// screen; only the part of it within kDashedSegmentMargin of the port is laid out.
+constexpr long long kLongDashedSegment = 1LL << 16;
+constexpr double kDashedSegmentMargin = 4096;
+
+// The mask characters [*lo, *hi] of a long segment that lie within the margin round the
+// current port (*lo > *hi when none does). A grid line that a wild world mapping stretches
+// across millions of pixels would otherwise stroke a dash for every few pixels of its
+// length, minutes of work for a few hundred pixels seen. A port recording a picture keeps
+// every dash: the picture may be drawn into another frame.
+void VisibleDashCharacters(int startH, int startV, int endH, int endV, long long n, long long* lo, long long* hi) {
+    *lo = 0;
+    *hi = n;
+    if (n < kLongDashedSegment) return;
+    CGrafPtr port = GetQDCurrentPort();
+    if (!port || IsPortPictureBeingDefined(port)) return;
+    Rect bounds;
+    GetPortBounds(port, &bounds);
+    const double dx = (double)endH - startH, dy = (double)endV - startV;
+    // The segment start + t (end - start), 0 <= t <= 1, clipped to the widened bounds.
+    double t0 = 0, t1 = 1;
+    auto within = [&](double p, double q) {   // keeps p t <= q
+        if (p == 0) return q >= 0;
+        const double t = q / p;
+        if (p < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    const double m = kDashedSegmentMargin;
+    if (!within(-dx, startH - (bounds.left - m)) || !within(dx, bounds.right + m - startH) ||
+        !within(-dy, startV - (bounds.top - m)) || !within(dy, bounds.bottom + m - startV)) {
+        *lo = 1;
+        *hi = 0;
+        return;
+    }
+    // Character i stands i / (n + 1) of the way along.
+    *lo = std::max(0LL, (long long)std::floor(t0 * (double)(n + 1)) - 2);
+    *hi = std::min(n, (long long)std::ceil(t1 * (double)(n + 1)) + 2);
+}
+
 // Pixels of one dashed segment from the mask, advancing the mask position; the shared body
 // of the port's DrawSegment and the free DrawTheSegment.
 void DrawDashedSegment(int* position, int* end, const char* mask, int startH, int startV, int endH, int endV, double length) {
@@ -81,8 +121,7 @@ void DrawDashedSegment(int* position, int* end, const char* mask, int startH, in
         SendCharMessage("@ klo9 78hhbnw 3z");
         return;
     }
-    std::vector<unsigned char> ink;
-    // A segment longer than any device (or whose arrays cannot be had) is drawn solid.
+    // A segment longer than any device is drawn solid.
     if (n + 3 > (1LL << 26)) {
         ::MoveTo(startH, startV);
         ::LineTo(endH, endV);
@@ -90,10 +129,19 @@ void DrawDashedSegment(int* position, int* end, const char* mask, int startH, in
         *end = 63;
         return;
     }
-    ink.reserve((size_t)(n + 3));
-    int p0 = ((*position % 64) + 64) % 64;
-    for (long long i = 0; i <= n; ++i) ink.push_back(mask[(p0 + i) % 64] != ' ');
+    const int p0 = ((*position % 64) + 64) % 64;
     *position = (int)((p0 + n + 1) % 64);
+    auto ink = [&](long long i) { return mask[(p0 + i) % 64] != ' '; };
+    long long lo = 0, hi = n;
+    VisibleDashCharacters(startH, startV, endH, endV, n, &lo, &hi);
+    if (lo > 0) {
+        // From the start of the dash lo falls in, so that the dashes drawn are those of the
+        // whole walk; a mask without a gap is one dash the length of the segment.
+        bool gap = false;
+        for (int c = 0; c < 64 && !gap; ++c) gap = mask[c] == ' ';
+        if (!gap) lo = 0;
+        while (lo > 0 && ink(lo - 1)) --lo;
+    }
 
     double perCharacter = length / (double)(n + 1);
     double slope = 0, intercept = 0;
@@ -102,13 +150,13 @@ void DrawDashedSegment(int* position, int* end, const char* mask, int startH, in
         int32_t h1, v1, h2, v2;
     };
     std::vector<Run> runs;
-    for (long long i = 0; i <= n;) {
-        if (!ink[(size_t)i]) {
+    for (long long i = lo; i <= hi;) {
+        if (!ink(i)) {
             ++i;
             continue;
         }
         long long first = i;
-        while (i + 1 <= n && ink[(size_t)(i + 1)]) ++i;
+        while (i + 1 <= n && ink(i + 1)) ++i;
         long long last = i;
         ++i;
         int32_t dStart = Integer((double)first * perCharacter), dEnd = Integer((double)last * perCharacter);

@@ -128,6 +128,36 @@ TEST(LineTypes, SlopedDashesLieOnTheSegment) {
     EXPECT_FALSE(d.Inked(9, 9));
 }
 
+// A grid line that a file's axis stretches across two million pixels: the part of it in
+// the port is dashed as the whole walk dashes it, and the dashes far outside are left out.
+// Each row is what the whole walk draws there (along v = h + 10 for the sloped line).
+TEST(LineTypes, ALineMillionsOfPixelsLongIsDashedWhereItIsSeen) {
+    struct Case {
+        int fromH, fromV, toH, toV;
+        const char* seen;   // h = 0 to 99
+    };
+    const Case cases[] = {
+        {-1000000, 10, 1000000, 10,
+         "*******        ********        ********        ********        ********        ********        *****"},
+        {1000000, 10, -1000000, 10,
+         "**        ********        ********        ********        ********        ********        ********  "},
+        {-1000000, -999990, 1000000, 1000010,
+         "*      ******     ******     ******      ******     ******     ******      ******     ******     ***"},
+    };
+    for (const Case& c : cases) {
+        PortDrawing d(120, 120, false);
+        d.port->StartStackingLineScreenCoordinateDrawingCommands(c.fromH, c.fromV);
+        d.port->StackNewScreenCoordinateLineNode(c.toH, c.toV);
+        d.port->DrawPolyLine(GetStandardLineTypeMask(1));
+        std::string seen;
+        for (int h = 0; h <= 99; ++h) {
+            const int v = c.fromV == c.toV ? c.fromV : h + 10;
+            seen += d.Inked(h, v) || d.Inked(h, v - 1) || d.Inked(h, v + 1) ? '*' : ' ';
+        }
+        EXPECT_EQ(seen, c.seen) << c.fromH << " " << c.fromV;
+    }
+}
+
 TEST(LineTypes, FreeFunctionDrawsAsThePort) {
     PortDrawing d(120, 20, false);
     DrawLineUsingCharArrayCharVectHasBeenChecked(0, 10, 100, 10, 1, GetStandardLineTypeMask(1));
