@@ -73,10 +73,10 @@ const MaskTable& Masks() {
     return table;
 }
 
-// Beyond this many mask characters (device pixels) a dashed segment is longer than any
-// screen; only the part of it within kDashedSegmentMargin of the port is laid out.
-constexpr long long kLongDashedSegment = 1LL << 16;
-constexpr double kDashedSegmentMargin = 4096;
+// From this many mask characters (device pixels) on, only the part of a dashed segment
+// within kDashedSegmentMargin of the port is laid out. The margin holds the widest pen.
+constexpr long long kLongDashedSegment = 1024;
+constexpr double kDashedSegmentMargin = 256;
 
 // The mask characters [*lo, *hi] of a long segment that lie within the margin round the
 // current port (*lo > *hi when none does). A grid line that a wild world mapping stretches
