@@ -330,23 +330,22 @@ struct OneBodyDrawer {
                                   port->GetStringDescent(text)};
                 return at->second;
             };
-            auto plainLabel = [&](double v) {
+            auto plainLabel = [&](double v) -> const Measures& {
                 moveToAnchor(v);
                 LabelText(item, v, text, sizeof text);
                 const Measures& m = measure();
-                const int h = m.height, w = m.width;
-                if (h > s.maxLabelHeight) s.maxLabelHeight = h;
-                if (w > s.maxLabelWidth) s.maxLabelWidth = w;
-                PlacePlainLabel(side, item, h, w);
-                return std::pair<int, int>(h, w);
+                if (m.height > s.maxLabelHeight) s.maxLabelHeight = m.height;
+                if (m.width > s.maxLabelWidth) s.maxLabelWidth = m.width;
+                PlacePlainLabel(side, item, m.height, m.width);
+                return m;
             };
             // Every walk's labels keep apart by the one spacing rule (LabelSpacing).
             LabelSpacing walk(port, xSide);
             walk.Avoid(&s.labelBoxes);
             using Offer = typename SideSteps::Offer;
-            auto drawPlain = [&](std::pair<int, int> measures, Offer offer, long ordinal) {
-                const auto [h, w] = measures;
-                const LabelBox box = LabelBoxAtCurrentText(port, w, h, measure().descent);
+            // The label plainLabel just placed, with its measures.
+            auto drawPlain = [&](const Measures& m, Offer offer, long ordinal) {
+                const LabelBox box = LabelBoxAtCurrentText(port, m.width, m.height, m.descent);
                 if ((offer == Offer::OnStride ? walk.Admit(ordinal, box) : walk.Clear(box)) && !walk.Rehearsing())
                     port->DrawCharStr(text);
             };
@@ -370,7 +369,7 @@ struct OneBodyDrawer {
                         // drawing pass measures every decade's label: their largest sizes
                         // place the title.
                         if (offered || !walk.Rehearsing()) {
-                            const auto measures = plainLabel(v);
+                            const Measures& measures = plainLabel(v);
                             if (offered) drawPlain(measures, Offer::OnStride, ordinal);
                         }
                         ++ordinal;
