@@ -92,12 +92,15 @@ void LabelSpacing::StartPass(bool rehearsing)
     rehearsing_ = rehearsing;
     any_ = false;
     anchor_ = 0;
+    nextTry_ = 0;
+    tryPace_ = 1;
+    turnedAway_ = false;
     drawn_.clear();
 }
 
 bool LabelSpacing::OnStride(long ordinal) const
 {
-    if (!any_) return true;
+    if (!any_) return ordinal >= nextTry_;
     return ordinal > anchor_ && (ordinal - anchor_) % stride_ == 0;
 }
 
@@ -130,7 +133,14 @@ bool LabelSpacing::Admit(long ordinal, const LabelBox& box)
         drawn_.push_back(box);
         return true;
     }
-    if (!any_) return false;
+    if (!any_) {
+        const double at = Along(box);
+        tryPace_ = turnedAway_ && std::fabs(at - turnedAwayAt_) < 1 ? std::min(kLongestLabelStride, 2 * tryPace_) : 1;
+        turnedAway_ = true;
+        turnedAwayAt_ = at;
+        nextTry_ = ordinal + tryPace_;
+        return false;
+    }
     // The stride the walk's pace needs for boxes like this one: a shift t along the axis
     // separates two alike boxes when it clears their width along the text or their height
     // across it, whichever comes first. A box of another size or anchoring is caught when

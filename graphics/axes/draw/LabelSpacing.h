@@ -21,6 +21,12 @@
 // and then draws it once at that stride. Drawn as it grew, the labels before the growth
 // would stand closer than those after it (0, 5, 10, 20, 30 where 0, 10, 20, 30 is meant).
 //
+// Until the first label of a walk is drawn, every candidate is tried in turn for one clear
+// of the labels other walks drew, except on one spot: a candidate less than a pixel along
+// the axis from the last one turned away is passed over, and the next tried on that spot
+// lies twice as far on, as once a label is drawn (a walk finer than a pixel behind another
+// axis's label would otherwise measure each of its many thousands of candidates).
+//
 // Labels of a walk that is not even (the minor labels of a logarithmic decade) ask only
 // whether they are clear of every label drawn so far.
 #include <vector>
@@ -103,6 +109,12 @@ private:
     long stride_ = 1;
     long anchor_ = 0;       // the ordinal of the last label drawn
     bool any_ = false;
+    // Before the first label is drawn: the first ordinal to try next, the pace of the
+    // tries on the spot of the last candidate turned away, and where that spot is.
+    long nextTry_ = 0;
+    long tryPace_ = 1;
+    bool turnedAway_ = false;
+    double turnedAwayAt_ = 0;
     bool rehearsing_ = false;
     std::vector<LabelBox> drawn_;
     std::vector<const std::vector<LabelBox>*> others_;

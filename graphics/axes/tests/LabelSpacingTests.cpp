@@ -97,6 +97,32 @@ TEST(LabelSpacing, AWalkDrawsEveryKthLabel)
     }
 }
 
+// Behind another axis's label (a box over the first 100 pixels), the walk looks for its
+// first label clear of it. Candidates 2 pixels apart are each tried, and the first clear
+// one is drawn; a walk of 100,000 candidates 500 to a pixel passes over most of those on
+// each spot it is turned away from, and draws one of the first on the first clear pixel.
+TEST(LabelSpacing, BehindAnotherAxissLabelAWalkFinerThanAPixelTriesFewCandidatesASpot)
+{
+    const std::vector<LabelBox> other{LabelBoxAt(0, 0, 0, 100, 10, 2)};
+    struct Case {
+        double pace;
+        long firstDrawnFrom, firstDrawnTo, mostOffered;
+    } cases[] = {{2, 52, 52, 53}, {0.002, 51500, 52000, 2000}};
+    for (const Case& c : cases) {
+        axis_draw::LabelSpacing walk(3, true);
+        walk.Avoid(&other);
+        long offered = 0, first = -1;
+        for (long i = 0; i < 100000 && first < 0; ++i) {
+            if (!walk.OnStride(i)) continue;
+            ++offered;
+            if (walk.Admit(i, LabelBoxAt(i * c.pace, 0, 0, 10, 10, 2))) first = i;
+        }
+        EXPECT_GE(first, c.firstDrawnFrom) << c.pace;
+        EXPECT_LE(first, c.firstDrawnTo) << c.pace;
+        EXPECT_LE(offered, c.mostOffered) << c.pace;
+    }
+}
+
 // Labels that widen along the walk (0, 5 … 100 at 12 pixels a step, 8 pixels a digit):
 // the stride the wide ones need holds from the first label, so the labels drawn stand
 // evenly (0, 10, 20 …), where a stride grown on the way left the narrow ones closer
