@@ -21,6 +21,14 @@ double LogWalkEnd(double value, double rangeEnd)
 
 double AxisOffsetUnit() { return TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetAxisMarkFactor() : 0.002; }
 
+const LabelMeasures::Measures& LabelMeasures::Of(const char* text)
+{
+    std::string key = std::to_string(port_->GetTextSize()) + ':' + text;
+    auto [at, fresh] = measured_.try_emplace(std::move(key));
+    if (fresh) at->second = {port_->GetStringHeight(text), port_->GetStringWidth(text), port_->GetStringDescent(text)};
+    return at->second;
+}
+
 void UsePen(GraphicsPort* port, const RGBColor& colour, int thickness)
 {
     port->RGBForeColor(&colour);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 
 namespace axis_draw {
 
@@ -79,6 +81,25 @@ private:
     bool xSide_;
     bool any_ = false;
     double last_ = 0;
+};
+// The height, width and descent of label texts in the port's current label font, each text
+// measured once at each text size: a walk's rehearsals and its drawing pass meet the same
+// labels again (a label is its number with any prefix and suffix, up to the label size
+// long, and thousands may lie along an axis). Kept for the labels of one side, whose font
+// is the item's label font throughout.
+class LabelMeasures {
+public:
+    struct Measures {
+        int height, width, descent;
+    };
+    explicit LabelMeasures(GraphicsPort* port) : port_(port) {}
+    // The measures of the text at the port's current text size; the reference stays valid
+    // while this lives.
+    const Measures& Of(const char* text);
+
+private:
+    GraphicsPort* port_;
+    std::unordered_map<std::string, Measures> measured_;
 };
 // The side values of one side into the state; 0 when the side cannot be drawn.
 int FetchSideValues(AxisDrawState& state, WhichAxisAreWeGoingToDraw side);

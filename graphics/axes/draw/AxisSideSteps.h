@@ -52,6 +52,8 @@ struct SideStepsBase {
     LabelSpacing* labels = nullptr;
     enum class Offer { OnStride, ClearOfDrawn } offer = Offer::OnStride;
     long labelOrdinal = 0;
+    // The measures of this side's label texts (its walks rehearse before they draw).
+    LabelMeasures labelMeasures{port};
 
     SideStepsBase(GraphicsPort* p, AxisDrawState& state, AxisPropertyItem* drawn, AxisPropertyItem* across,
                   WhichAxisAreWeGoingToDraw which)
@@ -106,7 +108,7 @@ struct SideStepsBase {
     bool DrawLabelHere(const char* text, int h, int w)
     {
         if (labels) {
-            const LabelBox box = LabelBoxAtCurrentText(port, w, h, port->GetStringDescent(text));
+            const LabelBox box = LabelBoxAtCurrentText(port, w, h, labelMeasures.Of(text).descent);
             if (!(offer == Offer::OnStride ? labels->Admit(labelOrdinal, box) : labels->Clear(box))) return false;
             if (labels->Rehearsing()) return true;
         }
@@ -376,9 +378,10 @@ struct XSide : SideStepsBase<XSide> {
     // Measures a label text, updating H, W and T; answers h, w and the width of "A".
     void Measure(const char* text, int* h, int* w, int* wa)
     {
-        *h = port->GetStringHeight(text);
-        *w = port->GetStringWidth(text);
-        *wa = port->GetStringWidth("A");
+        const LabelMeasures::Measures& m = labelMeasures.Of(text);
+        *h = m.height;
+        *w = m.width;
+        *wa = labelMeasures.Of("A").width;
         s.staggerShift = (int)Trunc(1.5 * *h);
         if (*h > s.maxLabelHeight) s.maxLabelHeight = *h;
         if (*w > s.maxLabelWidth) s.maxLabelWidth = *w;
@@ -685,8 +688,9 @@ struct YSide : SideStepsBase<YSide> {
 
     void Measure(const char* text, int* h, int* w, bool linear)
     {
-        *h = port->GetStringHeight(text);
-        *w = port->GetStringWidth(text);
+        const LabelMeasures::Measures& m = labelMeasures.Of(text);
+        *h = m.height;
+        *w = m.width;
         if (linear) s.staggerShift = (int)Trunc(1.5 * *h);
         if (*h > s.maxLabelHeight) s.maxLabelHeight = *h;
         if (*w > s.maxLabelWidth) s.maxLabelWidth = *w;
@@ -720,7 +724,7 @@ struct YSide : SideStepsBase<YSide> {
                 port->moveR(Trunc(-w * std::cos(a * kDegrees)), 0);
                 port->moveR(0, Trunc(w * std::sin(a * kDegrees)));
                 // Clear of the tick end: half the width of an "A".
-                port->moveR(Trunc(-0.5 * port->GetStringWidth("A")), 0);
+                port->moveR(Trunc(-0.5 * labelMeasures.Of("A").width), 0);
             }
             if (counts && odd) port->moveR(-s.staggerShift, 0);
         } else {

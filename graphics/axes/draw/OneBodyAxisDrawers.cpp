@@ -17,8 +17,6 @@
 #include "model/worksheet/VariableDescription.h"
 
 #include <algorithm>
-#include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -315,21 +313,8 @@ struct OneBodyDrawer {
             UseLabelFont(port, item);
             SetAxisNumberFormatForItem(item);
             char text[kAxisLabelTextSize];
-            // A walk's rehearsals and its drawing pass meet the same labels again: each text
-            // is measured once a side at each size (a label is its number, and any prefix
-            // and suffix, up to the label size long; thousands of them may lie along an axis).
-            struct Measures {
-                int height, width, descent;
-            };
-            std::unordered_map<std::string, Measures> measured;
-            auto measure = [&]() -> const Measures& {
-                std::string key = std::to_string(port->GetTextSize()) + ':' + text;
-                auto [at, fresh] = measured.try_emplace(std::move(key));
-                if (fresh)
-                    at->second = {port->GetStringHeight(text), port->GetStringWidth(text),
-                                  port->GetStringDescent(text)};
-                return at->second;
-            };
+            using Measures = LabelMeasures::Measures;
+            auto measure = [&]() -> const Measures& { return steps.labelMeasures.Of(text); };
             auto plainLabel = [&](double v) -> const Measures& {
                 moveToAnchor(v);
                 LabelText(item, v, text, sizeof text);
