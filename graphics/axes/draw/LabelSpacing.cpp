@@ -56,6 +56,10 @@ bool LabelBoxIsEmpty(const LabelBox& b) { return !(LabelEdgeLength(b, 0) > 0) ||
 
 LabelBox LabelBoxAt(double h, double v, double degrees, double width, double ascent, double descent)
 {
+    // The text drawer leaves a text whose angle is not a finite number unturned; its box
+    // is that of the text drawn (a box of no number would never be drawn, and a walk of
+    // such labels would measure every candidate in vain).
+    if (!std::isfinite(degrees)) degrees = 0;
     // Text space: u along the baseline, w down from it; the device turns it anticlockwise
     // on the screen, which is clockwise in y-down pixels.
     const double c = std::cos(-degrees * kLabelRadiansPerDegree), s = std::sin(-degrees * kLabelRadiansPerDegree);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,25 @@ TEST(LabelSpacing, AWalkDrawsEveryKthLabel)
         for (size_t k = 1; k < drawn.size(); ++k) EXPECT_EQ(drawn[k] - drawn[k - 1], c.stride) << c.pace;
         EXPECT_LE(offered, 12) << c.pace;
     }
+}
+
+// A label angle that is not a finite number (from a file) leaves the text unturned when
+// it is drawn; its box is the unturned one, so the walk draws and spaces such labels.
+TEST(LabelSpacing, ALabelAtAnAngleOfNoNumberHasTheBoxOfAnUnturnedOne)
+{
+    const LabelBox flat = LabelBoxAt(10, 20, 0, 30, 8, 2);
+    for (double angle : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        const LabelBox box = LabelBoxAt(10, 20, angle, 30, 8, 2);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(box.x[i], flat.x[i]) << angle;
+            EXPECT_EQ(box.y[i], flat.y[i]) << angle;
+        }
+    }
+    axis_draw::LabelSpacing walk(3, true);
+    long drawn = 0;
+    for (long i = 0; i < 10; ++i)
+        if (walk.OnStride(i) && walk.Admit(i, LabelBoxAt(50.0 * i, 0, std::nan(""), 30, 8, 2))) ++drawn;
+    EXPECT_EQ(drawn, 10);
 }
 
 // Behind another axis's label (a box over the first 100 pixels), the walk looks for its
