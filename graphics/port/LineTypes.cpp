@@ -73,20 +73,22 @@ const MaskTable& Masks() {
     return table;
 }
 
-// From this many mask characters (device pixels) on, only the part of a dashed segment
-// within kDashedSegmentMargin of the port is laid out. The margin holds the widest pen.
+// A dashed segment that lies wholly outside the port widened by kDashedSegmentMargin lays
+// out no dash; from this many mask characters (device pixels) on, only the part of one
+// within that margin is laid out. The margin holds the widest pen.
 constexpr long long kLongDashedSegment = 1024;
 constexpr double kDashedSegmentMargin = 256;
 
-// The mask characters [*lo, *hi] of a long segment that lie within the margin round the
-// current port (*lo > *hi when none does). A grid line that a wild world mapping stretches
-// across millions of pixels would otherwise stroke a dash for every few pixels of its
-// length, minutes of work for a few hundred pixels seen. A port recording a picture keeps
-// every dash: the picture may be drawn into another frame.
+// The mask characters [*lo, *hi] of a segment that lie within the margin round the current
+// port (*lo > *hi when none does). A grid line that a wild world mapping stretches across
+// millions of pixels would otherwise stroke a dash for every few pixels of its length, and
+// a grid of thousands of lines that it puts beside the port would stroke every dash of each:
+// minutes of work for a few hundred pixels seen. A shorter segment that reaches the margin
+// is laid out whole. A port recording a picture keeps every dash: the picture may be drawn
+// into another frame.
 void VisibleDashCharacters(int startH, int startV, int endH, int endV, long long n, long long* lo, long long* hi) {
     *lo = 0;
     *hi = n;
-    if (n < kLongDashedSegment) return;
     CGrafPtr port = GetQDCurrentPort();
     if (!port || IsPortPictureBeingDefined(port)) return;
     Rect bounds;
@@ -108,6 +110,7 @@ void VisibleDashCharacters(int startH, int startV, int endH, int endV, long long
         *hi = 0;
         return;
     }
+    if (n < kLongDashedSegment) return;
     // Character i stands i / (n + 1) of the way along.
     *lo = std::max(0LL, (long long)std::floor(t0 * (double)(n + 1)) - 2);
     *hi = std::min(n, (long long)std::ceil(t1 * (double)(n + 1)) + 2);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -69,7 +70,9 @@ public:
     // True when a line at the position is to be drawn (and is then counted).
     bool Clear(double position)
     {
-        const double at = xSide_ ? port_->GetDeviceCoorX(position) : port_->GetDeviceCoorY(position);
+        // Positions beyond the device's integer range are all drawn at its end, one pixel.
+        const double raw = xSide_ ? port_->GetDeviceCoorX(position) : port_->GetDeviceCoorY(position);
+        const double at = raw < INT32_MIN ? INT32_MIN : raw > INT32_MAX ? INT32_MAX : raw;
         if (any_ && std::fabs(at - last_) < 1) return false;
         any_ = true;
         last_ = at;

@@ -3,6 +3,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/LineTypes.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
+#include "platform/draw/DrawTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,28 @@ TEST(LineTypes, ALineMillionsOfPixelsLongIsDashedWhereItIsSeen) {
         }
         EXPECT_EQ(seen, c.seen) << c.fromH << " " << c.fromV;
     }
+}
+
+// A dashed polyline whose first segments lie wholly outside the port (beyond the widest
+// pen's reach): they lay out no dash, and the segment seen after them is dashed as the whole
+// walk dashes it (the column recorded from a drawing that laid out every dash).
+TEST(LineTypes, DashedSegmentsOutsideThePortLayOutNothingAndKeepTheWalksPhase) {
+    PortDrawing d(120, 120, false);
+    long traced = 0;
+    DrawTraceHook previous =
+        SetDrawTraceHook([](const DrawTraceRecord&, void* counter) { ++*static_cast<long*>(counter); }, &traced);
+    d.port->StartStackingLineScreenCoordinateDrawingCommands(400, 10);
+    d.port->StackNewScreenCoordinateLineNode(400, 610);
+    d.port->StackNewScreenCoordinateLineNode(10, 610);
+    d.port->StackNewScreenCoordinateLineNode(10, 0);
+    d.port->DrawPolyLine(GetStandardLineTypeMask(1));
+    SetDrawTraceHook(previous, nullptr);
+    std::string seen;
+    for (int v = 0; v <= 99; ++v) seen += d.Inked(10, v) || d.Inked(9, v) || d.Inked(11, v) ? '*' : ' ';
+    EXPECT_EQ(seen, " ***        ********        ********        ********        ********        ********        ********");
+    // The walk that laid out every dash made 303 drawing calls; the seen segment's own
+    // dashes and the first dash of each segment outside make 120.
+    EXPECT_LE(traced, 120);
 }
 
 TEST(LineTypes, FreeFunctionDrawsAsThePort) {
