@@ -1,6 +1,7 @@
 // Clip areas of axis descriptions (offset bands, reversal, the logarithmic floor, axes that
 // are off, missing items, plots beyond 16-bit pixels), the bare frame of axis lines and
-// the centred lower X title.
+// the centred lower X title, and the pixel spacing of grid positions.
+#include "graphics/axes/draw/AxisDrawHelpers.h"
 #include "graphics/axes/tests/AxisDrawFixture.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,23 @@ TEST_F(AxisClip, MissingItemsLeaveTheRectanglesAndHugePlotsDoNotWrap)
     EXPECT_EQ(r.bottom, 40001);
     ASSERT_EQ(port.FillInAxisClipQuickDrawRectIgnoreOffsets(&p, &r), 1);
     EXPECT_EQ(r.right, 40000);
+}
+
+// Grid and tick positions a pixel apart are each drawn, closer ones are not; positions a
+// world maps beyond the device's integer range are all drawn at its end, so the first is
+// drawn and the rest would only draw over it.
+TEST_F(AxisClip, GridPositionsBeyondTheDevicesRangeAreOnePixel)
+{
+    GraphicsPort port(longRect{0, 100, 0, 100});
+    port.World(0, 0, 1e-3, 1);   // 10^5 pixels a unit along x
+    axis_draw::PositionPixelSpacing near(&port, true);
+    EXPECT_TRUE(near.Clear(0));
+    EXPECT_FALSE(near.Clear(0.5e-5));
+    EXPECT_TRUE(near.Clear(1e-5));
+    axis_draw::PositionPixelSpacing far(&port, true);
+    int drawn = 0;
+    for (int i = 0; i < 1000; ++i) drawn += far.Clear(-1e9 - i * 1e3) ? 1 : 0;
+    EXPECT_EQ(drawn, 1);
 }
 
 // A line stroked exactly on a range's end (the Y minimum, the X maximum as well as the
