@@ -137,6 +137,11 @@ void DrawDashedSegment(int* position, int* end, const char* mask, int startH, in
     auto ink = [&](long long i) { return mask[(p0 + i) % 64] != ' '; };
     long long lo = 0, hi = n;
     VisibleDashCharacters(startH, startV, endH, endV, n, &lo, &hi);
+    if (lo > hi) {
+        // Nothing of it can touch the port: the pen only moves on to its end.
+        ::MoveTo(endH, endV);
+        return;
+    }
     if (lo > 0) {
         // From the start of the dash lo falls in, so that the dashes drawn are those of the
         // whole walk; a mask without a gap is one dash the length of the segment.

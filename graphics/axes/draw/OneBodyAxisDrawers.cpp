@@ -314,11 +314,10 @@ struct OneBodyDrawer {
             SetAxisNumberFormatForItem(item);
             char text[kAxisLabelTextSize];
             using Measures = LabelMeasures::Measures;
-            auto measure = [&]() -> const Measures& { return steps.labelMeasures.Of(text); };
             auto plainLabel = [&](double v) -> const Measures& {
                 moveToAnchor(v);
                 LabelText(item, v, text, sizeof text);
-                const Measures& m = measure();
+                const Measures& m = steps.labelMeasures.Of(text);
                 if (m.height > s.maxLabelHeight) s.maxLabelHeight = m.height;
                 if (m.width > s.maxLabelWidth) s.maxLabelWidth = m.width;
                 PlacePlainLabel(side, item, m.height, m.width);
