@@ -134,14 +134,20 @@ bool LabelSpacing::Admit(long ordinal, const LabelBox& box)
     if (!TouchesAny(box, 2)) {
         any_ = true;
         anchor_ = ordinal;
+        turnedAway_ = false;
         drawn_.push_back(box);
         return true;
     }
+    // A candidate turned away less than a pixel from the last one turned away stands on its
+    // spot: the walk then goes on twice as far (before the first label, the next try; after
+    // it, the stride), whatever the pace from the last label drawn says, which a label of
+    // another width there misjudges.
+    const double at = Along(box);
+    const bool sameSpot = turnedAway_ && std::fabs(at - turnedAwayAt_) < 1;
+    turnedAway_ = true;
+    turnedAwayAt_ = at;
     if (!any_) {
-        const double at = Along(box);
-        tryPace_ = turnedAway_ && std::fabs(at - turnedAwayAt_) < 1 ? std::min(kLongestLabelStride, 2 * tryPace_) : 1;
-        turnedAway_ = true;
-        turnedAwayAt_ = at;
+        tryPace_ = sameSpot ? std::min(kLongestLabelStride, 2 * tryPace_) : 1;
         nextTry_ = ordinal + tryPace_;
         return false;
     }
@@ -173,6 +179,7 @@ bool LabelSpacing::Admit(long ordinal, const LabelBox& box)
         // Candidates on one spot (a walk finer than a pixel): only a far one can be drawn.
         wanted = std::max(wanted, 2 * steps);
     }
+    if (sameSpot) wanted = std::max(wanted, std::min(kLongestLabelStride / 2, steps) * 2);
     stride_ = std::min(kLongestLabelStride, std::max(stride_, wanted));
     return false;
 }

@@ -143,6 +143,23 @@ TEST(LabelSpacing, BehindAnotherAxissLabelAWalkFinerThanAPixelTriesFewCandidates
     }
 }
 
+// After a first label, 100,000 candidates on one spot, long labels turned by 60 degrees and
+// longer than the first, so that their centres stand 25 pixels from its centre and the
+// pace from the first label looks like a walk: few are tried, and none is drawn.
+TEST(LabelSpacing, CandidatesOnOneSpotAfterTheFirstLabelAreTriedFewTimes)
+{
+    axis_draw::LabelSpacing walk(3, true);
+    ASSERT_TRUE(walk.Admit(0, LabelBoxAt(0, 0, 60, 1000, 10, 2)));
+    long offered = 0, drawn = 0;
+    for (long i = 1; i < 100000; ++i) {
+        if (!walk.OnStride(i)) continue;
+        ++offered;
+        if (walk.Admit(i, LabelBoxAt(0, 0, 60, 1100, 10, 2))) ++drawn;
+    }
+    EXPECT_EQ(drawn, 0);
+    EXPECT_LE(offered, 40);
+}
+
 // Labels that widen along the walk (0, 5 … 100 at 12 pixels a step, 8 pixels a digit):
 // the stride the wide ones need holds from the first label, so the labels drawn stand
 // evenly (0, 10, 20 …), where a stride grown on the way left the narrow ones closer
