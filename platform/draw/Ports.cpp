@@ -381,7 +381,11 @@ void* GetPortOwner(CGrafPtr port) { return IsLivePort(port) ? port->owner : null
 void SetPortGlobalOrigin(CGrafPtr port, Point globalTopLeft) {
     if (IsLivePort(port)) port->globalOrigin = globalTopLeft;
 }
-void SetPortFlushHandler(void (*handler)(CGrafPtr, RgnHandle)) { gFlushHandler = handler; }
+PortFlushHandler SetPortFlushHandler(PortFlushHandler handler) {
+    PortFlushHandler previous = gFlushHandler;
+    gFlushHandler = handler;
+    return previous;
+}
 cairo_t* GetPortCairoContext(CGrafPtr port) { return IsLivePort(port) ? PortContext(port) : nullptr; }
 
 void GetPort(GrafPtr* port) {

@@ -152,7 +152,9 @@ void SetPortOwner(CGrafPtr port, void* owner);           // the window that owns
 void* GetPortOwner(CGrafPtr port);
 void SetPortGlobalOrigin(CGrafPtr port, Point globalTopLeft);  // where local (portRect.top, left) is on screen
 // QDFlushPortBuffer asks the owner to show the port; the window module installs this.
-void SetPortFlushHandler(void (*handler)(CGrafPtr port, RgnHandle region));
+// Returns the handler it replaces.
+using PortFlushHandler = void (*)(CGrafPtr port, RgnHandle region);
+PortFlushHandler SetPortFlushHandler(PortFlushHandler handler);
 // A cairo_t drawing in the port's local coordinates, clipped to its visible and clip regions.
 // It stays owned by the port and is valid until the next port call.
 cairo_t* GetPortCairoContext(CGrafPtr port);

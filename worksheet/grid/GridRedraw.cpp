@@ -58,9 +58,14 @@ void BXTableWindow::DrawTheDirtyRect(longRect* cells)
     Rect bounds;
     GetWindowBoundRect(bounds);
     RectRgn(region, &bounds);
+    const longRect drawn = *cells;
     DeviceLoop(region, DrawTheDirtyRectEngine, reinterpret_cast<SRefCon>(this), 0);
     SetPort(savedPort);
     DisposeRgn(region);
+    // The window's pixels reach the screen only when they are flushed: cells drawn between
+    // updates (a selection changed by a click on a row or column button, a tracked drag)
+    // would otherwise stay unseen until something covered and uncovered them.
+    FlushTheDirtyRect(&drawn);
 }
 
 void BXTableWindow::FlushTheDirtyRect(const longRect* cells)

@@ -328,7 +328,6 @@ void BXTableWindow::ChangeToSingleCellSelectionFromArrowKeyAndInvalidateDrawingA
     cellSelection = {-1, -1, -1, -1};
     DrawTheDirtyRect(&covered);
     cellSelection = anchorCell;
-    FlushTheDirtyRect(&covered);
 
     long r = anchorCell.top;
     long c = anchorCell.left;
@@ -379,7 +378,6 @@ void BXTableWindow::ChangeToSingleCellSelectionFromArrowKeyAndInvalidateDrawingA
     if (!scrolled) {
         longRect cell = cellSelection;
         DrawTheDirtyRect(&cell);
-        FlushTheDirtyRect(&cell);
     }
     targetCell = {-1, -1, -1, -1};
 }
@@ -392,13 +390,11 @@ void BXTableWindow::SetCellSelectionImediateAction(long row, long column)
         FillInRectCoveringAllSelections(&covered);
         ClearAllSelections();
         DrawTheDirtyRect(&covered);
-        FlushTheDirtyRect(&covered);
         targetCell = {-1, -1, -1, -1};
     }
     SetCellSelection(row, row, column, column);
     longRect cell = cellSelection;
     DrawTheDirtyRect(&cell);
-    FlushTheDirtyRect(&cell);
 }
 
 // ---- keys inside the open editor ------------------------------------------------------------

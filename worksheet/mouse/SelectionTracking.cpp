@@ -336,8 +336,10 @@ int BXTableWindow::TrackObjectButtonSelection(Point* where, Rect* button, long o
     const long M = dataView->GetTheNumberOfVariables();
     const long r = object + 1;
     ButtonAxis axis{this, true, M};
+    // Selected columns count as other selections: a row's selection takes them away, and
+    // their cells would otherwise stay drawn as selected.
     shift = axis.Prepare(GetNumberOfObjectCellSelections() > 1 || AreThereObjectSelectionsOtherThenThis(r) ||
-                             (cellSelection.top >= 0 && !rowRanges),
+                             (cellSelection.top >= 0 && !rowRanges) || columnRanges,
                          shift, command);
     if (r > N) return 0;
     quorel::PointerGrab grab;

@@ -345,6 +345,8 @@ public:
     int GetJointMarkerSizeForAllObjectSelected(int* size);
 
     // ---- incremental redraw
+    // Draws the cells of the range (1-based, 0 the name row and column) and shows them on
+    // the screen.
     void DrawTheDirtyRect(longRect* cells);
     // Shows on the screen what DrawTheDirtyRect drew for those cells, and nothing more.
     void FlushTheDirtyRect(const longRect* cells);

@@ -3,6 +3,7 @@
 // and column buttons over columns of different and of equal widths.
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
+#include "platform/core/Geometry.h"
 #include "platform/draw/DrawTrace.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,84 @@ TEST_F(MouseTest, DraggingAlongRowButtonsAndBackDeselectsOnTheWayBack)
     EXPECT_EQ(w->TrackObjectButtonSelection(&p, &button, 1, 0, 0), 1);
     w->CleanUpForSuperfluousDiscontinuousSelections();
     EXPECT_EQ(ReadRanges(w->rowRanges), (Ranges{{2, 3}}));
+}
+
+// What reached the screen: the parts of the window's port flushed, all of it for no region.
+struct ShownParts {
+    static CGrafPtr& Port()
+    {
+        static CGrafPtr port = nullptr;
+        return port;
+    }
+    static std::vector<Rect>& Parts()
+    {
+        static std::vector<Rect> parts;
+        return parts;
+    }
+    static void Record(CGrafPtr port, RgnHandle region)
+    {
+        if (port != Port()) return;
+        Rect part;
+        if (region) GetRegionBounds(region, &part);
+        else GetPortBounds(port, &part);
+        Parts().push_back(part);
+    }
+    static bool Shown(Point at)
+    {
+        for (const Rect& part : Parts())
+            if (PtInRect(at, &part)) return true;
+        return false;
+    }
+};
+
+// A click on a column's or a row's button changes the selection between updates: the cells
+// it changes must be drawn in their new look and shown then, not left for the next cover
+// and uncover to reveal (the grid showed no selection, and later half a column; a row's
+// selection left the column it took away drawn as selected).
+TEST_F(MouseTest, AClickOnAColumnOrRowButtonShowsTheCellsItChangesAtOnce)
+{
+    MouseWindow* w = OpenMouseWindow(6, 20);
+    ShownParts::Port() = w->windowPort;
+    const PortFlushHandler previous = SetPortFlushHandler(ShownParts::Record);
+    // A cell's background, beside its text.
+    auto look = [&](long row, long column) {
+        Point at = w->CellPoint(row, column);
+        long object = -1, variable = -1;
+        Rect cell;
+        w->GetCellCoordinatesFromPoint(&at, &object, &variable, &cell);
+        return ProbePortPixel(w->windowPort, cell.left + 3, (cell.top + cell.bottom) / 2);
+    };
+    const uint32_t plain = look(20, 2);
+    struct Cell {
+        long row, column;
+    };
+    struct Case {
+        const char* what;
+        Rect button;
+        std::vector<Cell> selected, unselected;   // cells whose look the click changes
+        Ranges columns, rows;
+    };
+    const Case cases[] = {
+        {"a column's button", w->ColumnButton(3), {{12, 3}, {1, 3}}, {}, {{3, 3}}, {}},
+        {"the same button again", w->ColumnButton(3), {}, {{12, 3}}, {}, {}},
+        {"another column's", w->ColumnButton(5), {{2, 5}}, {}, {{5, 5}}, {}},
+        {"a row's button, which takes the column's selection away", w->RowButton(4), {{4, 1}, {4, 6}}, {{15, 5}},
+         {}, {{4, 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShownParts::Parts().clear();
+        Click(Middle(c.button));
+        EXPECT_EQ(ReadRanges(w->columnRanges), c.columns);
+        EXPECT_EQ(ReadRanges(w->rowRanges), c.rows);
+        for (const auto& [cells, selected] : {std::pair{c.selected, true}, std::pair{c.unselected, false}})
+            for (const Cell& cell : cells) {
+                SCOPED_TRACE("row " + std::to_string(cell.row) + " column " + std::to_string(cell.column));
+                EXPECT_EQ(look(cell.row, cell.column) != plain, selected);
+                EXPECT_TRUE(ShownParts::Shown(w->CellPoint(cell.row, cell.column)));
+            }
+    }
+    SetPortFlushHandler(previous);
 }
 
 TEST_F(MouseTest, DraggingAlongColumnButtonsLeavesOneRange)
