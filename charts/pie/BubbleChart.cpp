@@ -26,6 +26,7 @@
 #include "graphics/primitives/legends/BubbleLegends.h"
 #include "graphics/primitives/legends/ColourBars.h"
 #include "graphics/primitives/legends/LegendPlacement.h"
+#include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -47,6 +48,15 @@ struct BubbleGroupKey {
     int a = 0, b = 0;
     RGBColor colour{};
 };
+
+// The square of half side `half` around a bubble's centre. A radius is measured through
+// the chart's scale and may be as large as an int (a size variable over a tiny X range):
+// the sides saturate at the 16-bit device range instead of overflowing and wrapping.
+Rect BoxAround(int px, int py, int half)
+{
+    const double x = px, y = py, r = half;
+    return Rect{SaturateToInt16(y - r), SaturateToInt16(x - r), SaturateToInt16(y + r), SaturateToInt16(x + r)};
+}
 
 // The colour bar of a value range in a legend rectangle; true when drawn.
 bool DrawTheBubbleColourBar(ChartContext& ctx, GraphicsPort* port, bool screen, const char* title, long variable,
@@ -252,8 +262,7 @@ void DrawTheBubbleChart(ChartContext& ctx)
         if (!hits->AddNewPair(px, py, static_cast<int32_t>(i), viewRows ? viewRows[i] : static_cast<int32_t>(i),
                               objects ? objects[i] : nullptr))
             SendCharMessage("could not add pair");
-        const Rect box{static_cast<int16_t>(py - radius), static_cast<int16_t>(px - radius), static_cast<int16_t>(py + radius),
-                       static_cast<int16_t>(px + radius)};
+        const Rect box = BoxAround(px, py, radius);
         if (!noFill) {
             port->RGBForeColor(&fill);
             if (squares)
@@ -270,8 +279,7 @@ void DrawTheBubbleChart(ChartContext& ctx)
         }
         if (objects && objects[i] && IsSelected(objects[i])) {
             const int inner = radius - 4 > 1 ? radius - 4 : 2;
-            const Rect mark{static_cast<int16_t>(py - inner), static_cast<int16_t>(px - inner), static_cast<int16_t>(py + inner),
-                            static_cast<int16_t>(px + inner)};
+            const Rect mark = BoxAround(px, py, inner);
             port->RGBForeColor(&selection, static_cast<float>(ctx.window.translucentOpacity));
             if (squares)
                 port->PaintRect(&mark);
@@ -422,8 +430,7 @@ void BubbleChart(ChartContext& context)
         }
         int px = 0, py = 0;
         port->GetIntegerCoordinates(a[0][i], a[1][i], &px, &py);
-        const Rect box{static_cast<int16_t>(py - radius), static_cast<int16_t>(px - radius), static_cast<int16_t>(py + radius),
-                       static_cast<int16_t>(px + radius)};
+        const Rect box = BoxAround(px, py, radius);
         port->RGBForeColor(&fill);
         port->PaintOval(&box);
     }
