@@ -311,6 +311,8 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
             } else {
                 SetNameStateForAllObjectSelected(mode);
                 DrawTheChangedObjectPlacards(1, 0);
+                // Drawn between updates: shown now, or not until something uncovers it.
+                FlushPortBuffer();
             }
             TellObjectUsers();
         }
@@ -330,6 +332,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
             SetColorForAllObjectSelected(&colour);
             TellObjectUsers();
             DrawTheObjectPlacards(1, 0);
+            FlushPortBuffer();
             dataView->MarkAllObjectsAsUnChanged();
         }
         return;
@@ -360,6 +363,7 @@ void BXTableWindow::HandleClickEngine(EventRecord& event)
             dataView->MarkAllObjectsAsUnChanged();
             TellObjectUsers();
             DrawTheObjectPlacards(1, 0);
+            FlushPortBuffer();
         }
         return;
     }

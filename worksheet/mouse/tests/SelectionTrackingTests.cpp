@@ -3,6 +3,8 @@
 // and column buttons over columns of different and of equal widths.
 #include "worksheet/mouse/tests/MouseTestWindow.h"
 
+#include "model/view/DataView.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/DrawTrace.h"
 
@@ -245,6 +247,35 @@ TEST_F(MouseTest, AClickOnAColumnOrRowButtonShowsTheCellsItChangesAtOnce)
                 EXPECT_TRUE(ShownParts::Shown(w->CellPoint(cell.row, cell.column)));
             }
     }
+    SetPortFlushHandler(previous);
+}
+
+// The header's name trigger changes the selected rows' name flags between updates too: their
+// icons must be shown then.
+TEST_F(MouseTest, TheNameTriggerShowsTheSelectedRowsNewIconsAtOnce)
+{
+    MouseWindow* w = OpenMouseWindow(4, 12);
+    ShownParts::Port() = w->windowPort;
+    const PortFlushHandler previous = SetPortFlushHandler(ShownParts::Record);
+    Rect port;
+    GetPortBounds(w->windowPort, &port);
+    // The name icon of row r (counted from 1, the view at its first row).
+    auto icon = [&](long r) {
+        const int top = w->variableNameRowHeight + w->controlRowHeight + 32 + static_cast<int>(r - 1) * w->rowHeight;
+        return Point{static_cast<int16_t>(top + 9), static_cast<int16_t>(port.left + 57)};
+    };
+    const int header = w->variableNameRowHeight + w->controlRowHeight32;
+    const Point trigger{static_cast<int16_t>(header + 22), static_cast<int16_t>(port.left + 57)};
+    w->SetObjectRangeCellSelection(2, 3, 0);
+    w->Draw();
+    ShownParts::Parts().clear();
+    Click(trigger);
+    for (long r : {2, 3}) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        EXPECT_TRUE(IsNameToBeDrawn(w->dataView->GetObject(r - 1)));
+        EXPECT_TRUE(ShownParts::Shown(icon(r)));
+    }
+    EXPECT_FALSE(IsNameToBeDrawn(w->dataView->GetObject(0)));
     SetPortFlushHandler(previous);
 }
 
