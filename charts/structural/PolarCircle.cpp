@@ -20,11 +20,13 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "numerics/distributions/ApproximateDistributions.h"
+#include "platform/core/SaturatingCast.h"
 #include "foundation/numeric/ComplexColourUnits.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -72,12 +74,13 @@ bool FlagOfValue(const StructAxisProperty* a, int value)
     return (value / 10) % 2 == 0 ? a->evenTenLabels != 0 : a->oddTenLabels != 0;
 }
 
-// The text at a device point moved by (dh, dv) pixels.
+// The text at a device point moved by (dh, dv) pixels. A point the scale puts at the end of
+// the device's int range stays there rather than overflowing.
 void DrawTextMoved(GraphicsPort* port, double x, double y, int dh, int dv, const char* text)
 {
     int h, v;
     port->GetIntegerCoordinates(x, y, &h, &v);
-    port->MoveTo(h + dh, v + dv);
+    port->MoveTo(SaturatingCast<int>(int64_t{h} + dh), SaturatingCast<int>(int64_t{v} + dv));
     port->DrawCharStr(text);
 }
 
