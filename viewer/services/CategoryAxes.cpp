@@ -219,6 +219,10 @@ AngleClass ClassOf(double a)
     return a > 0 ? kRising : kFalling;
 }
 
+// A label angle that is not a finite number (a file's bytes) draws the label unturned, as the
+// text drawer turns it: its sines would make every move of the label's placement no number.
+double LabelTurn(double degrees) { return std::isfinite(degrees) ? degrees : 0; }
+
 Placement PlaceLabel(Side side, double a, bool odd, double w, double h, double hh, double wA)
 {
     Placement p;
@@ -378,7 +382,7 @@ void CategoryOnSide(ViewerDrawingLoop* viewer, GraphicsPort* port, const Categor
     const double w = port->GetStringWidth(label), h = port->GetStringHeight(nullptr);
     const double hh = std::trunc(1.5 * h), wA = port->GetStringWidth("A");
     const bool odd = item->GetAlternateLabelPosition() && (index % 2) != 0;
-    Placement p = PlaceLabel(side, item->GetLabelAngle(), odd, w, h, hh, wA);
+    Placement p = PlaceLabel(side, LabelTurn(item->GetLabelAngle()), odd, w, h, hh, wA);
     MakeMoves(port, p.before);
     port->SetTextRotationAngle(p.rotation);
     MakeMoves(port, p.after);
@@ -542,7 +546,7 @@ void BarSeriesLabel(GraphicsPort* port, BarSeriesAxisProperty& bars, double x, d
     port->Direct_Moveto(x, y);
     const double w = port->GetStringWidth(label), h = port->GetStringHeight(nullptr);
     const double hh = std::trunc(1.5 * h), ws = port->GetStringWidth(" "), wA = port->GetStringWidth("A");
-    const double a = bars.categoryLabelAngle;
+    const double a = LabelTurn(bars.categoryLabelAngle);
     const double s = std::sin(a * kRadiansPerDegree), c = std::cos(a * kRadiansPerDegree);
     const double s90 = std::sin((a + 90) * kRadiansPerDegree);
     const double sa = std::fabs(s), ca = std::fabs(c);

@@ -218,6 +218,48 @@ TEST_F(CategoryAxesTest, ABarSeriesLabelWithoutTextReachesZero)
     EXPECT_GT(reach, 0);
 }
 
+// A label angle that is not a finite number (a file's bytes) draws the label as an unturned
+// one is drawn, on a category axis and on a bar series' axis: its placement's moves were
+// made of no number.
+TEST_F(CategoryAxesTest, LabelsAtAnAngleOfNoNumberArePlacedAsUnturnedOnes)
+{
+    viewer->mirrors.barSeriesAxis.showCategoryLabels = 1;
+    PortDrawing d(300, 300, true);
+    World(d);
+    struct Drawn {
+        std::vector<std::pair<double, double>> axisText, barText;
+        double lower = UNDEFINED_VALUE, upper = UNDEFINED_VALUE, barReach = 0;
+    };
+    auto draw = [&](double angle) {
+        Drawn out;
+        LowerX()->SetAxisLabelFontAngle(angle);
+        viewer->mirrors.barSeriesAxis.categoryLabelAngle = angle;
+        char label[] = "Turned";
+        {
+            TraceRecorder trace;
+            viewer->DrawCategoryXLabel(d.port, 5, label, 0, &out.lower, &out.upper);
+            out.axisText = Texts();
+        }
+        {
+            TraceRecorder trace;
+            viewer->DrawCategoryXLabelForHorizontalBarSeries(d.port, 5, label, 0, 50, &out.barReach);
+            out.barText = Texts();
+        }
+        return out;
+    };
+    const Drawn level = draw(0);
+    ASSERT_EQ(level.axisText.size(), 1u);
+    ASSERT_EQ(level.barText.size(), 1u);
+    for (double angle : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(angle);
+        const Drawn drawn = draw(angle);
+        EXPECT_EQ(drawn.axisText, level.axisText);
+        EXPECT_EQ(drawn.lower, level.lower);
+        EXPECT_EQ(drawn.barText, level.barText);
+        EXPECT_EQ(drawn.barReach, level.barReach);
+    }
+}
+
 TEST_F(CategoryAxesTest, WithoutAnAxisDescriptionNothingIsDrawn)
 {
     delete viewer->drawing.currentAxis;
