@@ -370,7 +370,6 @@ void BXTableWindow::DrawTheVariableBox(int left, int right, long variable, int s
         DrawTheDirtyRect(&cells);
         variableBox = R(content.top + controlRowHeight - 2, left, content.bottom + 1, right);
     }
-    FlushPortBuffer();
 }
 
 // ---- attributes of every selected object -------------------------------------------------------
