@@ -1,6 +1,7 @@
 // ATSUI-style text layout over Pango at 72 dpi.
 #include "platform/draw/ATSUI.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/KeptMeasures.h"
 #include "platform/draw/QuartzInternal.h"
 #include "platform/core/TextConversion.h"
 
@@ -288,16 +289,81 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
     return noErr;
 }
 
+namespace {
+
+// Measurements of whole texts, kept by all that decides them: the text and each run's
+// length, font, size and faces. A measuring layout has no context, and colours and alpha
+// change no extent. Labels are measured for their width, then their ascent, then their
+// descent, and again as they are placed: each measurement was a Pango layout of its own.
+// Short texts of a few runs only, in a fixed table (nothing allocated), a new measurement
+// taking its slot from the one there.
+constexpr size_t kKeptUnits = 48, kKeptRuns = 4, kKeptSlots = 512;
+
+struct MeasureKey {
+    struct Run {
+        uint32_t length;
+        ATSUFontID font;
+        double size;
+        uint32_t faces;
+    };
+    uint32_t units;
+    uint32_t runs;
+    Run run[kKeptRuns];
+    char16_t text[kKeptUnits];
+};
+
+struct KeptExtents {
+    PangoRectangle ink, logical;
+    double baseline;
+};
+
+KeptMeasures<MeasureKey, KeptExtents, kKeptSlots>& TheKeptExtents() {
+    static auto* kept = new KeptMeasures<MeasureKey, KeptExtents, kKeptSlots>();
+    return *kept;
+}
+
+// The key of the whole text of a layout, or false when it is too long or has too many runs
+// to be kept. Every byte of the key is set (the padding too), so keys compare as bytes.
+bool MeasureKeyOf(ATSUTextLayout layout, size_t start, size_t length, MeasureKey* key) {
+    if (start != 0 || length != layout->text.size() || length > kKeptUnits || layout->runs.size() > kKeptRuns) return false;
+    std::memset(key, 0, sizeof *key);
+    key->units = (uint32_t)length;
+    key->runs = (uint32_t)layout->runs.size();
+    for (size_t i = 0; i < layout->runs.size(); ++i) {
+        const auto& [runLength, style] = layout->runs[i];
+        if (runLength > UINT32_MAX) return false;
+        MeasureKey::Run& r = key->run[i];
+        r.length = (uint32_t)runLength;
+        r.font = style.font;
+        r.size = style.size;
+        r.faces = (style.bold ? 1u : 0u) | (style.italic ? 2u : 0u) | (style.underline ? 4u : 0u) |
+                  (style.condensed ? 8u : 0u) | (style.extended ? 16u : 0u);
+    }
+    std::memcpy(key->text, layout->text.data(), length * sizeof(char16_t));
+    return true;
+}
+
+}  // namespace
+
 static OSStatus Bounds(ATSUTextLayout layout, UniCharArrayOffset start, UniCharCount length, bool ink, PangoRectangle* rect, double* baseline) {
     if (!layout) return kATSUInvalidTextLayoutErr;
     size_t s, n;
     if (!Range(layout, start, length, &s, &n)) return kATSUInvalidTextRangeErr;
+    MeasureKey key;
+    const bool keyed = TextCachesEnabled() && MeasureKeyOf(layout, s, n, &key);
+    KeptExtents kept;
+    if (keyed && TheKeptExtents().Find(key, &kept)) {
+        *rect = ink ? kept.ink : kept.logical;
+        *baseline = kept.baseline;
+        return noErr;
+    }
     PangoLayout* pl = BuildLayout(layout, nullptr, s, n, 1);
     PangoRectangle inkRect, logical;
     pango_layout_get_extents(pl, &inkRect, &logical);
     *rect = ink ? inkRect : logical;
     *baseline = (double)pango_layout_get_baseline(pl) / PANGO_SCALE;
     g_object_unref(pl);
+    if (keyed) TheKeptExtents().Keep(key, KeptExtents{inkRect, logical, *baseline});
     return noErr;
 }
 

@@ -326,6 +326,9 @@ Affine PortToDevice(GrafPtr port);
 std::string TextFromQuickDrawBytes(const unsigned char* bytes, size_t length);
 // Pango at 72 dpi: a layout for text in the family, face and size (pixels), on `cr` or for measuring.
 PangoLayout* MakeTextLayout(cairo_t* cr, const std::string& family, int face, double size, const std::string& utf8);
+// Whether the text caches (font descriptions, kept measurements) are in use: the text
+// benchmark measures both ways.
+bool TextCachesEnabled();
 // The Cairo context behind a Quartz context, its pending fills painted.
 cairo_t* QuartzCairo(CGContextRef context);
 // The recording behind a picture record's bytes, when they are one of ours.

@@ -2,6 +2,7 @@
 #include "platform/draw/DrawInternal.h"
 #include "platform/draw/QuartzInternal.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/KeptMeasures.h"
 #include "platform/draw/KeptThemeTexts.h"
 #include "platform/core/TextConversion.h"
 
@@ -121,6 +122,45 @@ int LayoutWidth(PangoLayout* layout) {
     return (int)std::lround((double)logical.width / PANGO_SCALE);
 }
 
+// The widths of short texts in a port's font, kept by font number, face, size and text: a
+// label is measured as it is placed and again as it is drawn (the pen moves on by its
+// width), each a Pango layout of its own. A fixed table, a new width taking its slot.
+constexpr size_t kKeptWidthBytes = 64, kKeptWidthSlots = 512;
+
+struct WidthKey {
+    int32_t font;
+    int32_t face;
+    double size;
+    uint32_t bytes;
+    char text[kKeptWidthBytes];
+};
+
+KeptMeasures<WidthKey, int, kKeptWidthSlots>& TheKeptWidths() {
+    static auto* kept = new KeptMeasures<WidthKey, int, kKeptWidthSlots>();
+    return *kept;
+}
+
+// The logical width of the text in the port's font, as a measuring layout gives it.
+int PortTextWidth(GrafPtr port, const std::string& text) {
+    WidthKey key;
+    const bool keyed = gDescriptionCache && text.size() <= kKeptWidthBytes;
+    if (keyed) {
+        std::memset(&key, 0, sizeof key);
+        key.font = port->txFont;
+        key.face = port->txFace;
+        key.size = PortSize(port);
+        key.bytes = (uint32_t)text.size();
+        std::memcpy(key.text, text.data(), text.size());
+        int width = 0;
+        if (TheKeptWidths().Find(key, &width)) return width;
+    }
+    PangoLayout* layout = draw_internal::MakeTextLayout(nullptr, PortFamily(port), port->txFace, PortSize(port), text);
+    const int width = LayoutWidth(layout);
+    g_object_unref(layout);
+    if (keyed) TheKeptWidths().Keep(key, width);
+    return width;
+}
+
 }  // namespace
 
 namespace draw_internal {
@@ -148,6 +188,7 @@ PangoLayout* MakeTextLayout(cairo_t* cr, const std::string& family, int face, do
     pango_layout_set_text(layout, utf8.data(), (int)utf8.size());
     return layout;
 }
+bool TextCachesEnabled() { return gDescriptionCache; }
 }  // namespace draw_internal
 
 // ---------------------------------------------------------------------------------------
@@ -219,9 +260,7 @@ void TextMode(int16_t mode) { CurrentPort()->txMode = mode; }
 static void DrawUTF8(const std::string& text) {
     GrafPtr port = CurrentPort();
     if (text.empty()) return;
-    PangoLayout* measure = MakeTextLayout(nullptr, PortFamily(port), port->txFace, PortSize(port), text);
-    int width = LayoutWidth(measure);
-    g_object_unref(measure);
+    const int width = PortTextWidth(port, text);
     if (!RecordingRegion()) {
         cairo_t* cr = PortContext(port);
         FlushPortBatch(port);
@@ -257,11 +296,7 @@ void DrawChar(int16_t character) {
 
 static int16_t MeasureUTF8(const std::string& text) {
     if (text.empty()) return 0;
-    GrafPtr port = CurrentPort();
-    PangoLayout* layout = MakeTextLayout(nullptr, PortFamily(port), port->txFace, PortSize(port), text);
-    int w = LayoutWidth(layout);
-    g_object_unref(layout);
-    return (int16_t)std::min(w, 32767);
+    return (int16_t)std::min(PortTextWidth(CurrentPort(), text), 32767);
 }
 
 int16_t StringWidth(ConstStr255Param text) { return text ? MeasureUTF8(TextFromQuickDrawBytes(text + 1, text[0])) : 0; }

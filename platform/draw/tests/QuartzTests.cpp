@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -336,6 +337,94 @@ TEST(ATSUIText, UprightInYUpContextAndUpsideDownAfterFlip) {
     ATSUDisposeStyle(style);
 }
 
+// Measurements are kept by the text and each run's font, size and faces: whatever was
+// measured before, in whatever order, each layout measures as a fresh layout of its own does,
+// its ink box too. Texts past the kept length and layouts of many runs are measured afresh.
+TEST(ATSUIText, KeptMeasurementsAnswerAsFreshOnes) {
+    struct RunSpec {
+        size_t length;   // kATSUToTextEnd: the rest
+        const char* family;
+        int size;
+        bool bold, italic, underline;
+    };
+    struct Case {
+        std::u16string text;
+        std::vector<RunSpec> runs;
+    };
+    const std::u16string long48(48, u'W'), long49(49, u'W');
+    const std::vector<Case> cases = {
+        {u"12.50", {{kATSUToTextEnd, "Helvetica", 20, false, false, false}}},
+        {u"12.50", {{kATSUToTextEnd, "Helvetica", 21, false, false, false}}},
+        {u"12.50", {{kATSUToTextEnd, "Helvetica", 20, true, false, false}}},
+        {u"12.50", {{kATSUToTextEnd, "Helvetica", 20, false, true, false}}},
+        {u"12.50", {{kATSUToTextEnd, "Helvetica", 20, false, false, true}}},
+        {u"12.50", {{kATSUToTextEnd, "Courier", 20, false, false, false}}},
+        {u"12.5", {{kATSUToTextEnd, "Helvetica", 20, false, false, false}}},
+        {u"Depth m\U0001F600", {{kATSUToTextEnd, "Helvetica", 14, false, false, false}}},
+        {u"Depth m", {{5, "Helvetica", 14, false, false, false}, {kATSUToTextEnd, "Helvetica", 9, false, false, false}}},
+        {u"Depth m", {{5, "Helvetica", 14, false, false, false}, {kATSUToTextEnd, "Helvetica", 14, true, false, false}}},
+        {u"Depth m", {{5, "Helvetica", 14, false, false, false}, {kATSUToTextEnd, "Courier", 14, false, false, false}}},
+        {u"Depth m", {{6, "Helvetica", 14, false, false, false}, {kATSUToTextEnd, "Helvetica", 9, false, false, false}}},
+        {u"abcde", {{1, "Helvetica", 10, false, false, false}, {1, "Helvetica", 11, false, false, false},
+                    {1, "Helvetica", 12, false, false, false}, {1, "Helvetica", 13, false, false, false},
+                    {kATSUToTextEnd, "Helvetica", 14, false, false, false}}},
+        {long48, {{kATSUToTextEnd, "Helvetica", 12, false, false, false}}},
+        {long49, {{kATSUToTextEnd, "Helvetica", 12, false, false, false}}},
+    };
+    struct Measured {
+        ATSUTextMeasurement before, after, ascent, descent;
+        Rect ink;
+        bool operator==(const Measured& o) const {
+            return before == o.before && after == o.after && ascent == o.ascent && descent == o.descent &&
+                   ink.top == o.ink.top && ink.left == o.ink.left && ink.bottom == o.ink.bottom && ink.right == o.ink.right;
+        }
+    };
+    auto measure = [](const Case& c) {
+        std::vector<ATSUStyle> styles;
+        std::vector<UniCharCount> lengths;
+        for (const RunSpec& r : c.runs) {
+            ATSUStyle style = nullptr;
+            EXPECT_EQ(ATSUCreateStyle(&style), noErr);
+            ATSUFontID font = 0;
+            EXPECT_EQ(ATSUFindFontFromName(r.family, std::strlen(r.family), kFontFamilyName, kFontNoPlatformCode, kFontNoScriptCode,
+                                           kFontNoLanguageCode, &font), noErr);
+            Fixed size = Long2Fix(r.size);
+            Boolean bold = r.bold, italic = r.italic, underline = r.underline;
+            ATSUAttributeTag tags[] = {kATSUFontTag, kATSUSizeTag, kATSUQDBoldfaceTag, kATSUQDItalicTag, kATSUQDUnderlineTag};
+            ByteCount sizes[] = {sizeof font, sizeof size, sizeof bold, sizeof italic, sizeof underline};
+            ATSUAttributeValuePtr values[] = {&font, &size, &bold, &italic, &underline};
+            EXPECT_EQ(ATSUSetAttributes(style, 5, tags, sizes, values), noErr);
+            styles.push_back(style);
+            lengths.push_back(r.length);
+        }
+        ATSUTextLayout layout = nullptr;
+        EXPECT_EQ(ATSUCreateTextLayoutWithTextPtr((const UniChar*)c.text.data(), 0, c.text.size(), c.text.size(), styles.size(),
+                                                  lengths.data(), styles.data(), &layout), noErr);
+        Measured m{};
+        EXPECT_EQ(ATSUGetUnjustifiedBounds(layout, kATSUFromTextBeginning, kATSUToTextEnd, &m.before, &m.after, &m.ascent, &m.descent), noErr);
+        EXPECT_EQ(ATSUMeasureTextImage(layout, kATSUFromTextBeginning, kATSUToTextEnd, 0, 0, &m.ink), noErr);
+        ATSUDisposeTextLayout(layout);
+        for (ATSUStyle s : styles) ATSUDisposeStyle(s);
+        return m;
+    };
+    SetFontDescriptionCacheEnabled(false);
+    std::vector<Measured> fresh;
+    for (const Case& c : cases) fresh.push_back(measure(c));
+    SetFontDescriptionCacheEnabled(true);
+    // Each case's key differs from the others in one thing, so a kept measurement handed to
+    // the wrong layout shows as a difference: forwards, backwards, then forwards again.
+    for (int pass = 0; pass < 3; ++pass)
+        for (size_t k = 0; k < cases.size(); ++k) {
+            const size_t i = pass == 1 ? cases.size() - 1 - k : k;
+            EXPECT_TRUE(measure(cases[i]) == fresh[i]) << "case " << i << ", pass " << pass;
+        }
+    // The cases measure apart where they should: size, font and runs all count (bold digits
+    // keep their width in these fonts).
+    EXPECT_NE(fresh[0].after, fresh[1].after);
+    EXPECT_NE(fresh[0].after, fresh[5].after);
+    EXPECT_NE(fresh[8].after, fresh[11].after);
+}
+
 TEST(ATSUIText, FontLookupsAndMatching) {
     ATSUFontID id;
     EXPECT_EQ(ATSUFindFontFromName("No Such Family", 14, kFontFamilyName, 0, 0, 0, &id), kATSUInvalidFontErr);
@@ -356,6 +445,61 @@ TEST(ATSUIText, FontLookupsAndMatching) {
     EXPECT_EQ(ATSUMatchFontsToText(layout, 5, 1, &id, &offset, &length), kATSUInvalidTextRangeErr);
     ATSUDisposeTextLayout(layout);
     ATSUDisposeStyle(style);
+}
+
+// A port's text widths are kept by font, face, size and text: in whatever order they are
+// asked for, each is the width a fresh measurement gives, and a drawn text moves the pen by
+// it. Texts past the kept length are measured afresh.
+TEST(QuickDrawText, KeptWidthsAnswerAsFreshOnes) {
+    Rect bounds{0, 0, 30, 400};
+    GWorldPtr world = nullptr;
+    ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
+    SetGWorld(world, nullptr);
+    unsigned char helvetica[] = "\x09" "Helvetica", courier[] = "\x07" "Courier";
+    int16_t sans = 0, mono = 0;
+    GetFNum(helvetica, &sans);
+    GetFNum(courier, &mono);
+    struct Case {
+        int16_t font;
+        Style face;
+        int16_t size;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {sans, normal, 12, "Depth (m)"}, {sans, normal, 13, "Depth (m)"},     {sans, bold, 12, "Depth (m)"},
+        {sans, italic, 12, "Depth (m)"}, {mono, normal, 12, "Depth (m)"},     {sans, normal, 12, "Depth (m"},
+        {sans, normal, 12, ""},          {sans, normal, 12, std::string(64, 'W')}, {sans, normal, 12, std::string(65, 'W')},
+    };
+    auto width = [](const Case& c) {
+        TextFont(c.font);
+        TextFace(c.face);
+        TextSize(c.size);
+        const int16_t measured = TextWidth(c.text.data(), 0, static_cast<int16_t>(c.text.size()));
+        MoveTo(0, 20);
+        DrawText(c.text.data(), 0, static_cast<int16_t>(c.text.size()));
+        Point pen;
+        GetPen(&pen);
+        EXPECT_EQ(pen.h, c.text.empty() ? 0 : measured) << c.text;
+        return measured;
+    };
+    SetFontDescriptionCacheEnabled(false);
+    std::vector<int16_t> fresh;
+    for (const Case& c : cases) fresh.push_back(width(c));
+    SetFontDescriptionCacheEnabled(true);
+    for (int pass = 0; pass < 3; ++pass)
+        for (size_t k = 0; k < cases.size(); ++k) {
+            const size_t i = pass == 1 ? cases.size() - 1 - k : k;
+            EXPECT_EQ(width(cases[i]), fresh[i]) << "case " << i << ", pass " << pass;
+        }
+    EXPECT_NE(fresh[0], fresh[1]);
+    EXPECT_NE(fresh[0], fresh[2]);
+    EXPECT_NE(fresh[0], fresh[4]);
+    EXPECT_NE(fresh[0], fresh[5]);
+    TextFont(0);
+    TextFace(normal);
+    TextSize(12);
+    SetGWorld(nullptr, nullptr);
+    DisposeGWorld(world);
 }
 
 TEST(QuickDrawText, MeasuresAndDrawsAtThePen) {
