@@ -122,8 +122,9 @@ void BXTableWindow::DoWorkSheetMapCategoryToMarker()
     if (column < 1) return;
 
     // The dialog draws markers of its own: no drawing context of this window may stay
-    // installed in the shared marker drawer.
-    KillContentDrawingCGRefForTableWindow();
+    // installed in the shared marker drawer. The window's own context is made afresh, as the
+    // cell texts need one.
+    EnsureACleanCGContextForTableWindow();
     if (TheGlobalApplicationClass) {
         TheApplicationDrawingResources()->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
         TheApplicationDrawingResources()->ProvideThePortForUnicodeSymbolDrawings(nullptr);

@@ -9,6 +9,9 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/dialogs/Dialogs.h"
 
+#include <cairo.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 #include "tests/support/Undefined.h"
@@ -93,6 +96,48 @@ TEST_F(MappingTest, MappingDataToMarkerColoursOpensTheEditorOverTheColumnsRange)
     EXPECT_EQ(tables[0].green, before.green);
     TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(command->colorPaletteBuilder, nullptr);
+}
+
+// The marker mappings let the shared marker drawer forget this window's context while their
+// dialog is open, but the window keeps one of its own: its next redraw still shows every
+// name and value (before, the grid came back with no text until the window was resized).
+TEST_F(MappingTest, TheWindowDrawsItsTextsAfterAMarkerMappingOpens)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        BaseWindow* CommandWindow::*slot;
+    };
+    const Case cases[] = {
+        {"colours", [&] { command->DoWorkSheetMapFromDataToMarkerColors(); }, &CommandWindow::colorPaletteBuilder},
+        {"sizes", [&] { command->DoWorkSheetMapFromDataToMarkerSizes(); }, &CommandWindow::markerSizeDialog},
+        {"categories", [&] { command->DoWorkSheetMapCategoryToMarker(); }, &CommandWindow::categoryToMarkerDialog},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenNumbers({1.5, 250, 3.25});
+        command->SetVariableRangeCellSelection(1, 1, 0);
+        auto shown = [&] {
+            command->Draw();
+            WindowRef platform = nullptr;
+            CGrafPtr port = nullptr;
+            command->GetWindowPtrAndPort(&platform, &port);
+            cairo_surface_t* surface = GetPortSurface(port);
+            cairo_surface_flush(surface);
+            const unsigned char* bytes = cairo_image_surface_get_data(surface);
+            return std::vector<unsigned char>(
+                bytes, bytes + cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface));
+        };
+        const std::vector<unsigned char> before = shown();
+        c.open();
+        ASSERT_NE(command->*c.slot, nullptr);
+        EXPECT_NE(command->GetTheTablesWindowsCGScreenContext(), nullptr);
+        EXPECT_TRUE(shown() == before) << "the window draws as it did before the dialog";
+        command->MovableModalDialogWasHit(2);   // Cancel
+        TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
+        EXPECT_TRUE(shown() == before) << "and after it";
+        CloseCommandWindow();
+    }
 }
 
 TEST_F(MappingTest, SizesRunFromMinusTenToTenAndUndefinedRowsKeepTheirs)
