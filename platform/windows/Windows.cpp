@@ -1338,12 +1338,21 @@ OSStatus HideSheetWindow(WindowRef sheet)
     OpaqueWindowPtr* s = Live(sheet);
     if (!s || !s->sheetParent) return errInvalidWindowRef;
     WindowRef parent = s->sheetParent;
+    // The parent is selected again only where it was the front window, its sheets apart: a
+    // window the program brought forward while the sheet was up (the worksheet a summary
+    // sheet made) stays in front, where selecting the parent sent it behind.
+    bool parentInFront = false;
+    for (WindowRef r : W().order) {
+        if (IsFloating(r) || !Shown(r) || r->sheetParent == parent) continue;
+        parentInFront = r == parent;
+        break;
+    }
     s->sheetParent = nullptr;
     // Back to the layer of its class, where the order keeps it.
     PlaceAtFrontOfLayer(s);
     GtkSetTransient(s, nullptr);
     HideWindow(s);
-    if (Live(parent)) SelectWindow(parent);
+    if (Live(parent) && parentInFront) SelectWindow(parent);
     return noErr;
 }
 

@@ -611,6 +611,15 @@ TEST_F(WindowModelTest, ASheetWiderThanItsParentStaysOnTheScreenAndInFrontOfIt)
     HideSheetWindow(sheet);
     FindWindow(Point{200, 100}, &found);
     EXPECT_EQ(found, doc);
+    EXPECT_EQ(FrontNonFloatingWindow(), doc) << "a sheet over the front window hands it the front";
+
+    // A window the program brings forward while the sheet is up (a summary's new worksheet)
+    // stays in front when the sheet goes.
+    ASSERT_EQ(ShowSheetWindow(sheet, doc), noErr);
+    SelectWindow(other);
+    HideSheetWindow(sheet);
+    EXPECT_EQ(FrontNonFloatingWindow(), other);
+    EXPECT_FALSE(IsWindowVisible(sheet));
 }
 
 TEST_F(WindowModelTest, CollapseSendsTheCollapseEventsAndHidesFromQueries)
