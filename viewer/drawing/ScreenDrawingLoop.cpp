@@ -501,8 +501,10 @@ void ViewerDrawingLoop::AddRectangeToCGClippingPath(Rect* rect)
 {
     if (!drawing.screenContext || !rect) return;
     CGContextSaveGState(drawing.screenContext);
-    CGContextClipToRect(drawing.screenContext,
-                        CGRectMake(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
+    // The sides may be anywhere in the int's range (a chart's frame from a file): the width
+    // and height are taken in double, where they cannot overflow.
+    const double left = rect->left, top = rect->top;
+    CGContextClipToRect(drawing.screenContext, CGRectMake(left, top, rect->right - left, rect->bottom - top));
 }
 
 void ViewerDrawingLoop::RestoreCGGraphicsState()
