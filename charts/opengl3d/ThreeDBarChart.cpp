@@ -240,13 +240,30 @@ void SetTheBarValueRange(ThreeDAxisProperty* R, BarScene* s)
         R->zStep = step;
         R->edited[2] = 0;
     }
-    // A range without extent, or a step that could not end the grid, would leave the scene
-    // without heights; the data's own range is still drawable.
+    // A range without extent, or one whose extent overflows, would leave the scene without
+    // heights: it gets an extent of 1 from its lower end, or a millionth of that end where 1
+    // would not count beside it (1 added to -1e308 left the range without extent, its step 0).
     if (!(s->hi > s->lo) || !std::isfinite(s->hi - s->lo)) {
-        s->hi = s->lo + 1;
+        if (!std::isfinite(s->lo)) s->lo = 0;
+        const double extent = std::max(1.0, std::fabs(s->lo) * 1e-6);
+        if (std::isfinite(s->lo + extent)) {
+            s->hi = s->lo + extent;
+        } else {
+            s->hi = s->lo;
+            s->lo = s->hi - extent;
+        }
         s->g1 = s->hi;
     }
-    if (!(s->step > 0) || !std::isfinite(s->step) || (s->g1 - s->g0) / s->step > 1000) s->step = (s->hi - s->lo) / 5;
+    // The grid is walked from g0 to g1 by the step: a step of 0 or of no number, or a grid
+    // range that the step cannot walk in 1000 steps, would never end the walk. The step is a
+    // fifth of the value range then, and where that still cannot walk the grid's range, the
+    // grid takes the value range.
+    const auto walkable = [s] { return s->step > 0 && std::isfinite(s->step) && (s->g1 - s->g0) / s->step <= 1000; };
+    if (!walkable()) s->step = (s->hi - s->lo) / 5;
+    if (!walkable()) {
+        s->g0 = s->lo;
+        s->g1 = s->hi;
+    }
 }
 
 // ---- the floor, walls, grid and anchors

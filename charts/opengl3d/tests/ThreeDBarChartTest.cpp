@@ -15,6 +15,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -301,14 +302,20 @@ TEST_F(ThreeDBarChartTest, ExtremeValuesPaletteValuesAndAxisRecordsDrawWithoutFa
     struct Record {
         double minimum, maximum, first, last, step;
     };
-    const Record records[] = {{0, 10, 0, 10, 0}, {0, 10, 0, 10, -1}, {5, 5, 5, 5, 1}, {0, 10, 8, 2, 1}};
+    // The last two: a range whose extent overflows (its grid walked by a step of 0 for ever,
+    // before), and one of no number.
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const Record records[] = {{0, 10, 0, 10, 0},           {0, 10, 0, 10, -1},         {5, 5, 5, 5, 1},
+                              {0, 10, 8, 2, 1},            {-1e308, 1e308, -1e308, 1e308, 1},
+                              {none, none, none, none, none}};
     struct Case {
         std::vector<long> series;
         int form;
         Record record;
     };
     const Case cases[] = {{{0}, 0, records[0]},       {{1}, 3, records[1]}, {{2}, 9, records[2]},
-                          {{0, 1, 2}, 12, records[3]}, {{1}, 4, records[0]}, {{0, 1, 2}, 9, records[1]}};
+                          {{0, 1, 2}, 12, records[3]}, {{1}, 4, records[0]}, {{0, 1, 2}, 9, records[1]},
+                          {{0}, 0, records[4]},        {{1}, 0, records[4]}, {{0, 1, 2}, 0, records[5]}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.series.size() << " series, pop-up " << c.form);
         Series(c.series, 3);
