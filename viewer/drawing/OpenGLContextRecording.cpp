@@ -64,6 +64,10 @@ bool ViewerInteraction::ProjectThreeDPointIntoPort(double x, double y, double z,
                                                         int32_t* px, int32_t* py)
 {
     if (!pane || !px || !py || !openGL.context) return false;
+    // A point of no number or at infinity has no place on the page: it is left out as a
+    // clipped point is. Handed to the renderer's feedback it came back as nothing too, but
+    // once only after 5 s, in a long-running process.
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return false;
     GLfloat feedback[kFeedbackFloats];
     glFeedbackBuffer(kFeedbackFloats, GL_2D, feedback);
     glRenderMode(GL_FEEDBACK);

@@ -132,6 +132,13 @@ TEST_F(ThreeDRecordingTest, RecordedPointsTakeTheReductionFactorsAndClippedPoint
     viewer->ThreeDPen(1, 5, 0, 0, 0, &viewer->chart.frame, &stack);   // outside the view volume
     viewer->ThreeDPen(3, 0.5, 0.25, 1, 0.7, &viewer->chart.frame, &stack);
     viewer->ThreeDPen(1, 0, 0, 0, 0, nullptr, nullptr);
+    // Points of no number or at infinity are left out, as clipped ones are.
+    const double none = std::numeric_limits<double>::quiet_NaN(), far = std::numeric_limits<double>::infinity();
+    for (const double bad : {none, far, -far}) {
+        viewer->ThreeDPen(1, bad, 0, 0, 0, &viewer->chart.frame, &stack);
+        viewer->ThreeDPen(1, 0, bad, 0, 0, &viewer->chart.frame, &stack);
+        viewer->ThreeDPen(1, 0, 0, bad, 0, &viewer->chart.frame, &stack);
+    }
     ASSERT_EQ(stack.Howmany(), 2);
     double x = 0, y = 0, z = 0, v = 0;
     int32_t code = -1;
