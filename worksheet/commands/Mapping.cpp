@@ -60,19 +60,6 @@ std::vector<double> ColumnValues(BXVirtualDataBase* view, long variable)
     return values;
 }
 
-// The marker drawing of the application must not keep the window's cached context while a
-// mapping dialog changes markers. The window's own context is made afresh, not only let go:
-// every cell text is drawn through it, and without one the next redraw of the window drew
-// its grid with no text at all until the window's size changed.
-void ReleaseMarkerDrawingContext(BXTableWindow* window)
-{
-    window->EnsureACleanCGContextForTableWindow();
-    if (ApplicationClipboards* app = TheApplicationClipboards()) {
-        app->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
-        app->ProvideThePortForUnicodeSymbolDrawings(nullptr);
-    }
-}
-
 // The names of the variables, each entry carrying its menu type number as its data, for
 // the merge and recalculation dialogs (which delete the list); the variable indices go
 // along in a new[] array. Null when memory runs out.

@@ -2,6 +2,7 @@
 // colour) or a text spelling the marker out, written into a selected, an inserted or an
 // appended column; the dialog that maps data categories back to markers; and the
 // deactivation of objects whose text repeats in a text variable.
+#include "worksheet/commands/CommandSupport.h"
 #include "worksheet/table/BXTableWindow.h"
 #include "worksheet/table/NewWindows.h"
 
@@ -121,14 +122,7 @@ void BXTableWindow::DoWorkSheetMapCategoryToMarker()
     const long column = FirstSelectedColumn(this);
     if (column < 1) return;
 
-    // The dialog draws markers of its own: no drawing context of this window may stay
-    // installed in the shared marker drawer. The window's own context is made afresh, as the
-    // cell texts need one.
-    EnsureACleanCGContextForTableWindow();
-    if (TheGlobalApplicationClass) {
-        TheApplicationDrawingResources()->ProvideTheCGRefForSymbolDrawingDrawing(nullptr, 0);
-        TheApplicationDrawingResources()->ProvideThePortForUnicodeSymbolDrawings(nullptr);
-    }
+    ReleaseMarkerDrawingContext(this);
     char title[] = "Map From Data to Markers";
     auto* dialog =
         MadeWholeOrLogged(new (std::nothrow) MapCategoryToMarkerDialog(this, title, column - 1), "Mem Err mctm");
