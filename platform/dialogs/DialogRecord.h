@@ -51,6 +51,7 @@ struct OpaqueDialogPtr {
     int modalDepth = 0;                           // ModalDialog loops running on it
     std::deque<ModalDialogStep> pendingSteps;     // scripted steps not yet played
     EventHandlerRef hitHandler = nullptr;
+    EventHandlerRef shownHandler = nullptr;
     std::vector<ControlRef> radioGroups;          // made for the items' "group N"
     bool standard = false;                        // a message alert
     StandardAlertContent alert;

@@ -89,6 +89,29 @@ Point ContentOrigin(WindowRef window)
     return Point{bounds.top, bounds.left};
 }
 
+// A dialog whose keys go to no control gives them to its first field, as it opens and at
+// the first key typed: the user types at once, without clicking into the field first, and
+// the field's text is selected, so what is typed replaces it. A dialog that put the focus
+// elsewhere keeps it there.
+void FocusTheFirstFieldIfNothingHasTheKeys(OpaqueDialogPtr* d)
+{
+    ControlRef focus = nullptr;
+    if (!d || GetKeyboardFocus(d->window, &focus) != noErr || focus) return;
+    for (const DialogItemRecord& item : d->items) {
+        ControlKind kind{0, 0};
+        // A field marked as answering no hits still takes keys, as fields commonly are.
+        if (!item.control || GetControlKind(item.control, &kind) != noErr) continue;
+        if (kind.kind != kControlKindEditText && kind.kind != kControlKindEditUnicodeText) continue;
+        if (SetKeyboardFocus(d->window, item.control, kControlFocusNextPart) == noErr) return;
+    }
+}
+
+OSStatus OnDialogShown(EventHandlerCallRef, EventRef, void* data)
+{
+    FocusTheFirstFieldIfNothingHasTheKeys(Live(static_cast<DialogRef>(data)));
+    return eventNotHandledErr;
+}
+
 OSStatus OnControlHit(EventHandlerCallRef, EventRef event, void* data)
 {
     OpaqueDialogPtr* d = Live(static_cast<DialogRef>(data));
@@ -480,6 +503,8 @@ OpaqueDialogPtr* NewDialogShell(WindowClass windowClass, const Rect& bounds, con
     Dialogs().push_back(d);
     static const EventTypeSpec hit = {kEventClassControl, kEventControlHit};
     InstallWindowEventHandler(window, OnControlHit, 1, &hit, d, &d->hitHandler);
+    static const EventTypeSpec shown = {kEventClassWindow, kEventWindowShown};
+    InstallWindowEventHandler(window, OnDialogShown, 1, &shown, d, &d->shownHandler);
     GtkInstallDialogKeys(d);
     return d;
 }
@@ -711,6 +736,7 @@ void DisposeDialog(DialogRef theDialog)
     auto& list = Dialogs();
     list.erase(std::remove(list.begin(), list.end(), d), list.end());
     if (d->hitHandler) RemoveEventHandler(d->hitHandler);
+    if (d->shownHandler) RemoveEventHandler(d->shownHandler);
     if (d->standard) GtkDestroyMessageDialog(d);
     if (d->window && IsValidWindowPtr(d->window)) {
         RemoveQueuedEventsForWindow(d->window);
@@ -808,15 +834,16 @@ Boolean DialogSelect(const EventRecord* theEvent, DialogRef* theDialog, DialogIt
     case keyDown:
     case autoKey: {
         if (theEvent->modifiers & cmdKey) return false;
-        ControlRef focus = nullptr;
-        if (GetKeyboardFocus(window, &focus) != noErr || !focus) return false;
         auto charCode = static_cast<SInt16>(theEvent->message & charCodeMask);
-        auto keyCode = static_cast<SInt16>((theEvent->message & keyCodeMask) >> 8);
         if (charCode == kTabCharCode) {
             if (theEvent->modifiers & shiftKey) ReverseKeyboardFocus(window);
             else AdvanceKeyboardFocus(window);
             return false;
         }
+        FocusTheFirstFieldIfNothingHasTheKeys(d);
+        ControlRef focus = nullptr;
+        if (GetKeyboardFocus(window, &focus) != noErr || !focus) return false;
+        auto keyCode = static_cast<SInt16>((theEvent->message & keyCodeMask) >> 8);
         {
             SuppressHits quiet;
             HandleControlKey(focus, keyCode, charCode, theEvent->modifiers);

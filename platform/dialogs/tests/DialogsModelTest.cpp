@@ -187,15 +187,22 @@ TEST_F(DialogsModelTest, DialogSelectAnswersClicksAndKeysOnEnabledItems)
     EXPECT_EQ(GetControlValue(ItemControl(d, 3)), 1);
     EXPECT_EQ(click(79, 50), 0);    // static text: disabled
     EXPECT_EQ(click(5, 5), 0);      // nothing there
-    // A key typed into the focused edit item reports that item.
-    SelectDialogItemText(d, 4, 0, 32767);
-    EXPECT_EQ(GetDialogKeyboardFocusItem(d), 4);
+    // With nothing focused, the first field takes the first key, its text selected, so the
+    // key replaces it.
+    EXPECT_EQ(GetDialogKeyboardFocusItem(d), 0);
     EventRecord key{};
     key.what = keyDown;
     key.window = w;
-    key.message = 'z';
+    key.message = 'y';
     DialogRef hitDialog = nullptr;
     DialogItemIndex item = 0;
+    EXPECT_TRUE(DialogSelect(&key, &hitDialog, &item));
+    EXPECT_EQ(item, 4);
+    EXPECT_EQ(ItemText(d, 4), "y");
+    // A key typed into the focused edit item reports that item.
+    SelectDialogItemText(d, 4, 0, 32767);
+    EXPECT_EQ(GetDialogKeyboardFocusItem(d), 4);
+    key.message = 'z';
     EXPECT_TRUE(DialogSelect(&key, &hitDialog, &item));
     EXPECT_EQ(item, 4);
     EXPECT_EQ(ItemText(d, 4), "z");

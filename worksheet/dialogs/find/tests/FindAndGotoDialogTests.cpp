@@ -135,6 +135,8 @@ TEST_F(FindAndGotoDialogTest, GoToCellUsesTheArrowsAndMovesAtOnce)
     dialog->ShowAsMovableModalOver(w);
     SaveWindowsAsSeenToPNG({dialog->GetWindowPtr()}, "go_to_cell.png");
     DialogRef d = dialog->GetfDialogPtr();
+    // The row field takes the keys as the dialog opens.
+    EXPECT_EQ(GetDialogKeyboardFocusItem(d), 3);
     EXPECT_EQ(GetControl32BitMaximum(UDialogUtils::GetItemControlHandle(d, 4)), 20);
     EXPECT_EQ(GetControl32BitMaximum(UDialogUtils::GetItemControlHandle(d, 6)), 3);
 
