@@ -189,6 +189,7 @@ struct __NavDialog {
     bool replacing = false;
     GtkWidget* widget = nullptr;
     WindowRef window = nullptr;
+    WindowRef deactivated = nullptr;  // the front window, inactive while the chooser is up
 
     ~__NavDialog()
     {
@@ -210,6 +211,23 @@ void Finish(NavDialogRef d)
     if (d->busy == 0 && d->disposePending) delete d;
 }
 
+// A chooser is a window in front of the program's own, as the system's choosers are: the
+// front window is deactivated while it is up and activated again when it goes, so what a
+// window hides while it is inactive (its palettes) comes back. The chooser is no window
+// of the program's list, and without this the front window never heard it had left.
+void TakeTheActivation(NavDialogRef d)
+{
+    WindowRef front = FrontNonFloatingWindow();
+    if (front && IsWindowActive(front) && ActivateWindow(front, false) == noErr) d->deactivated = front;
+}
+
+void GiveTheActivationBack(NavDialogRef d)
+{
+    WindowRef front = d->deactivated;
+    d->deactivated = nullptr;
+    if (front && IsValidWindowPtr(front) && FrontNonFloatingWindow() == front) ActivateWindow(front, true);
+}
+
 // Tells the caller the answer: the user action, then the end of the dialog.
 void Deliver(NavDialogRef d, NavUserAction action)
 {
@@ -219,6 +237,7 @@ void Deliver(NavDialogRef d, NavUserAction action)
         gtk_widget_destroy(d->widget);
         d->widget = nullptr;
     }
+    GiveTheActivationBack(d);
     if (action == kNavUserActionOpen || action == kNavUserActionSaveAs) {
         std::string folder = d->kind == kGetFile && !d->chosen.empty() ? FolderOf(d->chosen[0])
                                                                        : (d->chosen.empty() ? "" : d->chosen[0]);
@@ -645,6 +664,7 @@ OSStatus NavDialogRun(NavDialogRef dialog)
         dialog->widget = MakeWidget(dialog, title, message);
         dialog->window = dialog->options.parentWindow;
         gtk_widget_show_all(dialog->widget);
+        TakeTheActivation(dialog);
         if (dialog->options.modality != kWindowModalityWindowModal) {
             // Application-modal: a nested loop, in which our windows behind the dialog keep
             // their updates and activations through the event callback.
@@ -678,6 +698,7 @@ void NavDialogDispose(NavDialogRef dialog)
         g_signal_handlers_disconnect_by_data(widget, dialog);
         gtk_widget_destroy(widget);
     }
+    GiveTheActivationBack(dialog);
     Finish(dialog);
 }
 

@@ -1,8 +1,10 @@
 #include "platform/navigation/Navigation.h"
 
+#include "platform/events/Events.h"
 #include "platform/files/Files.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
 #include "tests/support/StoppedSaves.h"
 
 #include <gtest/gtest-spi.h>
@@ -507,6 +509,35 @@ TEST_F(NavigationTest, AnOpenThatNamesNoFileLeavesTheChooserUp)
     EXPECT_EQ(callbacks.seen[0].second, kNavUserActionOpen);
     NavDialogDispose(dialog);
     PumpFor(100);
+}
+
+// A chooser takes the activation from the front window while it is up and gives it back
+// as it goes, as a window in front of it would: what the window hides while inactive (a
+// viewer's palettes) came back only at the next change of window.
+TEST_F(NavigationTest, AChooserDeactivatesTheFrontWindowUntilItGoes)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    ScriptingOff off;
+    Rect bounds{100, 100, 300, 400};
+    WindowRef window = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &window), noErr);
+    ShowWindow(window);
+    SelectWindow(window);
+    PumpFor(100);
+    ASSERT_TRUE(IsWindowActive(window));
+    Callbacks callbacks;
+    NavDialogRef dialog = RunPut(&callbacks);
+    EXPECT_FALSE(IsWindowActive(window));
+    GtkWidget* chooser = OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG);
+    ASSERT_NE(chooser, nullptr);
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+    PumpUntil([](void* c) { return !static_cast<Callbacks*>(c)->seen.empty(); }, &callbacks, 5000);
+    ASSERT_FALSE(callbacks.seen.empty());
+    EXPECT_EQ(callbacks.seen[0].second, kNavUserActionCancel);
+    EXPECT_TRUE(IsWindowActive(window));
+    NavDialogDispose(dialog);
+    DisposeWindow(window);
+    FlushEvents(everyEvent, 0);
 }
 
 TEST_F(NavigationTest, TheGtkDialogsAnswerThroughTheCallback)
