@@ -179,6 +179,10 @@ GtkWidget* NewLeafWidget()
     GtkWidget* item = gtk_menu_item_new();
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 4);
     GtkWidget* image = gtk_image_new();
+    // Shown only while it holds an icon: a window showing its bar with everything in it
+    // would show the empty image too, and the item's text would stand an icon's width to
+    // the right of its neighbours'.
+    gtk_widget_set_no_show_all(image, TRUE);
     GtkWidget* label = gtk_accel_label_new("");
     gtk_label_set_xalign(GTK_LABEL(label), 0.0f);
     gtk_widget_set_hexpand(label, TRUE);

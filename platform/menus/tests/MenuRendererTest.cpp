@@ -208,6 +208,13 @@ TEST_F(MenuBarDisplayTest, AWindowsMenuBarDeliversTheChosenItemAsMenuIDAndItem)
     auto* openLabel = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(open), "quorel-label"));
     ASSERT_NE(openLabel, nullptr);
     EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(openLabel)), "Open\xE2\x80\xA6");
+    // The window shows its bar with all in it; an item without an icon still shows no
+    // image, or its text would stand an icon's width to the right of its neighbours'.
+    for (int item = 0; item < 3; ++item) {
+        auto* image = static_cast<GtkWidget*>(g_object_get_data(G_OBJECT(Child(fileMenu, item)), "quorel-image"));
+        ASSERT_NE(image, nullptr);
+        EXPECT_FALSE(gtk_widget_get_visible(image)) << "item " << item + 1;
+    }
     guint key = 0;
     GdkModifierType mods = GdkModifierType(0);
     gtk_accel_label_get_accel(GTK_ACCEL_LABEL(openLabel), &key, &mods);
