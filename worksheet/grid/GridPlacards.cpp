@@ -269,10 +269,16 @@ void BXTableWindow::DrawTheBorderPlacards(unsigned long active, unsigned char va
     Rect methodB = R(35, placardColumnWidth - 15, 47, placardColumnWidth - 3);
     DrawOSButton(&methodA, kSmallThemeButton, active, 1, 0);
     DrawOSButton(&methodB, kSmallThemeButton, active, 1, 0);
-    DrawSmallCentredText("Object Label",
-                         R(controlRowHeight + 34, placardColumnWidth - 1, controlRowHeight + variableNameRowHeight + 33,
-                           placardColumnWidth + objectNameColumnWidth - 1),
-                         active, p.frameGrey);
+    // The theme's placard under the label may be see-through (a flat button), and an
+    // activation draws the header again over the text it holds, without the erase a full
+    // redraw starts from: the text went over itself, a shade bolder at every activation.
+    // Inside its frame the label's box is cleared first, as that erase leaves it.
+    const Rect labelBox = R(controlRowHeight + 34, placardColumnWidth - 1, controlRowHeight + variableNameRowHeight + 33,
+                            placardColumnWidth + objectNameColumnWidth - 1);
+    Rect labelInside = labelBox;
+    InsetRect(&labelInside, 1, 1);
+    EraseRect(&labelInside);
+    DrawSmallCentredText("Object Label", labelBox, active, p.frameGrey);
     Rect corner = R(controlRowHeight + 33, placardColumnWidth - 63, controlRowHeight + 33 + variableNameRowHeight,
                     placardColumnWidth);
     FrameInState(corner, active);

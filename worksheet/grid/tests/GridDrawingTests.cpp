@@ -150,6 +150,27 @@ TEST_F(GridDrawingTest, AMixedSheetDrawsItsCellsLinesAndSelectionInBothVariation
 
 // Row and column ranges (discontinuous selections) paint whole rows or columns, as the
 // window's selection query answers, with ranges out of view or over the name row too.
+// The header's "Object Label" looks the same after any number of activations: each one
+// drew the text over the last, with nothing under it erased, a shade bolder every time.
+TEST_F(GridDrawingTest, ActivationsDrawTheObjectLabelOnceOverWhatTheyDrewBefore)
+{
+    auto w = Make(0);
+    DrawAll(w.get());
+    const Rect label{static_cast<int16_t>(w->controlRowHeight + 35), static_cast<int16_t>(w->placardColumnWidth),
+                     static_cast<int16_t>(w->controlRowHeight + w->variableNameRowHeight + 32),
+                     static_cast<int16_t>(w->placardColumnWidth + w->objectNameColumnWidth - 2)};
+    cairo_surface_t* drawn = Crop(w->windowPort, label);
+    EventRecord event{};
+    for (int round = 0; round < 4; ++round) {
+        w->Deactivate(event);
+        w->Activate(event);
+    }
+    cairo_surface_t* again = Crop(w->windowPort, label);
+    EXPECT_EQ(CompareSurfaces(drawn, again, 0), 0);
+    cairo_surface_destroy(drawn);
+    cairo_surface_destroy(again);
+}
+
 TEST_F(GridDrawingTest, AZeroInATwoDecimalColumnShowsItsLeadingZero)
 {
     auto w = Make(0);

@@ -23,14 +23,18 @@ public:
     using BXTableWindow::cellSelection;
     using BXTableWindow::columnRanges;
     using BXTableWindow::columnWidths;
+    using BXTableWindow::controlRowHeight;
     using BXTableWindow::dirtyCells;
     using BXTableWindow::focusRectangleCount;
     using BXTableWindow::focusRectangles;
     using BXTableWindow::horizontalScrollBar;
     using BXTableWindow::lastVisibleObject;
     using BXTableWindow::lastVisibleVariable;
+    using BXTableWindow::objectNameColumnWidth;
+    using BXTableWindow::placardColumnWidth;
     using BXTableWindow::rowRanges;
     using BXTableWindow::targetCell;
+    using BXTableWindow::variableNameRowHeight;
     using BXTableWindow::verticalScrollBar;
     using BXTableWindow::windowPort;
 
