@@ -319,6 +319,13 @@ void ViewerEditCommands::DrawMousePositionInPositionPlacard(Point* point)
         SetClip(saved);
         DisposeRgn(saved);
     }
+    // Drawn at a mouse move, outside any update: the screen shows the new position only
+    // when the port is flushed, which nothing else does until the next click.
+    if (RgnHandle shown = NewRgn()) {
+        RectRgn(shown, &placard);
+        QDFlushPortBuffer(GetBaseWindowPort(), shown);
+        DisposeRgn(shown);
+    }
     SetPort(previous);
 }
 

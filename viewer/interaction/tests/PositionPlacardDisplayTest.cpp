@@ -4,7 +4,11 @@
 
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/testing/SettledLoop.h"
+#include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+
+#include <gtk/gtk.h>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,35 @@ TEST_F(PositionPlacardDisplayTest, APositionReplacesTheOneShownBefore)
         EXPECT_TRUE(afterTheFirst == afterTheSecond) << (clippedToThePage ? "clipped to the page" : "unclipped");
     }
     EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), Png("viewer-position-placard.png").c_str()), 1);
+}
+
+// A position drawn at a mouse move reaches the screen at once: it is drawn outside any
+// update, and the screen kept showing the old position until the next click.
+TEST_F(PositionPlacardDisplayTest, APositionDrawnAtAMouseMoveReachesTheScreen)
+{
+    PumpUntilSettled();
+    GtkWidget* canvas = GetWindowCanvas(viewer->GetWindowPtr());
+    ASSERT_TRUE(canvas && gtk_widget_get_window(canvas));
+    Rect port{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &port);
+    for (int dh : {333, 72}) {
+        const std::vector<uint32_t> drawn = PlacardAfter(dh, 144);
+        PumpUntilSettled();
+        GdkPixbuf* shown = gdk_pixbuf_get_from_window(gtk_widget_get_window(canvas), 70, port.bottom - 15, 161, 15);
+        ASSERT_NE(shown, nullptr);
+        const unsigned char* screen = gdk_pixbuf_read_pixels(shown);
+        const int stride = gdk_pixbuf_get_rowstride(shown), channels = gdk_pixbuf_get_n_channels(shown);
+        int differ = 0;
+        // Inside its edges: the toolkit's frames of the window's foot lie over those.
+        for (int y = 2; y < 13; ++y)
+            for (int x = 2; x < 159; ++x) {
+                const unsigned char* s = screen + y * stride + x * channels;
+                const uint32_t d = drawn[static_cast<size_t>(y * 161 + x)];
+                if (s[0] != ((d >> 16) & 0xFF) || s[1] != ((d >> 8) & 0xFF) || s[2] != (d & 0xFF)) ++differ;
+            }
+        g_object_unref(shown);
+        EXPECT_EQ(differ, 0) << "the position drawn for " << dh;
+    }
 }
 
 } // namespace
