@@ -321,11 +321,8 @@ void ViewerEditCommands::DrawMousePositionInPositionPlacard(Point* point)
     }
     // Drawn at a mouse move, outside any update: the screen shows the new position only
     // when the port is flushed, which nothing else does until the next click.
-    if (RgnHandle shown = NewRgn()) {
-        RectRgn(shown, &placard);
-        QDFlushPortBuffer(GetBaseWindowPort(), shown);
-        DisposeRgn(shown);
-    }
+    Rect shown = placard;
+    FlushPortBufferForRect(&shown);
     SetPort(previous);
 }
 
