@@ -60,7 +60,10 @@ gboolean OnDraw(GtkWidget*, cairo_t* cr, gpointer data)
         cairo_set_source_surface(cr, s, 0, 0);
         cairo_paint(cr);
     }
+    // What was drawn inverted shows as the inverse of what lies under it, as an inverting
+    // pen shows on any background: painted over, white marks vanish on a white page.
     if (cairo_surface_t* o = GetPortOverlaySurface(w->port)) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
         cairo_set_source_surface(cr, o, 0, 0);
         cairo_paint(cr);
     }

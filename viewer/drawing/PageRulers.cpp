@@ -235,4 +235,10 @@ void ViewerDrawingLoop::MoveTheRulerMarks(Point* first, Point* second)
     SetClip(saved);
     DisposeRgn(saved);
     SetPenState(&pen);
+    // Drawn at a mouse move, outside any update: the screen shows the marks only when the
+    // rulers' bands are flushed.
+    Rect top{static_cast<int16_t>(W.top - 13), clip.left, static_cast<int16_t>(W.top + 1), clip.right};
+    Rect left{clip.top, static_cast<int16_t>(W.left - 13), clip.bottom, static_cast<int16_t>(W.left + 1)};
+    FlushPortBufferForRect(&top);
+    FlushPortBufferForRect(&left);
 }

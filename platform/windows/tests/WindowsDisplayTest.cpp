@@ -127,6 +127,50 @@ TEST_F(WindowsDisplayTest, UpdatesPaintTheBackingStoreAndASnapshotSavesIt)
     unlink(path.c_str());
 }
 
+// An inverting pen's drawing shows on the screen as the inverse of what lies under it, on a
+// light background as on a dark one, and drawing it again takes it away. The rubber band and
+// the rulers' marks are drawn so; shown over the page, they were white on white.
+TEST_F(WindowsDisplayTest, InvertedDrawingShowsAsTheInverseOfWhatLiesUnderIt)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 200, 300});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    SetPort(GetWindowPort(w));
+    BeginUpdate(w);
+    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF}, black{0, 0, 0}, blue{0, 0, 0xFFFF};
+    const Rect light{0, 0, 100, 100}, dark{0, 100, 100, 200};
+    RGBForeColor(&white);
+    PaintRect(&light);
+    RGBForeColor(&blue);
+    PaintRect(&dark);
+    EndUpdate(w);
+    const Rect band{40, 20, 60, 180};
+    auto invertTheBand = [&] {
+        RGBForeColor(&black);
+        PenMode(patXor);
+        PaintRect(&band);
+        PenNormal();
+        QDFlushPortBuffer(GetWindowPort(w), nullptr);
+        PumpFor(200);
+    };
+    auto shown = [&](int h, int v) {
+        GdkPixbuf* p = gdk_pixbuf_get_from_window(gtk_widget_get_window(GetWindowCanvas(w)), h, v, 1, 1);
+        if (!p) return 0xFF000000u;
+        const unsigned char* s = gdk_pixbuf_read_pixels(p);
+        const uint32_t rgb = (uint32_t{s[0]} << 16) | (uint32_t{s[1]} << 8) | s[2];
+        g_object_unref(p);
+        return rgb;
+    };
+    invertTheBand();
+    EXPECT_EQ(shown(50, 50), 0x000000u) << "white inverted";
+    EXPECT_EQ(shown(150, 50), 0xFFFF00u) << "blue inverted";
+    EXPECT_EQ(shown(50, 20), 0xFFFFFFu) << "outside the band";
+    EXPECT_EQ(shown(150, 80), 0x0000FFu) << "outside the band";
+    invertTheBand();
+    EXPECT_EQ(shown(50, 50), 0xFFFFFFu) << "inverted twice";
+    EXPECT_EQ(shown(150, 50), 0x0000FFu) << "inverted twice";
+    DisposeWindow(w);
+}
+
 TEST_F(WindowsRealInputTest, RealClicksAndKeysArriveThroughWaitNextEvent)
 {
     WindowRef w = Make(kDocumentWindowClass, Rect{150, 150, 350, 450});

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -102,6 +103,56 @@ TEST_F(PositionPlacardDisplayTest, APositionDrawnAtAMouseMoveReachesTheScreen)
         g_object_unref(shown);
         EXPECT_EQ(differ, 0) << "the position drawn for " << dh;
     }
+}
+
+// The rulers' marks drawn at a mouse move reach the screen at once, and the next move takes
+// the old ones away there too.
+TEST_F(PositionPlacardDisplayTest, RulerMarksDrawnAtAMouseMoveReachTheScreen)
+{
+    viewer->drawing.rulersShown = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    PumpUntilSettled();
+    GtkWidget* canvas = GetWindowCanvas(viewer->GetWindowPtr());
+    ASSERT_TRUE(canvas && gtk_widget_get_window(canvas));
+    const longRect frame = viewer->well.printableArea;
+    const int h = static_cast<int>(frame.left + 157), v = static_cast<int>(frame.top + 93);
+    // The top ruler's column over h and the left ruler's row over v, as the screen shows them.
+    auto shown = [&] {
+        std::vector<uint32_t> pixels;
+        for (const auto& [x, y, w, hgt] : {std::array<int, 4>{h, static_cast<int>(frame.top) - 12, 1, 12},
+                                           std::array<int, 4>{static_cast<int>(frame.left) - 12, v, 12, 1}}) {
+            GdkPixbuf* p = gdk_pixbuf_get_from_window(gtk_widget_get_window(canvas), x, y, w, hgt);
+            if (!p) return std::vector<uint32_t>{};
+            const unsigned char* s = gdk_pixbuf_read_pixels(p);
+            const int stride = gdk_pixbuf_get_rowstride(p), channels = gdk_pixbuf_get_n_channels(p);
+            for (int j = 0; j < hgt; ++j)
+                for (int i = 0; i < w; ++i) {
+                    const unsigned char* c = s + j * stride + i * channels;
+                    pixels.push_back((uint32_t{c[0]} << 16) | (uint32_t{c[1]} << 8) | c[2]);
+                }
+            g_object_unref(p);
+        }
+        return pixels;
+    };
+    const std::vector<uint32_t> before = shown();
+    ASSERT_EQ(before.size(), 24u);
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    SetPort(viewer->GetBaseWindowPort());
+    auto moveTo = [&](int dh, int dv) {
+        Point p{static_cast<int16_t>(v + dv), static_cast<int16_t>(h + dh)};
+        viewer->DrawMousePositionInRuler(&p);
+        PumpUntilSettled();
+    };
+    moveTo(0, 0);
+    const std::vector<uint32_t> marked = shown();
+    int changed[2] = {0, 0};
+    for (size_t k = 0; k < marked.size(); ++k) changed[k / 12] += marked[k] != before[k];
+    EXPECT_GT(changed[0], 3) << "the top ruler's mark";
+    EXPECT_GT(changed[1], 3) << "the left ruler's mark";
+    moveTo(40, 40);
+    EXPECT_TRUE(shown() == before) << "the marks moved away";
+    SetPort(previous);
 }
 
 } // namespace
