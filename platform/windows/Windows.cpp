@@ -57,6 +57,10 @@ int Layer(const OpaqueWindowPtr* w)
     // A dialog shown as a sheet stands with its window among the documents, whatever its
     // class: another document brought forward comes in front of both.
     if (w->sheetParent) return 0;
+    // A drawer slides out of its window and stands with it: a floating palette's drawer
+    // floats, and is no document in front of the others.
+    if (w->windowClass == kDrawerWindowClass && w->drawerParent)
+        if (const OpaqueWindowPtr* parent = Live(w->drawerParent); parent && parent != w) return Layer(parent);
     switch (w->windowClass) {
     case kFloatingWindowClass:
         return 1;
@@ -587,6 +591,9 @@ void ShowWindow(WindowRef window)
     if (IsFloating(w)) {
         PostActivate(w, true);  // floating windows are active while the application is
     }
+    for (WindowRef other : std::vector<WindowRef>(W().order))
+        if (other != w && other->drawerParent == w && other->drawerState == kWindowDrawerOpen && !other->visible)
+            ShowWindow(other);
     UpdateActivation();
 }
 
@@ -600,6 +607,10 @@ void HideWindow(WindowRef window)
         w->active = false;
         w->hilited = false;
     }
+    // An open drawer goes with its window, and comes back with it (below).
+    for (WindowRef other : std::vector<WindowRef>(W().order))
+        if (other != w && other->drawerParent == w && other->drawerState == kWindowDrawerOpen && other->visible)
+            HideWindow(other);
     UpdateActivation();
 }
 

@@ -188,6 +188,8 @@ void ViewerDrawingLoop::Activate(EventRecord& event)
     }
     AdjustTheViewersMainMenu();
     if (MenuRef windows = GetMenuHandle(kWindowsMenuID)) EnableMenuItem(windows, kPaletteItemOfWindowsMenu);
+    // The Stats Analyzer went with the viewer when it left the front and comes back with it.
+    if (window.statisticsPalette && floatingPalettes.statisticsShown) window.statisticsPalette->ShowTheWindow();
     // The Hints palette comes back as the last viewer to leave the front had it: a viewer new to
     // the front (whose own memory says hidden) shows it too, and one that closed it is followed.
     const int listerWasVisible =
@@ -236,6 +238,7 @@ void ViewerInteraction::Deactivate(EventRecord& event)
     if (app) app->AMainTypeWindowHasBeenDeactivated(this);
     DisableTheViewerMenus();
     if (window.subLayerPalette) window.subLayerPalette->HideTheWindow();
+    if (window.statisticsPalette) window.statisticsPalette->HideTheWindow();
     if (MenuRef windows = GetMenuHandle(kWindowsMenuID)) DisableMenuItem(windows, kPaletteItemOfWindowsMenu);
     if (app) {
         activation.messageListerWasVisible = app->IsApplicationMessageListerVisible() ? 1 : 0;

@@ -536,6 +536,8 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
     window.pieObjectIndex = nullptr;
     delete window.subLayerPalette;
     window.subLayerPalette = nullptr;
+    delete window.statisticsPalette;
+    window.statisticsPalette = nullptr;
     for (SearchableBxNamedObjectList*& list : window.legendNames) {
         delete list;
         list = nullptr;

@@ -614,7 +614,7 @@ public:
     void DoVieweMakeChartActive() override;
     // toggle non-zero flips the shown flag (the menu); 0 follows the header's toggle.
     void DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(int toggle) override;
-    void DoVieweToggleGStatisticsPalette(int) override {}
+    void DoVieweToggleGStatisticsPalette(int) override;
     void DoVieweToggleObjectStatePalette(int) override {}
     void DoViewerImportGraphicsCommand() override;
     void DoVieweIncreaseTextSize() override;

@@ -32,7 +32,7 @@ struct MenuConditions {
     long e = 0;
     int xZoom = 0, linkOff = 0;
     int x = 0, title = 0, range = 0, templ = 0;
-    int rulers = 0, grid = 0;
+    int rulers = 0, grid = 0, statistics = 0;
     int legendOn = 0, legendDrawn = 0, legendEntries = 0, anyLegend = 0;
     int M = 0, N = 0, integration = 0;
     long j = 0, filled = 0, outlined = 0, linear = 0, polygons = 0, image = 0;
@@ -67,9 +67,10 @@ int StateOfCommand(uint32_t cmd, const MenuConditions& k)
     case 'ELpr': return On(k.legendOn && k.legendDrawn);
     case 'ELIr': return On(k.legendOn && k.legendDrawn && k.legendEntries);
     case 'VLEg': return 1;
-    // The statistics and object state palettes have no window in this program: their items
-    // stay dimmed, so that no choice in the menu does nothing.
-    case 'StPa': case 'OsMp': return 0;
+    case 'StPa': return k.statistics ? 3 : 2;
+    // The object state palette has no window in this program: its item stays dimmed, so
+    // that no choice in the menu does nothing.
+    case 'OsMp': return 0;
     // Arrange commands: the page-object tool only.
     case 'SmoP': case 'UnSm': case 'AsFR': case 'AsPc': return On(pageTool && k.polygons > 0);
     case 'FlHo': case 'FlVe': return On(pageTool && k.linear > 0);
@@ -207,6 +208,7 @@ void ViewerDrawingLoop::AdjustTheViewersMainMenu()
     k.x = CanWeOpenAxisDialogsForUnspecifiedAxisRegion();
     if (k.x == 0) k.x = CanWeOpenAxisDialogsForBinaryAxis(&k.title, &k.range, &k.templ);
     k.rulers = drawing.rulersShown;
+    k.statistics = floatingPalettes.statisticsShown;
     k.grid = window.gridSettings.gridOn;
     k.legendOn = chart.legendOn;
     // The screen loop leaves the active chart loaded, with the first legend's drawn field.

@@ -159,6 +159,7 @@ struct ViewerWindowState {
     AxisExtremalsWithIDStack* zoomExtremals[2] = {};
     LastSelectionsRecorder* lastSelections = nullptr;
     BaseWindow* subLayerPalette = nullptr;
+    BaseWindow* statisticsPalette = nullptr;   // owned: the Stats Analyzer, once asked for
     GraphicsPort* port = nullptr;
     GraphicsPort* pieLabelPort = nullptr;
     ShortXYVectorWithDataPointer* hitList = nullptr;

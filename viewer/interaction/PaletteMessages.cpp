@@ -54,7 +54,10 @@ int ViewerInteraction::MessageToViewerWindowFromA_PalletteWindow(NewLayerManager
         return 0;
     case kLayerVariablesPaletteShown: setTool(15, 1); return 0;
     case kLayerVariablesPaletteHidden: setTool(15, 0); return 0;
-    case kLayerStatisticsPaletteClosed: floatingPalettes.statisticsShown = 0; return 0;
+    case kLayerStatisticsPaletteClosed:
+        floatingPalettes.statisticsShown = 0;
+        AdjustTheViewersMainMenu();
+        return 0;
     case kLayerObjectStatePaletteHidden:
         floatingPalettes.objectStateShown = 0;
         floatingPalettes.objectStateToggle = 0;

@@ -19,6 +19,7 @@
 #include "platform/appearance/Appearance.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/windows/Windows.h"
+#include "statistics/framework/palette/StatisticsPaletteWindow.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/services/PlotTemplateRecord.h"
@@ -457,6 +458,42 @@ void ViewerInteraction::DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(i
             palette->HideTheWindow();
         }
     }
+    AdjustTheViewersMainMenu();
+}
+
+// ---- the statistics palette
+
+// The Stats Analyzer of this viewer: made at the first asking over the viewer's data view,
+// shown and hidden by the command after that, deleted with the viewer. Its close box only
+// hides it, and tells us, so the methods keep what the user chose for the next showing.
+void ViewerInteraction::DoVieweToggleGStatisticsPalette(int)
+{
+    BXVirtualDataBase* view = GetVirtualDataBase();
+    if (!view) return;
+    auto* palette = static_cast<NewStatisticsPaletteWindow*>(window.statisticsPalette);
+    if (palette && floatingPalettes.statisticsShown) {
+        palette->OKToCloseTheWindow();
+        AdjustTheViewersMainMenu();
+        return;
+    }
+    if (!palette) {
+        char name[300];
+        const char* title = GetPointerToWindowTitle();
+        std::snprintf(name, sizeof name, "Statistics of %s", title ? title : "");
+        int ok = 0;
+        palette = new (std::nothrow) NewStatisticsPaletteWindow(name, this, view, &ok);
+        if (!palette || !ok) {
+            delete palette;
+            SendCharMessage("Could not create the statistics palette");
+            return;
+        }
+        window.statisticsPalette = palette;
+    } else {
+        if (palette->GetVirtualDataBase() != view) palette->NewVirtualDataBaseHasBecomeActive(view);
+        palette->ShowTheWindow();
+    }
+    if (palette->GetWindowPtr()) SelectWindow(palette->GetWindowPtr());
+    floatingPalettes.statisticsShown = 1;
     AdjustTheViewersMainMenu();
 }
 

@@ -549,6 +549,32 @@ TEST_F(WindowModelTest, SheetsDrawersAndGroupsFollowTheirParents)
     }
 }
 
+// A floating palette's drawer floats with it: the document under both stays the front
+// document (its idle work and its menus go on), and the drawer goes out of sight and comes
+// back with its palette.
+TEST_F(WindowModelTest, AFloatingPalettesDrawerFloatsAndGoesWithIt)
+{
+    WindowRef doc = Make(kDocumentWindowClass, 0, Rect{100, 100, 400, 500});
+    WindowRef palette = Make(kFloatingWindowClass, 0, Rect{150, 600, 400, 800});
+    WindowRef drawer = Make(kDrawerWindowClass, 0, Rect{0, 0, 200, 120}, false);
+    ASSERT_EQ(SetDrawerParent(drawer, palette), noErr);
+    ASSERT_EQ(OpenDrawer(drawer, kWindowEdgeRight, false), noErr);
+    SelectWindow(drawer);
+    EXPECT_EQ(FrontNonFloatingWindow(), doc);
+    HideWindow(palette);
+    EXPECT_FALSE(IsWindowVisible(drawer));
+    EXPECT_EQ(GetDrawerState(drawer), kWindowDrawerOpen);
+    ShowWindow(palette);
+    EXPECT_TRUE(IsWindowVisible(drawer));
+    ASSERT_EQ(CloseDrawer(drawer, false), noErr);
+    HideWindow(palette);
+    ShowWindow(palette);
+    EXPECT_FALSE(IsWindowVisible(drawer)) << "a closed drawer stays closed";
+    DisposeWindow(drawer);
+    DisposeWindow(palette);
+    DisposeWindow(doc);
+}
+
 // A drawer opens on its edge when the screen has room there and otherwise on the edge where
 // more of it shows, so that a parent near the screen's edge does not send its drawer off it.
 TEST_F(WindowModelTest, ADrawerWithoutRoomOnItsEdgeOpensOnTheOther)

@@ -146,17 +146,25 @@ TEST_F(ViewerMenusTest, WithoutAChartTypeTheChartCommandsAreOff)
     EXPECT_EQ(Enabled('GrPl'), 1);
 }
 
-TEST_F(ViewerMenusTest, ThePaletteItemsThatOpenNoWindowAreDimmed)
+TEST_F(ViewerMenusTest, TheStatisticsPaletteItemSaysWhetherItIsShownAndTheObjectStateItemIsDimmed)
 {
-    // The two palette commands do nothing: whatever the chart and tool, their items are off.
+    // The object state palette has no window: whatever the chart and tool, its item is off.
+    // The statistics palette's item is on, checked while the palette shows.
     for (int tool : {0, 3}) {
         SetChartTypeByID(viewer, bxBinaryScatterID);
         SelectTool(tool);
         viewer->AdjustTheViewersMainMenu();
-        for (uint32_t c : {'StPa', 'OsMp'})
-            EXPECT_EQ(Enabled(c), 0) << std::string(reinterpret_cast<const char*>(&c), 4) << " with tool " << tool;
+        EXPECT_EQ(Enabled('OsMp'), 0) << "with tool " << tool;
+        EXPECT_EQ(Enabled('StPa'), 1) << "with tool " << tool;
+        EXPECT_FALSE(Checked('StPa')) << "with tool " << tool;
         EXPECT_EQ(Enabled('Filt'), 1);
     }
+    viewer->DoVieweToggleGStatisticsPalette(1);
+    ASSERT_NE(viewer->window.statisticsPalette, nullptr) << ReadLog();
+    EXPECT_TRUE(Checked('StPa'));
+    // Its close box hides it and the item follows.
+    viewer->window.statisticsPalette->OKToCloseTheWindow();
+    EXPECT_FALSE(Checked('StPa'));
 }
 
 TEST_F(ViewerMenusTest, PointCommandsFollowTheSelectionUnderAChartTool)

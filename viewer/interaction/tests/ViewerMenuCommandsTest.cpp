@@ -172,7 +172,7 @@ TEST_F(ViewerMenuCommandsTest, CommandsWithoutWhatTheyNeedAndTheBeepingOnesChang
     const longRect frame = *line->GetFrame();
     SetSelectedTool(viewer, 0);
     for (uint32_t command : {'SePs', 'SxyT', 'Si01', 'Si02', 'Si03', 'Si04', 'Si05', 'Si06', 'Si07', 'SnTg', 'ReFi',
-                             'ReOL', 'StPa', 'OsMp', 'RdAt', 'RdAr', 'RdAb', 'TeIs', 'TeDs', 'AsFR', 'AsPc'}) {
+                             'ReOL', 'OsMp', 'RdAt', 'RdAr', 'RdAb', 'TeIs', 'TeDs', 'AsFR', 'AsPc'}) {
         EXPECT_TRUE(DoHandleKBCommandNew(command));
         EXPECT_EQ(LoadedChartImage(viewer), chart) << std::string(reinterpret_cast<const char*>(&command), 4);
     }
