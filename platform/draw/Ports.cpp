@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/mman.h>
+
 using namespace draw_internal;
 
 namespace {
@@ -299,12 +301,54 @@ void CopyPortRegionIn(CGrafPtr port, RgnHandle OpaqueGrafPtr::*which, RgnHandle 
 
 }  // namespace
 
+namespace {
+
+// A window's backing store: its own zeroed pages from the system, given back when Cairo lets
+// the surface go. A window made at one size and set to its preferred one at once (most are)
+// then costs two mappings the kernel fills on first touch, where the allocator cleared a
+// block and, under the address checker, kept every freed store in quarantine. Small stores
+// come from Cairo as before.
+constexpr size_t kMappedStoreAtLeast = 64 * 1024;
+cairo_user_data_key_t kMappedStoreKey;
+
+struct MappedStore {
+    void* pages;
+    size_t length;
+};
+
+void ReturnTheMappedStore(void* data) {
+    auto* store = static_cast<MappedStore*>(data);
+    munmap(store->pages, store->length);
+    delete store;
+}
+
+cairo_surface_t* NewBackingStore(int pw, int ph) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, pw);
+    const size_t length = stride > 0 ? static_cast<size_t>(stride) * static_cast<size_t>(ph) : 0;
+    if (length >= kMappedStoreAtLeast) {
+        void* pages = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages != MAP_FAILED) {
+            auto* store = new MappedStore{pages, length};
+            cairo_surface_t* s = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pages),
+                                                                     CAIRO_FORMAT_ARGB32, pw, ph, stride);
+            if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+                cairo_surface_set_user_data(s, &kMappedStoreKey, store, ReturnTheMappedStore) == CAIRO_STATUS_SUCCESS)
+                return s;
+            cairo_surface_destroy(s);
+            ReturnTheMappedStore(store);
+        }
+    }
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+}
+
+}  // namespace
+
 CGrafPtr CreateWindowPort(int32_t width, int32_t height, double deviceScale) {
     width = std::clamp(width, 1, 16384);
     height = std::clamp(height, 1, 16384);
     if (!(deviceScale >= 1 && deviceScale <= 4)) deviceScale = 1;
     int pw = (int)std::ceil(width * deviceScale), ph = (int)std::ceil(height * deviceScale);
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_surface_t* s = NewBackingStore(pw, ph);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;
@@ -320,7 +364,7 @@ int ResizeWindowPort(CGrafPtr port, int32_t width, int32_t height, bool keepPixe
     width = std::clamp(width, 1, 16384);
     height = std::clamp(height, 1, 16384);
     int pw = (int)std::ceil(width * port->deviceScale), ph = (int)std::ceil(height * port->deviceScale);
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+    cairo_surface_t* s = NewBackingStore(pw, ph);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return 0;

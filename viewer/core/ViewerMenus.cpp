@@ -68,8 +68,8 @@ int StateOfCommand(uint32_t cmd, const MenuConditions& k)
     case 'ELIr': return On(k.legendOn && k.legendDrawn && k.legendEntries);
     case 'VLEg': return 1;
     case 'StPa': return k.statistics ? 3 : 2;
-    // The object state palette has no window in this program: its item stays dimmed, so
-    // that no choice in the menu does nothing.
+    // What the object state palette reports, the viewer does nothing with: its item stays
+    // dimmed, so that no choice in the menu opens a palette that does nothing.
     case 'OsMp': return 0;
     // Arrange commands: the page-object tool only.
     case 'SmoP': case 'UnSm': case 'AsFR': case 'AsPc': return On(pageTool && k.polygons > 0);

@@ -416,43 +416,52 @@ TEST(QuickDrawRaster, BatchedPixelsAreThePixelsSetOneByOne) {
 }
 
 // A resized window port keeps the pixels that still fit and is 0 elsewhere, whether it was
-// drawn into or never was, at device scales 1 and 2 (only the inked part is copied).
+// drawn into or never was, at device scales 1 and 2 (only the inked part is copied), in small
+// stores (Cairo's own) and larger ones (pages of their own).
 TEST(QuickDrawPorts, AResizedPortKeepsWhatFitsAndIsBlankElsewhere) {
     auto pixel = [](CGrafPtr port, int x, int y) {
         cairo_surface_t* s = GetPortSurface(port);
         cairo_surface_flush(s);
         return ((const uint32_t*)(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s)))[x];
     };
+    for (int f : {1, 20})
     for (int scale : {1, 2})
         for (bool drawn : {false, true}) {
-            CGrafPtr port = CreateWindowPort(10, 10, scale);
+            CGrafPtr port = CreateWindowPort(10 * f, 10 * f, scale);
+            ASSERT_NE(port, nullptr);
             SetPort(port);
             if (drawn) {
                 RGBColor red{0xFFFF, 0, 0};
                 RGBForeColor(&red);
-                Rect box{2, 2, 6, 6};   // top, left, bottom, right
+                Rect box{int16_t(2 * f), int16_t(2 * f), int16_t(6 * f), int16_t(6 * f)};   // top, left, bottom, right
                 PaintRect(&box);
-                Rect corner{8, 0, 9, 1};   // further left and lower than the box: one inked rectangle holds both
+                // Further left and lower than the box: one inked rectangle holds both.
+                Rect corner{int16_t(8 * f), 0, int16_t(9 * f), int16_t(f)};
                 PaintRect(&corner);
             }
-            const int at = 3 * scale, blank = 1 * scale, far = 25 * scale;
-            const uint32_t corner = pixel(port, 0, 8 * scale);
+            const int at = 3 * f * scale, blank = 1 * f * scale, far = 25 * f * scale;
+            const uint32_t corner = pixel(port, 0, 8 * f * scale);
             EXPECT_EQ(corner != 0, drawn);
             const uint32_t inside = pixel(port, at, at);
             EXPECT_EQ(inside != 0, drawn);
-            ASSERT_EQ(ResizeWindowPort(port, 30, 20), 1);
+            ASSERT_EQ(ResizeWindowPort(port, 30 * f, 20 * f), 1);
             cairo_surface_t* s = GetPortSurface(port);
-            EXPECT_EQ(cairo_image_surface_get_width(s), 30 * scale);
-            EXPECT_EQ(cairo_image_surface_get_height(s), 20 * scale);
-            EXPECT_EQ(pixel(port, at, at), inside) << scale << drawn;
-            EXPECT_EQ(pixel(port, 5 * scale, 5 * scale), inside) << scale << drawn;
-            EXPECT_EQ(pixel(port, 6 * scale, 6 * scale), 0u) << scale << drawn;
-            EXPECT_EQ(pixel(port, far, 15 * scale), 0u) << scale << drawn;
-            EXPECT_EQ(pixel(port, 0, 8 * scale), corner) << scale << drawn;
-            EXPECT_EQ(pixel(port, 0, 3 * scale), 0u) << scale << drawn;
-            ASSERT_EQ(ResizeWindowPort(port, 4, 4), 1);
-            EXPECT_EQ(pixel(port, at, at), inside) << scale << drawn;
-            EXPECT_EQ(pixel(port, blank, blank), 0u) << scale << drawn;
+            EXPECT_EQ(cairo_image_surface_get_width(s), 30 * f * scale);
+            EXPECT_EQ(cairo_image_surface_get_height(s), 20 * f * scale);
+            EXPECT_EQ(pixel(port, at, at), inside) << f << scale << drawn;
+            EXPECT_EQ(pixel(port, 5 * f * scale, 5 * f * scale), inside) << f << scale << drawn;
+            EXPECT_EQ(pixel(port, 6 * f * scale, 6 * f * scale), 0u) << f << scale << drawn;
+            EXPECT_EQ(pixel(port, far, 15 * f * scale), 0u) << f << scale << drawn;
+            EXPECT_EQ(pixel(port, 0, 8 * f * scale), corner) << f << scale << drawn;
+            EXPECT_EQ(pixel(port, 0, 3 * f * scale), 0u) << f << scale << drawn;
+            // The last pixel of the grown store is blank and takes ink.
+            EXPECT_EQ(pixel(port, 30 * f * scale - 1, 20 * f * scale - 1), 0u) << f << scale << drawn;
+            Rect last{int16_t(20 * f - 1), int16_t(30 * f - 1), int16_t(20 * f), int16_t(30 * f)};
+            PaintRect(&last);
+            EXPECT_NE(pixel(port, 30 * f * scale - 1, 20 * f * scale - 1), 0u) << f << scale << drawn;
+            ASSERT_EQ(ResizeWindowPort(port, 4 * f, 4 * f), 1);
+            EXPECT_EQ(pixel(port, at, at), inside) << f << scale << drawn;
+            EXPECT_EQ(pixel(port, blank, blank), 0u) << f << scale << drawn;
             SetPort(nullptr);
             DisposePort(port);
         }
