@@ -334,6 +334,33 @@ bool TogglesTheRow(DataBrowserModel* m, GtkWidget* widget, GdkEventButton* ev, D
     return true;
 }
 
+// The cell's editing, started once the double-click time has passed with no further press
+// on the rows, and only while the row is still the selected one.
+void EditTheCellUnlessAnotherClickComes(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropertyID property)
+{
+    struct Pending {
+        OpaqueControlRef* owner;
+        DataBrowserItemID item;
+        DataBrowserPropertyID property;
+        uint32_t pressCount;
+    };
+    int interval = 400;
+    if (GtkSettings* settings = m->tree ? gtk_widget_get_settings(m->tree) : nullptr)
+        g_object_get(settings, "gtk-double-click-time", &interval, nullptr);
+    auto* pending = new Pending{m->owner, item, property, m->pressCount};
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, static_cast<guint>(std::max(interval, 1)),
+        [](gpointer data) -> gboolean {
+            auto* p = static_cast<Pending*>(data);
+            if (Live(p->owner))
+                if (DataBrowserModel* now = B(p->owner);
+                    now && now->pressCount == p->pressCount && now->selected.size() == 1 && now->selected.count(p->item))
+                    SetDataBrowserEditItem(p->owner, p->item, p->property);
+            return G_SOURCE_REMOVE;
+        },
+        pending, [](gpointer data) { delete static_cast<Pending*>(data); });
+}
+
 // Presses on the rows: a custom cell tracks the click; a Control-click toggles the row in a
 // list of several picks; in a list that drags rows an unmodified press selects the row
 // (keeping a selection it belongs to) and may start a drag.
@@ -342,6 +369,7 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     auto* m = static_cast<DataBrowserModel*>(data);
     GtkTreeView* tv = GTK_TREE_VIEW(widget);
     if (ev->button != 1 || ev->window != gtk_tree_view_get_bin_window(tv)) return FALSE;
+    ++m->pressCount;
     GtkTreeViewColumn* column = nullptr;
     const DataBrowserItemID id = ItemAtBin(m, ev->x, ev->y, &column);
     if (!id) return FALSE;
@@ -367,6 +395,9 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     m->press.y = ev->y;
     m->press.pending = true;
     m->press.wasSelected = m->selected.count(id) != 0;
+    if (col && (col->flags & kDataBrowserPropertyIsMutable) && col->type != kDataBrowserCustomType &&
+        col->type != kDataBrowserPopupMenuType && col->type != kDataBrowserCheckboxType)
+        m->press.editable = col->property;
     gtk_widget_grab_focus(widget);
     if (!m->press.wasSelected) {
         MoveTheCursorTo(m, tv, id);
@@ -432,6 +463,11 @@ gboolean OnRowsRelease(GtkWidget* widget, GdkEventButton* ev, gpointer data)
         OpaqueControlRef* owner = m->owner;
         SetSelection(m, {press.item}, true);
         if (Live(owner)) SendControlHit(owner, kControlDataBrowserPart);
+    } else if (press.wasSelected && press.editable && Exists(m, press.item)) {
+        // A click on an editable cell of the selected row edits it, once no second click
+        // has made it a double click. This list takes its presses from the toolkit, which
+        // would otherwise start the editing.
+        EditTheCellUnlessAnotherClickComes(m, press.item, press.editable);
     }
     return TRUE;
 }

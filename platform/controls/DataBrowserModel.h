@@ -51,7 +51,9 @@ struct DataBrowserModel {
         double x = 0, y = 0;
         bool pending = false, wasSelected = false;
         DragRef drag = nullptr;
+        DataBrowserPropertyID editable = 0;   // the pressed cell's column, when its text can be edited
     } press;
+    uint32_t pressCount = 0;   // every press on the rows; a pending edit waits for no other
     DataBrowserDropCallbacks drops{};
     bool dragWired = false;
     std::unordered_map<DataBrowserItemID, std::vector<DataBrowserItemID>> children;  // shown order

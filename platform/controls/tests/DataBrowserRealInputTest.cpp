@@ -3,7 +3,8 @@
 // click, on a row the opening has just shown, selects that row. A Control-click adds a row
 // to a list of several picks or takes it out, also while another window has the keyboard
 // focus, as a palette's list does. The suite moves the server's pointer, so it runs on its
-// own.
+// own. A click on the selected row's editable text edits it, also in a list that drags its
+// rows.
 #include "platform/controls/Controls.h"
 #include "platform/controls/tests/TextColumnList.h"
 #include "platform/events/Events.h"
@@ -224,4 +225,53 @@ TEST_F(DataBrowserRealInputTest, AControlClickTogglesARowWhileAnotherWindowHasTh
     }
     EXPECT_EQ(criticals.Count(), 0) << criticals.First();
     DisposeWindow(other);
+}
+
+namespace {
+
+DataBrowserItemID gEditStartedOn = 0;
+
+void RecordTheEditStart(ControlRef, DataBrowserItemID item, DataBrowserItemNotification message)
+{
+    if (message == kDataBrowserEditStarted) gEditStartedOn = item;
+}
+
+Boolean AcceptEveryRow(ControlRef, DataBrowserItemID, const DataBrowserItemID*, size_t, EventModifiers) { return true; }
+Boolean ReceiveEveryRow(ControlRef, DataBrowserItemID, const DataBrowserItemID*, size_t) { return true; }
+
+bool AnEditStarted(void*) { return gEditStartedOn != 0; }
+
+}  // namespace
+
+// A list whose rows can be dragged takes the presses on its rows from the toolkit, which
+// then never started the editing of a cell: the layer manager's widths and heights could
+// not be typed into. The first click selects the row; the next one edits the cell.
+TEST_F(DataBrowserRealInputTest, AClickOnTheSelectedRowsEditableTextEditsItInAListThatDragsRows)
+{
+    TextColumnList how = TriangleList();
+    how.columnFlags |= kDataBrowserPropertyIsEditable;
+    how.notify = RecordTheEditStart;
+    ControlRef list = MakeTextColumnList(window_, Rect{10, 10, 300, 400}, how);
+    ASSERT_NE(list, nullptr);
+    DataBrowserDropCallbacks drops{};
+    drops.acceptRows = AcceptEveryRow;
+    drops.receiveRows = ReceiveEveryRow;
+    ASSERT_EQ(SetDataBrowserDropCallbacks(list, &drops), noErr);
+    const DataBrowserItemID items[] = {2, 3, 4, 5};
+    AddDataBrowserItems(list, kDataBrowserNoItem, 4, items, 0);
+    ShowWindow(window_);
+    PumpUntil(WindowShown, window_, 3000);
+    PumpFor(300);
+    GtkWidget* tree = TheListsTree(window_);
+    ASSERT_NE(tree, nullptr);
+    int h = 0, v = 0;
+    ASSERT_TRUE(TriangleListPoint(tree, "1", false, &h, &v));
+    gEditStartedOn = 0;
+    TriangleListClick(h, v);
+    EXPECT_FALSE(PumpUntil(AnEditStarted, nullptr, 1000)) << "the first click only selects";
+    EXPECT_TRUE(IsDataBrowserItemSelected(list, 3));
+    TriangleListClick(h, v);
+    EXPECT_TRUE(PumpUntil(AnEditStarted, nullptr, 3000));
+    EXPECT_EQ(gEditStartedOn, 3u);
+    SetDataBrowserEditItem(list, kDataBrowserNoItem, 0);
 }
