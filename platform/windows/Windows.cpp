@@ -52,15 +52,11 @@ std::vector<MonitorArea>& TestDesktop()
 // Layers, back to front: documents (and plain, sheets, drawers), floating windows, modal
 // windows, utility windows, help windows (pop-ups over everything, a movable-modal dialog
 // that opened them included).
-int Layer(const OpaqueWindowPtr* w)
+int LayerOfItsOwn(const OpaqueWindowPtr* w)
 {
     // A dialog shown as a sheet stands with its window among the documents, whatever its
     // class: another document brought forward comes in front of both.
     if (w->sheetParent) return 0;
-    // A drawer slides out of its window and stands with it: a floating palette's drawer
-    // floats, and is no document in front of the others.
-    if (w->windowClass == kDrawerWindowClass && w->drawerParent)
-        if (const OpaqueWindowPtr* parent = Live(w->drawerParent); parent && parent != w) return Layer(parent);
     switch (w->windowClass) {
     case kFloatingWindowClass:
         return 1;
@@ -76,6 +72,15 @@ int Layer(const OpaqueWindowPtr* w)
     default:
         return 0;
     }
+}
+
+int Layer(const OpaqueWindowPtr* w)
+{
+    // A drawer slides out of its window and stands with it: a floating palette's drawer
+    // floats, and is no document in front of the others.
+    if (w->windowClass == kDrawerWindowClass && w->drawerParent)
+        if (const OpaqueWindowPtr* parent = Live(w->drawerParent)) return LayerOfItsOwn(parent);
+    return LayerOfItsOwn(w);
 }
 
 bool IsFloating(const OpaqueWindowPtr* w)
@@ -607,7 +612,7 @@ void HideWindow(WindowRef window)
         w->active = false;
         w->hilited = false;
     }
-    // An open drawer goes with its window, and comes back with it (below).
+    // An open drawer goes with its window; showing the window again brings it back.
     for (WindowRef other : std::vector<WindowRef>(W().order))
         if (other != w && other->drawerParent == w && other->drawerState == kWindowDrawerOpen && other->visible)
             HideWindow(other);
