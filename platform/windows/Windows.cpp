@@ -583,6 +583,19 @@ bool IsValidWindowPtr(WindowRef window)
 // ---------------------------------------------------------------------------------------
 // Visibility, order and activation
 
+namespace {
+
+// The window's open drawers: they go out of sight with it and come back with it.
+std::vector<WindowRef> OpenDrawersOf(const OpaqueWindowPtr* w)
+{
+    std::vector<WindowRef> drawers;
+    for (WindowRef other : W().order)
+        if (other != w && other->drawerParent == w && other->drawerState == kWindowDrawerOpen) drawers.push_back(other);
+    return drawers;
+}
+
+}  // namespace
+
 void ShowWindow(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
@@ -596,9 +609,7 @@ void ShowWindow(WindowRef window)
     if (IsFloating(w)) {
         PostActivate(w, true);  // floating windows are active while the application is
     }
-    for (WindowRef other : std::vector<WindowRef>(W().order))
-        if (other != w && other->drawerParent == w && other->drawerState == kWindowDrawerOpen && !other->visible)
-            ShowWindow(other);
+    for (WindowRef drawer : OpenDrawersOf(w)) ShowWindow(drawer);
     UpdateActivation();
 }
 
@@ -612,10 +623,7 @@ void HideWindow(WindowRef window)
         w->active = false;
         w->hilited = false;
     }
-    // An open drawer goes with its window; showing the window again brings it back.
-    for (WindowRef other : std::vector<WindowRef>(W().order))
-        if (other != w && other->drawerParent == w && other->drawerState == kWindowDrawerOpen && other->visible)
-            HideWindow(other);
+    for (WindowRef drawer : OpenDrawersOf(w)) HideWindow(drawer);
     UpdateActivation();
 }
 

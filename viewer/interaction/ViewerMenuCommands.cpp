@@ -472,8 +472,7 @@ void ViewerInteraction::DoVieweToggleGStatisticsPalette(int)
     if (!view) return;
     auto* palette = static_cast<NewStatisticsPaletteWindow*>(window.statisticsPalette);
     if (palette && floatingPalettes.statisticsShown) {
-        palette->OKToCloseTheWindow();
-        AdjustTheViewersMainMenu();
+        palette->OKToCloseTheWindow();   // its closing message clears the flag and the menu's check
         return;
     }
     if (!palette) {
