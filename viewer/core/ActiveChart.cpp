@@ -28,6 +28,13 @@ Rect ShiftedQuickDrawRect(const longRect& frame, int32_t dh, int32_t dv)
     return r;
 }
 
+// A view made over one source offers its title to the next window made; a new chart's
+// view goes into this window, so no window may take it (the next palette opened did).
+void ForgetTheTitleOfferedForTheNewChartsView()
+{
+    if (TheGlobalApplicationClass) TheApplicationCommands()->KillTheWindowTitleForAUserWithOneSourceWithExistingFile();
+}
+
 bool Contains(const Rect& r, Point p)
 {
     return p.h >= r.left && p.h < r.right && p.v >= r.top && p.v < r.bottom;
@@ -82,6 +89,7 @@ void ViewerDrawingLoop::CreateNewChartUsingAcivePipelineAndNewChartAttributes()
         SendCharMessage("@ ZXcvrt12");
         return;
     }
+    ForgetTheTitleOfferedForTheNewChartsView();
     if (!MakeAndListANewChart(view)) return;
     pages.activeChart = pages.chartList->Howmany() - 1;
     ShuffleInThisChartFromChartList(pages.activeChart);
@@ -94,6 +102,7 @@ void ViewerDocumentFiles::CreateNewChartUsingNewPipelineAndNewChartAttributes(BX
     editing.paneLayoutRequest = 1;
     if (!pages.chartList && !MakeTheChartListForTheLoadedChart()) return;
     ShuffleOutCurrentChartToChartList(pages.activeChart);
+    ForgetTheTitleOfferedForTheNewChartsView();
     if (!MakeAndListANewChart(view)) return;
     pages.activeChart = pages.chartList->Howmany() - 1;
     ShuffleInThisChartFromChartList(pages.activeChart);

@@ -96,8 +96,10 @@ int RunTheSelector(ViewerInteraction* viewer, Selector& selector, int status)
 
 int ViewerDrawingLoop::GetSelectedPushButton(int* item)
 {
-    // While a pass draws a listed chart, that chart's own button answers.
-    if (pages.drawingListedChart) {
+    // The buttons show the active chart. While another chart of the page is loaded (the
+    // passes draw, print and save the page's charts one by one in the loaded slot) that
+    // chart's own button answers, so it reads its own chart type's variables.
+    if (pages.drawingListedChart || (pages.chartList && pages.loadedChart != pages.activeChart)) {
         const int b = chart.chartTypeButton < kChartTypeButtonCount ? chart.chartTypeButton : -1;
         if (item) *item = b >= 0 ? chart.buttonItems[b] : -1;
         if (b >= 0) CheckSelectionConsistencyForDiagram(b, chart.buttonItems[b]);

@@ -3,13 +3,16 @@
 
 #include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
+#include "app/application/ApplicationCommands.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/PaletteRecords.h"
 #include "graphics/axes/records/SpiderAxisProperty.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 class ViewerInteraction;
 
@@ -118,9 +121,46 @@ TEST_F(ChartGalleryCommandTest, ANewChartTakesTheEntryAndThePreviousOneStaysAsIt
     ASSERT_NE(first, bxSpiderID);
     Choose(2, "1 x bxSpiderID");
     ASSERT_EQ(Charts(), 2);
+    // The new chart's view, over the one worksheet, goes into this window: the title it
+    // offers is not left for the next window made (a palette opened next took it).
+    EXPECT_EQ(TheApplicationCommands()->GetTheWindowTitleForAUserWithOneSourceWithExistingFile(), nullptr);
     EXPECT_EQ(viewer->chart.chartType, bxSpiderID);
     ASSERT_NE(viewer->pages.activeChart, 0);
     TheViewersSwapSpace* previous = viewer->GetPointerToLiveCharsDataBlocktNo(0);
     ASSERT_NE(previous, nullptr);
     EXPECT_EQ(previous->chartType, first);
+}
+
+// The buttons show the active chart; a drawing of another chart of the page (the page's
+// charts are drawn one by one in the loaded slot) reads its variables from its own chart
+// type's memory, so the polar chart keeps its radius variables next to a new ternary one.
+TEST_F(ChartGalleryCommandTest, AnotherChartOfThePageReadsItsOwnChartTypesVariables)
+{
+    ASSERT_NE(SetChartTypeThroughGridCell(viewer, 6, 3), 0);
+    ASSERT_EQ(viewer->chart.chartType, bxPolarScatterSeriesDiagram);
+    ASSERT_EQ(SetSelectionLists(viewer, {{1, 2}, {0}}), 1);
+    Choose(2, "0 x bxTernaryScatterID");
+    ASSERT_EQ(Charts(), 2);
+    ASSERT_EQ(viewer->pages.activeChart, 1);
+    EXPECT_EQ(viewer->chart.chartType, bxTernaryScatterID);
+    auto list = [&](int box) {
+        long n = 0;
+        std::unique_ptr<long[]> items(viewer->GetViewerToolsSelectionList(box, &n));
+        return items ? std::vector<long>(items.get(), items.get() + n) : std::vector<long>();
+    };
+    const std::vector<long> ternaryFirst = list(0);
+
+    viewer->ShuffleOutCurrentChartToChartList(1);
+    viewer->ShuffleInThisChartFromChartList(0);
+    EXPECT_EQ(viewer->chart.chartType, bxPolarScatterSeriesDiagram);
+    int item = 0;
+    EXPECT_EQ(viewer->GetSelectedPushButton(&item), 6);
+    EXPECT_EQ(item, 3);
+    EXPECT_EQ(list(0), (std::vector<long>{1, 2}));
+    EXPECT_EQ(list(1), (std::vector<long>{0}));
+    viewer->ShuffleOutCurrentChartToChartList(0);
+    viewer->ShuffleInThisChartFromChartList(1);
+
+    EXPECT_EQ(viewer->GetSelectedPushButton(&item), 0) << "the active chart answers with the buttons again";
+    EXPECT_EQ(list(0), ternaryFirst);
 }
