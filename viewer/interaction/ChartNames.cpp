@@ -134,7 +134,7 @@ void ViewerInteraction::FillInNameOfChart(int chartType, char* name)
         return;
     }
     MenuRef menu = nullptr;
-    ControlRef button = controls.chartTypeButtons[column];
+    ControlRef button = controls.chartTypeMenuButtons[column];
     CFStringRef text = nullptr;
     if (button && GetBevelButtonMenuHandle(button, &menu) == noErr && menu &&
         CopyMenuItemTextAsCFString(menu, static_cast<MenuItemIndex>(row + 1), &text) == noErr && text) {
@@ -152,7 +152,7 @@ IconRef ViewerInteraction::GetIconRefInMenuItem(int chartType)
     if (chartType == kNoChartTypeID || chartType == kChartTypeNone || !GetCoordinatesForDiaID(chartType, &column, &row))
         return nullptr;
     MenuRef menu = nullptr;
-    ControlRef button = controls.chartTypeButtons[column];
+    ControlRef button = controls.chartTypeMenuButtons[column];
     if (!button || GetBevelButtonMenuHandle(button, &menu) != noErr || !menu) return nullptr;
     uint8_t kind = 0;
     Handle icon = nullptr;

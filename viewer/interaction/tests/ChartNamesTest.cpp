@@ -6,6 +6,7 @@
 #include "viewer/records/ChartTypeTable.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,11 +62,14 @@ TEST_F(ChartNamesTest, NamesComeFromTheMenusOrTheBuiltInShortNames)
         EXPECT_STREQ(name, "Empty Pane") << empty;
         EXPECT_EQ(viewer->GetIconRefInMenuItem(empty), nullptr);
     }
-    // Without the chart-type menus the built-in names serve; 105 has none.
-    viewer->FillInNameOfChart(24, name);
-    EXPECT_STREQ(name, "Binary Scatter");
-    viewer->FillInNameOfChart(105, name);
-    EXPECT_STREQ(name, "No Chart Selected");
+    // The names are the items of the menus under the chart-type buttons, the chart types
+    // that no built-in short name covers too.
+    for (const auto& [type, expected] : std::vector<std::pair<int, std::string>>{
+             {24, "X-Y Binary Scatter"}, {bxPolarScatterSeriesDiagram, "Polar Scatter Series"},
+             {bxPolarStackedAreaDiagram, "Polar Stacked Area / Petals"}, {105, "Double Y Combination Column-Line"}}) {
+        viewer->FillInNameOfChart(type, name);
+        EXPECT_EQ(std::string(name), expected) << type;
+    }
     EXPECT_EQ(ViewerInteraction::BuiltInShortNameOfChart(51), std::string("Kaplan Meyer Survival"));
     EXPECT_EQ(ViewerInteraction::BuiltInShortNameOfChart(20), nullptr);
 }
