@@ -13,6 +13,7 @@
 #include "foundation/platform/ControlUtilities.h"
 #include "foundation/platform/DrawingUtilities.h"
 #include "foundation/text/MarkerDefinitions.h"
+#include "graphics/markers/MarkerCells.h"
 #include "graphics/markers/SymbolMod.h"
 #include "model/view/DataView.h"
 #include "model/view/TextCategories.h"
@@ -254,41 +255,22 @@ void MapCategoryToMarkerDialog::DrawMarkerCell(long c, const Rect& cell)
 {
     CGContextRef context = GetThemeDrawingContext();
     if (!context) return;
-    // The colours set here must not reach the cells drawn after this one.
-    struct SavedState {
-        CGContextRef c;
-        explicit SavedState(CGContextRef context) : c(context) { CGContextSaveGState(c); }
-        ~SavedState() { CGContextRestoreGState(c); }
-    } saved(context);
-    auto fill = [context](const Rect& r, const RGBColor& colour, bool frame) {
-        CGContextSetRGBFillColor(context, colour.red / 65535.0, colour.green / 65535.0, colour.blue / 65535.0, 1.0);
-        const CGRect box = CGRectMake(r.left, r.top, r.right - r.left, r.bottom - r.top);
-        CGContextFillRect(context, box);
-        if (!frame) return;
-        CGContextSetRGBStrokeColor(context, 0, 0, 0, 1.0);
-        CGContextStrokeRectWithWidth(context, CGRectMake(r.left + 0.5, r.top + 0.5, r.right - r.left - 1, r.bottom - r.top - 1), 1.0);
-    };
     const int16_t middle = static_cast<int16_t>((cell.top + cell.bottom) / 2);
-    const Rect swatch{static_cast<int16_t>(middle - 4), static_cast<int16_t>(cell.left + 5), static_cast<int16_t>(middle + 5),
-                      static_cast<int16_t>(cell.left + 14)};
-    if (On(kKeepColours)) fill(swatch, kPlaceholderGrey, false);
-    else fill(swatch, CategoryColour(c), true);
+    const Rect swatch = SwatchOfCell(cell);
+    if (On(kKeepColours)) FillCellRect(context, swatch, kPlaceholderGrey, false);
+    else FillCellRect(context, swatch, CategoryColour(c), true);
     if (On(kKeepMarkers)) {
         const Rect bar{static_cast<int16_t>(middle - 2), static_cast<int16_t>(cell.left + 24), static_cast<int16_t>(middle + 2),
                        static_cast<int16_t>(cell.left + 38)};
-        fill(bar, kPlaceholderGrey, false);
+        FillCellRect(context, bar, kPlaceholderGrey, false);
         return;
     }
     SymbolMod* marker = TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetSymbol(CategoryMarker(c)) : nullptr;
     if (!marker) return;
-    CGContextRef before = marker->GetCGRefForDrawing();
-    marker->ProvideTheCGRefForDrawing(context);
-    marker->SetPortMagnification(1.0);
-    RGBColor colour = marker->DefaultHaveUniColorFillAndLine() ? CategoryPreviewColour(25, {20479, 20479, 20479})
-                      : marker->DefaultHaveFill()               ? CategoryPreviewColour(26, {45055, 40959, 40959})
-                                                                : RGBColor{0, 0, 0};
-    marker->DrawSymbol(cell.left + 30, middle, 0, &colour);
-    marker->ProvideTheCGRefForDrawing(before);
+    const RGBColor colour = marker->DefaultHaveUniColorFillAndLine() ? CategoryPreviewColour(25, {20479, 20479, 20479})
+                            : marker->DefaultHaveFill()               ? CategoryPreviewColour(26, {45055, 40959, 40959})
+                                                                      : RGBColor{0, 0, 0};
+    DrawMarkerInCell(context, marker, cell.left + 30, middle, 0, colour);
 }
 
 void MapCategoryToMarkerDialog::DrawSizeCell(long c, const Rect& cell, bool pressed)

@@ -18,9 +18,11 @@
 #include "foundation/numeric/Sorting.h"
 #include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
+#include "graphics/markers/MarkerCells.h"
 #include "graphics/markers/SymbolMod.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/registry/SourceUserMessage.h"
+#include "platform/appearance/Appearance.h"
 #include "platform/core/Memory.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/core/Geometry.h"
@@ -414,26 +416,21 @@ void BXDataBaseWindow::KillWithoutSavingAllOpenWorksheets()
 
 // ---- the ID column --------------------------------------------------------------------------------
 
+// The list draws its custom cells through the theme's context, in window coordinates; the
+// current port is not where the list shows them.
 void BXDataBaseWindow::myCustomDrawProcedureRealThing(DataBrowserItemID item, const Rect& cell)
 {
     BXDataBaseNode* node = NodeOfItem(item);
     ApplicationDrawingResources* app = TheApplicationDrawingResources();
-    if (!node || !app) return;
+    CGContextRef context = GetThemeDrawingContext();
+    if (!node || !app || !context) return;
     int colour = 0, marker = 0, size = 0;
     NodeLook(node, &colour, &marker, &size);
-    const int centre = (cell.top + cell.bottom) / 2;
-    Rect swatch = {static_cast<short>(centre - 4), static_cast<short>(cell.left + 5), static_cast<short>(centre + 5),
-                   static_cast<short>(cell.left + 14)};
     RGBColor* palette = PaletteOf(node);
-    RGBColor fill = palette ? palette[colour >= 0 && colour < 256 ? colour : 0] : RGBColor{0, 0, 0};
-    RGBForeColor(&fill);
-    PaintRect(&swatch);
-    RGBForeColor(app->GetBlackColor());
-    FrameRect(&swatch);
-    if (SymbolMod* symbol = app->GetSymbol(marker)) {
-        RGBColor markerColour = {20479, 20479, 20479};
-        symbol->DrawSymbol(cell.left + 30, centre, size, &markerColour);
-    }
+    const RGBColor fill = palette ? palette[colour >= 0 && colour < 256 ? colour : 0] : RGBColor{0, 0, 0};
+    FillCellRect(context, SwatchOfCell(cell), fill, true);
+    DrawMarkerInCell(context, app->GetSymbol(marker), cell.left + 30, (cell.top + cell.bottom) / 2, size,
+                     RGBColor{20479, 20479, 20479});
 }
 
 int BXDataBaseWindow::myCustomTrackingProcedureRealThing(DataBrowserItemID item, const Rect& cell, Point local,
@@ -442,8 +439,7 @@ int BXDataBaseWindow::myCustomTrackingProcedureRealThing(DataBrowserItemID item,
     BXDataBaseNode* node = NodeOfItem(item);
     if (!node) return 0;
     const int centre = (cell.top + cell.bottom) / 2;
-    const Rect swatch = {static_cast<short>(centre - 4), static_cast<short>(cell.left + 5), static_cast<short>(centre + 5),
-                         static_cast<short>(cell.left + 14)};
+    const Rect swatch = SwatchOfCell(cell);
     const Rect box = {static_cast<short>(centre - 7), static_cast<short>(cell.left + 23), static_cast<short>(centre + 8),
                       static_cast<short>(cell.left + 38)};
     int colour = 0, marker = 0, size = 0;

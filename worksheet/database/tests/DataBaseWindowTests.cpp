@@ -5,6 +5,7 @@
 #include "app/loop/EventLoop.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "app/window/testing/ApplicationTest.h"
+#include "app/window/testing/ScreenPictures.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/files/FileHeaders.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
@@ -205,20 +206,41 @@ TEST_F(DataBaseWindowTest, TheIDColumnDrawsTheLookAndTakesMarkerSizes)
     folder->SetNodesColorAndMarkerNums(9, 3, 0);
     w->InstallDataBaseInWindowsDataBrowser();
     const DataBrowserItemID id = static_cast<DataBrowserItemID>(folder->GetUniqueID());
-    // The swatch, 9 by 9 from 5 pixels right of the cell's left, in the databases palette.
-    Rect cell = {0, 0, 18, 50};
-    GWorldPtr world = nullptr;
-    ASSERT_EQ(NewGWorld(&world, 32, &cell, nullptr, nullptr, 0), noErr);
-    GrafPtr saved = nullptr;
-    GetPort(&saved);
-    SetPort(world);
-    w->myCustomDrawProcedureRealThing(id, cell);
-    SetPort(saved);
+    // The swatch, 9 by 9 from 5 pixels right of the cell's left, in the databases palette,
+    // and the marker beside it, as the list shows them on the screen.
+    WindowRef shown = w->GetWindowPtr();
+    ASSERT_NE(shown, nullptr);
+    ShowWindow(shown);
+    SelectWindow(shown);
+    WaitTillTheScreenShows({shown});
+    Rect cell{};
+    ASSERT_EQ(GetDataBrowserItemPartBounds(w->GetDataBrowser(), id, kDataBaseIDColumn, kDataBrowserPropertyContentPart,
+                                           &cell),
+              noErr);
+    Rect content{};
+    ASSERT_EQ(GetWindowBounds(shown, kWindowContentRgn, &content), noErr);
+    const int centre = (cell.top + cell.bottom) / 2;
+    gdk_display_sync(gdk_display_get_default());
+    GdkPixbuf* screen = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), content.left + cell.left,
+                                                   content.top + cell.top, cell.right - cell.left, cell.bottom - cell.top);
+    ASSERT_NE(screen, nullptr);
+    auto pixel = [&](int h, int v) {
+        const guchar* p = gdk_pixbuf_get_pixels(screen) + v * gdk_pixbuf_get_rowstride(screen) +
+                          h * gdk_pixbuf_get_n_channels(screen);
+        return RGBColor{static_cast<uint16_t>(p[0] * 257), static_cast<uint16_t>(p[1] * 257),
+                        static_cast<uint16_t>(p[2] * 257)};
+    };
     const RGBColor expected = app->GetPointerToDatabasesColorPalette()[9];
-    const uint32_t pixel = ProbePortPixel(world, 9, 9);
-    EXPECT_EQ((pixel >> 16) & 0xFF, static_cast<uint32_t>(expected.red >> 8));
-    EXPECT_EQ(pixel & 0xFF, static_cast<uint32_t>(expected.blue >> 8));
-    DisposeGWorld(world);
+    const RGBColor inside = pixel(9, centre - cell.top);
+    EXPECT_EQ(inside.red >> 8, expected.red >> 8);
+    EXPECT_EQ(inside.green >> 8, expected.green >> 8);
+    EXPECT_EQ(inside.blue >> 8, expected.blue >> 8);
+    EXPECT_LT(pixel(5, centre - cell.top).red, 0x4000) << "framed in black";
+    int marked = 0;
+    for (int v = 0; v < cell.bottom - cell.top; ++v)
+        for (int h = 24; h < 37; ++h) marked += pixel(h, v).red < 0x8000;
+    EXPECT_GT(marked, 4) << "the node's marker beside the swatch";
+    g_object_unref(screen);
     // Control-click on the marker box: size item 13 is size 2; a click beside both is no hit.
     ScriptPopUpMenu(3906, 13);
     EXPECT_EQ(PlatformTrackDataBrowserCustomCell(w->GetDataBrowser(), id, kDataBaseIDColumn, Point{9, 30}, controlKey),
