@@ -1,9 +1,10 @@
 #include "dialogs/common/SmallDialogLists.h"
 
-#include "platform/draw/Fonts.h"
-
 #include "app/application/ApplicationControlFonts.h"
 #include "app/application/HeadlessApplication.h"
+#include "platform/draw/Fonts.h"
+
+#include <algorithm>
 
 ControlRef MakeASmallDialogList(WindowRef window, const Rect& bounds, void* owner, DataBrowserItemDataUPP itemData,
                                 DataBrowserItemCompareUPP compare, DataBrowserItemNotificationUPP notification,
@@ -31,7 +32,10 @@ bool AnswerTheRowStandingProperty(DataBrowserPropertyID property, DataBrowserIte
 
 void DrawThePopupButtonOfACell(const Rect& cell, bool pressed, ThemeButtonDrawUPP textProcedure, URefCon owner)
 {
-    const Rect button = {cell.top, cell.left, static_cast<int16_t>(cell.top + 15), cell.right};
+    // The rows are taller than the button: it stands in the middle of its row, level with
+    // the row's text, not at the row's top.
+    const int16_t top = static_cast<int16_t>(cell.top + std::max(0, (cell.bottom - cell.top - 15) / 2));
+    const Rect button = {top, cell.left, static_cast<int16_t>(top + 15), cell.right};
     const ThemeButtonDrawInfo info = {pressed ? ThemeDrawState{kThemeStatePressed} : ThemeDrawState{kThemeStateActive},
                                       pressed ? ThemeButtonValue{kThemeButtonOn} : ThemeButtonValue{kThemeButtonOff},
                                       kThemeAdornmentNone};

@@ -21,7 +21,7 @@ ControlRef MakeASmallDialogList(WindowRef window, const Rect& bounds, void* owne
                                 DataBrowserItemCompareUPP compare, DataBrowserItemNotificationUPP notification,
                                 const DataBrowserSelectionFlags* selection, bool* ok);
 
-// A pop-up button drawn in a list cell (15 pixels high from the cell's top), pressed or not;
+// A pop-up button drawn in a list cell (15 pixels high, in the middle of the cell), pressed or not;
 // its text comes from the owner's text procedure.
 void DrawThePopupButtonOfACell(const Rect& cell, bool pressed, ThemeButtonDrawUPP textProcedure, URefCon owner);
 // The text of such a button in the small system font, flush left in the box; nothing for an

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -133,6 +134,40 @@ TEST_F(MapCategoryToMarkerDialogTest, CategoriesComeInOrderWithTheMarkersTheirTe
     SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("category-markers-507.png").c_str());
     for (int step : {-11, 11}) EXPECT_EQ(MapCategoryToMarkerDialog::SizeText(step), "");
     EXPECT_EQ(MapCategoryToMarkerDialog::SizeText(10), "200%");
+}
+
+// The size pop-up of a row stands in the middle of its row, level with the category's name,
+// as the screen shows it.
+TEST_F(MapCategoryToMarkerDialogTest, TheSizePopUpStandsInTheMiddleOfItsRow)
+{
+    ScriptedMarkerSheet& d = Open();
+    ASSERT_NE(d.GetList(), nullptr);
+    ShowWindow(d.GetWindowPtr());
+    DrawControls(d.GetWindowPtr());
+    WaitTillTheScreenShows({d.GetWindowPtr()});
+    Rect cell{};
+    ASSERT_EQ(GetDataBrowserItemPartBounds(d.GetList(), 2, 'Csiz', kDataBrowserPropertyContentPart, &cell), noErr);
+    ASSERT_GT(cell.bottom - cell.top, 15) << "a row taller than the button";
+    Rect content{};
+    ASSERT_EQ(GetWindowBounds(d.GetWindowPtr(), kWindowContentRgn, &content), noErr);
+    gdk_display_sync(gdk_display_get_default());
+    const int height = cell.bottom - cell.top;
+    GdkPixbuf* screen = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), content.left + cell.left,
+                                                   content.top + cell.top, cell.right - cell.left, height);
+    ASSERT_NE(screen, nullptr);
+    // The button's outline: the rows of the cell's left quarter that are not the list's white.
+    int first = -1, last = -1;
+    for (int v = 0; v < height; ++v) {
+        const guchar* p = gdk_pixbuf_get_pixels(screen) + v * gdk_pixbuf_get_rowstride(screen) +
+                          ((cell.right - cell.left) / 4) * gdk_pixbuf_get_n_channels(screen);
+        if (p[0] < 0xF0 || p[1] < 0xF0 || p[2] < 0xF0) {
+            if (first < 0) first = v;
+            last = v;
+        }
+    }
+    g_object_unref(screen);
+    ASSERT_GE(first, 0) << "no button drawn";
+    EXPECT_LE(std::abs(first - (height - 1 - last)), 2) << "above " << first << ", below " << height - 1 - last;
 }
 
 TEST_F(MapCategoryToMarkerDialogTest, TheMarkerSequenceRunsOnFromTheCurrentMarker)
