@@ -377,6 +377,11 @@ void Destroy(OpaqueWindowPtr* w)
 
 namespace windows_internal {
 
+bool FloatsAboveTheDocuments(const OpaqueWindowPtr* w)
+{
+    return w && IsFloating(w);
+}
+
 OpaqueWindowPtr* Live(WindowRef window)
 {
     if (!window) return nullptr;

@@ -269,6 +269,22 @@ bool WidgetHasFocus(OpaqueWindowPtr* w)
     return false;
 }
 
+// The menus' edit commands act on the front document, never on a floating palette: in a
+// palette's text field being typed into, the field keeps its own cut, copy, paste and
+// select-all keys (Command with X, C, V or A alone), or they would reach the document
+// under the palette (Command-A selected every point of the chart under the layers palette).
+bool ATextFieldOfAPaletteKeepsTheKey(OpaqueWindowPtr* w, const GdkEventKey* ev)
+{
+    if (!FloatsAboveTheDocuments(w) || !WidgetHasFocus(w)) return false;
+    const guint modifiers = ev->state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK);
+    if (modifiers != GDK_CONTROL_MASK) return false;
+    const guint key = gdk_keyval_to_lower(ev->keyval);
+    if (key != GDK_KEY_x && key != GDK_KEY_c && key != GDK_KEY_v && key != GDK_KEY_a) return false;
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(w->gtkWindow));
+    if (GTK_IS_EDITABLE(focus)) return gtk_editable_get_editable(GTK_EDITABLE(focus));
+    return GTK_IS_TEXT_VIEW(focus) && gtk_text_view_get_editable(GTK_TEXT_VIEW(focus));
+}
+
 gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
@@ -290,6 +306,10 @@ gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
     }
     SetCurrentKeyModifiersState(k.modifiers);
     if (!ok) return FALSE;
+    if (ATextFieldOfAPaletteKeepsTheKey(w, ev)) {
+        SetKeyPressedState(k.keyCode, press);
+        return FALSE;
+    }
     // Command keys and function keys reach the queue before any focused widget (the menus
     // and the front window get them first); other keys go to a focused widget.
     if (!KeyGoesToQueueFirst(k) && WidgetHasFocus(w)) {

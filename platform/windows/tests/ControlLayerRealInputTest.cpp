@@ -295,3 +295,53 @@ TEST_F(ControlLayerRealInputTest, AClickedBevelButtonLeavesTheKeysToTheWindow)
         FlushEvents(everyEvent, 0);
     }
 }
+
+// A text field of a floating palette keeps Command with A, C, V and X for itself: the
+// menus' edit commands act on the document under the palette (Command-A in the layers
+// palette's width selected every point of the chart). Other command keys there, and the same
+// keys in a document's field, go to the queue as before.
+TEST_F(ControlLayerRealInputTest, APalettesTextFieldKeepsItsEditKeys)
+{
+    for (WindowClass kind : {kFloatingWindowClass, kDocumentWindowClass}) {
+        const bool palette = kind == kFloatingWindowClass;
+        SCOPED_TRACE(palette ? "palette" : "document");
+        Rect frame{150, 150, 350, 450};
+        WindowRef w = nullptr;
+        ASSERT_EQ(CreateNewWindow(kind, kWindowStandardHandlerAttribute, &frame, &w), noErr);
+        Rect r{20, 20, 42, 220};
+        ControlRef field = nullptr;
+        ASSERT_EQ(CreateEditUnicodeTextControl(w, &r, CFSTR("abc"), false, nullptr, &field), noErr);
+        ShowWindow(w);
+        PumpUntil([](void* p) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(p))) != 0; }, w,
+                  3000);
+        ASSERT_EQ(SetKeyboardFocus(w, field, kControlEditTextPart), noErr);
+        ControlEditTextSelectionRec caret{3, 3};
+        ASSERT_EQ(SetControlData(field, 0, kControlEditTextSelectionTag, sizeof caret, &caret), noErr);
+        PumpFor(200);
+        FlushEvents(everyEvent, 0);
+        auto queuedKey = [](int waits, EventRecord* e) {
+            for (int i = 0; i < waits; ++i) {
+                PumpFor(10);
+                if (GetNextEvent(keyDownMask, e)) return true;
+            }
+            return false;
+        };
+
+        EventRecord e{};
+        ASSERT_TRUE(SimulateRealKey(w, GDK_KEY_a, GDK_CONTROL_MASK));
+        EXPECT_EQ(queuedKey(palette ? 30 : 100, &e), !palette);
+        if (palette) {
+            ControlEditTextSelectionRec got{};
+            ASSERT_EQ(GetControlData(field, 0, kControlEditTextSelectionTag, sizeof got, &got, nullptr), noErr);
+            EXPECT_EQ(got.selStart, 0);
+            EXPECT_EQ(got.selEnd, 3) << "the field selected its text";
+        }
+        FlushEvents(everyEvent, 0);
+        ASSERT_TRUE(SimulateRealKey(w, GDK_KEY_s, GDK_CONTROL_MASK));
+        ASSERT_TRUE(queuedKey(100, &e)) << "a command key that edits no text is the menus'";
+        EXPECT_EQ(e.message & charCodeMask, uintptr_t{'s'});
+        EXPECT_TRUE(e.modifiers & cmdKey);
+        DisposeWindow(w);
+        FlushEvents(everyEvent, 0);
+    }
+}
