@@ -13,6 +13,8 @@
 #include "model/view/DataView.h"
 #include "numerics/fit/CurveFitParameters.h"
 #include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "prefs/curvefit/CurveFitDefinitions.h"
@@ -24,6 +26,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -243,6 +246,60 @@ TEST_F(CurveFitDialogTest, TheOrderArrowsStayBetweenTwoAndSixAndATypedNineIsRese
     UDialogUtils::GetItemTextAsCString(r, 42, text, sizeof text);
     EXPECT_STREQ(text, "4");
     EXPECT_EQ(ValueOf(43), 4);
+}
+
+// A press on the order's little arrows steps the order: the up arrow raises it by one, the
+// down arrow lowers it, within two to six; the field and the record follow.
+TEST_F(CurveFitDialogTest, PressesOnTheOrderArrowsStepTheOrderWithinItsRange)
+{
+    record.curveKindSource = 1;
+    record.curveKind = 2;
+    record.polynomialDegree = 2;
+    Curve_Fit_Dialog& d = Open();
+    DialogRef r = d.GetfDialogPtr();
+    ASSERT_TRUE(On(29));
+    Rect arrows{};
+    UDialogUtils::GetItemRect(r, 29, &arrows);
+    auto press = [&](bool up) {
+        Point where{static_cast<int16_t>(up ? arrows.top + 3 : arrows.bottom - 3),
+                    static_cast<int16_t>((arrows.left + arrows.right) / 2)};
+        const Point local = where;
+        SetPort(d.GetBaseWindowPort());
+        LocalToGlobal(&where);
+        EventRecord e{};
+        e.what = mouseDown;
+        e.where = where;
+        e.window = d.GetWindowPtr();
+        PostMouseUp(d.GetWindowPtr(), local, 0);
+        d.HandleClick(e);
+        FlushEvents(everyEvent, 0);
+    };
+    auto field = [&] {
+        char text[16] = {};
+        UDialogUtils::GetItemTextAsCString(r, 28, text, sizeof text);
+        return std::string(text);
+    };
+    Curve_Fit_Parameters out{};
+    for (const auto& [up, expected] : std::vector<std::pair<bool, int>>{
+             {true, 3}, {true, 4}, {false, 3}, {true, 4}, {true, 5}, {true, 6}, {true, 6}}) {
+        press(up);
+        EXPECT_EQ(ValueOf(29), expected);
+        EXPECT_EQ(field(), std::to_string(expected));
+        d.FillIn_TheCurve_Fit_Parameters(&out);
+        EXPECT_EQ(out.polynomialDegree, expected);
+    }
+    for (int k = 0; k < 6; ++k) press(false);
+    EXPECT_EQ(ValueOf(29), 2) << "not below two";
+    // A real click is taken by the arrows' own widget, which runs their action with the arrow
+    // pressed and then hands the dialog their hit alone.
+    ControlRef control = UDialogUtils::GetItemControlHandle(r, 29);
+    ControlActionUPP action = GetControlAction(control);
+    ASSERT_NE(action, nullptr);
+    action(control, kControlUpButtonPart);
+    Click(29);
+    EXPECT_EQ(ValueOf(29), 3);
+    Click(29);
+    EXPECT_EQ(ValueOf(29), 3) << "a hit without a press steps nothing";
 }
 
 TEST_F(CurveFitDialogTest, ButtonFortyFourAddsAPredefinedPairOrAsksForAUserFunction)
