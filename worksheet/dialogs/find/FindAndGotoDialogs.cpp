@@ -10,6 +10,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
+#include "worksheet/dialogs/properties/NumberFieldKeys.h"
 
 #include <string>
 #include <vector>
@@ -152,7 +153,10 @@ void GotoCellDialog::HandleItemHit(short item)
             case kRowArrowsItem:
             case kColumnArrowsItem: {
                 const short field = item == kRowArrowsItem ? kRowItem : kColumnItem;
-                if (!IncDecEditTextArrowsCombination32(dialogRecord, field, item, lastClickPoint, platformWindow))
+                // The arrows take a real press themselves: the arrow pressed is the one under
+                // the pointer.
+                PortScope portScope(windowPort);
+                if (!IncDecEditTextArrowsCombination32(dialogRecord, field, item, PointerAtTheArrows(), platformWindow))
                     SendCharMessage("Comb bs");
                 GoToTheCell();
                 break;

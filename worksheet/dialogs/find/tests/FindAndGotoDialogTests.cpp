@@ -5,9 +5,13 @@
 
 #include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "app/window/testing/SettledApplicationLoop.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
+#include "platform/draw/QuickDraw.h"
+#include "platform/events/Timers.h"
 #include "platform/testing/TestFixtures.h"
+#include "tests/support/XTestPointer.h"
 #include "worksheet/dialogs/FindAndReplaceDialog.h"
 #include "worksheet/dialogs/GotoCellDialog.h"
 
@@ -158,6 +162,54 @@ TEST_F(FindAndGotoDialogTest, GoToCellUsesTheArrowsAndMovesAtOnce)
     EXPECT_EQ(w->cells[1], (std::pair<long, long>{19, 0}));
     RunTheCloseDown();
     EXPECT_EQ(w->gotoCellDialog, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The pointer through the X server (the suite holds it, so it runs on its own).
+class GotoCellRealInputTest : public FindAndGotoDialogTest {
+protected:
+    void SetUp() override
+    {
+        FindAndGotoDialogTest::SetUp();
+        if (IsSkipped()) return;
+        if (!xtestpointer::Available()) GTEST_SKIP() << "no display with XTEST";
+        UseRealClock();
+    }
+};
+
+// A real press on the row's up arrow is taken by the arrows themselves, so the dialog sees
+// no click: the arrow under the pointer decides, and the row goes up by one each time.
+TEST_F(GotoCellRealInputTest, RealPressesOnTheUpArrowRaiseTheRow)
+{
+    SearchRecordingWindow* w = OpenRecording();
+    char title[] = "Go to Cell";
+    auto* dialog = new GotoCellDialog(w, title);
+    ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
+    w->gotoCellDialog = dialog;
+    dialog->ShowAsMovableModalOver(w);
+    DialogRef d = dialog->GetfDialogPtr();
+    WaitTillTheScreenShows({dialog->GetWindowPtr()});
+    Rect arrows{};
+    UDialogUtils::GetItemRect(d, 4, &arrows);
+    Point at{static_cast<int16_t>(arrows.top + 4), static_cast<int16_t>((arrows.left + arrows.right) / 2)};
+    SetPort(dialog->GetBaseWindowPort());
+    LocalToGlobal(&at);
+    for (int press = 1; press <= 2; ++press) {
+        xtestpointer::MoveTo(at.h, at.v);
+        DispatchUntilSettled();
+        xtestpointer::Button(1, true);
+        PumpFor(60);
+        xtestpointer::Button(1, false);
+        DispatchUntilSettled();
+        EXPECT_EQ(GetControl32BitValue(UDialogUtils::GetItemControlHandle(d, 4)), 1 + press) << "press " << press;
+    }
+    ASSERT_FALSE(w->cells.empty());
+    EXPECT_EQ(w->cells.back(), (std::pair<long, long>{2, 0})) << "the worksheet moved with the arrows";
+    dialog->HandleItemHit(2);
+    RunTheCloseDown();
 }
 
 } // namespace
