@@ -22,7 +22,11 @@
 #include "dialogs/viewer/LegendEditors.h"
 #include "dialogs/viewer/ExportPathDialog.h"
 #include "dialogs/viewer/UserWindowSourceListGenerator.h"
+#include "dialogs/viewer/LiveChartSizeDialog.h"
+#include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSettingDialogs.h"
+#include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
+#include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -464,6 +468,23 @@ void ViewerInteraction::MovableModalDialogWasHit(short item)
             LegendEntryEditorWasHit(sender, item);
             return;
         }
+    // The viewer's own settings (grid, default chart size, subscripts, export and clipboard)
+    // become the dialog's on OK, as the preferences window's pages give them.
+    if (item == 1) {
+        if (sender == dialogSlots.grid) {
+            if (auto* grid = dynamic_cast<Viewer_Grid_Dialog*>(sender)) {
+                Viewer_GridParameters record = window.gridSettings;
+                grid->FillIn_TheViewer_Grid_Parameters(&record);
+                UpdateTheViewersGridParameters(&record, grid->GetOriginalGridUnit());
+            }
+        } else if (sender == dialogSlots.chartSize && dynamic_cast<LiveChartSizeDialog*>(sender)) {
+            LoadTheDefaultLiveChartSizeProperties(sender);
+        } else if (sender == dialogSlots.subscripts && dynamic_cast<ViewerSubSuperscriptPrefDialog*>(sender)) {
+            LoadTheSubscripEtcProperties(sender);
+        } else if (sender == dialogSlots.exportSettings && dynamic_cast<ViewerPrefDialog*>(sender)) {
+            CopyBackDataFromViewerPreferenceWindow(sender);
+        }
+    }
     // Any other dialog the viewer keeps closes on OK and Cancel; the axis dialogs' axes are
     // read first.
     AxisDialogWasHit(sender, item);

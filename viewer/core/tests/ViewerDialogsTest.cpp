@@ -136,6 +136,62 @@ TEST_F(ViewerDialogsTest, TheGridOpensCentredOnACopyOfTheViewersRecord)
     viewer->CloseTheViewersDialogs();
 }
 
+// The viewer's own settings take what their dialogs hold when OK is pressed there: the grid
+// (its unit, which carries the default chart size along), the default chart size and the
+// subscripts; Cancel leaves them.
+TEST_F(ViewerDialogsTest, TheViewersOwnSettingsTakeTheirDialogsValuesOnOK)
+{
+    viewer->window.gridSettings.unit = kGridUnitInches;
+    viewer->window.gridSettings.density = static_cast<Viewer_GridDensity>(4);
+    viewer->window.liveChartFractions[0] = 2.0;
+    viewer->DoViewerHandleGridEtcDialog();
+    auto* grid = dynamic_cast<Viewer_Grid_Dialog*>(viewer->dialogSlots.grid);
+    ASSERT_NE(grid, nullptr);
+    UDialogUtils::SetItemValue(grid->GetfDialogPtr(), 8, 2);
+    grid->HandleItemHit(8);
+    UDialogUtils::SetItemValue(grid->GetfDialogPtr(), 5, 9);
+    grid->HandleItemHit(5);
+    grid->HandleItemHit(2);
+    EXPECT_EQ(viewer->window.gridSettings.unit, kGridUnitInches) << "Cancel leaves the grid";
+    viewer->CloseTheViewersDialogs();
+    viewer->DoViewerHandleGridEtcDialog();
+    grid = dynamic_cast<Viewer_Grid_Dialog*>(viewer->dialogSlots.grid);
+    ASSERT_NE(grid, nullptr);
+    UDialogUtils::SetItemValue(grid->GetfDialogPtr(), 8, 2);
+    grid->HandleItemHit(8);
+    UDialogUtils::SetItemValue(grid->GetfDialogPtr(), 5, 9);
+    grid->HandleItemHit(5);
+    grid->HandleItemHit(1);
+    EXPECT_EQ(viewer->window.gridSettings.unit, kGridUnitCentimetres);
+    EXPECT_EQ(viewer->window.gridSettings.density, 9);
+    EXPECT_NEAR(viewer->window.liveChartFractions[0], 2.0 * 2.54, 1e-9) << "the default height follows the unit";
+    viewer->CloseTheViewersDialogs();
+
+    viewer->DoViewerLiveChartSizeDialog();
+    auto* size = dynamic_cast<LiveChartSizeDialog*>(viewer->dialogSlots.chartSize);
+    ASSERT_NE(size, nullptr);
+    size->Providedata(viewer->window.gridSettings.unit, 7.5, 9.0, 0.5, 0.25, 1);
+    double shown[4] = {};
+    int fixed = 0;
+    ASSERT_EQ(size->Getdata(&shown[0], &shown[1], &shown[2], &shown[3], &fixed), 1);
+    size->HandleItemHit(1);
+    for (int k = 0; k < 4; ++k) EXPECT_DOUBLE_EQ(viewer->window.liveChartFractions[k], shown[k]) << k;
+    EXPECT_EQ(viewer->window.liveChartInUse, fixed);
+    viewer->CloseTheViewersDialogs();
+
+    viewer->DoViewerSubSuperScriptPrefDialog();
+    auto* scripts = dynamic_cast<ViewerSubSuperscriptPrefDialog*>(viewer->dialogSlots.subscripts);
+    ASSERT_NE(scripts, nullptr);
+    char symbol[] = "Symbol";
+    scripts->SetValues(60, 20, 90, 40, symbol);   // the pop-ups go in steps of 10
+    scripts->HandleItemHit(1);
+    EXPECT_EQ(viewer->window.subscripts[0], 60);
+    EXPECT_EQ(viewer->window.subscripts[2], 20) << "the subscript's shift";
+    EXPECT_EQ(viewer->window.subscripts[1], 90) << "the superscript's size";
+    EXPECT_EQ(viewer->window.subscripts[3], 40);
+    viewer->CloseTheViewersDialogs();
+}
+
 // Text > Size > Other... opens the font size sheet over the viewer, one at a time.
 TEST_F(ViewerDialogsTest, TheOtherFontSizeOpensItsSheetOnce)
 {
