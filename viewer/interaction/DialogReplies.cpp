@@ -469,7 +469,8 @@ void ViewerInteraction::MovableModalDialogWasHit(short item)
             return;
         }
     // The viewer's own settings (grid, default chart size, subscripts, export and clipboard)
-    // become the dialog's on OK, as the preferences window's pages give them.
+    // become the dialog's on OK, as the preferences window's pages give them; the font size
+    // typed is applied and the polygons named are selected.
     if (item == 1) {
         if (sender == dialogSlots.grid) {
             if (auto* grid = dynamic_cast<Viewer_Grid_Dialog*>(sender)) {
@@ -483,6 +484,17 @@ void ViewerInteraction::MovableModalDialogWasHit(short item)
             LoadTheSubscripEtcProperties(sender);
         } else if (sender == dialogSlots.exportSettings && dynamic_cast<ViewerPrefDialog*>(sender)) {
             CopyBackDataFromViewerPreferenceWindow(sender);
+        } else if (auto* size = sender == dialogSlots.otherFontSize ? dynamic_cast<SetOtherFontSizeDialog*>(sender)
+                                                                      : nullptr) {
+            if (const int points = size->GetSelectedFontSize(); points > 0) DoFontSize(points);
+        } else if (auto* byName = sender == dialogSlots.polygonByName
+                                      ? dynamic_cast<SelectPolygonByNameDialog*>(sender)
+                                      : nullptr) {
+            char text[kColumnNameRuleTextSize] = {};
+            char* name = text;
+            int rule = 1, keep = 1;
+            if (byName->GetSelectColumnByNameParaCallerProvideMem(&rule, &name, &keep) == 1)
+                DoSelectPolygonByName(rule, text, keep);
         }
     }
     // Any other dialog the viewer keeps closes on OK and Cancel; the axis dialogs' axes are

@@ -17,6 +17,9 @@
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 #include "dialogs/viewer/Viewer_Grid_Dialog.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "model/worksheet/VariableDescription.h"
+#include "model/view/DataView.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "graphics/axes/records/ClusterDiagramParameters.h"
@@ -189,6 +192,40 @@ TEST_F(ViewerDialogsTest, TheViewersOwnSettingsTakeTheirDialogsValuesOnOK)
     EXPECT_EQ(viewer->window.subscripts[2], 20) << "the subscript's shift";
     EXPECT_EQ(viewer->window.subscripts[1], 90) << "the superscript's size";
     EXPECT_EQ(viewer->window.subscripts[3], 40);
+    viewer->CloseTheViewersDialogs();
+}
+
+// Text > Size > Other... applies the size typed there to the selected text on OK, and
+// Select Polygon by Name selects the variables whose names begin with the text typed.
+TEST_F(ViewerDialogsTest, TheFontSizeAndPolygonByNameSheetsActOnOK)
+{
+    BXOtherPlotObjects* text = AddSelectedPageObject(viewer, kPageObjectTextLine, longRect{100, 140, 100, 300});
+    ASSERT_NE(text, nullptr);
+    SetSelectedTool(viewer, 3);   // the objects' pointer
+    viewer->OpenTheOtherFontSizeDialog();
+    auto* size = dynamic_cast<SetOtherFontSizeDialog*>(viewer->dialogSlots.otherFontSize);
+    ASSERT_NE(size, nullptr);
+    UDialogUtils::SetItemTextWithCString(size->GetfDialogPtr(), 6, "37");
+    size->HandleItemHit(1);
+    EXPECT_EQ(text->GetFontSize(), 37);
+    viewer->CloseTheViewersDialogs();
+
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(view->GetTheNumberOfVariables(), 2);
+    auto selected = [&](int v) {
+        VariableDescription* d = view->GetVariableDescriptionForTableWindow(v);
+        return d && d->IsVariableSelected();
+    };
+    const std::string second = view->GetPointerToVariableName(1);
+    viewer->DoViewerSelectPolygonByName();
+    auto* byName = dynamic_cast<SelectPolygonByNameDialog*>(viewer->dialogSlots.polygonByName);
+    ASSERT_NE(byName, nullptr);
+    UDialogUtils::SetItemTextWithCString(byName->GetfDialogPtr(), 7, second.c_str());
+    UDialogUtils::SetItemValue(byName->GetfDialogPtr(), 8, 0);
+    byName->HandleItemHit(1);
+    EXPECT_TRUE(selected(1)) << second;
+    EXPECT_FALSE(selected(0));
     viewer->CloseTheViewersDialogs();
 }
 
