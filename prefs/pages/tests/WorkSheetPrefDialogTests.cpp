@@ -166,8 +166,18 @@ TEST_F(WorkSheetPrefDialogTest, TheArrowsKeepTheDecimalsBetweenZeroAndTwelve)
     ClickItem(*sheet, 6, false);
     EXPECT_EQ(sheet->GetNumberOfDecimalsBeingEdited(), 0);
     EXPECT_EQ(ItemText(*sheet, 5), "0");
+    // A real press is taken by the arrows' own widget, which runs their action with the
+    // arrow pressed and hands the page their hit alone: the last click (the down arrow's)
+    // does not decide.
+    ControlRef arrows = UDialogUtils::GetItemControlHandle(sheet->GetfDialogPtr(), 6);
+    ControlActionUPP action = GetControlAction(arrows);
+    ASSERT_NE(action, nullptr);
+    action(arrows, kControlUpButtonPart);
+    sheet->HandleItemHit(6);
+    EXPECT_EQ(sheet->GetNumberOfDecimalsBeingEdited(), 1);
+    EXPECT_EQ(ItemText(*sheet, 5), "1");
     sheet->HandleItemHit(1);
-    EXPECT_EQ(parent.GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow()->numberOfDecimals, 0);
+    EXPECT_EQ(parent.GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow()->numberOfDecimals, 1);
 }
 
 TEST_F(WorkSheetPrefDialogTest, ThePageEditsTheApplicationValuesAndHandsOKAndCancelToItsOwner)
