@@ -60,6 +60,16 @@ protected:
         window = command = w;
         return w;
     }
+    // The go-to dialog over the window, shown as the command shows it.
+    GotoCellDialog* OpenTheGoTo(SearchRecordingWindow* w)
+    {
+        char title[] = "Go to Cell";
+        auto* dialog = new GotoCellDialog(w, title);
+        EXPECT_TRUE(dialog->WasWindowCreationSuccessful());
+        w->gotoCellDialog = dialog;
+        dialog->ShowAsMovableModalOver(w);
+        return dialog;
+    }
 };
 
 // A worksheet closed while its Find dialog is open takes the dialog with it: no click can
@@ -132,11 +142,7 @@ TEST_F(FindAndGotoDialogTest, TheFindDialogShowsTheKeptSettingsAndRestartsWhenIt
 TEST_F(FindAndGotoDialogTest, GoToCellUsesTheArrowsAndMovesAtOnce)
 {
     SearchRecordingWindow* w = OpenRecording();
-    char title[] = "Go to Cell";
-    auto* dialog = new GotoCellDialog(w, title);
-    ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
-    w->gotoCellDialog = dialog;
-    dialog->ShowAsMovableModalOver(w);
+    GotoCellDialog* dialog = OpenTheGoTo(w);
     SaveWindowsAsSeenToPNG({dialog->GetWindowPtr()}, "go_to_cell.png");
     DialogRef d = dialog->GetfDialogPtr();
     // The row field takes the keys as the dialog opens.
@@ -185,11 +191,7 @@ protected:
 TEST_F(GotoCellRealInputTest, RealPressesOnTheUpArrowRaiseTheRow)
 {
     SearchRecordingWindow* w = OpenRecording();
-    char title[] = "Go to Cell";
-    auto* dialog = new GotoCellDialog(w, title);
-    ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
-    w->gotoCellDialog = dialog;
-    dialog->ShowAsMovableModalOver(w);
+    GotoCellDialog* dialog = OpenTheGoTo(w);
     DialogRef d = dialog->GetfDialogPtr();
     WaitTillTheScreenShows({dialog->GetWindowPtr()});
     Rect arrows{};
