@@ -105,7 +105,12 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         gtk_widget_set_size_request(area, std::max(4, std::min(ControlHeight(c) - 4, ControlWidth(c) - 4 - arrow)), -1);
         Connect(area, "draw", G_CALLBACK(OnContentDraw), c);
         gtk_box_pack_start(GTK_BOX(box), area, TRUE, TRUE, 0);
-        gtk_box_pack_start(GTK_BOX(box), gtk_label_new(title), TRUE, TRUE, 0);
+        // A push button's title longer than the rectangle ends in an ellipsis: whole, it
+        // widened the button past its rectangle and over its neighbours (a palette's long
+        // button ran past the palette's edge). A menu's button keeps its title's height.
+        GtkWidget* label = gtk_label_new(title);
+        if (!c->menu) gtk_label_set_ellipsize(GTK_LABEL(label), PANGO_ELLIPSIZE_END);
+        gtk_box_pack_start(GTK_BOX(box), label, TRUE, TRUE, 0);
         SyncBevelChildren(c, box);
         if (c->menu) {
             GtkWidget* arrowImage = gtk_image_new_from_icon_name("pan-down-symbolic", GTK_ICON_SIZE_MENU);

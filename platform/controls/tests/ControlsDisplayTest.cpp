@@ -150,6 +150,13 @@ TEST_F(ControlsDisplayTest, EveryKindFitsTheRectangleOurResourcesGiveIt)
     CreateBevelButtonControl(window_, &r, nullptr, kControlBevelButtonNormalBevel, kControlBehaviorPushbutton, nullptr,
                              3003, kControlBehaviorSingleValueMenu, kControlBevelButtonMenuOnBottom, &c);
     add("arrow-only bevel button", c);
+    // A push button's title longer than its rectangle ends in an ellipsis there: the
+    // palette's two buttons of a row are 151 wide each, and "Individual Cell Title
+    // Placement" in our font ran past the palette's edge.
+    r = {520, 320, 542, 420};
+    CreateBevelButtonControl(window_, &r, CFSTR("Individual Cell Title Placement"), kControlBevelButtonSmallBevel,
+                             kControlBehaviorPushbutton, nullptr, 0, 0, 0, &c);
+    add("bevel button with a long title", c);
 
     Settle();
     for (const Item& item : items) {
