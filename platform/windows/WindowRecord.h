@@ -88,7 +88,7 @@ namespace windows_internal {
 // The live window for a reference, or null for a tombstone or a pointer we never made.
 OpaqueWindowPtr* Live(WindowRef window);
 // A floating palette or utility window, or a drawer of one: it floats above the documents.
-bool FloatsAboveTheDocuments(const OpaqueWindowPtr* w);
+bool IsFloating(const OpaqueWindowPtr* w);
 void SendWindowHandlerEvent(WindowRef window, uint32_t eventClass, uint32_t kind);
 // GTK side hooks (no-ops headless).
 void GtkCreate(OpaqueWindowPtr* w);

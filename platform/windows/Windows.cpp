@@ -83,10 +83,6 @@ int Layer(const OpaqueWindowPtr* w)
     return LayerOfItsOwn(w);
 }
 
-bool IsFloating(const OpaqueWindowPtr* w)
-{
-    return Layer(w) == 1 || Layer(w) == 3;
-}
 
 // Height of the title bar above the content: the window manager draws it on a display;
 // the model keeps its place so hit testing and positioning agree.
@@ -377,9 +373,9 @@ void Destroy(OpaqueWindowPtr* w)
 
 namespace windows_internal {
 
-bool FloatsAboveTheDocuments(const OpaqueWindowPtr* w)
+bool IsFloating(const OpaqueWindowPtr* w)
 {
-    return w && IsFloating(w);
+    return w && (Layer(w) == 1 || Layer(w) == 3);
 }
 
 OpaqueWindowPtr* Live(WindowRef window)

@@ -275,7 +275,7 @@ bool WidgetHasFocus(OpaqueWindowPtr* w)
 // under the palette (Command-A selected every point of the chart under the layers palette).
 bool ATextFieldOfAPaletteKeepsTheKey(OpaqueWindowPtr* w, const GdkEventKey* ev)
 {
-    if (!FloatsAboveTheDocuments(w) || !WidgetHasFocus(w)) return false;
+    if (!IsFloating(w) || !WidgetHasFocus(w)) return false;
     const guint modifiers = ev->state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK);
     if (modifiers != GDK_CONTROL_MASK) return false;
     const guint key = gdk_keyval_to_lower(ev->keyval);

@@ -474,7 +474,7 @@ void ViewerInteraction::MovableModalDialogWasHit(short item)
     if (item == 1) {
         if (sender == dialogSlots.grid) {
             if (auto* grid = dynamic_cast<Viewer_Grid_Dialog*>(sender)) {
-                Viewer_GridParameters record = window.gridSettings;
+                Viewer_GridParameters record{};
                 grid->FillIn_TheViewer_Grid_Parameters(&record);
                 UpdateTheViewersGridParameters(&record, grid->GetOriginalGridUnit());
             }

@@ -147,24 +147,21 @@ TEST_F(ViewerDialogsTest, TheViewersOwnSettingsTakeTheirDialogsValuesOnOK)
     viewer->window.gridSettings.unit = kGridUnitInches;
     viewer->window.gridSettings.density = static_cast<Viewer_GridDensity>(4);
     viewer->window.liveChartFractions[0] = 2.0;
-    viewer->DoViewerHandleGridEtcDialog();
-    auto* grid = dynamic_cast<Viewer_Grid_Dialog*>(viewer->dialogSlots.grid);
-    ASSERT_NE(grid, nullptr);
-    UDialogUtils::SetItemValue(grid->GetfDialogPtr(), 8, 2);
-    grid->HandleItemHit(8);
-    UDialogUtils::SetItemValue(grid->GetfDialogPtr(), 5, 9);
-    grid->HandleItemHit(5);
-    grid->HandleItemHit(2);
+    // The grid dialog opened and set to centimetres and 9 divisions, then closed by `item`.
+    auto editTheGridAndClose = [&](short item) {
+        viewer->DoViewerHandleGridEtcDialog();
+        auto* grid = dynamic_cast<Viewer_Grid_Dialog*>(viewer->dialogSlots.grid);
+        ASSERT_NE(grid, nullptr);
+        UDialogUtils::SetItemValue(grid->GetfDialogPtr(), 8, 2);
+        grid->HandleItemHit(8);
+        UDialogUtils::SetItemValue(grid->GetfDialogPtr(), 5, 9);
+        grid->HandleItemHit(5);
+        grid->HandleItemHit(item);
+    };
+    editTheGridAndClose(2);
     EXPECT_EQ(viewer->window.gridSettings.unit, kGridUnitInches) << "Cancel leaves the grid";
     viewer->CloseTheViewersDialogs();
-    viewer->DoViewerHandleGridEtcDialog();
-    grid = dynamic_cast<Viewer_Grid_Dialog*>(viewer->dialogSlots.grid);
-    ASSERT_NE(grid, nullptr);
-    UDialogUtils::SetItemValue(grid->GetfDialogPtr(), 8, 2);
-    grid->HandleItemHit(8);
-    UDialogUtils::SetItemValue(grid->GetfDialogPtr(), 5, 9);
-    grid->HandleItemHit(5);
-    grid->HandleItemHit(1);
+    editTheGridAndClose(1);
     EXPECT_EQ(viewer->window.gridSettings.unit, kGridUnitCentimetres);
     EXPECT_EQ(viewer->window.gridSettings.density, 9);
     EXPECT_NEAR(viewer->window.liveChartFractions[0], 2.0 * 2.54, 1e-9) << "the default height follows the unit";
