@@ -110,7 +110,10 @@ int BXTableWindow::RotateVariableNames(int rotation, const long* list, long list
             dataView->SetVariableName(v, unique.c_str(), columnTypeNumbers);
         }
     }
-    TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 1);
+    // Only names changed: every variable stays where it was, so the users keep their
+    // picks by position. Told that the variables changed, a viewer would map its picks by
+    // name and drop every variable whose name rolled.
+    TellTheUsersOfTheSheet(kSourceVariableNamesChanged, nullptr, 1);
     SetWindowHasUnsavedChanges(1);
     InvalidateDrawingArea();
     return static_cast<int>(renamed.size());

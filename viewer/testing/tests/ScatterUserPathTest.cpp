@@ -8,6 +8,7 @@
 #include "app/application/ApplicationMessageHub.h"
 #include "viewer/testing/tests/UserPathFixture.h"
 
+#include "model/registry/SourceUserMessage.h"
 #include "platform/draw/QuickDraw.h"
 #include "viewer/records/ChartTypeTable.h"
 
@@ -124,6 +125,39 @@ TEST_F(ScatterUserPathTest, AWorksheetOpensIntoAScatterThatPrintsAsPDF)
     EXPECT_EQ(ScreenHitList(viewer).size(), 9u);
 }
 
+// Rolling a column's name stack renames the column where it stands, so the chart keeps
+// plotting it under its new name, as it does when the name is typed over.
+TEST_F(ScatterUserPathTest, AChartKeepsAColumnWhoseNameRollsOffItsStack)
+{
+    BXGraphicsViewerWindow* viewer = OpenAViewerOver(WriteSquares());
+    ASSERT_NE(viewer, nullptr);
+    ChooseFromTheChartTypeMenu(viewer, 0, 1);
+    TheApplicationMessageHub()->NewVariableSelectionOccurred(1, 0, -1, -1, 0);
+    ASSERT_EQ(viewer->chart.picks[0], 1);
+    ASSERT_EQ(viewer->chart.picks[1], 0);
+
+    BXTableWindow* table = WorksheetWindows().at(0);
+    BXVirtualDataBase* view = table->GetVirtualDataBase();
+    table->SetVariableRangeCellSelection(2, 2, 0);
+    table->DoWorkSheetPushVarNameOntoStackForSelectedColumns();
+    // The name typed over, as the worksheet tells its users of a new name.
+    const unsigned char numbers[] = {kMenuNumber, kMenuNumber};
+    ASSERT_EQ(view->SetVariableName(1, "y squared", numbers), 1);
+    TheApplicationMessageHub()->MessageFromSourceToUser(kSourceVariableNamesChanged, table, nullptr);
+    ASSERT_EQ(viewer->chart.picks[0], 1);
+    ASSERT_STREQ(viewer->chart.dataView->GetPointerToVariableName(1), "y squared");
+
+    for (const char* name : {"y", "y squared"}) {
+        SCOPED_TRACE(name);
+        table->SetVariableRangeCellSelection(2, 2, 0);
+        table->DoWorkSheetRollDownVariableNameStackForSelectedColumns();
+        ASSERT_STREQ(view->GetPointerToVariableName(1), name);
+        EXPECT_STREQ(viewer->chart.dataView->GetPointerToVariableName(1), name);
+        EXPECT_EQ(viewer->chart.picks[0], 1) << "the chart's Y";
+        EXPECT_EQ(viewer->chart.picks[1], 0) << "the chart's X";
+    }
+}
+
 } // namespace
 
 // A chart type that has no cell in the chart-type grid comes only from a viewer file or a
@@ -168,4 +202,3 @@ TEST_F(ScatterUserPathTest, PicksOfAChartWithoutAGridCellSurviveGoingBehindAndCo
         EXPECT_EQ(shown[1], 0);
     }
 }
-

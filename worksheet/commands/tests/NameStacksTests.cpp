@@ -102,7 +102,7 @@ TEST_F(NameStacksTest, RenamingCommandsTakeNamesFromTheStack)
         EXPECT_EQ(Stack(0), c.stack) << c.trace;
         EXPECT_EQ(Name(1), "z") << c.trace;
         EXPECT_FALSE(user.messages.empty()) << c.trace;
-        EXPECT_EQ(user.messages.front(), 10) << c.trace;
+        EXPECT_EQ(user.messages.front(), 14) << c.trace;
         EXPECT_TRUE(command->Changed()) << c.trace;
         CloseCommandWindow();
     }
