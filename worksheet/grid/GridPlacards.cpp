@@ -118,11 +118,18 @@ void GridPainter::WalkRowPlacards(BXTableWindow* w, unsigned long active, unsign
     // A placard the clip leaves out would draw nothing: a one-row scroll clips to the rows
     // it uncovered, so only their placards are drawn. Validation still covers every row.
     Rect clip = port;
-    if (RgnHandle region = NewRgn()) {
-        GetClip(region);
-        GetRegionBounds(region, &clip);
-        DisposeRgn(region);
+    RgnHandle savedClip = NewRgn();
+    if (savedClip) {
+        GetClip(savedClip);
+        GetRegionBounds(savedClip, &clip);
     }
+    // The strip ends where the cells do, above the horizontal bar's band: a placard drawn
+    // into the band would stay there when the rows scroll, since a scroll moves and
+    // redraws only the rows above it.
+    Rect above = port;
+    above.bottom = static_cast<int16_t>(port.bottom - 15);
+    if (!SectRect(&clip, &above, &clip)) clip = Rect{0, 0, 0, 0};
+    ClipRect(&clip);
     for (long k = 0; w->anchorObject + k <= p.lastRow; ++k) {
         const long i = w->anchorObject + k;
         if (onlyChanged && p.view && i < p.objects) {
@@ -140,6 +147,10 @@ void GridPainter::WalkRowPlacards(BXTableWindow* w, unsigned long active, unsign
         }
         p.DrawRowPlacard(k, active, port);
         if (validate) ValidWindowRect(w->platformWindow, &placard);
+    }
+    if (savedClip) {
+        SetClip(savedClip);
+        DisposeRgn(savedClip);
     }
     w->lastVisibleObject = static_cast<int32_t>(p.lastRow);
 }

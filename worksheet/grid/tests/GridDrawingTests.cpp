@@ -639,14 +639,21 @@ TEST_F(GridDrawingTest, AWheelStepMovesThePixelsAndDrawsTheUncoveredRowsLikeAFul
     // The whole window above the horizontal bar, placards and header band included: the
     // window's height is not a whole number of rows, so the step uncovers parts of two rows.
     const Rect area{0, 0, 485, 885};
+    // And the band left of the horizontal bar, below the placards: a placard left there
+    // by an earlier drawing kept its row number while the rows scrolled.
+    Rect bar{0, 0, 0, 0};
+    w->CalcHorizScrollBarRect(bar);
+    const Rect band{static_cast<int16_t>(bar.top), 0, static_cast<int16_t>(bar.top + 14), bar.left};
     auto expectLikeAFullRedraw = [&](const char* name) {
         cairo_surface_t* stepped = Crop(w->windowPort, area);
+        cairo_surface_t* steppedBand = Crop(w->windowPort, band);
         cairo_surface_write_to_png(stepped, Png(name).c_str());
         DrawAll(w.get());
         cairo_surface_t* full = Crop(w->windowPort, area);
+        cairo_surface_t* fullBand = Crop(w->windowPort, band);
         EXPECT_EQ(CompareSurfaces(stepped, full, 0), 0) << name;
-        cairo_surface_destroy(stepped);
-        cairo_surface_destroy(full);
+        EXPECT_EQ(CompareSurfaces(steppedBand, fullBand, 0), 0) << name << ": the band left of the bar";
+        for (cairo_surface_t* s : {stepped, full, steppedBand, fullBand}) cairo_surface_destroy(s);
     };
     expectLikeAFullRedraw("grid-wheel-step.png");
     // A full redraw over a drawn window changes nothing either.
