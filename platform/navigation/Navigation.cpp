@@ -479,6 +479,13 @@ GtkWidget* MakeWidget(NavDialogRef d, const std::string& title, const std::strin
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(widget);
         gtk_file_chooser_set_local_only(chooser, TRUE);
         std::string folder = PlatformNavigationFolderForKey(d->options.preferenceKey);
+        // With no folder of its own an open chooser starts where a save chooser does, in
+        // the working folder; left alone it shows the recent files, not a folder.
+        if ((folder.empty() || !IsFolder(folder)) && open) {
+            gchar* working = g_get_current_dir();
+            folder = working ? working : "";
+            g_free(working);
+        }
         if (!folder.empty() && IsFolder(folder)) gtk_file_chooser_set_current_folder(chooser, folder.c_str());
         if (open) {
             gtk_file_chooser_set_select_multiple(chooser, (d->options.optionFlags & kNavAllowMultipleFiles) != 0);

@@ -511,6 +511,35 @@ TEST_F(NavigationTest, AnOpenThatNamesNoFileLeavesTheChooserUp)
     PumpFor(100);
 }
 
+// An open chooser with no folder remembered for it starts in the working folder, as a save
+// chooser does; GTK's own start is its list of recent files.
+TEST_F(NavigationTest, AnOpenChooserWithoutAFolderOfItsOwnStartsInTheWorkingFolder)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    ScriptingOff off;
+    gchar* working = g_get_current_dir();
+    const std::string expected = working;
+    g_free(working);
+    Callbacks callbacks;
+    NavDialogCreationOptions options;
+    NavGetDefaultDialogCreationOptions(&options);
+    options.modality = kWindowModalityWindowModal;
+    NavDialogRef dialog = nullptr;
+    ASSERT_EQ(NavCreateGetFileDialog(&options, nullptr, RecordEvent, nullptr, ShowEverything, &callbacks, &dialog),
+              noErr);
+    ASSERT_EQ(NavDialogRun(dialog), noErr);
+    GtkWidget* chooser = OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG);
+    ASSERT_NE(chooser, nullptr);
+    PumpFor(100);
+    gchar* shown = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
+    EXPECT_EQ(std::string(shown ? shown : "(recent files)"), expected);
+    g_free(shown);
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+    PumpUntil([](void* c) { return !static_cast<Callbacks*>(c)->seen.empty(); }, &callbacks, 5000);
+    NavDialogDispose(dialog);
+    PumpFor(100);
+}
+
 // A chooser takes the activation from the front window while it is up and gives it back
 // as it goes, as a window in front of it would: what the window hides while inactive (a
 // viewer's palettes) came back only at the next change of window.
