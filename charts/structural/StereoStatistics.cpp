@@ -53,9 +53,12 @@ void Stereographics::Calculate3DStatistics()
         x[i] = std::cos(g) * std::sin(c);
         y[i] = std::sin(g) * std::sin(c);
         z[i] = std::cos(c);
-        rx += -std::sin(a) * std::cos(c);
-        ry += std::cos(a) * std::cos(c);
-        rz += std::sin(c);
+        // The resultant of the same unit vectors as the tensor. Summed as
+        // (-sin a cos c, cos a cos c, sin c) it took the colatitude for a plunge: steep
+        // lines of one orientation but different recorded trends came out widely spread.
+        rx += x[i];
+        ry += y[i];
+        rz += z[i];
         sumA += a;
         sumC += c;
     }

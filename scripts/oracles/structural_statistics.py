@@ -39,8 +39,8 @@ def statistics(azimuth_deg, colatitude_deg):
             e = -e
         trends.append(np.degrees(np.arctan2(e[0], e[1])) % 360)
         plunges.append(np.degrees(np.arcsin(min(1.0, e[2]))))
-    # The charts' resultant: each datum as (-sin a cos c, cos a cos c, sin c).
-    r = np.column_stack([-np.sin(a) * np.cos(c), np.cos(a) * np.cos(c), np.sin(c)]).sum(axis=0)
+    # The resultant of the unit vectors themselves.
+    r = u.sum(axis=0)
     variance = 1 - np.linalg.norm(r) / len(a)
     area = np.sqrt(2) * np.sin(c / 2)
     angle = np.tan(c / 2)

@@ -63,7 +63,7 @@ TEST(StereoAnnotationTest, StereogramListShowsProjectionCountsAndEigenAnalysis)
     std::unique_ptr<SearchableBxNamedObjectList> list(
         s.DrawCircleWithAnnotation(canvas.port, &settings, 0, 1, nullptr, 0, -1, 0));
     const std::vector<std::string> expected = {
-        "Proj: Eq. Area", " ", " ", "N: 20", "Sph. Var: 0.4683", " ", "!gl;/n", "!ge;(T)", "!ge;(P)",
+        "Proj: Eq. Area", " ", " ", "N: 20", "Sph. Var: 0.2636", " ", "!gl;/n", "!ge;(T)", "!ge;(P)",
         "1.", "0.6221", "238.5º", "80.8º", "2.", "0.3762", "56.8º", "9.2º", "3.", "0.0017", "146.8º", "0.3º",
         "ln(!gl;!s1;/!gl;!s2;)", "ln(!gl;!s2;/!gl;!s3;)", "ln(!gl;!s1;/!gl;!s3;)", "0.5", "5.4", "5.9"};
     EXPECT_EQ(StereoListLines(list.get()), expected);

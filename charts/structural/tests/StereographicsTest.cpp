@@ -349,6 +349,16 @@ TEST(StereographicsStatisticsTest, IdenticalLinesUpwardVectorsAndTheMeanAzimuthT
     EXPECT_NEAR(s.GetEigenvectorTrends()[0], 30, 1e-6);
     EXPECT_NEAR(s.GetEigenvectorPlunges()[0], 40, 1e-6);
     EXPECT_NEAR(s.GetSphericalVariance(), 0, 1e-12);
+    {
+        // Lines a tenth of a degree off the vertical, their trends a quarter apart, are
+        // nearly one line: the spread of their unit vectors is nearly nothing.
+        double trends[] = {0, 90, 180, 270}, plunges[] = {89.9, 89.9, 89.9, 89.9};
+        int kind = kStereoLineTrendPlunge;
+        Stereographics steep(trends, plunges, 4, &kind);
+        const double tilt = 0.1 * std::acos(-1.0) / 180;
+        EXPECT_NEAR(steep.GetSphericalVariance(), 1 - std::cos(tilt), 1e-9);
+        EXPECT_GT(steep.GetEigenvalueFractions()[0], 0.9999);
+    }
     // Kind 1 turns the mean azimuth a quarter: 30 → 120 (and 120 → 30 below).
     EXPECT_NEAR(s.GetMeanAzimuth(), 120, kAngleTolerance);
     EXPECT_NEAR(s.GetMeanColatitude(), 50, kAngleTolerance);
