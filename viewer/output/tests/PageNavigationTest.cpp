@@ -18,6 +18,7 @@
 #include "viewer/records/ChartTypeTable.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -123,6 +124,30 @@ TEST_F(PageNavigationTest, TheWheelTakesArrowStepsAndPageStepsWithOption)
         EXPECT_EQ(Offset(), c.offset);
         EXPECT_EQ(GetControl32BitValue(down), -c.offset);
     }
+}
+
+namespace {
+std::vector<CGrafPtr> gFlushedPorts;
+PortFlushHandler gScreensFlush = nullptr;
+void NoteTheFlush(CGrafPtr port, RgnHandle region)
+{
+    gFlushedPorts.push_back(port);
+    if (gScreensFlush) gScreensFlush(port, region);
+}
+} // namespace
+
+// A wheel step redraws the page outside an update event: the redrawn page reaches the
+// screen only when the window's port is flushed.
+TEST_F(PageNavigationTest, AWheelStepShowsTheMovedPageOnTheScreen)
+{
+    MouseAt(Point{300, 300});
+    gFlushedPorts.clear();
+    gScreensFlush = SetPortFlushHandler(NoteTheFlush);
+    viewer->HandleMouseWheelAxisY(0, 0, 0, 0, -1);
+    SetPortFlushHandler(gScreensFlush);
+    EXPECT_LT(Offset(), 0);
+    EXPECT_NE(std::find(gFlushedPorts.begin(), gFlushedPorts.end(), viewer->GetBaseWindowPort()), gFlushedPorts.end())
+        << "the step drew the page where the screen never shows it";
 }
 
 TEST_F(PageNavigationTest, TheWheelOutsideTheWindowOrOverAThreeDimensionalChartLeavesThePage)
