@@ -379,7 +379,7 @@ int ViewerPointer::MessageFromLiveChartPaletteToViewer(LiveChartToViewerMessage 
     default: // 25
         return AreAnyOfTheseChartsPartOfAGroup(static_cast<long*>(payload), index);
     }
-    DrawTheDiagramStuffVersion2_0();
+    DrawThePageAndShowItNow();
     return 1;
 }
 
@@ -407,7 +407,7 @@ void ViewerPointer::MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWind
                 editing.showCharts = on;
             else
                 object->SetInvisible(on == 0);
-            DrawTheDiagramStuffVersion2_0();
+            DrawThePageAndShowItNow();
             return;
         }
         return;
@@ -440,7 +440,7 @@ void ViewerPointer::MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWind
         for (long k = 0; k < count; ++k) objects->SetItem(places[k], members[static_cast<size_t>(order[k])]);
         list->ReOrderAccordingToThisIPList(order);
         for (long k = 0; k < count; ++k) order[k] = static_cast<int32_t>(k);
-        DrawTheDiagramStuffVersion2_0();
+        DrawThePageAndShowItNow();
         return;
     }
     case 2: {
@@ -484,7 +484,7 @@ void ViewerPointer::MessageFromOtherGraphObjectOrTransparencyPalletteToOwnerWind
                                      fromTransparency(t32), fromTransparency(t40),
                                      threeD ? fromTransparency(t24) : 2.0);
         }
-        DrawTheDiagramStuffVersion2_0();
+        DrawThePageAndShowItNow();
         return;
     }
     default:

@@ -12,6 +12,9 @@ public:
     // The screen drawing loop: the page pass, the charts and objects in z-order, the
     // frames. Device-loop procedures take the viewer as their user data.
     int DrawTheDiagramStuffVersion2_0();
+    // The pass outside an update (a wheel step, a palette's change), then the port flushed:
+    // drawn straight into the port, the page reaches the screen only with the flush.
+    void DrawThePageAndShowItNow();
 
     // ---- viewer interaction
     // Update and the default chart properties. A chart whose axes cannot clip its pipeline's

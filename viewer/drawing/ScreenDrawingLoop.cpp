@@ -170,6 +170,12 @@ int ViewerPointer::DrawTheDiagramStuffVersion2_0()
     return 1;
 }
 
+void ViewerPointer::DrawThePageAndShowItNow()
+{
+    DrawTheDiagramStuffVersion2_0();
+    if (CGrafPtr port = GetBaseWindowPort()) QDFlushPortBuffer(port, nullptr);
+}
+
 // Chart c's filter, zoom and number format on its data view before its drawer reads it.
 void ViewerDrawingLoop::PrepareTheDataViewOfChart(long c)
 {

@@ -5,7 +5,6 @@
 #include "viewer/core/ViewerPointer.h"
 
 #include "platform/controls/Controls.h"
-#include "platform/draw/QuickDraw.h"
 
 #include <algorithm>
 
@@ -57,11 +56,9 @@ void ViewerPointer::ScrollStep(ControlRef bar, int16_t part, int32_t* offset)
         if (step != 0) SetControl32BitValue(bar, value + step);
         if (step != 0 || part == kThumb) *offset = std::min(0, -GetControl32BitValue(bar));
     }
-    DrawTheDiagramStuffVersion2_0();
-    // The pass draws straight into the window's port, outside an update: the screen shows
-    // it only when the port is flushed. A wheel step has no tracking loop to do that, so
-    // its bar moved while the page stayed where it was.
-    if (CGrafPtr port = GetBaseWindowPort()) QDFlushPortBuffer(port, nullptr);
+    // A wheel step has no tracking loop to flush the port: drawn alone, its bar moved
+    // while the page stayed where it was.
+    DrawThePageAndShowItNow();
 }
 
 void ViewerDrawingLoop::CheckScrollBarSettings()
