@@ -332,6 +332,19 @@ GtkWidget* CompletingEntryIn(GtkWidget* widget)
 }
 
 Boolean ShowEverything(AEDesc*, void*, void*, NavFilterModes) { return true; }
+
+// A window-modal open chooser over every file, run and shown: its dialog and its widget.
+void RunAnOpenChooser(Callbacks* callbacks, NavDialogRef* dialog, GtkWidget** chooser)
+{
+    NavDialogCreationOptions options;
+    NavGetDefaultDialogCreationOptions(&options);
+    options.modality = kWindowModalityWindowModal;
+    ASSERT_EQ(NavCreateGetFileDialog(&options, nullptr, RecordEvent, nullptr, ShowEverything, callbacks, dialog),
+              noErr);
+    ASSERT_EQ(NavDialogRun(*dialog), noErr);
+    *chooser = OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG);
+    ASSERT_NE(*chooser, nullptr);
+}
 } // namespace
 
 // GTK's location field hands every file it offers as a completion to the chooser's filter,
@@ -346,15 +359,9 @@ TEST_F(NavigationTest, TheLocationFieldsCompletionLeavesNoLeakReport)
     ScriptingOff off;
     for (const char* name : {"alpha.qws", "alps.qws", "beta.qws"}) WriteFile(folder + "/" + name, "x");
     Callbacks callbacks;
-    NavDialogCreationOptions options;
-    NavGetDefaultDialogCreationOptions(&options);
-    options.modality = kWindowModalityWindowModal;
     NavDialogRef dialog = nullptr;
-    ASSERT_EQ(NavCreateGetFileDialog(&options, nullptr, RecordEvent, nullptr, ShowEverything, &callbacks, &dialog),
-              noErr);
-    ASSERT_EQ(NavDialogRun(dialog), noErr);
-    GtkWidget* chooser = OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG);
-    ASSERT_NE(chooser, nullptr);
+    GtkWidget* chooser = nullptr;
+    ASSERT_NO_FATAL_FAILURE(RunAnOpenChooser(&callbacks, &dialog, &chooser));
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
     PumpFor(200);
     // The location field, as Control-L or a typed name opens it, with the start of two names.
@@ -478,15 +485,9 @@ TEST_F(NavigationTest, AnOpenThatNamesNoFileLeavesTheChooserUp)
     ScriptingOff off;
     WriteFile(folder + "/cores.csv", "a,b\n1,2\n");
     Callbacks callbacks;
-    NavDialogCreationOptions options;
-    NavGetDefaultDialogCreationOptions(&options);
-    options.modality = kWindowModalityWindowModal;
     NavDialogRef dialog = nullptr;
-    ASSERT_EQ(NavCreateGetFileDialog(&options, nullptr, RecordEvent, nullptr, ShowEverything, &callbacks, &dialog),
-              noErr);
-    ASSERT_EQ(NavDialogRun(dialog), noErr);
-    GtkWidget* chooser = OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG);
-    ASSERT_NE(chooser, nullptr);
+    GtkWidget* chooser = nullptr;
+    ASSERT_NO_FATAL_FAILURE(RunAnOpenChooser(&callbacks, &dialog, &chooser));
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
     PumpFor(300);
     gtk_file_chooser_unselect_all(GTK_FILE_CHOOSER(chooser));
@@ -521,15 +522,9 @@ TEST_F(NavigationTest, AnOpenChooserWithoutAFolderOfItsOwnStartsInTheWorkingFold
     const std::string expected = working;
     g_free(working);
     Callbacks callbacks;
-    NavDialogCreationOptions options;
-    NavGetDefaultDialogCreationOptions(&options);
-    options.modality = kWindowModalityWindowModal;
     NavDialogRef dialog = nullptr;
-    ASSERT_EQ(NavCreateGetFileDialog(&options, nullptr, RecordEvent, nullptr, ShowEverything, &callbacks, &dialog),
-              noErr);
-    ASSERT_EQ(NavDialogRun(dialog), noErr);
-    GtkWidget* chooser = OpenDialogOfType(GTK_TYPE_FILE_CHOOSER_DIALOG);
-    ASSERT_NE(chooser, nullptr);
+    GtkWidget* chooser = nullptr;
+    ASSERT_NO_FATAL_FAILURE(RunAnOpenChooser(&callbacks, &dialog, &chooser));
     PumpFor(100);
     gchar* shown = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
     EXPECT_EQ(std::string(shown ? shown : "(recent files)"), expected);
