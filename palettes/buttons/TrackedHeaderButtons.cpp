@@ -205,7 +205,13 @@ int ApplicationEventLoop::ActivePassiveButtonClicked(Point where, Rect* button, 
 
 int GlobalApplicationClass::NameOnOffButtonClicked(Point where, Rect* button, int on)
 {
-    if (!StillDown() || !button || !PtInRect(where, button)) return 0;
+    if (!button || !PtInRect(where, button)) return 0;
+    // A click already released when it is handled counts, as it does on every other
+    // button of the header: a quick tap on a row's label icon did nothing.
+    if (!StillDown()) {
+        PlotNameIcon(this, on ? kNameIconOff : kNameIconOn, *button);
+        return 1;
+    }
     const int pressedIcon = on ? kNameIconOnPressed : kNameIconOffPressed;
     const int releasedIcon = on ? kNameIconOn : kNameIconOff;
     // The icons stay put while they are drawn from.

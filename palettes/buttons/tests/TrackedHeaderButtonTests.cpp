@@ -74,7 +74,8 @@ TEST_F(TrackedHeaderButtonTest, PressesCountAsTheirPathsSay)
         {"themed toggle released outside", kThemed, {{28, 50}, {60, 50}, {60, 50}}, {28, 50}, 0},
         {"name icon released inside", kName, {{28, 50}, {29, 51}, {29, 51}}, {28, 50}, 1},
         {"name icon out and released outside", kName, {{28, 50}, {80, 51}, {80, 51}}, {28, 50}, 0},
-        {"name icon already released", kName, {}, {28, 50}, 0},
+        {"name icon already released", kName, {}, {28, 50}, 1},
+        {"name icon already released outside", kName, {}, {60, 50}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
