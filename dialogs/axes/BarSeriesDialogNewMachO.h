@@ -6,9 +6,9 @@
 // defaults, 2 a document's with the retain-overrides box. Three panes: lines, number format,
 // texts. The dialog edits a working copy; Cancel puts back the record as installed.
 //
-// Option 69 is offered only where the category labels' angle suits the chart: level labels
-// of vertical series, upright (+-90) labels of horizontal ones, and always on the defaults
-// pages; the rule holds from the install on.
+// The alternate label position (item 69) is offered only where the category labels' angle
+// suits the chart: level labels of vertical series, upright (+-90) labels of horizontal
+// ones, and always on the defaults pages; the rule holds from the install on.
 #include "dialogs/common/AttributeDialogBase.h"
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
 
