@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -28,6 +29,45 @@ TEST(Resources, EveryBundledFileParses)
     ASSERT_TRUE(ParseResourceFolder((folder + "/rsrc").c_str(), &set, 0));
     for (const std::string& e : set.errors) ADD_FAILURE() << e;
     EXPECT_FALSE(set.dialogs.empty());
+}
+
+// A menu item or dialog item titled like "Type 2", "Calc 3" or "Option 11" names no choice a
+// user can make; and a pop-up must offer every form its chart draws.
+TEST(Resources, BundledTextsNameRealChoicesAndMenusHoldTheirForms)
+{
+    ResourceSet set;
+    ASSERT_TRUE(ParseResourceFolder((PlatformResourcesFolderPath() + "/rsrc").c_str(), &set, 0));
+    const std::string words[] = {"Type", "Show", "Option", "Calc", "C.Int", "Filter",
+                                 "Treat", "Use", "Add", "Sort", "Fill"};
+    auto placeholder = [](const std::string& text, const std::string& word) {
+        const size_t n = word.size() + 1;
+        return text.size() > n && text.compare(0, n, word + " ") == 0 &&
+               text.find_first_not_of("0123456789", n) == std::string::npos;
+    };
+    for (const ResourceMenu& m : set.menus)
+        for (size_t i = 0; i < m.items.size(); ++i)
+            for (const std::string& w : words)
+                EXPECT_FALSE(placeholder(m.items[i].text, w))
+                    << "menu " << m.id << " item " << i + 1 << " \"" << m.items[i].text << "\"";
+    for (const ResourceDialog& d : set.dialogs)
+        for (const ResourceDialogItem& item : d.items)
+            for (const std::string& w : words)
+                EXPECT_FALSE(placeholder(item.text, w))
+                    << "dialog " << d.id << " item " << item.number << " \"" << item.text << "\"";
+
+    // Menus whose item numbers are the forms or kinds a chart draws, with their count: the
+    // 3-D scatter with its two vector forms and the 4-D scatter, the nine solids of the 3-D
+    // bar chart, the density chart's five angle steps, the pie labels' five kinds.
+    const struct {
+        int id;
+        size_t items;
+    } forms[] = {{6201, 4}, {4095, 9}, {4044, 5}, {8865, 5}};
+    for (const auto& f : forms) {
+        const auto m =
+            std::find_if(set.menus.begin(), set.menus.end(), [&](const ResourceMenu& r) { return r.id == f.id; });
+        ASSERT_NE(m, set.menus.end()) << "menu " << f.id;
+        EXPECT_EQ(m->items.size(), f.items) << "menu " << f.id;
+    }
 }
 
 TEST(Resources, RecordsOfEveryKind)

@@ -52,7 +52,7 @@ TEST_F(LinkageDendrogramsTest, EachLinkageRequestsChart31WithItsCode)
             EXPECT_EQ(controls.popUps[i].value, initial[i]);
             EXPECT_FALSE(controls.popUps[i].items.empty()) << i;
         }
-        EXPECT_EQ(controls.popUps[4].items, (std::vector<std::string>{"Standard", "Fill 2", "Fill 3"}));
+        EXPECT_EQ(controls.popUps[4].items, (std::vector<std::string>{"Straight Dendrogram", "Standard Dendrogram"}));
         ASSERT_EQ(controls.checkBoxes.size(), 4u);
         const char* const boxes[4] = {"Show Object Markers", "Show Object Names", "Show Ordinal Dendrogram",
                                       "Allow Missing Values (Mean Substitute)"};

@@ -26,7 +26,7 @@ const std::vector<std::string> kQuantileWhiskers = {"Min. & Max.", "1.5 IQR", "1
                                             "10th & 90th & Outliers", "5th & 95th Percentiles",
                                             "5th & 95th & Outliers"};
 // The clustered charts' "Show:" and the two-group charts' (which categories lie along X).
-const std::vector<std::string> kQuantileShow = {"Standard", "Show 2", "Show 3"};
+const std::vector<std::string> kQuantileShow = {"Variables along X", "Categories along X"};
 const std::vector<std::string> kQuantileTwoGroupShow = {"First-Group Categories", "Second-Group Categories"};
 
 std::vector<std::string> QuantileSlice(const std::vector<std::string>& all, size_t first, size_t last)
@@ -97,8 +97,8 @@ const std::vector<QuantileRequestRow>& QuantileRows()
         {"diamond", RequestMaker<Quantile_Plots_Diamond_Plot_Of_Means>(49), 49, one, {}, diamond, {}, {1, 1}, 41,
          {0, 1, 0, 1}, {13, 1}},
         {"clustered box", RequestMaker<Quantile_Plots_Clustered_Box_And_Whisker>(42), 42, two,
-         {{"Type:", QuantileSlice(kQuantileChartTypes, 1, 2)}, {"Whisk:", kQuantileWhiskers}, {"Show:", kQuantileShow}}, box, {2, 3, 3}, {0, 1, 0, 0},
-         84, {0, 1, 0, 0}, {2, 3, 1, 3}},
+         {{"Type:", QuantileSlice(kQuantileChartTypes, 1, 2)}, {"Whisk:", kQuantileWhiskers}, {"Show:", kQuantileShow}}, box, {2, 3, 2}, {0, 1, 0, 0},
+         84, {0, 1, 0, 0}, {2, 3, 1, 2}},
         {"clustered bar", RequestMaker<Quantile_Plots_Clustered_Bar_Plot>(43), 43, two,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 5, 8)}, {"Add:", QuantileAdditions("Bar")}, {"Show:", kQuantileShow}}, bar, {4, 2, 2},
          {1, 1, 1}, 84, {1, 0, 1, 1}, {8, 1, 2, 2}},
@@ -108,8 +108,8 @@ const std::vector<QuantileRequestRow>& QuantileRows()
           {"Show:", kQuantileShow}},
          {}, {1, 3, 2}, {}, 84, {0, 0, 0}, {9, 1, 3, 2}},
         {"clustered diamond", RequestMaker<Quantile_Plots_Clustered_Diamond_Plot_Of_Means>(50), 50,
-         {"Response, >= 1 Num.", "Grouping Variable"}, {{"Show:", kQuantileShow}}, diamond, {3}, {1, 0}, 84, {0, 1, 0, 0},
-         {13, 1, 1, 3}},
+         {"Response, >= 1 Num.", "Grouping Variable"}, {{"Show:", kQuantileShow}}, diamond, {2}, {1, 0}, 84, {0, 1, 0, 0},
+         {13, 1, 1, 2}},
         // Box-percentile, two grouping variables, three-way and interaction plots.
         {"box-percentile", RequestMaker<Quantile_Plots_Box_And_Percentile>(52), 52, one,
          {{"Type:", QuantileSlice(kQuantileChartTypes, 3, 4)}}, box, {2}, {0, 0, 1, 1}, 41, {0, 0, 1, 1}, {4, 1}},
