@@ -129,7 +129,12 @@ void GridPainter::WalkRowPlacards(BXTableWindow* w, unsigned long active, unsign
     Rect above = port;
     above.bottom = static_cast<int16_t>(port.bottom - 15);
     if (!SectRect(&clip, &above, &clip)) clip = Rect{0, 0, 0, 0};
-    ClipRect(&clip);
+    if (RgnHandle strip = NewRgn()) {
+        RectRgn(strip, &above);
+        if (savedClip) SectRgn(savedClip, strip, strip);
+        SetClip(strip);
+        DisposeRgn(strip);
+    }
     for (long k = 0; w->anchorObject + k <= p.lastRow; ++k) {
         const long i = w->anchorObject + k;
         if (onlyChanged && p.view && i < p.objects) {
