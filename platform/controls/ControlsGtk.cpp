@@ -51,6 +51,20 @@ void Connect(GtkWidget* w, const char* signal, GCallback cb, OpaqueControlRef* c
     g_signal_connect(w, signal, cb, c);
 }
 
+// A list takes typed text as the other text-taking controls do: as text input to its
+// handlers, which select the row whose name starts with it. Keys that type nothing (the
+// arrows, Return, Tab) and command keys keep the list's own handling.
+gboolean OnListTypedKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
+{
+    if (ev->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK)) return FALSE;
+    if (g_unichar_iscntrl(gdk_keyval_to_unicode(ev->keyval)) || gdk_keyval_to_unicode(ev->keyval) == 0) return FALSE;
+    // The text goes to the window's keyboard focus, which a press on the list's rows
+    // (the toolkit's own) did not move: it reached the list focused before.
+    auto* c = static_cast<OpaqueControlRef*>(data);
+    if (c && c->window) SetKeyboardFocus(c->window, c, kControlFocusNextPart);
+    return OnKeyPress(widget, ev, data);
+}
+
 void Weak(GtkWidget** slot)
 {
     if (*slot) g_object_add_weak_pointer(G_OBJECT(*slot), reinterpret_cast<gpointer*>(slot));
@@ -198,6 +212,7 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(sw), GTK_SHADOW_IN);
         GtkWidget* tree = DataBrowserMakeWidget(c);
         gtk_container_add(GTK_CONTAINER(sw), tree);
+        if (tree) Connect(tree, "key-press-event", G_CALLBACK(OnListTypedKey), c);
         DataBrowserScrollbarsToWidget(c, sw);
         c->inner = tree;
         return sw;

@@ -275,3 +275,58 @@ TEST_F(DataBrowserRealInputTest, AClickOnTheSelectedRowsEditableTextEditsItInALi
     EXPECT_EQ(gEditStartedOn, 3u);
     SetDataBrowserEditItem(list, kDataBrowserNoItem, 0);
 }
+
+namespace {
+
+struct TypedIntoAList {
+    ControlRef focus = nullptr;
+    std::u16string text;
+};
+
+OSStatus NoteTheTypedText(EventHandlerCallRef, EventRef event, void* data)
+{
+    auto* typed = static_cast<TypedIntoAList*>(data);
+    GetKeyboardFocus(GetUserFocusWindow(), &typed->focus);
+    UniChar units[8] = {};
+    size_t size = 0;
+    GetEventParameter(event, kEventParamTextInputSendText, typeUnicodeText, nullptr, sizeof units, &size, units);
+    typed->text.assign(reinterpret_cast<const char16_t*>(units), size / 2);
+    return noErr;
+}
+
+bool SomethingWasTyped(void* data) { return !static_cast<TypedIntoAList*>(data)->text.empty(); }
+
+}  // namespace
+
+// A letter typed into a list is text input to the list's window with that list focused, as
+// typing into a field is: a palette's list selects the row that starts with it. The keys
+// went to the toolkit's list alone, and the palette's type-to-select never heard them; nor
+// did a press on a list's rows move the window's focus to it.
+TEST_F(DataBrowserRealInputTest, ALetterTypedIntoAListIsTextInputWithThatListFocused)
+{
+    ControlRef first = MakeTextColumnList(window_, Rect{10, 10, 150, 400}, TriangleList());
+    ControlRef second = MakeTextColumnList(window_, Rect{160, 10, 300, 400}, TriangleList());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    TypedIntoAList typed;
+    const EventTypeSpec input{kEventClassTextInput, kEventTextInputUnicodeForKeyEvent};
+    ASSERT_EQ(InstallWindowEventHandler(window_, NewEventHandlerUPP(NoteTheTypedText), 1, &input, &typed, nullptr),
+              noErr);
+    ShowWindow(window_);
+    SelectWindow(window_);
+    PumpUntil(WindowShown, window_, 3000);
+    ASSERT_EQ(SetKeyboardFocus(window_, first, kControlFocusNextPart), noErr);
+
+    GList* scrollers = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)));
+    ASSERT_EQ(g_list_length(scrollers), 2u);
+    GtkWidget* secondTree = gtk_bin_get_child(GTK_BIN(g_list_nth_data(scrollers, 1)));
+    g_list_free(scrollers);
+    ASSERT_TRUE(GTK_IS_TREE_VIEW(secondTree));
+    gtk_widget_grab_focus(secondTree);
+    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(secondTree));
+    ASSERT_TRUE(gdk_test_simulate_key(shown, -1, -1, GDK_KEY_z, GdkModifierType(0), GDK_KEY_PRESS));
+    gdk_test_simulate_key(shown, -1, -1, GDK_KEY_z, GdkModifierType(0), GDK_KEY_RELEASE);
+    EXPECT_TRUE(PumpUntil(SomethingWasTyped, &typed, 2000)) << "the letter never reached the window";
+    EXPECT_EQ(typed.text, u"z");
+    EXPECT_EQ(typed.focus, second) << "the text went to the list focused before";
+}
