@@ -920,7 +920,8 @@ int NewVariableSelPallette::TypeToSelect(const char* utf8)
     const size_t held = std::strlen(typeAhead);
     const size_t typed = std::strlen(utf8);
     // Text that would not fit the 63 characters starts a new buffer.
-    if (now - typeAheadTicks < kTypeAheadTicks && held >= 1 && held <= 62 && held + typed <= 63) {
+    const bool extended = now - typeAheadTicks < kTypeAheadTicks && held >= 1 && held <= 62 && held + typed <= 63;
+    if (extended) {
         std::memcpy(typeAhead + held, utf8, typed + 1);
     } else {
         const size_t keep = UTF8CutLength(utf8, 63);
@@ -941,6 +942,10 @@ int NewVariableSelPallette::TypeToSelect(const char* utf8)
         return BrowserCellText(browser, item, kNameColumn);
     };
     DataBrowserItemID match = 0;
+    // A longer text goes on matching the row it found: typing "Speed" letter by letter
+    // stepped past Speed to Speed2 at every letter. A new text looks after the selection,
+    // so that typing one letter again goes on to the next row starting with it.
+    if (extended && start >= 1 && StartsWithCaseless(nameOf(start).c_str(), typeAhead)) match = start;
     for (DataBrowserItemID item = start + 1; item <= count && !match; ++item)
         if (StartsWithCaseless(nameOf(item).c_str(), typeAhead)) match = item;
     for (DataBrowserItemID item = 1; item < start && !match; ++item)

@@ -123,13 +123,21 @@ TEST_F(PaletteBrowsers, TypeToSelectSearchesFromTheSelectionWithinFortyTicks)
     AdvanceFakeTicks(10);
     EXPECT_EQ(palette->TypeToSelect("E"), 1);
     EXPECT_STREQ(palette->GetTypeAheadBuffer(), "dE");
-    // "d" went to Delta; "dE" goes on from there, to Depth.
+    // "d" went to Delta, which "dE" still names; "dEp" goes on to Depth.
+    EXPECT_TRUE(IsDataBrowserItemSelected(palette->GetBrowser(0), 2));
+    AdvanceFakeTicks(10);
+    EXPECT_EQ(palette->TypeToSelect("p"), 1);
     EXPECT_TRUE(IsDataBrowserItemSelected(palette->GetBrowser(0), 3));
     AdvanceFakeTicks(60);
     palette->TypeToSelect("e");
     EXPECT_STREQ(palette->GetTypeAheadBuffer(), "e");
     EXPECT_TRUE(IsDataBrowserItemSelected(palette->GetBrowser(0), 4));   // echo, after Depth
     EXPECT_EQ(Joined(viewer.paletteCalls), "Selection(1,-1,-1,-1,0);Selection(2,-1,-1,-1,0);Selection(3,-1,-1,-1,0)");
+    // A new "d" looks after the selection: from echo on, Demo.
+    AdvanceFakeTicks(60);
+    palette->TypeToSelect("d");
+    EXPECT_TRUE(IsDataBrowserItemSelected(palette->GetBrowser(0), 5));
+    viewer.paletteCalls.clear();
     // Nothing after the selection: the search goes round from the start.
     AdvanceFakeTicks(60);
     palette->TypeToSelect("a");
