@@ -57,7 +57,8 @@ void Connect(GtkWidget* w, const char* signal, GCallback cb, OpaqueControlRef* c
 gboolean OnListTypedKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
 {
     if (ev->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK)) return FALSE;
-    if (g_unichar_iscntrl(gdk_keyval_to_unicode(ev->keyval)) || gdk_keyval_to_unicode(ev->keyval) == 0) return FALSE;
+    const gunichar typed = gdk_keyval_to_unicode(ev->keyval);
+    if (typed == 0 || g_unichar_iscntrl(typed)) return FALSE;
     // The text goes to the window's keyboard focus, which a press on the list's rows
     // (the toolkit's own) did not move: it reached the list focused before.
     auto* c = static_cast<OpaqueControlRef*>(data);

@@ -83,7 +83,6 @@ int Layer(const OpaqueWindowPtr* w)
     return LayerOfItsOwn(w);
 }
 
-
 // Height of the title bar above the content: the window manager draws it on a display;
 // the model keeps its place so hit testing and positioning agree.
 int32_t TitleBarHeight(const OpaqueWindowPtr* w)
