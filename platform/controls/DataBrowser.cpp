@@ -130,7 +130,10 @@ void DataBrowserDispose(OpaqueControlRef* c)
         g_object_unref(m->store);
         m->store = nullptr;
     }
-    if (m->tree) g_object_remove_weak_pointer(G_OBJECT(m->tree), reinterpret_cast<gpointer*>(&m->tree));
+    if (m->tree) {
+        g_object_set_data(G_OBJECT(m->tree), kModelOfTheTree, nullptr);
+        g_object_remove_weak_pointer(G_OBJECT(m->tree), reinterpret_cast<gpointer*>(&m->tree));
+    }
     m->tree = nullptr;
     delete m;
     c->browser = nullptr;
@@ -144,6 +147,7 @@ GtkWidget* DataBrowserMakeWidget(OpaqueControlRef* c)
     m->store = gtk_tree_store_new(1, G_TYPE_UINT);
     m->tree = gtk_tree_view_new_with_model(Model(m));
     g_object_add_weak_pointer(G_OBJECT(m->tree), reinterpret_cast<gpointer*>(&m->tree));
+    g_object_set_data(G_OBJECT(m->tree), kModelOfTheTree, m);
     GtkTreeView* tv = GTK_TREE_VIEW(m->tree);
     gtk_tree_view_set_fixed_height_mode(tv, TRUE);
     gtk_tree_view_set_enable_search(tv, FALSE);

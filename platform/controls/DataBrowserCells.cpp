@@ -203,6 +203,13 @@ bool DragsRowsThroughDropCallbacks(DataBrowserModel* m)
 
 bool DragsRows(DataBrowserModel* m) { return DragsRowsThroughDragCallbacks(m) || DragsRowsThroughDropCallbacks(m); }
 
+// A list whose owner makes the drag items of its rows can drag them out to another list of
+// the program (a palette's variables onto a designer's list); a list whose owner receives
+// drags takes them, through its own accept and receive callbacks.
+bool DragsRowsOut(DataBrowserModel* m) { return m->callbacks.u.v1.addDragItemCallback != nullptr; }
+
+bool TakesDragsFromOtherLists(DataBrowserModel* m) { return m->callbacks.u.v1.receiveDragCallback != nullptr; }
+
 std::vector<DataBrowserItemID> SelectedInShownOrder(DataBrowserModel* m)
 {
     std::vector<DataBrowserItemID> rows;
@@ -227,7 +234,7 @@ std::vector<DataBrowserItemID> RowsOfDrag(DragRef drag)
 // A drag of the rows, one drag item each.
 DragRef MakeRowDrag(DataBrowserModel* m, const std::vector<DataBrowserItemID>& rows)
 {
-    if (!DragsRows(m) || rows.empty()) return nullptr;
+    if (!(DragsRows(m) || DragsRowsOut(m)) || rows.empty()) return nullptr;
     DragRef drag = nullptr;
     if (NewDrag(&drag) != noErr || !drag) return nullptr;
     auto add = reinterpret_cast<DataBrowserAddDragItemProcPtr>(m->callbacks.u.v1.addDragItemCallback);
@@ -251,10 +258,27 @@ DragRef MakeRowDrag(DataBrowserModel* m, const std::vector<DataBrowserItemID>& r
 // A drag of the selected rows, in their shown order.
 DragRef StartRowDrag(DataBrowserModel* m) { return MakeRowDrag(m, SelectedInShownOrder(m)); }
 
+// Whether a list drags rows out of itself only: its owner makes their drag items, but the
+// rows go nowhere within it; such a list takes the press on a row only when its owner would
+// make the row's drag now, so that otherwise the toolkit's drag selection stays.
+bool DragsRowsOutOnly(DataBrowserModel* m) { return DragsRowsOut(m) && !DragsRows(m); }
+
+bool WouldDragTheRowOut(DataBrowserModel* m, DataBrowserItemID id)
+{
+    if (!DragsRowsOutOnly(m)) return false;
+    std::vector<DataBrowserItemID> rows = SelectedInShownOrder(m);
+    if (!m->selected.count(id)) rows = {id};
+    OpaqueControlRef* owner = m->owner;
+    DragRef drag = MakeRowDrag(m, rows);
+    if (drag) DisposeDrag(drag);
+    return drag && Live(owner);
+}
+
 bool AcceptRowDrop(DataBrowserModel* m, DragRef drag, DataBrowserItemID item, EventModifiers modifiers)
 {
-    PlatformSetDragAttributesAndModifiers(drag, kDragInsideSenderApplication | kDragInsideSenderWindow,
-                                          static_cast<SInt16>(modifiers));
+    DragAttributes attributes = kDragInsideSenderApplication | kDragInsideSenderWindow;
+    GetDragAttributes(drag, &attributes);
+    PlatformSetDragAttributesAndModifiers(drag, attributes, static_cast<SInt16>(modifiers));
     if (DragsRowsThroughDropCallbacks(m)) {
         const std::vector<DataBrowserItemID> rows = RowsOfDrag(drag);
         return !rows.empty() && m->drops.acceptRows(m->owner, item, rows.data(), rows.size(), modifiers) != 0;
@@ -290,6 +314,90 @@ int FinishRowDrag(DataBrowserModel* m, DragRef drag, DataBrowserItemID item, Eve
 EventModifiers ModifiersOf(unsigned gdkState)
 {
     return static_cast<EventModifiers>(ClassicModifiersFromGdkState(gdkState));
+}
+
+// The list of the program under the server's pointer, with the pointer's place in its rows'
+// window; null over anything else. The pointer is asked, not the event: the press's implicit
+// grab sends every move to the list the drag started in.
+DataBrowserModel* ListUnderThePointer(double* binX, double* binY)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!pointer) return nullptr;
+    for (GdkWindow* w = gdk_device_get_window_at_position(pointer, nullptr, nullptr); w; w = gdk_window_get_parent(w)) {
+        gpointer widget = nullptr;
+        gdk_window_get_user_data(w, &widget);
+        if (!GTK_IS_TREE_VIEW(widget)) continue;
+        auto* m = static_cast<DataBrowserModel*>(g_object_get_data(G_OBJECT(widget), kModelOfTheTree));
+        GdkWindow* bin = gtk_tree_view_get_bin_window(GTK_TREE_VIEW(widget));
+        if (!m || !bin) return nullptr;
+        int rootX = 0, rootY = 0, originX = 0, originY = 0;
+        gdk_device_get_position(pointer, nullptr, &rootX, &rootY);
+        gdk_window_get_origin(bin, &originX, &originY);
+        *binX = rootX - originX;
+        *binY = rootY - originY;
+        return m;
+    }
+    return nullptr;
+}
+
+bool SameWindow(DataBrowserModel* a, DataBrowserModel* b)
+{
+    return a->tree && b->tree && gtk_widget_get_toplevel(a->tree) == gtk_widget_get_toplevel(b->tree);
+}
+
+// The drag of a list's rows over another list: the drag says whether it left its window,
+// and the other list's owner is asked about the row under the pointer, or about the list's
+// empty area (no item).
+bool AnotherListAccepts(DataBrowserModel* from, DataBrowserModel* to, DragRef drag, DataBrowserItemID item,
+                        EventModifiers modifiers)
+{
+    if (!TakesDragsFromOtherLists(to)) return false;
+    PlatformSetDragAttributesAndModifiers(
+        drag, kDragInsideSenderApplication | (SameWindow(from, to) ? DragAttributes{kDragInsideSenderWindow} : DragAttributes{0}),
+        static_cast<SInt16>(modifiers));
+    auto accept = reinterpret_cast<DataBrowserAcceptDragProcPtr>(to->callbacks.u.v1.acceptDragCallback);
+    return !accept || accept(to->owner, drag, item) != 0;
+}
+
+// The drop on another list: its owner receives the drag it accepted. 1 when received. Either
+// owner may be gone afterwards.
+int DropOnAnotherList(DataBrowserModel* from, DataBrowserModel* to, DragRef drag, DataBrowserItemID item,
+                      EventModifiers modifiers)
+{
+    OpaqueControlRef* owner = to->owner;
+    int received = 0;
+    if (AnotherListAccepts(from, to, drag, item, modifiers) && Live(owner)) {
+        auto receive = reinterpret_cast<DataBrowserReceiveDragProcPtr>(to->callbacks.u.v1.receiveDragCallback);
+        received = receive(owner, drag, item) ? 1 : 0;
+    }
+    DisposeDrag(drag);
+    if (Live(owner) && B(owner) == to && to->tree) gtk_widget_queue_draw(to->tree);
+    return received;
+}
+
+// What a row drag shows over another list: the row it would go onto, or the whole list for
+// its empty area; taken away when the drag moves on.
+void ShowTheDropOn(DataBrowserModel* m, DataBrowserItemID item, bool whole)
+{
+    GtkTreePath* path = nullptr;
+    if (item) {
+        auto r = m->rows.find(item);
+        if (r != m->rows.end()) path = gtk_tree_model_get_path(Model(m), &r->second);
+    }
+    gtk_tree_view_set_drag_dest_row(GTK_TREE_VIEW(m->tree), path, GTK_TREE_VIEW_DROP_INTO_OR_BEFORE);
+    if (path) gtk_tree_path_free(path);
+    if (whole)
+        gtk_drag_highlight(m->tree);
+    else
+        gtk_drag_unhighlight(m->tree);
+}
+
+void ForgetTheDropShownOn(OpaqueControlRef* list)
+{
+    if (!list || !Live(list)) return;
+    if (DataBrowserModel* m = B(list); m && m->tree) ShowTheDropOn(m, 0, false);
 }
 
 }  // namespace
@@ -373,7 +481,7 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     GtkTreeViewColumn* column = nullptr;
     const DataBrowserItemID id = ItemAtBin(m, ev->x, ev->y, &column);
     if (!id) return FALSE;
-    if (ev->type == GDK_2BUTTON_PRESS && DragsRows(m)) {
+    if (ev->type == GDK_2BUTTON_PRESS && (DragsRows(m) || DragsRowsOutOnly(m))) {
         m->press = {};
         PlatformActivateDataBrowserItem(m->owner, id);
         return TRUE;
@@ -387,7 +495,8 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     // A check box cell toggles as the toolkit's own press would.
     if (col && col->type == kDataBrowserCheckboxType) return FALSE;
     if (TogglesTheRow(m, widget, ev, id)) return TRUE;
-    if (!DragsRows(m) || (ev->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK))) return FALSE;
+    if (ev->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK)) return FALSE;
+    if (!DragsRows(m) && !WouldDragTheRowOut(m, id)) return FALSE;
     if (!AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true)) return FALSE;
     m->press = {};
     m->press.item = id;
@@ -429,13 +538,34 @@ gboolean OnRowsMotion(GtkWidget* widget, GdkEventMotion* ev, gpointer data)
             return TRUE;
         }
     }
-    // Near the edges the rows scroll, one row per move.
-    const int binHeight = gdk_window_get_height(gtk_tree_view_get_bin_window(tv));
-    if (GtkAdjustment* v = VAdj(m); v && (ev->y < 0 || ev->y > binHeight))
+    OpaqueControlRef* owner = m->owner;
+    // Over another list of the program, that list shows where the rows would go.
+    double otherX = 0, otherY = 0;
+    DataBrowserModel* other = ListUnderThePointer(&otherX, &otherY);
+    if (other == m) other = nullptr;
+    if (press.over && (!other || press.over != other->owner)) ForgetTheDropShownOn(press.over);
+    press.over = nullptr;
+    if (other) {
+        gtk_tree_view_set_drag_dest_row(tv, nullptr, GTK_TREE_VIEW_DROP_BEFORE);
+        OpaqueControlRef* otherOwner = other->owner;
+        const DataBrowserItemID onto = ItemAtBin(other, otherX, otherY);
+        const bool accepted = AnotherListAccepts(m, other, press.drag, onto, ModifiersOf(ev->state));
+        if (!Live(owner)) return TRUE;
+        if (Live(otherOwner) && B(otherOwner) == other && other->tree) {
+            ShowTheDropOn(other, accepted ? onto : 0, accepted && !onto);
+            m->press.over = otherOwner;
+        }
+        return TRUE;
+    }
+    // Near the top and bottom edges the rows scroll, one row per move, in a list the rows
+    // can be dropped in; a drag on its way to another list leaves the list as it is.
+    GdkWindow* bin = gtk_tree_view_get_bin_window(tv);
+    const int binHeight = gdk_window_get_height(bin);
+    const bool beside = ev->x < 0 || ev->x > gdk_window_get_width(bin);
+    if (GtkAdjustment* v = VAdj(m); v && DragsRows(m) && !beside && (ev->y < 0 || ev->y > binHeight))
         gtk_adjustment_set_value(v, gtk_adjustment_get_value(v) + (ev->y < 0 ? -m->rowHeight : m->rowHeight));
     const DataBrowserItemID over = ItemAtBin(m, ev->x, ev->y);
-    OpaqueControlRef* owner = m->owner;
-    const bool accepted = over && AcceptRowDrop(m, press.drag, over, ModifiersOf(ev->state));
+    const bool accepted = over && DragsRows(m) && AcceptRowDrop(m, press.drag, over, ModifiersOf(ev->state));
     if (!Live(owner)) return TRUE;
     GtkTreePath* path = nullptr;
     if (accepted) {
@@ -454,8 +584,16 @@ gboolean OnRowsRelease(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     const DataBrowserModel::RowPress press = m->press;
     m->press = {};
     gtk_tree_view_set_drag_dest_row(GTK_TREE_VIEW(widget), nullptr, GTK_TREE_VIEW_DROP_BEFORE);
+    ForgetTheDropShownOn(press.over);
     if (press.drag) {
-        FinishRowDrag(m, press.drag, ItemAtBin(m, ev->x, ev->y), ModifiersOf(ev->state));
+        double otherX = 0, otherY = 0;
+        DataBrowserModel* other = ListUnderThePointer(&otherX, &otherY);
+        if (other && other != m)
+            DropOnAnotherList(m, other, press.drag, ItemAtBin(other, otherX, otherY), ModifiersOf(ev->state));
+        else if (DragsRows(m))
+            FinishRowDrag(m, press.drag, ItemAtBin(m, ev->x, ev->y), ModifiersOf(ev->state));
+        else
+            DisposeDrag(press.drag);
         return TRUE;
     }
     // A click without a drag: a row of a larger selection becomes the only one.

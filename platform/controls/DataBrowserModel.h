@@ -52,6 +52,7 @@ struct DataBrowserModel {
         bool pending = false, wasSelected = false;
         DragRef drag = nullptr;
         DataBrowserPropertyID editable = 0;   // the pressed cell's column, when its text can be edited
+        OpaqueControlRef* over = nullptr;     // another list the drag shows its drop on
     } press;
     uint32_t pressCount = 0;   // every press on the rows; a pending edit waits for no other
     DataBrowserDropCallbacks drops{};
@@ -99,6 +100,11 @@ namespace controls_internal {
 enum { kColumnItem = 0 };
 
 DataBrowserModel* B(ControlRef control);
+
+// The key under which a list's tree view holds its model, for a row dragged from another
+// list to find the list under the pointer.
+inline constexpr char kModelOfTheTree[] = "quorel-data-browser";
+
 GtkTreeModel* Model(DataBrowserModel* m);
 void Notify(DataBrowserModel* m, DataBrowserItemID item, DataBrowserItemNotification message);
 bool AskBoolean(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropertyID property, bool fallback);

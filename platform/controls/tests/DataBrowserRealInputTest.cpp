@@ -4,9 +4,10 @@
 // to a list of several picks or takes it out, also while another window has the keyboard
 // focus, as a palette's list does. The suite moves the server's pointer, so it runs on its
 // own. A click on the selected row's editable text edits it, also in a list that drags its
-// rows.
+// rows. Rows dragged out of a list reach another list.
 #include "platform/controls/Controls.h"
 #include "platform/controls/tests/TextColumnList.h"
+#include "platform/drag/Drag.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -329,4 +330,157 @@ TEST_F(DataBrowserRealInputTest, ALetterTypedIntoAListIsTextInputWithThatListFoc
     EXPECT_TRUE(PumpUntil(SomethingWasTyped, &typed, 2000)) << "the letter never reached the window";
     EXPECT_EQ(typed.text, u"z");
     EXPECT_EQ(typed.focus, second) << "the text went to the list focused before";
+}
+
+namespace {
+
+// A list whose owner drags its rows out (while `dragsOut`), and one that takes what is
+// dropped on it and notes it.
+struct RowsDraggedOut {
+    bool dragsOut = true;
+    int received = 0;
+    DataBrowserItemID onto = 99;
+    std::vector<DataBrowserItemID> rows;
+    DragAttributes attributes = 0;
+} gDraggedOut;
+
+Boolean AddTheRowsNumber(ControlRef, DragRef drag, DataBrowserItemID item, DragItemRef* ref)
+{
+    if (!gDraggedOut.dragsOut) return false;
+    return AddDragItemFlavor(drag, *ref, 'magn', &item, sizeof item, flavorSenderOnly) == noErr;
+}
+
+Boolean AcceptEveryDrag(ControlRef, DragRef, DataBrowserItemID) { return true; }
+
+Boolean NoteTheDrop(ControlRef, DragRef drag, DataBrowserItemID item)
+{
+    ++gDraggedOut.received;
+    gDraggedOut.onto = item;
+    gDraggedOut.rows.clear();
+    GetDragAttributes(drag, &gDraggedOut.attributes);
+    UInt16 count = 0;
+    CountDragItems(drag, &count);
+    for (UInt16 k = 1; k <= count; ++k) {
+        DragItemRef ref = 0;
+        DataBrowserItemID row = 0;
+        Size size = sizeof row;
+        if (GetDragItemReferenceNumber(drag, k, &ref) == noErr && GetFlavorData(drag, ref, 'magn', &row, &size, 0) == noErr)
+            gDraggedOut.rows.push_back(row);
+    }
+    return true;
+}
+
+void AddTheDragCallbacks(ControlRef list, bool source)
+{
+    DataBrowserCallbacks callbacks;
+    GetDataBrowserCallbacks(list, &callbacks);
+    if (source) {
+        callbacks.u.v1.addDragItemCallback = reinterpret_cast<void*>(AddTheRowsNumber);
+    } else {
+        callbacks.u.v1.acceptDragCallback = reinterpret_cast<void*>(AcceptEveryDrag);
+        callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(NoteTheDrop);
+    }
+    SetDataBrowserCallbacks(list, &callbacks);
+}
+
+// A press, a move in steps to the other point and a release, with the server's pointer.
+void DragWithThePointer(int fromH, int fromV, int toH, int toV)
+{
+    xtestpointer::MoveTo(fromH, fromV);
+    PumpFor(60);
+    xtestpointer::Button(1, true);
+    PumpFor(60);
+    for (int step = 1; step <= 12; ++step) {
+        xtestpointer::MoveTo(fromH + (toH - fromH) * step / 12, fromV + (toV - fromV) * step / 12);
+        PumpFor(30);
+    }
+    PumpFor(60);
+    xtestpointer::Button(1, false);
+    PumpFor(200);
+}
+
+bool SomethingWasDropped(void*) { return gDraggedOut.received > 0; }
+
+}  // namespace
+
+// Rows dragged from a list whose owner makes their drag items reach another list of the
+// program, in another window (a palette's variables onto a designer's list) or in the same
+// one, onto a row or onto the list's empty area; the drag says which. While the owner makes
+// no drag, a drag over the rows selects them as the toolkit does.
+TEST_F(DataBrowserRealInputTest, RowsDraggedOutOfAListAreDroppedOnAnotherList)
+{
+    ControlRef source = MakeTextColumnList(window_, Rect{10, 10, 150, 400}, TriangleList());
+    ControlRef beside = MakeTextColumnList(window_, Rect{160, 10, 300, 400}, TriangleList());
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(beside, nullptr);
+    SetDataBrowserSelectionFlags(source, kDataBrowserDragSelect | kDataBrowserCmdTogglesSelection);
+    AddTheDragCallbacks(source, true);
+    AddTheDragCallbacks(beside, false);
+    const DataBrowserItemID rows[] = {2, 3, 4, 5};
+    AddDataBrowserItems(source, kDataBrowserNoItem, 4, rows, 0);
+    const DataBrowserItemID besideRows[] = {7, 8};
+    AddDataBrowserItems(beside, kDataBrowserNoItem, 2, besideRows, 0);
+
+    Rect otherFrame{100, 560, 420, 900};
+    WindowRef other = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &otherFrame, &other), noErr);
+    ControlRef target = MakeTextColumnList(other, Rect{10, 10, 300, 300}, TriangleList());
+    ASSERT_NE(target, nullptr);
+    AddTheDragCallbacks(target, false);
+    const DataBrowserItemID targetRows[] = {7, 8};
+    AddDataBrowserItems(target, kDataBrowserNoItem, 2, targetRows, 0);
+    ShowWindow(window_);
+    ShowWindow(other);
+    PumpUntil(WindowShown, window_, 3000);
+    PumpUntil(WindowShown, other, 3000);
+    PumpFor(300);
+
+    GList* scrollers = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)));
+    ASSERT_EQ(g_list_length(scrollers), 2u);
+    GtkWidget* sourceTree = gtk_bin_get_child(GTK_BIN(g_list_nth_data(scrollers, 0)));
+    GtkWidget* besideTree = gtk_bin_get_child(GTK_BIN(g_list_nth_data(scrollers, 1)));
+    g_list_free(scrollers);
+    GtkWidget* targetTree = TheListsTree(other);
+    ASSERT_NE(targetTree, nullptr);
+
+    struct Drag {
+        const char* what;
+        GtkWidget* tree;
+        const char* row;     // the row dropped on; null: the list's empty area, below its rows
+        DataBrowserItemID onto;
+        bool sameWindow;
+    };
+    const Drag drags[] = {{"onto a row of another window's list", targetTree, "1", 8, false},
+                          {"onto another window's empty list area", targetTree, nullptr, kDataBrowserNoItem, false},
+                          {"onto a row of a list beside it", besideTree, "0", 7, true}};
+    ToolkitCriticals criticals;
+    for (const Drag& d : drags) {
+        SCOPED_TRACE(d.what);
+        gDraggedOut = RowsDraggedOut{};
+        int fromH = 0, fromV = 0, toH = 0, toV = 0;
+        ASSERT_TRUE(TriangleListPoint(sourceTree, "1", false, &fromH, &fromV));
+        ASSERT_TRUE(TriangleListPoint(d.tree, d.row ? d.row : "1", false, &toH, &toV));
+        if (!d.row) toV += 60;
+        DragWithThePointer(fromH, fromV, toH, toV);
+        ASSERT_TRUE(PumpUntil(SomethingWasDropped, nullptr, 2000)) << "nothing was dropped";
+        EXPECT_EQ(gDraggedOut.received, 1);
+        EXPECT_EQ(gDraggedOut.onto, d.onto);
+        EXPECT_EQ(gDraggedOut.rows, std::vector<DataBrowserItemID>{3});
+        EXPECT_TRUE(gDraggedOut.attributes & kDragInsideSenderApplication);
+        EXPECT_EQ((gDraggedOut.attributes & kDragInsideSenderWindow) != 0, d.sameWindow);
+    }
+
+    // The owner makes no drag: the drag over rows 2 to 4 picks them, and drops nothing.
+    gDraggedOut = RowsDraggedOut{};
+    gDraggedOut.dragsOut = false;
+    int fromH = 0, fromV = 0, toH = 0, toV = 0;
+    ASSERT_TRUE(TriangleListPoint(sourceTree, "0", false, &fromH, &fromV));
+    ASSERT_TRUE(TriangleListPoint(sourceTree, "2", false, &toH, &toV));
+    DragWithThePointer(fromH, fromV, toH, toV);
+    PumpFor(200);
+    EXPECT_EQ(gDraggedOut.received, 0);
+    for (DataBrowserItemID row : {2u, 3u, 4u}) EXPECT_TRUE(IsDataBrowserItemSelected(source, row)) << row;
+    EXPECT_FALSE(IsDataBrowserItemSelected(source, 5));
+    EXPECT_EQ(criticals.Count(), 0) << criticals.First();
+    DisposeWindow(other);
 }
