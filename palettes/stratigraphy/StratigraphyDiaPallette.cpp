@@ -91,18 +91,35 @@ std::string FieldText(double value)
     return text;
 }
 
+// A label ends where the control it names begins (`right`).
 struct Label {
     const char* text;
-    int x, bottom;
+    int x, bottom, right;
 };
 const Label kColumnLabels[] = {
-    {"Column Type:", 8, 29}, {"Title:", 8, 61},    {"X-axis:", 8, 84},     {"Text Col:", 8, 107}, {"Line:", 8, 134},
-    {"Frame:", 8, 157},      {"RMD:", 8, 184},     {"X-Scale:", 8, 207},   {"CG Spacing:", 8, 230},
-    {"CG Width:", 8, 253},   {"Bar Width:", 8, 276}, {"Format:", 8, 303}, {"Dec. Places:", 8, 326},
-    {"Min.:", 8, 383},       {"Max.:", 206, 383},  {"Step:", 411, 383},
+    {"Column Type:", 8, 29, 77}, {"Title:", 8, 61, 54},        {"X-axis:", 8, 84, 54},     {"Text Col:", 8, 107, 54},
+    {"Line:", 8, 134, 54},       {"Frame:", 8, 157, 54},       {"RMD:", 8, 184, 54},       {"X-Scale:", 8, 207, 54},
+    {"CG Spacing:", 8, 230, 84}, {"CG Width:", 8, 253, 84},    {"Bar Width:", 8, 276, 84}, {"Format:", 8, 303, 74},
+    {"Dec. Places:", 8, 326, 85}, {"Min.:", 8, 383, 38},       {"Max.:", 206, 383, 240},   {"Step:", 411, 383, 443},
 };
-const Label kDiagramLabels[] = {
-    {"Header Size:", 162, 275}, {"Axis Top:", 162, 299}, {"CGL Offset:", 162, 323}, {"Top Offset:", 162, 347}};
+// Just inside their group's frame, for the room their pop-ups leave them.
+const Label kDiagramLabels[] = {{"Header Size:", 158, 275, 222},
+                                {"Axis Top:", 158, 299, 222},
+                                {"CGL Offset:", 158, 323, 222},
+                                {"Top Offset:", 158, 347, 222}};
+
+// The labels' font: bold where the label fits before its control in it, else the plain
+// small font, else the smaller label font, so that no label runs under its control.
+ThemeFontID LabelFont(CFStringRef text, const Label& label)
+{
+    const int room = label.right - label.x - 2;
+    for (ThemeFontID font : {kThemeSmallEmphasizedSystemFont, kThemeSmallSystemFont}) {
+        Point size{0, 0};
+        if (GetThemeTextDimensions(text, font, kThemeStateActive, false, &size, nullptr) == noErr && size.h <= room)
+            return font;
+    }
+    return kThemeLabelFont;
+}
 
 } // namespace
 
@@ -259,6 +276,12 @@ StratigraphyDiaPallette::StratigraphyDiaPallette(NewVariableSelPallette* owner, 
     if (CreateCheckBoxControl(platformWindow, &flip, flipTitle, 0, false, &box[kFlipTitle]) != noErr) box[kFlipTitle] = nullptr;
     if (flipTitle) CFRelease(flipTitle);
     if (need(box[kFlipTitle]) && placard) EmbedControl(box[kFlipTitle], placard);
+    // In the small font of the designer's other controls, its title fits before the list.
+    if (box[kFlipTitle] && TheGlobalApplicationClass) {
+        ControlFontStyleRec style = {};
+        TheGlobalApplicationClass->FillInTheControlFontStyleRec(&style, 1);
+        SetControlFontStyle(box[kFlipTitle], &style);
+    }
 
     const int fieldLeft[3] = {38, 240, 443};
     for (int n = 0; n < 3; ++n) {
@@ -429,11 +452,11 @@ void StratigraphyDiaPallette::DrawLabels()
     auto draw = [](const Label& label, bool grey) {
         CFStringRef text = PlatformCFStringCreateWithUTF8(label.text);
         const int height = 14;
-        const Rect bounds = {label.bottom - height, label.x, label.bottom, label.x + 120};
+        const Rect bounds = {label.bottom - height, label.x, label.bottom, label.right - 2};
         const RGBColor colour = grey ? RGBColor{0x8FFF, 0x8FFF, 0x8FFF} : RGBColor{0, 0, 0};
         RGBForeColor(&colour);
-        DrawThemeTextBox(text, kThemeSmallEmphasizedSystemFont, grey ? kThemeStateInactive : kThemeStateActive, false,
-                         &bounds, teFlushLeft, nullptr);
+        DrawThemeTextBox(text, LabelFont(text, label), grey ? kThemeStateInactive : kThemeStateActive, false, &bounds,
+                         teFlushLeft, nullptr);
         if (text) CFRelease(text);
     };
     for (const Label& label : kColumnLabels) draw(label, !columnControlsActive);

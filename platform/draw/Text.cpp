@@ -580,14 +580,31 @@ static PangoLayout* ThemeLayout(cairo_t* cr, CFStringRef text, ThemeFontID fontI
     int face;
     ThemeFontSpec(fontID, &family, &size, &face);
     PangoLayout* layout = MakeTextLayout(cr, family, face, size, CFText(text));
+    // A text not wrapped to the width is one line however wide: Pango breaks a layout of a
+    // width into lines, so only a wrapped one gets it, and the drawing places a line by
+    // its justification itself.
     if (wrap && width > 0) {
         pango_layout_set_width(layout, width * PANGO_SCALE);
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_alignment(layout, just == teCenter ? PANGO_ALIGN_CENTER : just == teFlushRight ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
     }
-    if (width > 0) pango_layout_set_width(layout, width * PANGO_SCALE);
-    pango_layout_set_alignment(layout, just == teCenter ? PANGO_ALIGN_CENTER : just == teFlushRight ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
-    if (!wrap) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
     return layout;
+}
+
+// Where a line not wrapped to its box starts, after the box's left: its justification in
+// the box's width (a line wider than the box starts at the left for left justification).
+static double UnwrappedLineOffset(PangoLayout* layout, Boolean wrap, int width, int16_t just) {
+    if (wrap || width <= 0 || (just != teCenter && just != teFlushRight)) return 0;
+    // In Pango's units and with its rounding, as its own alignment of a line in a width.
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const int boxWidth = width * PANGO_SCALE;
+    int offset = boxWidth - logical.width;
+    if (just == teCenter) {
+        offset = (boxWidth - logical.width) / 2;
+        if (((boxWidth | logical.width) & (PANGO_SCALE - 1)) == 0) offset = PANGO_UNITS_ROUND(offset);
+    }
+    return (double)offset / PANGO_SCALE;
 }
 
 OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState state, Boolean wrapToWidth, const Rect* bounds, int16_t just, CGContextRef context) {
@@ -644,7 +661,7 @@ OSStatus DrawThemeTextBox(CFStringRef text, ThemeFontID fontID, ThemeDrawState s
     } else {
         ApplyFillSource(context);  // in a Quartz context the text takes the fill colour
     }
-    cairo_move_to(cr, bounds->left, bounds->top);
+    cairo_move_to(cr, bounds->left + UnwrappedLineOffset(layout, wrapToWidth, width, just), bounds->top);
     if (glyphs)
         ShowGlyphs(cr, *glyphs);
     else

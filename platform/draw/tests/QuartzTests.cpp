@@ -607,6 +607,41 @@ TEST(ThemeText, FontsDimensionsAndTruncation) {
     CFRelease(s);
 }
 
+// A text drawn in a box without wrapping is one line however narrow the box: a label wider
+// than the room before its control was broken at its space, and its second word drawn
+// under the first. Wrapped, the same text takes two lines. A right-justified line that fits
+// ends at the box's right.
+TEST(ThemeText, AnUnwrappedTextIsOneLineAndAWrappedOneBreaks) {
+    CFStringRef s = CFStringCreateWithCString(nullptr, "Header Size:", kCFStringEncodingUTF8);
+    Point one{0, 0};
+    ASSERT_EQ(GetThemeTextDimensions(s, kThemeSmallSystemFont, kThemeStateActive, false, &one, nullptr), noErr);
+    auto inkRows = [&](Boolean wrap, int16_t just, int width, int* right) {
+        Bitmap b(160, 60);
+        CGContextTranslateCTM(b.context, 0, b.height);
+        CGContextScaleCTM(b.context, 1, -1);
+        CGContextSetRGBFillColor(b.context, 0, 0, 0, 1);
+        const Rect box{2, 4, 58, static_cast<int16_t>(4 + width)};
+        EXPECT_EQ(DrawThemeTextBox(s, kThemeSmallSystemFont, kThemeStateActive, wrap, &box, just, b.context), noErr);
+        int lowest = -1;
+        *right = -1;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x)
+                if (IsDark(b.At(x, y))) {
+                    lowest = std::max(lowest, y);
+                    *right = std::max(*right, x);
+                }
+        return lowest;
+    };
+    int right = 0;
+    const int narrow = one.h / 2;
+    EXPECT_LT(inkRows(false, teFlushLeft, narrow, &right), 2 + one.v) << "the unwrapped text took a second line";
+    EXPECT_GT(inkRows(true, teFlushLeft, narrow, &right), 2 + one.v) << "the wrapped text kept one line";
+    inkRows(false, teFlushRight, one.h + 40, &right);
+    EXPECT_GE(right, 4 + one.h + 40 - 4);
+    EXPECT_LT(right, 4 + one.h + 40);
+    CFRelease(s);
+}
+
 // Laid-out texts are kept between draws; what they draw must not depend on that, nor on
 // the transformation the context had the last time one was drawn.
 TEST(ThemeText, KeptTextsDrawAsFreshOnesWhateverTheContextDrewBefore) {
