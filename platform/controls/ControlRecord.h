@@ -95,8 +95,10 @@ struct OpaqueControlRef {
     // Tabs.
     std::vector<std::string> tabNames;
     std::vector<bool> tabEnabled;
-    // Little arrows.
+    // Little arrows: the step, and the arrow of the last press till it is taken
+    // (PlatformTakeTheLastPressedPart).
     int32_t increment = 1;
+    ControlPartCode lastPressedPart = 0;
     // Colour well.
     RGBColor color{0, 0, 0};
     // List boxes.

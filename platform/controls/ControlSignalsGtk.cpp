@@ -147,6 +147,8 @@ gboolean OnArrowPress(GtkWidget* area, GdkEventButton* ev, gpointer data)
     if (!IsControlActive(c) || !IsControlEnabled(c)) return TRUE;
     ControlPartCode part =
         static_cast<ControlPartCode>(GPOINTER_TO_INT(g_object_get_data(G_OBJECT(area), "quorel-part")));
+    // The hit carries no point: the arrow is kept for whoever takes the hit.
+    c->lastPressedPart = part;
     if (c->action) {
         c->action(c, part);
         if (!Live(c)) return TRUE;

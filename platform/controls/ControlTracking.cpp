@@ -219,6 +219,7 @@ static ControlPartCode ApplyClick(OpaqueControlRef* c, ControlPartCode part, Con
         }
         break;
     case kControlKindLittleArrows:
+        c->lastPressedPart = part;
         if (action) action(c, part);
         break;
     case kControlKindUserPane:
@@ -383,6 +384,15 @@ ControlPartCode PlatformClickControl(ControlRef control, ControlPartCode part)
     }
     SendControlHit(c, hit);
     return hit;
+}
+
+ControlPartCode PlatformTakeTheLastPressedPart(ControlRef control)
+{
+    OpaqueControlRef* c = Live(control);
+    if (!c) return kControlNoPart;
+    const ControlPartCode part = c->lastPressedPart;
+    c->lastPressedPart = kControlNoPart;
+    return part;
 }
 
 int PlatformTypeIntoControl(ControlRef control, const char* utf8)

@@ -289,6 +289,12 @@ int DumpControlHierarchyToPath(WindowRef window, const char* path);
 // that follow; both work with and without a display.
 ControlPartCode PlatformClickControl(ControlRef control, ControlPartCode part);
 int PlatformTypeIntoControl(ControlRef control, const char* utf8);
+// The arrow (kControlUpButtonPart or kControlDownButtonPart) of the last press on little
+// arrows, once: the call forgets it, and answers kControlNoPart when none is left (or for
+// any other control). A user's press is taken by the arrows' widget and reaches the window
+// as their hit alone, with no click to find the arrow from; every press notes it here, the
+// widget's, a tracked click's (TrackControl, HandleControlClick) and PlatformClickControl's.
+ControlPartCode PlatformTakeTheLastPressedPart(ControlRef control);
 // The edit control's own handling of the key now being offered to its handlers (a real key
 // press): the toolkit inserts or edits the text before the call returns, as a control's
 // standard handler does at the end of its chain, so that a handler that passes the key on

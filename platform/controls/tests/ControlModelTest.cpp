@@ -332,6 +332,42 @@ TEST_F(ControlModelTest, ClicksToggleSwitchRadioGroupsAndSendHitsAndCommands)
     EXPECT_EQ(log.hits.size(), expected.size());
 }
 
+// Little arrows' hits carry no point, so the arrow of each press is kept for the one who
+// takes the hit, once: a scripted click and a tracked click at a point note the same way.
+TEST_F(ControlModelTest, LittleArrowsKeepTheArrowOfTheirLastPressTillItIsTaken)
+{
+    Rect r{40, 100, 63, 113};
+    ControlRef arrows = nullptr, button = nullptr;
+    ASSERT_EQ(CreateLittleArrowsControl(window_, &r, 5, 0, 10, 1, &arrows), noErr);
+    Rect br{70, 10, 90, 90};
+    ASSERT_EQ(CreatePushButtonControl(window_, &br, CFSTR("OK"), &button), noErr);
+    EXPECT_EQ(PlatformTakeTheLastPressedPart(arrows), kControlNoPart) << "nothing pressed yet";
+
+    auto takenOnce = [&](ControlPartCode part, const char* how) {
+        EXPECT_EQ(PlatformTakeTheLastPressedPart(arrows), part) << how;
+        EXPECT_EQ(PlatformTakeTheLastPressedPart(arrows), kControlNoPart) << how << ": taken once";
+    };
+    for (ControlPartCode part : {kControlUpButtonPart, kControlDownButtonPart}) {
+        EXPECT_EQ(PlatformClickControl(arrows, part), part);
+        takenOnce(part, "scripted");
+        const Point at{part == kControlUpButtonPart ? 44 : 60, 106};
+        EXPECT_EQ(HandleControlClick(arrows, at, 0, nullptr), part);
+        takenOnce(part, "tracked");
+        EXPECT_EQ(GetControl32BitValue(arrows), 5) << "the arrows change no value of their own";
+    }
+    // The later of two presses is the one kept.
+    PlatformClickControl(arrows, kControlUpButtonPart);
+    PlatformClickControl(arrows, kControlDownButtonPart);
+    EXPECT_EQ(PlatformTakeTheLastPressedPart(arrows), kControlDownButtonPart);
+    // Inactive arrows take no press; other controls keep no arrow.
+    DeactivateControl(arrows);
+    EXPECT_EQ(PlatformClickControl(arrows, kControlUpButtonPart), kControlNoPart);
+    EXPECT_EQ(PlatformTakeTheLastPressedPart(arrows), kControlNoPart);
+    PlatformClickControl(button, 0);
+    EXPECT_EQ(PlatformTakeTheLastPressedPart(button), kControlNoPart);
+    EXPECT_EQ(PlatformTakeTheLastPressedPart(nullptr), kControlNoPart);
+}
+
 std::vector<ControlPartCode> gActions;
 void RecordAction(ControlRef, ControlPartCode part)
 {

@@ -1,7 +1,9 @@
 // A slider's thumb dragged with the server's own pointer in a window that tracks its
 // controls, and in a dialog: the value follows the pointer while the button is held, the
 // action sees each new value and the widget shows it, and the release leaves the value
-// under the pointer. The suite moves the server's pointer, so it runs on its own.
+// under the pointer. Presses on little arrows: their widget takes the press and sends the
+// window their hit, which carries no point, so the arrow pressed is kept for whoever takes
+// the hit, once. The suites move the server's pointer, so they run on their own.
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
@@ -259,3 +261,51 @@ TEST_F(SliderDragRealInputTest, AScrollBarsThumbMovesTheValueWithTheHandWhileHel
     for (SInt32 v : {20, 40, 60}) EXPECT_NE(std::find(seen.values.begin(), seen.values.end(), v), seen.values.end()) << v;
     for (size_t i = 1; i < seen.values.size(); ++i) EXPECT_GE(seen.values[i], seen.values[i - 1]) << i;
 }
+
+namespace {
+
+std::vector<ControlPartCode> gArrowHits;
+
+OSStatus NoteTheArrowsHit(EventHandlerCallRef, EventRef event, void*)
+{
+    ControlPartCode part = kControlNoPart;
+    GetEventParameter(event, kEventParamControlPart, typeControlPartCode, nullptr, sizeof part, nullptr, &part);
+    gArrowHits.push_back(part);
+    return noErr;
+}
+
+// The window of the slider's suite, which does not track its controls: their widgets take
+// their presses.
+class LittleArrowsRealInputTest : public SliderDragRealInputTest {};
+
+TEST_F(LittleArrowsRealInputTest, EachArrowPressedIsReportedOnceAndThenForgotten)
+{
+    // The 13 by 23 rectangle of the dialogs' arrows.
+    Rect bounds{40, 60, 63, 73};
+    ControlRef arrows = nullptr;
+    ASSERT_EQ(CreateLittleArrowsControl(window_, &bounds, 5, 0, 10, 1, &arrows), noErr);
+    const EventTypeSpec hit = {kEventClassControl, kEventControlHit};
+    ASSERT_EQ(InstallControlEventHandler(arrows, NewEventHandlerUPP(NoteTheArrowsHit), 1, &hit, nullptr, nullptr),
+              noErr);
+    ShowTheWindow();
+
+    Rect content{};
+    GetWindowBounds(window_, kWindowContentRgn, &content);
+    const int h = content.left + (bounds.left + bounds.right) / 2;
+    for (ControlPartCode part : {kControlUpButtonPart, kControlDownButtonPart, kControlUpButtonPart}) {
+        SCOPED_TRACE(part == kControlUpButtonPart ? "up" : "down");
+        gArrowHits.clear();
+        xtestpointer::MoveTo(h, content.top + (part == kControlUpButtonPart ? bounds.top + 4 : bounds.bottom - 4));
+        PumpFor(20);
+        xtestpointer::Button(1, true);
+        xtestpointer::Button(1, false);
+        ASSERT_TRUE(PumpUntil([](void*) { return !gArrowHits.empty(); }, nullptr, 5000)) << "the press sent no hit";
+        PumpFor(20);
+        EXPECT_EQ(gArrowHits, std::vector<ControlPartCode>{part}) << "one hit of the arrow pressed";
+        EXPECT_EQ(PlatformTakeTheLastPressedPart(arrows), part);
+        EXPECT_EQ(PlatformTakeTheLastPressedPart(arrows), kControlNoPart) << "taken once";
+    }
+    EXPECT_EQ(GetControl32BitValue(arrows), 5) << "the arrows change no value of their own";
+}
+
+}  // namespace
