@@ -494,39 +494,18 @@ void AttributeDialogBase::WriteGroup(const SliderGroup& group)
     if (group.write) group.write(UDialogUtils::GetItemValue(dialogRecord, group.slider));
 }
 
-// Little arrows in a slider's place change no value of their own, and their press may reach
-// the dialog as a hit alone: the part pressed is noted as the press happens.
-void AttributeDialogBase::NoteTheArrowPressed(ControlRef control, short part)
-{
-    auto* dialog = control ? reinterpret_cast<AttributeDialogBase*>(GetControlReference(control)) : nullptr;
-    if (!dialog) return;
-    dialog->clickControl = control;
-    dialog->clickPart = part;
-}
-
-void AttributeDialogBase::AddSliderGroup(SliderGroup group)
-{
-    TakeControlReference(group.slider);
-    ControlRef control = dialogRecord ? UDialogUtils::GetItemControlHandle(dialogRecord, group.slider) : nullptr;
-    ControlKind kind{};
-    if (control && GetControlKind(control, &kind) == noErr && kind.kind == kControlKindLittleArrows)
-        SetControlAction(control, NoteTheArrowPressed);
-    sliderGroups.push_back(std::move(group));
-}
-
 void AttributeDialogBase::ApplySliderGroupHit(const SliderGroup& group, short item)
 {
-    // A press on the little arrows' up arrow steps the group up, one on the down arrow down,
-    // within the arrows' range.
-    ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, group.slider);
-    if (item == group.slider && control && control == clickControl) {
-        if (clickPart == kControlUpButtonPart)
-            UDialogUtils::IncreaseSliderEditControlGroup(dialogRecord, group.field, group.slider);
-        else if (clickPart == kControlDownButtonPart)
-            UDialogUtils::DecreaseSliderEditControlGroup(dialogRecord, group.field, group.slider);
-        clickControl = nullptr;
-    }
+    // Little arrows in a slider's place change no value of their own, and a real press
+    // reaches the dialog as their hit alone: the arrow they noted steps the group up or down
+    // within the arrows' range (a slider notes none).
     if (item == group.slider) {
+        const ControlPartCode part =
+            PlatformTakeTheLastPressedPart(UDialogUtils::GetItemControlHandle(dialogRecord, group.slider));
+        if (part == kControlUpButtonPart)
+            UDialogUtils::IncreaseSliderEditControlGroup(dialogRecord, group.field, group.slider);
+        else if (part == kControlDownButtonPart)
+            UDialogUtils::DecreaseSliderEditControlGroup(dialogRecord, group.field, group.slider);
         if (group.snap) {
             const int value = UDialogUtils::GetItemValue(dialogRecord, group.slider);
             const int snapped = group.snap(value);

@@ -137,7 +137,11 @@ protected:
     void SetAnimationStep(int step) { animationStep = step; }
 
     // The live controls find the dialog through their reference value from here on.
-    void AddSliderGroup(SliderGroup group);
+    void AddSliderGroup(SliderGroup group)
+    {
+        TakeControlReference(group.slider);
+        sliderGroups.push_back(std::move(group));
+    }
     void AddColourButton(ColourButton button)
     {
         TakeControlReference(button.button);
@@ -258,10 +262,6 @@ private:
     int inClick = 0;
     int pickerOpenings = 0;
     EventModifiers clickModifiers = 0;
-    // The little arrows last pressed and the arrow: a hit of theirs steps by it.
-    static void NoteTheArrowPressed(ControlRef control, short part);
-    ControlRef clickControl = nullptr;
-    ControlPartCode clickPart = 0;
     short lastFocusedItem = 0;
     std::vector<MenuRef> ownMenus;
 };

@@ -290,14 +290,16 @@ TEST_F(CurveFitDialogTest, PressesOnTheOrderArrowsStepTheOrderWithinItsRange)
     }
     for (int k = 0; k < 6; ++k) press(false);
     EXPECT_EQ(ValueOf(29), 2) << "not below two";
-    // A real click is taken by the arrows' own widget, which runs their action with the arrow
-    // pressed and then hands the dialog their hit alone.
+    // A real click is taken by the arrows' own widget, which notes the arrow pressed and then
+    // hands the dialog their hit alone.
     ControlRef control = UDialogUtils::GetItemControlHandle(r, 29);
-    ControlActionUPP action = GetControlAction(control);
-    ASSERT_NE(action, nullptr);
-    action(control, kControlUpButtonPart);
-    Click(29);
-    EXPECT_EQ(ValueOf(29), 3);
+    for (const auto& [part, expected] : std::vector<std::pair<ControlPartCode, int>>{
+             {kControlUpButtonPart, 3}, {kControlUpButtonPart, 4}, {kControlDownButtonPart, 3}}) {
+        PlatformClickControl(control, part);
+        FlushEvents(everyEvent, 0);   // the hit it posted, handed to the dialog here
+        Click(29);
+        EXPECT_EQ(ValueOf(29), expected);
+    }
     Click(29);
     EXPECT_EQ(ValueOf(29), 3) << "a hit without a press steps nothing";
 }
