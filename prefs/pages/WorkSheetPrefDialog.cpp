@@ -138,10 +138,6 @@ void WorkSheetPrefDialog::FillTheItems()
     inttostr(text, sizeof text, decimals);
     UDialogUtils::SetItemTextWithCString(dialogRecord, kDecimalsTextItem, text);
     UDialogUtils::SetItemValue(dialogRecord, kDecimalsArrowsItem, static_cast<int16_t>(decimals));
-    if (ControlRef arrows = UDialogUtils::GetItemControlHandle(dialogRecord, kDecimalsArrowsItem)) {
-        SetControlReference(arrows, reinterpret_cast<SRefCon>(this));
-        SetControlAction(arrows, NoteTheArrowPressed);
-    }
     UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kDateFormItem, DateFormAsPopupItem(form));
     UDialogUtils::SetItemValue(dialogRecord, kSecondsItem, seconds ? 1 : 0);
     UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, kDateReadingChoiceItem, static_cast<int16_t>(choice));
@@ -182,26 +178,13 @@ void WorkSheetPrefDialog::ShowTheDateReadingMode()
     UDialogUtils::EnableDialogItem(dialogRecord, kSystemFormItem, !formats);
 }
 
-void WorkSheetPrefDialog::NoteTheArrowPressed(ControlRef control, short part)
-{
-    if (auto* page = control ? reinterpret_cast<WorkSheetPrefDialog*>(GetControlReference(control)) : nullptr)
-        page->pressedArrow = part;
-}
-
 void WorkSheetPrefDialog::StepTheDecimals()
 {
-    ControlRef arrows = UDialogUtils::GetItemControlHandle(dialogRecord, kDecimalsArrowsItem);
-    if (!arrows || !platformWindow) return;
-    // The arrow pressed decides: noted as the press happens, since a real press is taken by
-    // the arrows themselves and reaches the page as their hit alone; else the arrow under
-    // the page's last mouse-down.
-    ControlPartCode part = pressedArrow;
-    pressedArrow = kControlNoPart;
-    if (part == kControlNoPart) {
-        ControlRef under = nullptr;
-        part = FindControl(lastMouse, platformWindow, &under);
-        if (under != arrows) return;
-    }
+    // The arrow pressed decides: a real press is taken by the arrows themselves and reaches
+    // the page as their hit alone, so the arrows noted it.
+    const ControlPartCode part =
+        PlatformTakeTheLastPressedPart(UDialogUtils::GetItemControlHandle(dialogRecord, kDecimalsArrowsItem));
+    if (part != kControlUpButtonPart && part != kControlDownButtonPart) return;
     if (part == kControlUpButtonPart && decimals <= kMostDecimals - 1) ++decimals;
     else if (part == kControlDownButtonPart && decimals > 0) --decimals;
     UDialogUtils::SetItemValue(dialogRecord, kDecimalsArrowsItem, static_cast<int16_t>(decimals));
@@ -237,11 +220,6 @@ void WorkSheetPrefDialog::HandleClick(EventRecord& event)
 {
     if (!dialogRecord) return;
     CheckForMouseUpEvent(event);
-    lastMouse = event.where;
-    if (platformWindow) {
-        const PortScope port(windowPort);
-        GlobalToLocal(&lastMouse);
-    }
     // The page's clicks open the colour picker from its button; a page without that
     // button takes no clicks.
     if (resourceID == kWorkSheetPreferencesPageID && colourButtonMissing) {

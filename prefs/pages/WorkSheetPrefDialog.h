@@ -50,7 +50,6 @@ private:
     int FillThePageOnlyItems();
     void ShowTheDateReadingMode();
     void StepTheDecimals();
-    static void NoteTheArrowPressed(ControlRef control, short part);
     void TakeOverUndefinedText(short item, char* field, size_t size);
     void WriteTheItemsInto(uint8_t* dateForm, uint8_t* seconds, int32_t* format, int32_t* numberOfDecimals,
                            int32_t* readingMode, int32_t* readingChoice, char* dateText, size_t dateTextSize);
@@ -61,8 +60,6 @@ private:
     short resourceID = 0;
     RGBColor dialogColour = {0, 0, 0};
     int32_t decimals = 0;
-    Point lastMouse = {0, 0};
-    ControlPartCode pressedArrow = 0;   // the arrow of the decimals pressed last, till its hit
     int32_t clickCounter = 0;
     int32_t colourButtonMissing = 0;
 };

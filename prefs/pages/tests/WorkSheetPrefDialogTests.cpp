@@ -4,6 +4,7 @@
 #include "prefs/pages/WorkSheetPrefDialog.h"
 
 #include "app/window/PortAndKindScopes.h"
+#include "app/window/testing/SettledApplicationLoop.h"
 #include "app/window/testing/RecordingWindow.h"
 #include "prefs/testing/PreferencesTest.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -166,16 +167,18 @@ TEST_F(WorkSheetPrefDialogTest, TheArrowsKeepTheDecimalsBetweenZeroAndTwelve)
     ClickItem(*sheet, 6, false);
     EXPECT_EQ(sheet->GetNumberOfDecimalsBeingEdited(), 0);
     EXPECT_EQ(ItemText(*sheet, 5), "0");
-    // A real press is taken by the arrows' own widget, which runs their action with the
-    // arrow pressed and hands the page their hit alone: the last click (the down arrow's)
-    // does not decide.
+    // A real press is taken by the arrows' own widget, which hands the page their hit alone:
+    // the arrow they noted decides, not the last click (the down arrow's).
     ControlRef arrows = UDialogUtils::GetItemControlHandle(sheet->GetfDialogPtr(), 6);
-    ControlActionUPP action = GetControlAction(arrows);
-    ASSERT_NE(action, nullptr);
-    action(arrows, kControlUpButtonPart);
+    for (const auto& [part, expected] : std::vector<std::pair<ControlPartCode, int>>{
+             {kControlUpButtonPart, 1}, {kControlUpButtonPart, 2}, {kControlDownButtonPart, 1}}) {
+        PlatformClickControl(arrows, part);
+        DispatchUntilSettled();
+        EXPECT_EQ(sheet->GetNumberOfDecimalsBeingEdited(), expected);
+        EXPECT_EQ(ItemText(*sheet, 5), std::to_string(expected));
+    }
     sheet->HandleItemHit(6);
-    EXPECT_EQ(sheet->GetNumberOfDecimalsBeingEdited(), 1);
-    EXPECT_EQ(ItemText(*sheet, 5), "1");
+    EXPECT_EQ(sheet->GetNumberOfDecimalsBeingEdited(), 1) << "a hit with no arrow pressed steps nothing";
     sheet->HandleItemHit(1);
     EXPECT_EQ(parent.GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow()->numberOfDecimals, 1);
 }
