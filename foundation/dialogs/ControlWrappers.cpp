@@ -500,13 +500,11 @@ int SetUpEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t ar
     return WriteNumberIntoField(f, GetControl32BitValue(a));
 }
 
-int IncDecEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t arrows, Point where,
-                                      WindowRef window)
+int IncDecEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t arrows, ControlPartCode part)
 {
     ControlRef f = ItemControl(dialog, field), a = ItemControl(dialog, arrows);
     if (!f || !a) return 0;
-    ControlRef hit = nullptr;
-    const int64_t step = FindControl(where, window, &hit) == kControlUpButtonPart ? 1 : -1;
+    const int64_t step = part == kControlUpButtonPart ? 1 : -1;
     const int64_t value = std::clamp<int64_t>(GetControl32BitValue(a) + step, GetControl32BitMinimum(a),
                                               GetControl32BitMaximum(a));
     SetControl32BitValue(a, static_cast<int32_t>(value));

@@ -73,10 +73,11 @@ int UpdateEditTextArrowsCombinationFromText(DialogRef dialog, int16_t field, int
 
 // The same over the arrows' 32-bit values, for counts beyond 32767: the arrows keep the
 // value within their range; the text of GetValuesFromArrowsCombination32 needs 12 bytes.
+// The step is the arrow pressed (PlatformTakeTheLastPressedPart of the arrows): the up
+// arrow adds 1, any other part subtracts 1.
 int SetUpEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t arrows, int32_t minimum,
                                      int32_t maximum, int32_t value);
-int IncDecEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t arrows, Point where,
-                                      WindowRef window);
+int IncDecEditTextArrowsCombination32(DialogRef dialog, int16_t field, int16_t arrows, ControlPartCode part);
 int GetValuesFromArrowsCombination32(DialogRef dialog, int16_t arrows, char* text, int32_t* value);
 int UpdateEditTextArrowsCombinationFromText32(DialogRef dialog, int16_t field, int16_t arrows);
 

@@ -10,7 +10,6 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
-#include "worksheet/dialogs/properties/NumberFieldKeys.h"
 
 #include <string>
 #include <vector>
@@ -152,12 +151,7 @@ void GotoCellDialog::HandleItemHit(short item)
                 break;
             case kRowArrowsItem:
             case kColumnArrowsItem: {
-                const short field = item == kRowArrowsItem ? kRowItem : kColumnItem;
-                // The arrows take a real press themselves: the arrow pressed is the one under
-                // the pointer.
-                PortScope portScope(windowPort);
-                if (!IncDecEditTextArrowsCombination32(dialogRecord, field, item, PointerAtTheArrows(), platformWindow))
-                    SendCharMessage("Comb bs");
+                StepTheArrowsByThePress(item == kRowArrowsItem ? kRowItem : kColumnItem, item);
                 GoToTheCell();
                 break;
             }

@@ -84,9 +84,7 @@ void MultipleVariableFormatDialog::HandleItemHit(short item)
             TakeTheDecimals();
             break;
         case kFormatDecimalsArrows:
-            if (!IncDecEditTextArrowsCombination32(dialogRecord, kFormatDecimalsField, kFormatDecimalsArrows,
-                                                   PointerAtTheArrows(), platformWindow))
-                SendCharMessage("Comb bs");
+            StepTheArrowsByThePress(kFormatDecimalsField, kFormatDecimalsArrows);
             TakeTheDecimals();
             break;
         case kFormatPopUpItem:

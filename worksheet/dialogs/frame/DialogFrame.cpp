@@ -354,6 +354,15 @@ Rect DialogFrame::ClearTheWellInside(const Rect& bounds, short dv)
     return inside;
 }
 
+void DialogFrame::StepTheArrowsByThePress(short field, short arrows)
+{
+    // The arrows take a real press themselves and hand the dialog their hit alone: the
+    // arrow pressed is the one they noted.
+    const ControlPartCode part =
+        PlatformTakeTheLastPressedPart(UDialogUtils::GetItemControlHandle(dialogRecord, arrows));
+    if (!IncDecEditTextArrowsCombination32(dialogRecord, field, arrows, part)) SendCharMessage("Comb bs");
+}
+
 int32_t DialogFrame::TakeTheDecimalsFromTheArrows(short arrows, short field, int32_t current)
 {
     char text[12];

@@ -137,6 +137,9 @@ protected:
     // The decimals the arrows of a decimals field step to from `current`, kept within 0 to
     // 12, written into the field; current where the arrows cannot be read.
     int32_t TakeTheDecimalsFromTheArrows(short arrows, short field, int32_t current);
+    // A hit of the little arrows beside a number field: one step by the arrow pressed, the
+    // field showing the value; "Comb bs" logged when either item is missing.
+    void StepTheArrowsByThePress(short field, short arrows);
 
     std::string headingText;
     double progressFraction = 0;

@@ -1,6 +1,5 @@
 #include "worksheet/dialogs/insert/CountAndNameDialog.h"
 
-#include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
@@ -9,7 +8,6 @@
 #include "worksheet/dialogs/AppendRowsDialog.h"
 #include "worksheet/dialogs/SelNumofColumnsDialog.h"
 #include "worksheet/dialogs/SelNumofRowsDialog.h"
-#include "worksheet/dialogs/properties/NumberFieldKeys.h"
 
 #include <vector>
 
@@ -40,12 +38,7 @@ void CountAndNameDialog::HandleItemHit(short item)
             if (!UpdateEditTextArrowsCombinationFromText32(dialogRecord, kCountItem, kArrowsItem))
                 SendCharMessage(updateFailure_);
         } else if (item == kArrowsItem) {
-            // The arrows take a real press themselves: the dialog saw no click, and the arrow
-            // pressed is the one under the pointer.
-            PortScope portScope(windowPort);
-            if (!IncDecEditTextArrowsCombination32(dialogRecord, kCountItem, kArrowsItem, PointerAtTheArrows(),
-                                                   platformWindow))
-                SendCharMessage("Comb bs");
+            StepTheArrowsByThePress(kCountItem, kArrowsItem);
         } else if (item == kOKItem) {
             int read = 0;
             std::string name = ItemText(kNameItem, &read);

@@ -39,12 +39,3 @@ inline char NumberFieldKeyOfKeyCode(unsigned long keyCode)
     default: return 0;
     }
 }
-
-// Where the pointer is (local coordinates of the current port) as an arrows hit comes: the
-// arrows take their press themselves, so the dialog saw no click to remember.
-inline Point PointerAtTheArrows()
-{
-    Point where{0, 0};
-    GetMouse(&where);
-    return where;
-}

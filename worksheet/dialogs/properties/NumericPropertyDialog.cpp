@@ -360,9 +360,7 @@ void VariablePropertyDialog::HandleItemHit(short item)
             RedrawTheStatistics();
             break;
         case kDecimalsArrows:
-            if (!IncDecEditTextArrowsCombination32(dialogRecord, kDecimalsField, kDecimalsArrows, PointerAtTheArrows(),
-                                                   platformWindow))
-                SendCharMessage("Comb bs");
+            StepTheArrowsByThePress(kDecimalsField, kDecimalsArrows);
             TakeTheDecimalsFromTheArrows();
             RedrawTheStatistics();
             break;

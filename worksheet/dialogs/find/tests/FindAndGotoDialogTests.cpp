@@ -14,6 +14,7 @@
 #include "tests/support/XTestPointer.h"
 #include "worksheet/dialogs/FindAndReplaceDialog.h"
 #include "worksheet/dialogs/GotoCellDialog.h"
+#include "worksheet/dialogs/frame/tests/ArrowPresses.h"
 
 #include <string>
 #include <vector>
@@ -150,11 +151,25 @@ TEST_F(FindAndGotoDialogTest, GoToCellUsesTheArrowsAndMovesAtOnce)
     EXPECT_EQ(GetControl32BitMaximum(UDialogUtils::GetItemControlHandle(d, 4)), 20);
     EXPECT_EQ(GetControl32BitMaximum(UDialogUtils::GetItemControlHandle(d, 6)), 3);
 
-    // An arrow moves the worksheet at once (a click below the up arrow steps down: the
-    // value stays at its minimum).
+    // An arrow moves the worksheet at once, each way, within the worksheet's rows and
+    // columns; a hit with no arrow pressed steps down (the value stays at its minimum).
     dialog->HandleItemHit(6);
     ASSERT_EQ(w->cells.size(), 1u);
     EXPECT_EQ(w->cells[0], (std::pair<long, long>{0, 0}));
+    using namespace arrowtest;
+    struct Press {
+        short arrows;
+        ControlPartCode part;
+        std::pair<long, long> cell;
+    };
+    for (const Press& p : {Press{4, kUp, {1, 0}}, Press{6, kUp, {1, 1}}, Press{6, kUp, {1, 2}}, Press{6, kUp, {1, 2}},
+                           Press{4, kDown, {0, 2}}, Press{6, kDown, {0, 1}}, Press{6, kDown, {0, 0}}}) {
+        w->cells.clear();
+        PressTheArrow(dialog, p.arrows, p.part);
+        ASSERT_EQ(w->cells.size(), 1u) << p.arrows;
+        EXPECT_EQ(w->cells[0], p.cell) << p.arrows;
+    }
+    w->cells.clear();
 
     // A row beyond the worksheet goes to the last row; a text that is no number keeps the
     // last valid value.
@@ -164,8 +179,8 @@ TEST_F(FindAndGotoDialogTest, GoToCellUsesTheArrowsAndMovesAtOnce)
     dialog->HandleItemHit(5);
     EXPECT_NE(TakeLog().find("Upd comb failed 6"), std::string::npos);
     dialog->HandleItemHit(1);
-    ASSERT_EQ(w->cells.size(), 2u);
-    EXPECT_EQ(w->cells[1], (std::pair<long, long>{19, 0}));
+    ASSERT_EQ(w->cells.size(), 1u);
+    EXPECT_EQ(w->cells[0], (std::pair<long, long>{19, 0}));
     RunTheCloseDown();
     EXPECT_EQ(w->gotoCellDialog, nullptr);
 }

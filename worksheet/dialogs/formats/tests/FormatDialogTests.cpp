@@ -12,6 +12,7 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/dialogs/MultipleVariableFormatDialog.h"
+#include "worksheet/dialogs/frame/tests/ArrowPresses.h"
 
 #include <string>
 #include <vector>
@@ -73,6 +74,26 @@ TEST_F(FormatSheetTest, TheDecimalsStayWithinTheirRangeAndReturnInTheFieldDoesNo
     RunTheCloseDown();
     EXPECT_EQ(command->multipleVariableFormatDialog, nullptr);
     EXPECT_EQ(Description(0)->GetNumericFormatDecimalPlaces(), 3u) << "Cancel formats nothing";
+}
+
+// A press on the decimals' arrows reaches the sheet as their hit alone: the up arrow adds a
+// decimal, the down arrow takes one away, within 0 to 12, and the field shows them.
+TEST_F(FormatSheetTest, TheDecimalsArrowsStepBothWaysWithinTheirRange)
+{
+    OpenCommandWindow({{"a", kMenuNumber}}, 3);
+    Description(0)->SetNumericFormat(0, 11);
+    MultipleVariableFormatDialog* d = OpenOver(1, 1);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(Decimals(d), 11);
+    using namespace arrowtest;
+    for (const auto& [part, expected] : std::vector<std::pair<ControlPartCode, int>>{
+             {kUp, 12}, {kUp, 12}, {kDown, 11}, {kDown, 10}, {kUp, 11}}) {
+        PressTheArrow(d, 6, part);
+        EXPECT_EQ(Decimals(d), expected);
+        char text[16] = "";
+        UDialogUtils::GetItemTextAsCString(d->GetfDialogPtr(), 5, text, sizeof text);
+        EXPECT_EQ(text, std::to_string(expected));
+    }
 }
 
 TEST_F(FormatSheetTest, AllowedConversionTurnsTextsIntoNumbersOnOk)

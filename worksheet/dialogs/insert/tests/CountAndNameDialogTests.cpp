@@ -12,6 +12,7 @@
 #include "worksheet/dialogs/AppendRowsDialog.h"
 #include "worksheet/dialogs/SelNumofColumnsDialog.h"
 #include "worksheet/dialogs/SelNumofRowsDialog.h"
+#include "worksheet/dialogs/frame/tests/ArrowPresses.h"
 
 #include <string>
 #include <vector>
@@ -94,6 +95,30 @@ TEST_F(CountAndNameDialogTest, AppendedColumnsAndRowsAreNamedAndTheDialogCloses)
     ASSERT_EQ(view->GetTheNumberOfObjects(), 13);
     EXPECT_STREQ(view->GetPointerToObjectName(10), "R11");
     EXPECT_STREQ(view->GetPointerToObjectName(12), "R13");
+}
+
+// A press on the count's arrows reaches the dialog as their hit alone: the up arrow raises the
+// count by one, the down arrow lowers it, never below one, and OK takes the count they show.
+TEST_F(CountAndNameDialogTest, TheCountsArrowsStepBothWaysAndOKTakesTheirCount)
+{
+    OpenCommandWindow({{"a", kMenuNumber}}, 2);
+    auto* columns = new AppendColumnsDialog(command, title);
+    command->appendColumnsDialog = columns;
+    columns->ShowTheDialogAsSheet(command);
+    DialogRef d = columns->GetfDialogPtr();
+    using namespace arrowtest;
+    for (const auto& [part, expected] : std::vector<std::pair<ControlPartCode, int>>{
+             {kDown, 1}, {kUp, 2}, {kUp, 3}, {kDown, 2}, {kUp, 3}}) {
+        PressTheArrow(columns, 5, part);
+        char text[16] = "";
+        UDialogUtils::GetItemTextAsCString(d, 4, text, sizeof text);
+        EXPECT_EQ(text, std::to_string(expected));
+    }
+    UDialogUtils::SetItemTextWithCString(d, 7, "N");
+    columns->HandleItemHit(7);
+    columns->HandleItemHit(1);
+    RunTheCloseDown();
+    EXPECT_EQ(command->GetVirtualDataBase()->GetTheNumberOfVariables(), 4) << "three columns from the arrows";
 }
 
 TEST_F(CountAndNameDialogTest, ALongNameIsReadWhole)

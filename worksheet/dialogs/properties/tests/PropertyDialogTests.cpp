@@ -11,6 +11,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/dialogs/VariablePropertyDialog.h"
+#include "worksheet/dialogs/frame/tests/ArrowPresses.h"
 
 #include <cctype>
 #include <string>
@@ -136,6 +137,26 @@ TEST_F(PropertySheetTest, ANumberColumnShowsItsStatisticsAndOkWritesFormatRangeA
     EXPECT_EQ(high, 7.5);
     EXPECT_EQ(v->DoYouHaveDefinedLineOrFillProperties(), 1);
     EXPECT_EQ(v->GetLineType(), 4);
+}
+
+// A press on the decimals' arrows reaches the sheet as their hit alone: the up arrow adds a
+// decimal, the down arrow takes one away, within 0 to 12, and the field shows them.
+TEST_F(PropertySheetTest, TheDecimalsArrowsStepBothWaysWithinTheirRange)
+{
+    Open({{"Depth", kMenuNumber}}, 3, {1, 2, 3});
+    VariablePropertyDialog* d = OpenSheet(0, 0);
+    ASSERT_NE(d, nullptr);
+    Type(d, 27, "1");
+    using namespace arrowtest;
+    for (const auto& [part, expected] : std::vector<std::pair<ControlPartCode, int>>{
+             {kDown, 0}, {kDown, 0}, {kUp, 1}, {kUp, 2}, {kDown, 1}}) {
+        PressTheArrow(d, 28, part);
+        EXPECT_EQ(d->GetDecimals(), expected);
+        EXPECT_EQ(Text(d, 27), std::to_string(expected));
+    }
+    Type(d, 27, "12");
+    PressTheArrow(d, 28, kUp);
+    EXPECT_EQ(d->GetDecimals(), 12) << "not beyond twelve";
 }
 
 TEST_F(PropertySheetTest, CancelWritesNothing)
