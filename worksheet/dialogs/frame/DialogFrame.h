@@ -2,8 +2,8 @@
 // What the worksheet's command dialogs share on top of BaseDialog: the two presentations
 // (a sheet of the parent, or a movable-modal dialog centred over it), the heading pane
 // that shows the dialog's title and, while a long operation started from a sheet runs,
-// its progress as a bar; the last click point that little arrows step from; texts of
-// edit items read whole; and the translucency slider.
+// its progress as a bar; the last click point; the step of little arrows by the arrow
+// pressed; texts of edit items read whole; and the translucency slider.
 //
 // Construction follows one order for every dialog: the window from its record, the
 // parent stored, a sheet registered with the parent before the window type is set (so
@@ -27,8 +27,7 @@ public:
     // to the front window. Only a sheet shows it; a text given here replaces the heading
     // text for this one redraw.
     void ActionOccuredInProcessYouStarted(double fraction, RGBColor* colour, char* text) override;
-    // Keeps the click point (local coordinates) for the little arrows, then the base's
-    // handling.
+    // Keeps the click point (local coordinates), then the base's handling.
     void HandleClick(EventRecord& event) override;
 
     // The well, its white inset, the progress bar and the centred heading text.
