@@ -192,10 +192,8 @@ void ApplicationMessageListerPalette::NewHandleClick(ControlRef control)
     if (control == iconControl) {
         ToggleCollapse();
     } else if (control == arrows) {
-        Point mouse;
-        GetMouse(&mouse);
-        ControlRef under = nullptr;
-        StepThroughTheHistory(FindControl(mouse, platformWindow, &under) == kControlUpButtonPart);
+        // The arrows' hit carries no point: the arrow pressed is the one they noted.
+        StepThroughTheHistory(PlatformTakeTheLastPressedPart(arrows) == kControlUpButtonPart);
     }
 }
 

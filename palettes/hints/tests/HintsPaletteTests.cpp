@@ -169,6 +169,16 @@ TEST_F(HintsPalette, TheArrowsStopAtBothEnds)
     palette->StepThroughTheHistory(0);
     EXPECT_EQ(GetControl32BitValue(palette->GetArrows()), 1);
     EXPECT_EQ(Shown().rfind("Error Messages and Hints:", 0), 0u);
+
+    // A press on an arrow steps by the arrow pressed, wherever the pointer is by the time
+    // the palette handles the hit.
+    palette->StepThroughTheHistory(1);
+    palette->StepThroughTheHistory(1);
+    ASSERT_EQ(Shown(), "two");
+    PlatformClickControl(palette->GetArrows(), kControlDownButtonPart);
+    EXPECT_EQ(Shown(), "one") << "the down arrow steps back";
+    PlatformClickControl(palette->GetArrows(), kControlUpButtonPart);
+    EXPECT_EQ(Shown(), "two") << "the up arrow steps on";
 }
 
 TEST_F(HintsPalette, TheCloseBoxHidesAndCloseIfEmptyLeavesHiddenOrCollapsedAlone)
