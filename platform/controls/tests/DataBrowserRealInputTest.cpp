@@ -96,6 +96,22 @@ void TriangleListClick(int h, int v)
 
 constexpr unsigned long kLeftControlKeysym = 0xffe3;
 
+// Two of these lists side by side in the window, the first on the left.
+void TwoListsSideBySide(WindowRef window, ControlRef* first, ControlRef* second)
+{
+    *first = MakeTextColumnList(window, Rect{10, 10, 150, 400}, TriangleList());
+    *second = MakeTextColumnList(window, Rect{160, 10, 300, 400}, TriangleList());
+}
+
+// The tree widget of the window's nth list (from 0, in the order they were made).
+GtkWidget* NthListsTree(WindowRef window, guint n)
+{
+    GList* scrollers = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window)));
+    GtkWidget* tree = n < g_list_length(scrollers) ? gtk_bin_get_child(GTK_BIN(g_list_nth_data(scrollers, n))) : nullptr;
+    g_list_free(scrollers);
+    return GTK_IS_TREE_VIEW(tree) ? tree : nullptr;
+}
+
 
 bool WindowShown(void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0; }
 
@@ -305,8 +321,8 @@ bool SomethingWasTyped(void* data) { return !static_cast<TypedIntoAList*>(data)-
 // did a press on a list's rows move the window's focus to it.
 TEST_F(DataBrowserRealInputTest, ALetterTypedIntoAListIsTextInputWithThatListFocused)
 {
-    ControlRef first = MakeTextColumnList(window_, Rect{10, 10, 150, 400}, TriangleList());
-    ControlRef second = MakeTextColumnList(window_, Rect{160, 10, 300, 400}, TriangleList());
+    ControlRef first = nullptr, second = nullptr;
+    TwoListsSideBySide(window_, &first, &second);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     TypedIntoAList typed;
@@ -318,11 +334,8 @@ TEST_F(DataBrowserRealInputTest, ALetterTypedIntoAListIsTextInputWithThatListFoc
     PumpUntil(WindowShown, window_, 3000);
     ASSERT_EQ(SetKeyboardFocus(window_, first, kControlFocusNextPart), noErr);
 
-    GList* scrollers = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)));
-    ASSERT_EQ(g_list_length(scrollers), 2u);
-    GtkWidget* secondTree = gtk_bin_get_child(GTK_BIN(g_list_nth_data(scrollers, 1)));
-    g_list_free(scrollers);
-    ASSERT_TRUE(GTK_IS_TREE_VIEW(secondTree));
+    GtkWidget* secondTree = NthListsTree(window_, 1);
+    ASSERT_NE(secondTree, nullptr);
     gtk_widget_grab_focus(secondTree);
     GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(secondTree));
     ASSERT_TRUE(gdk_test_simulate_key(shown, -1, -1, GDK_KEY_z, GdkModifierType(0), GDK_KEY_PRESS));
@@ -409,8 +422,8 @@ bool SomethingWasDropped(void*) { return gDraggedOut.received > 0; }
 // no drag, a drag over the rows selects them as the toolkit does.
 TEST_F(DataBrowserRealInputTest, RowsDraggedOutOfAListAreDroppedOnAnotherList)
 {
-    ControlRef source = MakeTextColumnList(window_, Rect{10, 10, 150, 400}, TriangleList());
-    ControlRef beside = MakeTextColumnList(window_, Rect{160, 10, 300, 400}, TriangleList());
+    ControlRef source = nullptr, beside = nullptr;
+    TwoListsSideBySide(window_, &source, &beside);
     ASSERT_NE(source, nullptr);
     ASSERT_NE(beside, nullptr);
     SetDataBrowserSelectionFlags(source, kDataBrowserDragSelect | kDataBrowserCmdTogglesSelection);
@@ -435,12 +448,11 @@ TEST_F(DataBrowserRealInputTest, RowsDraggedOutOfAListAreDroppedOnAnotherList)
     PumpUntil(WindowShown, other, 3000);
     PumpFor(300);
 
-    GList* scrollers = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)));
-    ASSERT_EQ(g_list_length(scrollers), 2u);
-    GtkWidget* sourceTree = gtk_bin_get_child(GTK_BIN(g_list_nth_data(scrollers, 0)));
-    GtkWidget* besideTree = gtk_bin_get_child(GTK_BIN(g_list_nth_data(scrollers, 1)));
-    g_list_free(scrollers);
+    GtkWidget* sourceTree = NthListsTree(window_, 0);
+    GtkWidget* besideTree = NthListsTree(window_, 1);
     GtkWidget* targetTree = TheListsTree(other);
+    ASSERT_NE(sourceTree, nullptr);
+    ASSERT_NE(besideTree, nullptr);
     ASSERT_NE(targetTree, nullptr);
 
     struct Drag {
