@@ -469,6 +469,26 @@ void EditTheCellUnlessAnotherClickComes(DataBrowserModel* m, DataBrowserItemID i
         pending, [](gpointer data) { delete static_cast<Pending*>(data); });
 }
 
+// Whether a press on the rows' window is on a container's triangle (the indent and expander
+// before the cell of the disclosure column), which is the toolkit's to open or close.
+bool OnATriangle(DataBrowserModel* m, GtkTreeView* tv, double x, double y)
+{
+    if (!m->disclosureColumn || !gtk_tree_view_get_show_expanders(tv)) return false;
+    GtkTreePath* path = nullptr;
+    GtkTreeViewColumn* column = nullptr;
+    if (!gtk_tree_view_get_path_at_pos(tv, static_cast<gint>(x), static_cast<gint>(y), &path, &column, nullptr, nullptr))
+        return false;
+    bool on = false;
+    if (column && column == gtk_tree_view_get_expander_column(tv)) {
+        GdkRectangle cell{}, background{};
+        gtk_tree_view_get_cell_area(tv, path, column, &cell);
+        gtk_tree_view_get_background_area(tv, path, column, &background);
+        on = x >= background.x && x < cell.x;
+    }
+    gtk_tree_path_free(path);
+    return on;
+}
+
 // Presses on the rows: a custom cell tracks the click; a Control-click toggles the row in a
 // list of several picks; in a list that drags rows an unmodified press selects the row
 // (keeping a selection it belongs to) and may start a drag.
@@ -496,6 +516,7 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     if (col && col->type == kDataBrowserCheckboxType) return FALSE;
     if (TogglesTheRow(m, widget, ev, id)) return TRUE;
     if (ev->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK)) return FALSE;
+    if (OnATriangle(m, tv, ev->x, ev->y)) return FALSE;
     if (!DragsRows(m) && !WouldDragTheRowOut(m, id)) return FALSE;
     if (!AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true)) return FALSE;
     m->press = {};

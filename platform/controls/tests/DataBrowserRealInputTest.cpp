@@ -117,7 +117,16 @@ bool WindowShown(void* w) { return gtk_widget_get_mapped(GetWindowControlLayer(s
 
 }  // namespace
 
-TEST_F(DataBrowserRealInputTest, TheRowATriangleShowsIsSelectedByTheNextClick)
+namespace {
+Boolean AcceptEveryRow(ControlRef, DataBrowserItemID, const DataBrowserItemID*, size_t, EventModifiers) { return true; }
+Boolean ReceiveEveryRow(ControlRef, DataBrowserItemID, const DataBrowserItemID*, size_t) { return true; }
+
+class TriangleClicks : public DataBrowserRealInputTest, public ::testing::WithParamInterface<bool> {};
+}  // namespace
+
+// Also in a list whose rows can be dragged (the stratigraphic designer's), which takes the
+// presses on its rows from the toolkit: a press on a triangle is left to the toolkit.
+TEST_P(TriangleClicks, TheRowATriangleShowsIsSelectedByTheNextClick)
 {
     TextColumnList how = TriangleList();
     how.notify = AddTwoItemsToTheOpenedContainer;
@@ -125,6 +134,12 @@ TEST_F(DataBrowserRealInputTest, TheRowATriangleShowsIsSelectedByTheNextClick)
     ControlRef list = MakeTextColumnList(window_, Rect{10, 10, 300, 400}, how);
     ASSERT_NE(list, nullptr);
     SetDataBrowserSelectionFlags(list, kDataBrowserSelectOnlyOne);
+    if (GetParam()) {
+        DataBrowserDropCallbacks drops{};
+        drops.acceptRows = AcceptEveryRow;
+        drops.receiveRows = ReceiveEveryRow;
+        ASSERT_EQ(SetDataBrowserDropCallbacks(list, &drops), noErr);
+    }
     AddDataBrowserItems(list, kDataBrowserNoItem, 3, nullptr, 0);
     ShowWindow(window_);
     SelectWindow(window_);
@@ -175,9 +190,13 @@ TEST_F(DataBrowserRealInputTest, TheRowATriangleShowsIsSelectedByTheNextClick)
     GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(tree));
     GdkPixbuf* picture = gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
     ASSERT_NE(picture, nullptr);
-    gdk_pixbuf_save(picture, ReviewPicturePath("data-browser-triangles.png").c_str(), "png", nullptr, nullptr);
+    gdk_pixbuf_save(picture, ReviewPicturePath(GetParam() ? "data-browser-triangles-drags.png" : "data-browser-triangles.png").c_str(),
+                    "png", nullptr, nullptr);
     g_object_unref(picture);
 }
+
+INSTANTIATE_TEST_SUITE_P(DataBrowserRealInputTest, TriangleClicks, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "RowsDrag" : "Plain"; });
 
 TEST_F(DataBrowserRealInputTest, AControlClickTogglesARowWhileAnotherWindowHasTheFocus)
 {
@@ -252,9 +271,6 @@ void RecordTheEditStart(ControlRef, DataBrowserItemID item, DataBrowserItemNotif
 {
     if (message == kDataBrowserEditStarted) gEditStartedOn = item;
 }
-
-Boolean AcceptEveryRow(ControlRef, DataBrowserItemID, const DataBrowserItemID*, size_t, EventModifiers) { return true; }
-Boolean ReceiveEveryRow(ControlRef, DataBrowserItemID, const DataBrowserItemID*, size_t) { return true; }
 
 bool AnEditStarted(void*) { return gEditStartedOn != 0; }
 
