@@ -134,6 +134,11 @@ void ViewerDrawingLoop::Activate(EventRecord& event)
             ShowTheLoadedChartInThePaletteOnComingToFront();
         }
         CheckQuartzStatusForThreeDBarCharts();
+        // A palette designed just now for a stratigraphic chart has made its designer after
+        // the chart's columns were handed over above, to no designer: it gets them now, or
+        // it would show none of a chart opened from its file, and build apart from it.
+        if (app && chart.chartType == bxStratigraphic1ID)
+            app->PassOurStratigraphyElementListToPallette(chart.stratigraphicColumns, chart.stratigraphicSelection);
     }
     if (withoutACell) {
         std::copy(std::begin(own), std::end(own), chart.picks);

@@ -215,7 +215,9 @@ void ViewerDrawingLoop::DeleteOldAndCreateNewVariableSelPalette()
         if (ok) {
             chart.picks[0] = static_cast<int32_t>(x), chart.picks[1] = static_cast<int32_t>(y);
             chart.picks[2] = static_cast<int32_t>(z), chart.picks[3] = static_cast<int32_t>(z2);
-            app->PassOurStratigraphyElementListToPallette(window.stratigraphyElements, count);
+            // The rebuilt palette's designer shows the chart's own columns: a viewer opened
+            // from its file has them before any palette does.
+            app->PassOurStratigraphyElementListToPallette(chart.stratigraphicColumns, chart.stratigraphicSelection);
             chart.clickMode = clickMode;
         } else {
             SendCharMessage("Did not manage to setup new variable list");

@@ -1,10 +1,15 @@
 // The geochemical spider chart through the program's whole start-up: a viewer holding it,
 // saved over a worksheet file, opened again with File > Open… and brought to the front,
-// keeps the chosen definition and draws it rather than a pane message.
+// keeps the chosen definition and draws it rather than a pane message. A stratigraphic
+// column opened so shows its columns in the designer, which takes a new one into them.
 #include "app/application/ApplicationUserData.h"
 #include "viewer/testing/tests/UserPathFixture.h"
 
 #include "charts/line/records/GeoChemicalSpiderDiaClass.h"
+#include "foundation/collections/NamedObjectList.h"
+#include "foundation/records/PaletteRecords.h"
+#include "palettes/stratigraphy/StratigraphyDiaPallette.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +88,70 @@ TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToF
     EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
     EXPECT_EQ(ScreenHitList(opened).size(), 6u) << "three rows at two elements";
     EXPECT_EQ(SnapshotWindowToPNG(opened->GetWindowPtr(), ReviewPicturePath("spider-user-path.png").c_str()), 1);
+    std::remove(sheet.c_str());
+    std::remove(path.c_str());
+    ::rmdir(folder);
+}
+
+TEST_F(SpiderChartUserPathTest, AnOpenedStratigraphicColumnShowsItsColumnsInTheDesigner)
+{
+    char folder[] = "/tmp/quorel-strat-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string sheet = std::string(folder) + "/Core.qws";
+    const std::string path = std::string(folder) + "/Core.qvi";
+    ASSERT_EQ(std::rename(WriteWorksheet("Core", {{"Depth", {1, 2, 3, 4}}, {"Clay", {5, 7, 6, 9}}, {"Sand", {2, 1, 4, 3}}})
+                              .c_str(),
+                          sheet.c_str()),
+              0);
+    BXGraphicsViewerWindow* viewer = OpenAViewerOver(sheet);
+    ASSERT_NE(viewer, nullptr);
+    const ChartTypeRow* row = ChartTypeRowOf(bxStratigraphic1ID);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->HasACell() ? SetChartTypeThroughGridCell(viewer, row->cell.button, row->cell.item)
+                                : SetChartTypeThroughGridCell(viewer, 0, 1));
+    if (!row->HasACell()) SetChartTypeByID(viewer, bxStratigraphic1ID, row->palette.browsers, row->palette.layout);
+    ASSERT_TRUE(SetSelectionLists(viewer, {{}, {0}}));
+    SetVariablePicks(viewer, -1, 0);
+    // Two columns, Clay and Sand, as the designer makes them from the palette's variables.
+    ApplicationUserData* app = TheApplicationUserData();
+    auto* columns = new SearchableBxNamedObjectList;
+    int32_t identifier = 0;
+    for (const char* name : {"Clay", "Sand"}) {
+        StratigraphicDiagramColumnDescription* column = app->CreateStratigraphicDiagramColumnDescription(1, 1);
+        ASSERT_NE(column, nullptr);
+        column->identifier = ++identifier;
+        column->fixedMinimum = column->fixedMaximum = column->fixedStep = UNDEFINED_VALUE;
+        int ok = 0;
+        columns->InsertAtAbsolutePos(columns->Howmany(), name, column, &ok);
+        ASSERT_EQ(ok, 1);
+    }
+    viewer->chart.stratigraphicColumns = columns;
+    ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
+
+    // A fresh start of the program, whose first viewer is the opened one: it makes the palette
+    // and its designer.
+    TearDown();
+    SetUp();
+    app = TheApplicationUserData();
+    ASSERT_EQ(app->GetTheVariableSelPallette(), nullptr);
+    ScriptGetFile({path});
+    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+    ASSERT_EQ(viewers.size(), 1u);
+    BXGraphicsViewerWindow* opened = viewers[0];
+    EventRecord activate{};
+    opened->Activate(activate);
+    ASSERT_EQ(opened->chart.chartType, bxStratigraphic1ID);
+    ASSERT_NE(opened->chart.stratigraphicColumns, nullptr);
+    ASSERT_EQ(opened->chart.stratigraphicColumns->Howmany(), 2);
+    NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    auto* designer = dynamic_cast<StratigraphyDiaPallette*>(palette->GetYourStratigraphicPalleteWindow());
+    ASSERT_NE(designer, nullptr);
+    EXPECT_EQ(designer->GetTree(), opened->chart.stratigraphicColumns) << "the designer shows the chart's columns";
+    ItemCount rows = 0;
+    GetDataBrowserItemCount(designer->GetList(), kDataBrowserNoItem, false, kDataBrowserItemAnyState, &rows);
+    EXPECT_EQ(rows, 2u);
     std::remove(sheet.c_str());
     std::remove(path.c_str());
     ::rmdir(folder);
