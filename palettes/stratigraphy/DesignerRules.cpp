@@ -49,13 +49,20 @@ int StyleCodeForItem(int item) { return item >= 1 && item <= 8 ? kStyleForItem[i
 int PenWidthItem(int width) { return width == 255 || width < 0 ? 1 : width + 1; }
 int PenWidthForItem(int item) { return item <= 1 ? 255 : item - 1; }
 
-int RmdItem(double rmd) { return static_cast<int>(10.01 * rmd + 1); }
+namespace {
+// The whole part of an item worked out from a record's value; a value no pop-up could show
+// (a huge one, or none, as a damaged file may hold) gives the first item instead of being
+// converted to an integer it does not fit in.
+int WholeItem(double item) { return item > -1e6 && item < 1e6 ? static_cast<int>(item) : 1; }
+} // namespace
+
+int RmdItem(double rmd) { return WholeItem(10.01 * rmd + 1); }
 double RmdForItem(int item) { return item / 10.0 - 0.1; }
 
 int ScaleTypeItem(int type) { return type + 1; }
 int ScaleTypeForItem(int item) { return item - 1; }
 
-int ColumnSpacingItem(double spacing) { return static_cast<int>(10.01 * spacing + 1); }
+int ColumnSpacingItem(double spacing) { return WholeItem(10.01 * spacing + 1); }
 double ColumnSpacingForItem(int item) { return (item - 1) * 0.1; }
 
 int ColumnWidthItem(int width)
@@ -76,7 +83,7 @@ int ColumnWidthForItem(int item)
     return 40;
 }
 
-int BarWidthItem(double width) { return static_cast<int>(2 * width + 0.01); }
+int BarWidthItem(double width) { return WholeItem(2 * width + 0.01); }
 double BarWidthForItem(int item) { return item * 0.5; }
 
 int MarkerSizeItem(int size) { return std::clamp(size, -10, 10) + 11; }
@@ -91,20 +98,31 @@ std::string MarkerSizeText(int size)
     return text;
 }
 
+namespace {
+// A whole multiple of 5 from low to high, or 0 for any other value: an unset (undefined)
+// setting, or whatever a file holds, is tested against the range before it is made whole.
+int MultipleOfFiveIn(double value, int low, int high)
+{
+    if (!(value >= low && value <= high)) return 0;
+    const int v = static_cast<int>(value);
+    return v == value && v % 5 == 0 ? v : 0;
+}
+} // namespace
+
 int DiagramSettingItem(int setting, double value)
 {
     switch (setting) {
     case kHeaderSize: {
-        const int v = static_cast<int>(value);
-        return v == value && v >= 10 && v <= 100 && v % 5 == 0 ? v / 5 : 1;
+        const int v = MultipleOfFiveIn(value, 10, 100);
+        return v ? v / 5 : 1;
     }
     case kAxisTop: {
-        const int v = static_cast<int>(value);
-        return v == value && v >= 15 && v <= 35 && v % 5 == 0 ? v / 5 - 1 : 1;
+        const int v = MultipleOfFiveIn(value, 15, 35);
+        return v ? v / 5 - 1 : 1;
     }
     case kGroupLabelOffset: {
-        const int v = static_cast<int>(value);
-        return v == value && v >= 20 && v <= 40 && v % 5 == 0 ? v / 5 - 2 : 1;
+        const int v = MultipleOfFiveIn(value, 20, 40);
+        return v ? v / 5 - 2 : 1;
     }
     case kTopOffset: {
         if (!(value >= 1.5 && value <= 5.0)) return 1;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -52,12 +53,22 @@ TEST(StratDesignerItems, ItemsAndRecordValuesFollowTheTables)
     EXPECT_EQ(ColumnTypeItemForKind(7), 8);
     EXPECT_EQ(KindForColumnTypeItem(7), -1);
 
+    // Record values no pop-up shows, as a damaged file may hold them, give the first item.
+    for (double bad : {UNDEFINED_VALUE, -UNDEFINED_VALUE, 1e300, std::nan("")}) {
+        EXPECT_EQ(RmdItem(bad), 1) << bad;
+        EXPECT_EQ(ColumnSpacingItem(bad), 1) << bad;
+        EXPECT_EQ(BarWidthItem(bad), 1) << bad;
+    }
+
     struct SettingCase { int setting; double value; int item; };
     for (SettingCase c : std::vector<SettingCase>{{kHeaderSize, 0, 1},        {kHeaderSize, 25, 5},   {kHeaderSize, 100, 20},
                                                   {kHeaderSize, 5, 1},        {kHeaderSize, 27, 1},   {kAxisTop, 15, 2},
                                                   {kAxisTop, 35, 6},          {kAxisTop, 10, 1},      {kGroupLabelOffset, 25, 3},
                                                   {kGroupLabelOffset, 40, 6}, {kGroupLabelOffset, 15, 1}, {kTopOffset, 1.5, 2},
-                                                  {kTopOffset, 5.0, 9},       {kTopOffset, 1.2, 1},   {kTopOffset, 7, 1}}) {
+                                                  {kTopOffset, 5.0, 9},       {kTopOffset, 1.2, 1},   {kTopOffset, 7, 1},
+                                                  // an unset setting and values no whole number holds
+                                                  {kHeaderSize, UNDEFINED_VALUE, 1}, {kAxisTop, -1e300, 1},
+                                                  {kGroupLabelOffset, std::nan(""), 1}, {kTopOffset, UNDEFINED_VALUE, 1}}) {
         EXPECT_EQ(DiagramSettingItem(c.setting, c.value), c.item) << c.setting << " " << c.value;
         if (c.item > 1) EXPECT_DOUBLE_EQ(DiagramSettingForItem(c.setting, c.item), c.value);
     }
