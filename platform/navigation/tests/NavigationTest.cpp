@@ -19,12 +19,44 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <dirent.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 namespace {
+
+#if QUOREL_ADDRESS_SANITIZER
+int ThreadsOfTheProcess()
+{
+    int n = 0;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (const dirent* entry = readdir(tasks))
+            if (entry->d_name[0] != '.') ++n;
+        closedir(tasks);
+    }
+    return n;
+}
+
+// The leak check in the middle of a run stops every thread to read it, and a thread that
+// ends while it does so can bring the checker itself down: the choosers leave GLib's idle
+// workers behind, which end on their own after a while. They are ended first, and the check
+// waits until the process's threads stay as they are.
+int LeakCheckOnceTheThreadsAreSettled()
+{
+    g_thread_pool_stop_unused_threads();
+    int last = ThreadsOfTheProcess(), unchanged = 0;
+    for (int tries = 0; tries < 150 && unchanged < 5; ++tries) {
+        PumpFor(20);
+        const int now = ThreadsOfTheProcess();
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = now;
+    }
+    return __lsan_do_recoverable_leak_check();
+}
+#endif
 
 struct Callbacks {
     std::vector<std::pair<NavEventCallbackMessage, NavUserAction>> seen;
@@ -379,7 +411,7 @@ TEST_F(NavigationTest, TheLocationFieldsCompletionLeavesNoLeakReport)
     PumpUntil([](void* c) { return !static_cast<Callbacks*>(c)->seen.empty(); }, &callbacks, 5000);
     NavDialogDispose(dialog);
     PumpFor(100);
-    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+    EXPECT_EQ(LeakCheckOnceTheThreadsAreSettled(), 0);
 #endif
 }
 
@@ -428,7 +460,7 @@ TEST_F(NavigationTest, TabInTheLocationFieldCompletesAndLeavesNoLeakReport)
         PumpFor(100);
     }
 #if QUOREL_ADDRESS_SANITIZER
-    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+    EXPECT_EQ(LeakCheckOnceTheThreadsAreSettled(), 0);
 #endif
 }
 
@@ -473,7 +505,7 @@ TEST_F(NavigationTest, TheNameFieldOpensNoEmojiChooser)
         PumpFor(100);
     }
 #if QUOREL_ADDRESS_SANITIZER
-    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+    EXPECT_EQ(LeakCheckOnceTheThreadsAreSettled(), 0);
 #endif
 }
 
