@@ -75,6 +75,7 @@ NewStatisticsPaletteWindow::NewStatisticsPaletteWindow(char* windowName, BaseWin
         return;
     }
     dataView = view;
+    selectionVariableNames = StatVariableNamesOf(view);
     catalogue.CreateCategoryNameListAndAssociatedCategoryList();
     // The plug-ins' methods follow the fixed ones; the first palette of a run finds, checks
     // and loads them.
@@ -415,6 +416,8 @@ void NewStatisticsPaletteWindow::ForgetTheTrainingFile()
 int NewStatisticsPaletteWindow::InsertTheDrawersMethod()
 {
     if (animation.Running()) return 0;
+    // The method chosen must not install row positions made over other variables.
+    if (TheViewsVariablesHaveChanged()) NewVirtualDataBaseHasBecomeActive(dataView);
     ForgetTheTrainingFile();
     SearchableBxNamedObjectList* all = catalogue.GetAllMethodsList();
     for (int32_t i = 0; all && i < all->Howmany(); ++i)
@@ -484,6 +487,11 @@ void NewStatisticsPaletteWindow::CommandButtonForStatClicked(long row, long colu
     currentMethod->ButtonClickedWithIndex(row, column, dataView);
 }
 
+bool NewStatisticsPaletteWindow::TheViewsVariablesHaveChanged()
+{
+    return StatVariableNamesOf(dataView) != selectionVariableNames;
+}
+
 void NewStatisticsPaletteWindow::NewVirtualDataBaseHasBecomeActive(BXVirtualDataBase* view)
 {
     if (executionState) {
@@ -491,10 +499,12 @@ void NewStatisticsPaletteWindow::NewVirtualDataBaseHasBecomeActive(BXVirtualData
         return;
     }
     if (animation.Running()) return;
-    // Remembered selections are row positions: over a view whose variables differ they
-    // would pick other variables without a word, so they are dropped (the other values
-    // stay meaningful and are kept).
-    if (view != dataView && StatVariableNamesOf(view) != StatVariableNamesOf(dataView)) {
+    // Remembered selections are row positions: over variables other than those they were
+    // made over (another view, or the same view after its worksheet's columns changed) they
+    // would pick other variables without a word, so they are dropped (the other values stay
+    // meaningful and are kept).
+    std::vector<std::string> names = StatVariableNamesOf(view);
+    if (names != selectionVariableNames) {
         SearchableBxNamedObjectList* all = catalogue.GetAllMethodsList();
         for (int32_t i = 0; all && i < all->Howmany(); ++i) {
             auto* m = static_cast<StatisticsBaseClass*>(all->GetPointerToDataAbsolutePos(i));
@@ -509,6 +519,7 @@ void NewStatisticsPaletteWindow::NewVirtualDataBaseHasBecomeActive(BXVirtualData
         for (size_t j = 0; j < controls.browsers.size(); ++j) controls.browsers[j].selected.clear();
     }
     dataView = view;
+    selectionVariableNames = std::move(names);
     ReInstallVariablesInAllBrowsers();
     if (currentMethod) EnableExecuteButton(currentMethod->CanYouExecuteAndEnableDisableYourNonExecuteControls() != 0);
 }
@@ -517,7 +528,7 @@ void NewStatisticsPaletteWindow::NewHandleClick(ControlRef control)
 {
     if (TheGlobalApplicationClass) TheApplicationHints()->NewHandleClick(control);
     if (!control || !parentWindow) return;
-    if (dataView != parentWindow->GetVirtualDataBase()) {
+    if (dataView != parentWindow->GetVirtualDataBase() || TheViewsVariablesHaveChanged()) {
         NewVirtualDataBaseHasBecomeActive(parentWindow->GetVirtualDataBase());
         return;
     }

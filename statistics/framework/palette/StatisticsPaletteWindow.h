@@ -210,10 +210,17 @@ private:
     long BrowserRowCount(size_t j);
     int BrowserKind(size_t j);
     void ForgetTheTrainingFile();
+    // The view's variables are no longer those the browsers' rows and the remembered
+    // selections were made over: columns of its worksheet were inserted, deleted, renamed or
+    // reordered since.
+    bool TheViewsVariablesHaveChanged();
 
     char givenName[kWindowTitleSize] = "";
     MethodStatDrawerWindow* drawer = nullptr;   // owned
     BXVirtualDataBase* dataView = nullptr;
+    // The names of the variables, in order, that the browsers' rows and the remembered
+    // selections (row positions) refer to.
+    std::vector<std::string> selectionVariableNames;
     StatisticsMethodCatalogue catalogue;
     StatisticsBaseClass* currentMethod = nullptr;
     int executionState = 0;

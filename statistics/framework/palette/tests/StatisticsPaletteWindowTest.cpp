@@ -324,6 +324,46 @@ TEST_F(StatisticsPaletteWindowTest, AViewWithOtherVariablesDropsRememberedSelect
     EXPECT_EQ(palette->ResultsText().find("Every Kind\nrows"), std::string::npos);
 }
 
+// The user selects C, inserts a column before it in the worksheet and comes back to the
+// palette: the row that showed C now shows B, so Compute must not run on it. The first click only
+// brings the browsers up to date and drops the selections; a method chosen in the drawer
+// afterwards installs none of its rows made over the old columns either.
+TEST_F(StatisticsPaletteWindowTest, ColumnsChangedInTheWorksheetDropTheSelectionsTheyWouldShift)
+{
+    auto* method = new EveryKindMethod(palette.get());
+    const int position = AddAndSelect(method);
+    auto* other = new ThreeBrowserMethod(palette.get());
+    const int otherPosition = AddAndSelect(other);
+    palette->SetTheDrawersSelection(1, otherPosition);
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    const DataBrowserItemID second = 2;
+    SetDataBrowserSelectedItems(palette->browserControls[0], 1, &second, kDataBrowserItemsAssign);
+    palette->SetTheDrawersSelection(1, position);
+    palette->InsertTheDrawersMethod();   // the three-browser method remembers row 1 (B)
+    FinishTheSlide();
+    const DataBrowserItemID third = 3;
+    SetDataBrowserSelectedItems(palette->browserControls[0], 1, &third, kDataBrowserItemsAssign);   // C
+
+    char name[] = "New";
+    ASSERT_EQ(view->InsertNewColumns(1, name, 1), 1);   // A New B C: row 3 would read B
+    palette->NewHandleClick(palette->buttonControls[0][0]);
+    EXPECT_EQ(palette->ResultsText().find("Every Kind\nrows"), std::string::npos) << "Compute ran on B";
+    EXPECT_EQ(palette->GetDataBrowserFirstSelectedItemOf(0), -1);
+    palette->CommandButtonForStatClicked(0, 0);
+    EXPECT_TRUE(EndsWith(palette->ResultsText(), "rows pop 1 boxes 01 level 0.95 runs 10\n" + kStatSeparator))
+        << palette->ResultsText();
+
+    // The same again without a click in the palette: the next method chosen in the drawer.
+    ASSERT_EQ(view->InsertNewColumns(0, name, 1), 1);
+    palette->SetTheDrawersSelection(1, otherPosition);
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    EXPECT_EQ(palette->GetDataBrowserFirstSelectedItemOf(0), -1);
+    StatisticsSelectionAndDefaultRecord* record = other->GetPointerToYourStatisticsSelectionAndDefaultRecord();
+    EXPECT_TRUE(!record || !record->selectionLists[0]);
+}
+
 TEST_F(StatisticsPaletteWindowTest, BrowsersShareTheWidthAndTheSplitterKeepsItsLimits)
 {
     EventRef event = nullptr;
