@@ -58,7 +58,10 @@ gboolean OnListTypedKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
 {
     if (ev->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK)) return FALSE;
     const gunichar typed = gdk_keyval_to_unicode(ev->keyval);
-    if (typed == 0 || g_unichar_iscntrl(typed)) return FALSE;
+    // The delete keys are the window's too (a database's Delete removes the rows picked);
+    // the toolkit's list would take Backspace to its parent row.
+    const bool erases = ev->keyval == GDK_KEY_BackSpace || ev->keyval == GDK_KEY_Delete || ev->keyval == GDK_KEY_KP_Delete;
+    if (!erases && (typed == 0 || g_unichar_iscntrl(typed))) return FALSE;
     // The text goes to the window's keyboard focus, which a press on the list's rows
     // (the toolkit's own) did not move: it reached the list focused before.
     auto* c = static_cast<OpaqueControlRef*>(data);

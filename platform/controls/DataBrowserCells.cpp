@@ -462,7 +462,8 @@ void EditTheCellUnlessAnotherClickComes(DataBrowserModel* m, DataBrowserItemID i
             auto* p = static_cast<Pending*>(data);
             if (Live(p->owner))
                 if (DataBrowserModel* now = B(p->owner);
-                    now && now->pressCount == p->pressCount && now->selected.size() == 1 && now->selected.count(p->item))
+                    now && now->pressCount == p->pressCount && now->selected.size() == 1 && now->selected.count(p->item) &&
+                    AskBoolean(now, p->item, kDataBrowserItemIsEditableProperty, true) && Live(p->owner))
                     SetDataBrowserEditItem(p->owner, p->item, p->property);
             return G_SOURCE_REMOVE;
         },

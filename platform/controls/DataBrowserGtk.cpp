@@ -316,6 +316,7 @@ struct CellBinding {
     DataBrowserModel* m;
     DataBrowserPropertyID property;
     DataBrowserPropertyType type;
+    bool editable = false;   // the column's text can be edited, in the rows whose owner allows it
 };
 
 // The icon cell of an icon column: the item's icon at the row's size.
@@ -366,6 +367,11 @@ void CellData(GtkTreeViewColumn*, GtkCellRenderer* cell, GtkTreeModel* model, Gt
         }
     }
     g_object_set(cell, "text", text.c_str(), nullptr);
+    // The column's text is edited only in the rows the owner calls editable (a database's
+    // folders, not its worksheets).
+    if (b->editable)
+        g_object_set(cell, "editable", id != 0 && AskBoolean(b->m, id, kDataBrowserItemIsEditableProperty, true),
+                     nullptr);
 }
 
 void OnEdited(GtkCellRendererText* renderer, gchar* pathText, gchar* newText, gpointer data)
@@ -479,6 +485,7 @@ void MakeGtkColumn(DataBrowserModel* m, DataBrowserColumn* col, int position)
         if ((col->flags & kDataBrowserPropertyIsMutable) && col->type != kDataBrowserPopupMenuType &&
             col->type != kDataBrowserCustomType) {
             g_object_set(renderer, "editable", TRUE, nullptr);
+            binding->editable = true;
             g_signal_connect(renderer, "edited", G_CALLBACK(OnEdited), binding);
             g_signal_connect(renderer, "editing-started", G_CALLBACK(OnEditingStarted), binding);
             g_signal_connect(renderer, "editing-canceled", G_CALLBACK(OnEditingCanceled), binding);

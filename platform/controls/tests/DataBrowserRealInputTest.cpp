@@ -30,6 +30,8 @@ OSStatus TriangleListData(ControlRef, DataBrowserItemID item, DataBrowserPropert
     if (setValue) return errDataBrowserPropertyNotSupported;
     if (property == kDataBrowserItemIsContainerProperty)
         return SetDataBrowserItemDataBooleanValue(ref, item == 1 || item == 101);
+    // Item 5's text is not to be edited (a database's worksheet, beside its folders).
+    if (property == kDataBrowserItemIsEditableProperty) return SetDataBrowserItemDataBooleanValue(ref, item != 5);
     if (property == 'name') {
         CFStringRef text = PlatformCFStringCreateWithUTF8(("item " + std::to_string(item)).c_str());
         const OSStatus status = SetDataBrowserItemDataText(ref, text);
@@ -274,22 +276,28 @@ void RecordTheEditStart(ControlRef, DataBrowserItemID item, DataBrowserItemNotif
 
 bool AnEditStarted(void*) { return gEditStartedOn != 0; }
 
+class EditClicks : public DataBrowserRealInputTest, public ::testing::WithParamInterface<bool> {};
+
 }  // namespace
 
 // A list whose rows can be dragged takes the presses on its rows from the toolkit, which
 // then never started the editing of a cell: the layer manager's widths and heights could
-// not be typed into. The first click selects the row; the next one edits the cell.
-TEST_F(DataBrowserRealInputTest, AClickOnTheSelectedRowsEditableTextEditsItInAListThatDragsRows)
+// not be typed into. The first click selects the row; the next one edits the cell, in
+// that list and in a plain one, but not in a row its owner says is not editable (a
+// database's worksheet took a typed name and dropped it).
+TEST_P(EditClicks, AClickOnTheSelectedRowsEditableTextEditsIt)
 {
     TextColumnList how = TriangleList();
     how.columnFlags |= kDataBrowserPropertyIsEditable;
     how.notify = RecordTheEditStart;
     ControlRef list = MakeTextColumnList(window_, Rect{10, 10, 300, 400}, how);
     ASSERT_NE(list, nullptr);
-    DataBrowserDropCallbacks drops{};
-    drops.acceptRows = AcceptEveryRow;
-    drops.receiveRows = ReceiveEveryRow;
-    ASSERT_EQ(SetDataBrowserDropCallbacks(list, &drops), noErr);
+    if (GetParam()) {
+        DataBrowserDropCallbacks drops{};
+        drops.acceptRows = AcceptEveryRow;
+        drops.receiveRows = ReceiveEveryRow;
+        ASSERT_EQ(SetDataBrowserDropCallbacks(list, &drops), noErr);
+    }
     const DataBrowserItemID items[] = {2, 3, 4, 5};
     AddDataBrowserItems(list, kDataBrowserNoItem, 4, items, 0);
     ShowWindow(window_);
@@ -307,7 +315,19 @@ TEST_F(DataBrowserRealInputTest, AClickOnTheSelectedRowsEditableTextEditsItInALi
     EXPECT_TRUE(PumpUntil(AnEditStarted, nullptr, 3000));
     EXPECT_EQ(gEditStartedOn, 3u);
     SetDataBrowserEditItem(list, kDataBrowserNoItem, 0);
+
+    ASSERT_TRUE(TriangleListPoint(tree, "3", false, &h, &v));
+    gEditStartedOn = 0;
+    TriangleListClick(h, v);
+    PumpFor(800);
+    ASSERT_TRUE(IsDataBrowserItemSelected(list, 5));
+    TriangleListClick(h, v);
+    EXPECT_FALSE(PumpUntil(AnEditStarted, nullptr, 1500)) << "a row that is not editable was edited";
+    SetDataBrowserEditItem(list, kDataBrowserNoItem, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(DataBrowserRealInputTest, EditClicks, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "RowsDrag" : "Plain"; });
 
 namespace {
 
@@ -352,13 +372,24 @@ TEST_F(DataBrowserRealInputTest, ALetterTypedIntoAListIsTextInputWithThatListFoc
 
     GtkWidget* secondTree = NthListsTree(window_, 1);
     ASSERT_NE(secondTree, nullptr);
-    gtk_widget_grab_focus(secondTree);
-    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(secondTree));
-    ASSERT_TRUE(gdk_test_simulate_key(shown, -1, -1, GDK_KEY_z, GdkModifierType(0), GDK_KEY_PRESS));
-    gdk_test_simulate_key(shown, -1, -1, GDK_KEY_z, GdkModifierType(0), GDK_KEY_RELEASE);
-    EXPECT_TRUE(PumpUntil(SomethingWasTyped, &typed, 2000)) << "the letter never reached the window";
-    EXPECT_EQ(typed.text, u"z");
-    EXPECT_EQ(typed.focus, second) << "the text went to the list focused before";
+    // A letter, and the delete keys, which are the window's too (a database's Delete
+    // removes the rows picked; the toolkit's list took Backspace to the parent row).
+    const struct {
+        unsigned key;
+        std::u16string text;
+    } keys[] = {{GDK_KEY_z, u"z"}, {GDK_KEY_BackSpace, u"\x08"}, {GDK_KEY_Delete, u"\x7f"}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        typed = TypedIntoAList{};
+        ASSERT_EQ(SetKeyboardFocus(window_, first, kControlFocusNextPart), noErr);
+        gtk_widget_grab_focus(secondTree);
+        GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(secondTree));
+        ASSERT_TRUE(gdk_test_simulate_key(shown, -1, -1, k.key, GdkModifierType(0), GDK_KEY_PRESS));
+        gdk_test_simulate_key(shown, -1, -1, k.key, GdkModifierType(0), GDK_KEY_RELEASE);
+        EXPECT_TRUE(PumpUntil(SomethingWasTyped, &typed, 2000)) << "the key never reached the window";
+        EXPECT_EQ(typed.text, k.text);
+        EXPECT_EQ(typed.focus, second) << "the text went to the list focused before";
+    }
 }
 
 namespace {
