@@ -7,6 +7,7 @@
 
 #include "platform/core/System.h"
 #include "platform/files/Bundle.h"
+#include "platform/windows/WindowRecord.h"
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
@@ -66,7 +67,11 @@ gboolean OnListTypedKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
     // (the toolkit's own) did not move: it reached the list focused before.
     auto* c = static_cast<OpaqueControlRef*>(data);
     if (c && c->window) SetKeyboardFocus(c->window, c, kControlFocusNextPart);
-    return OnKeyPress(widget, ev, data);
+    if (OnKeyPress(widget, ev, data)) return TRUE;
+    // A delete key no handler took is the window's key press, as it is where no control
+    // has the focus.
+    if (erases && c && c->window) return windows_internal::GtkPostTheKeyAControlLeft(c->window, ev);
+    return FALSE;
 }
 
 void Weak(GtkWidget** slot)

@@ -10,6 +10,7 @@
 
 typedef struct _GtkWidget GtkWidget;
 typedef struct _GdkEventFocus GdkEventFocus;
+typedef struct _GdkEventKey GdkEventKey;
 typedef void* gpointer;
 typedef int gboolean;
 
@@ -147,4 +148,8 @@ void WindowManagerCollapsed(OpaqueWindowPtr* w, bool collapsed);
 // client): a modal loop waiting on it gets an outside click so it ends.
 void WindowManagerHid(OpaqueWindowPtr* w);
 void WindowManagerDestroyed(OpaqueWindowPtr* w);
+// A key a focused control and its handlers left untaken, posted as the window's own key.
+// False when it could not be.
+bool GtkPostTheKeyAControlLeft(OpaqueWindowPtr* w, const GdkEventKey* ev);
+
 }  // namespace windows_internal

@@ -285,6 +285,21 @@ bool ATextFieldOfAPaletteKeepsTheKey(OpaqueWindowPtr* w, const GdkEventKey* ev)
     return GTK_IS_TEXT_VIEW(focus) && gtk_text_view_get_editable(GTK_TEXT_VIEW(focus));
 }
 
+// The key as the window's own, in the queue.
+void PostTheKey(OpaqueWindowPtr* w, const ClassicKey& k, EventKind what)
+{
+    if (!Admitted(w, what)) return;
+    EventRecord e{};
+    e.what = what;
+    e.message = static_cast<uintptr_t>(k.charCode) | (static_cast<uintptr_t>(k.keyCode & 0xFF) << 8);
+    e.window = w;
+    e.modifiers = k.modifiers;
+    e.virtualKey = k.keyCode;
+    std::memcpy(e.text, k.text, sizeof e.text);
+    e.where = CurrentMouseState();
+    PostEventRecord(e);
+}
+
 gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
@@ -316,18 +331,9 @@ gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
         SetKeyPressedState(k.keyCode, press);
         return FALSE;
     }
-    EventKind what = press ? (IsKeyPressedState(k.keyCode) ? autoKey : keyDown) : keyUp;
+    const EventKind what = press ? (IsKeyPressedState(k.keyCode) ? autoKey : keyDown) : keyUp;
     SetKeyPressedState(k.keyCode, press);
-    if (!Admitted(w, what)) return TRUE;
-    EventRecord e{};
-    e.what = what;
-    e.message = static_cast<uintptr_t>(k.charCode) | (static_cast<uintptr_t>(k.keyCode & 0xFF) << 8);
-    e.window = w;
-    e.modifiers = k.modifiers;
-    e.virtualKey = k.keyCode;
-    std::memcpy(e.text, k.text, sizeof e.text);
-    e.where = CurrentMouseState();
-    PostEventRecord(e);
+    PostTheKey(w, k, what);
     return TRUE;
 }
 
@@ -1032,6 +1038,18 @@ RGBColor ThemeBrushColor(ThemeBrush brush)
     }
     gtk_widget_destroy(probe);
     return color;
+}
+
+// A key that a focused control and the handlers it was offered to left untaken: the window's
+// own, in the queue, as the key of a window without a focused control is.
+bool GtkPostTheKeyAControlLeft(OpaqueWindowPtr* w, const GdkEventKey* ev)
+{
+    ClassicKey k;
+    if (!Live(w) || !TranslateGdkKey(ev->keyval, ev->state, &k)) return false;
+    // The toplevel noted the key held as it passed it to the control, so a held key's
+    // repeats cannot be told from its first press here: each is a key press.
+    PostTheKey(w, k, ev->type == GDK_KEY_PRESS ? keyDown : keyUp);
+    return true;
 }
 
 }  // namespace windows_internal

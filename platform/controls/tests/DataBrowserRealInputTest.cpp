@@ -392,6 +392,31 @@ TEST_F(DataBrowserRealInputTest, ALetterTypedIntoAListIsTextInputWithThatListFoc
     }
 }
 
+// A delete key that no handler of the list's window takes reaches the window as its key
+// press, as the key of a window without a focused control does: the database window
+// removes its picked rows at Backspace.
+TEST_F(DataBrowserRealInputTest, ADeleteKeyNoHandlerTakesIsTheWindowsKeyPress)
+{
+    ControlRef list = MakeTextColumnList(window_, Rect{10, 10, 150, 400}, TriangleList());
+    ASSERT_NE(list, nullptr);
+    ShowWindow(window_);
+    SelectWindow(window_);
+    PumpUntil(WindowShown, window_, 3000);
+    ASSERT_EQ(SetKeyboardFocus(window_, list, kControlFocusNextPart), noErr);
+    GtkWidget* tree = TheListsTree(window_);
+    ASSERT_NE(tree, nullptr);
+    gtk_widget_grab_focus(tree);
+    FlushEvents(everyEvent, 0);
+    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(tree));
+    ASSERT_TRUE(gdk_test_simulate_key(shown, -1, -1, GDK_KEY_BackSpace, GdkModifierType(0), GDK_KEY_PRESS));
+    gdk_test_simulate_key(shown, -1, -1, GDK_KEY_BackSpace, GdkModifierType(0), GDK_KEY_RELEASE);
+    PumpFor(100);
+    EventRecord event{};
+    ASSERT_TRUE(WaitNextEvent(keyDownMask, &event, 0, nullptr)) << "Backspace never reached the window";
+    EXPECT_EQ(event.message & charCodeMask, 8u);
+    EXPECT_EQ(event.window, window_);
+}
+
 namespace {
 
 // A list whose owner drags its rows out (while `dragsOut`), and one that takes what is
