@@ -368,7 +368,12 @@ void GtkSetFocus(OpaqueControlRef* c)
     if (!c || !c->inner) return;
     ControlSyncing s(c);
     gtk_widget_grab_focus(c->inner);
-    GtkSyncSelection(c);
+    // A clock's date or time is picked whole, so that what is typed replaces it, as a typed
+    // number replaces the picked part of a clock; other fields keep their own selection.
+    if (c->kind == kControlKindClock && GTK_IS_EDITABLE(c->inner))
+        gtk_editable_select_region(GTK_EDITABLE(c->inner), 0, -1);
+    else
+        GtkSyncSelection(c);
 }
 
 void GtkRedraw(OpaqueControlRef* c)

@@ -74,6 +74,25 @@ gboolean OnListTypedKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
     return FALSE;
 }
 
+// A clock takes none of the keys that end or leave it (Return, Enter, Escape, Tab): they are
+// its window's key presses, which close a worksheet cell's date editor. What else is typed
+// goes into the clock's field.
+gboolean OnClockKey(GtkWidget*, GdkEventKey* ev, gpointer data)
+{
+    if (ev->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK)) return FALSE;
+    switch (ev->keyval) {
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_ISO_Enter:
+    case GDK_KEY_Escape:
+    case GDK_KEY_Tab:
+    case GDK_KEY_ISO_Left_Tab: break;
+    default: return FALSE;
+    }
+    auto* c = static_cast<OpaqueControlRef*>(data);
+    return c && c->window && windows_internal::GtkPostTheKeyAControlLeft(c->window, ev);
+}
+
 void Weak(GtkWidget** slot)
 {
     if (*slot) g_object_add_weak_pointer(G_OBJECT(*slot), reinterpret_cast<gpointer*>(slot));
@@ -334,6 +353,7 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         gtk_entry_set_text(GTK_ENTRY(e), ControlClockText(c).c_str());
         gtk_editable_set_editable(GTK_EDITABLE(e), !(c->clockFlags & kControlClockIsDisplayOnly));
         Connect(e, "changed", G_CALLBACK(OnClockChanged), c);
+        Connect(e, "key-press-event", G_CALLBACK(OnClockKey), c);
         return c->inner = e;
     }
     default:

@@ -1078,3 +1078,45 @@ TEST_F(ControlsDisplayTest, AnAddedRowLeavesTheCursorAndTheRowsShown)
         DisposeControl(browser);
     }
 }
+
+// A clock picks its whole date as it takes the focus, so what is typed replaces it (the
+// editor of a date cell opens with today's date); the keys that end or leave it (Return,
+// Enter, Escape, Tab) are its window's key presses, in the queue, since a clock takes none.
+TEST_F(ControlsDisplayTest, AClockIsTypedOverAndLeavesTheKeysThatEndItToItsWindow)
+{
+    Rect r{40, 30, 60, 150};
+    ControlRef clock = nullptr;
+    ASSERT_EQ(CreateClockControl(window_, &r, kControlClockTypeMonthDayYear, 0, &clock), noErr);
+    Settle();
+    ASSERT_EQ(SetKeyboardFocus(window_, clock, kControlFocusNextPart), noErr);
+    PumpFor(50);
+    GtkWidget* layer = GetWindowControlLayer(window_);
+    GtkWidget* entry = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(layer)));
+    ASSERT_TRUE(GTK_IS_ENTRY(entry));
+    gint start = 0, end = 0;
+    ASSERT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(entry), &start, &end)) << "nothing picked";
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, gtk_entry_get_text_length(GTK_ENTRY(entry)));
+
+    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(layer));
+    FlushEvents(everyEvent, 0);
+    ASSERT_TRUE(gdk_test_simulate_key(shown, -1, -1, GDK_KEY_7, GdkModifierType(0), GDK_KEY_PRESS));
+    gdk_test_simulate_key(shown, -1, -1, GDK_KEY_7, GdkModifierType(0), GDK_KEY_RELEASE);
+    PumpFor(50);
+    EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entry)), "7") << "the typed digit replaces the date";
+    EventRecord event{};
+    EXPECT_FALSE(WaitNextEvent(keyDownMask, &event, 0, nullptr)) << "the digit is the clock's";
+    const struct {
+        unsigned key;
+        unsigned character;
+    } keys[] = {{GDK_KEY_Return, 13}, {GDK_KEY_Escape, 27}, {GDK_KEY_Tab, 9}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        ASSERT_TRUE(gdk_test_simulate_key(shown, -1, -1, k.key, GdkModifierType(0), GDK_KEY_PRESS));
+        gdk_test_simulate_key(shown, -1, -1, k.key, GdkModifierType(0), GDK_KEY_RELEASE);
+        PumpFor(50);
+        ASSERT_TRUE(WaitNextEvent(keyDownMask, &event, 0, nullptr)) << "the key never reached the window";
+        EXPECT_EQ(event.message & charCodeMask, k.character);
+        EXPECT_EQ(event.window, window_);
+    }
+}
