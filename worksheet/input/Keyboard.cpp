@@ -437,13 +437,21 @@ OSStatus BXTableWindow::NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef c
                  keyCode == kVK_RightArrow || keyCode == kVK_Return || keyCode == kVK_ANSI_KeypadEnter ||
                  keyCode == kVK_Tab;
     if (!moves) return passOn();
-    if (!ours || editorKind != 1) return noErr;
+    // A clock editor (a date or a time) moves at Return and Enter, by their method; its
+    // other keys are the clock's own.
+    const bool clockReturn =
+        (editorKind == 2 || editorKind == 3) && (keyCode == kVK_Return || keyCode == kVK_ANSI_KeypadEnter);
+    if (!ours || (editorKind != 1 && !clockReturn)) return noErr;
 
-    char textBuffer[2048] = {};
-    if (GetEditTextCharTextFromCOrP(textBuffer, 2046) != noErr) return noErr;
+    // The plain editor's arrows move only from the start or the end of its text.
     short start = 0, end = 0;
-    GetEditTextSelectionFromCOrP(&start, &end);
-    const long textEnd = carbon ? GetUTF8NumSelectableChars(textBuffer) : static_cast<long>(std::strlen(textBuffer));
+    long textEnd = 0;
+    if (editorKind == 1) {
+        char textBuffer[2048] = {};
+        if (GetEditTextCharTextFromCOrP(textBuffer, 2046) != noErr) return noErr;
+        GetEditTextSelectionFromCOrP(&start, &end);
+        textEnd = carbon ? GetUTF8NumSelectableChars(textBuffer) : static_cast<long>(std::strlen(textBuffer));
+    }
 
     MoveDirection direction = kMoveDown;
     bool byMethod = false;

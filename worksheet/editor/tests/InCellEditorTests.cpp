@@ -444,4 +444,33 @@ TEST_F(InCellEditorTest, CommittingAClockStoresTheDateOrTimeItShows)
     }
 }
 
+// Return in a clock reaches the worksheet as its key press (the clock takes none): it moves
+// on by the Return method, as Return does in the plain editor (a click on the cell below,
+// which commits this one). It did nothing, and the clock stayed open until another cell
+// was clicked.
+TEST_F(InCellEditorTest, ReturnInAClockMovesOnAsInThePlainEditor)
+{
+    OpenDates();
+    for (long column : {1L, 3L}) {
+        SCOPED_TRACE(column);
+        Rect cell = CellRect(2, column + 1);
+        ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, column), 1);
+        ASSERT_EQ(editor->pseudoControlWindow, nullptr) << "a clock, not the field";
+        editor->editedObject = 1;
+        editor->editedVariable = static_cast<int32_t>(column);
+        editor->editedCellRect = cell;
+        ASSERT_EQ(editor->SetKeyboardFocusForCorP(), noErr);
+        editor->clicks.clear();
+        EventRecord returnKey{};
+        returnKey.what = keyDown;
+        returnKey.message = (36UL << 8) | 13;   // Return
+        editor->HandleKeyDown(returnKey);
+        ASSERT_EQ(editor->clicks.size(), 1u) << "the Return did not move on";
+        EXPECT_GT(editor->clicks[0].where.v, cell.bottom);
+        EXPECT_GT(editor->clicks[0].where.h, cell.left);
+        EXPECT_LT(editor->clicks[0].where.h, cell.right);
+        editor->DisposeEditControlOrPseudo();
+    }
+}
+
 } // namespace
