@@ -307,6 +307,9 @@ int InternalClipboard::ScrapIsStillTheHeldOne()
 Handle InternalClipboard::ConvertExternalScrapToInternalClipboardIfRequired(long* size)
 {
     if (size) *size = 0;
+    // Another program can take the clipboard while this one stays in front, with no resume to
+    // notice it: what it put there is pasted, not the copy made here before.
+    if ((editText[0] || copyFinished) && !ScrapIsStillTheHeldOne()) RemoveAllAllocations();
     if (editText[0] || copyFinished) return nullptr;
     HoldTheCurrentScrap();
     return ReadScrapText(size);

@@ -275,6 +275,30 @@ TEST_F(PasteTest, OtherApplicationsTextIsPastedAndForgottenAfterwards)
     EXPECT_EQ(Main()->GetNumberOfColumnObjects(), 0) << "the next paste reads the system clipboard again";
 }
 
+// Another program may take the clipboard while this one stays in front: the paste takes its
+// text, not the cells copied here before (which were pasted until the program was left and
+// came back to).
+TEST_F(PasteTest, OtherApplicationsTextTakenWhileWeStayInFrontIsPasted)
+{
+    Open({{"A", kMenuNumber}, {"B", kMenuNumber}}, 3);
+    window->SetCellSelection(1, 1, 1, 2);   // the first row's A and B
+    window->DoCopyCommand();
+    ASSERT_GT(Main()->GetNumberOfColumnObjects(), 0);
+    FakeForeignClipboard({{"UTF8_STRING", "5\t6\n"}});
+    window->SetCellSelection(3, 3, 1, 1);
+    window->TryToPerformAPasteCommand();
+    EXPECT_EQ(Cell(2, 0), "5");
+    EXPECT_EQ(Cell(2, 1), "6");
+
+    // Our own copy stays ours while nobody else takes the clipboard.
+    window->SetCellSelection(1, 1, 1, 2);
+    window->DoCopyCommand();
+    window->SetCellSelection(2, 2, 1, 1);
+    window->TryToPerformAPasteCommand();
+    EXPECT_EQ(Cell(1, 0), Cell(0, 0));
+    EXPECT_EQ(Cell(1, 1), Cell(0, 1));
+}
+
 TEST_F(PasteTest, OtherApplicationsTableGoesIntoAnEmptySheetAsColumns)
 {
     Open({}, 0);
