@@ -49,6 +49,17 @@ bool AskBoolean(DataBrowserModel* m, DataBrowserItemID item, DataBrowserProperty
     return ref.hasBoolean ? ref.boolean != 0 : fallback;
 }
 
+bool AskEditable(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropertyID column)
+{
+    if (!m->callbacks.u.v1.itemDataCallback) return true;
+    OpaqueDataBrowserItemDataRef ref;
+    ref.item = item;
+    ref.property = column;
+    if (m->callbacks.u.v1.itemDataCallback(m->owner, item, kDataBrowserItemIsEditableProperty, &ref, false) != noErr)
+        return true;
+    return ref.hasBoolean ? ref.boolean != 0 : true;
+}
+
 bool Exists(DataBrowserModel* m, DataBrowserItemID item)
 {
     return m->parentOf.count(item) != 0;

@@ -463,7 +463,7 @@ void EditTheCellUnlessAnotherClickComes(DataBrowserModel* m, DataBrowserItemID i
             if (Live(p->owner))
                 if (DataBrowserModel* now = B(p->owner);
                     now && now->pressCount == p->pressCount && now->selected.size() == 1 && now->selected.count(p->item) &&
-                    AskBoolean(now, p->item, kDataBrowserItemIsEditableProperty, true) && Live(p->owner))
+                    AskEditable(now, p->item, p->property) && Live(p->owner))
                     SetDataBrowserEditItem(p->owner, p->item, p->property);
             return G_SOURCE_REMOVE;
         },

@@ -370,8 +370,7 @@ void CellData(GtkTreeViewColumn*, GtkCellRenderer* cell, GtkTreeModel* model, Gt
     // The column's text is edited only in the rows the owner calls editable (a database's
     // folders, not its worksheets).
     if (b->editable)
-        g_object_set(cell, "editable", id != 0 && AskBoolean(b->m, id, kDataBrowserItemIsEditableProperty, true),
-                     nullptr);
+        g_object_set(cell, "editable", id != 0 && AskEditable(b->m, id, b->property), nullptr);
 }
 
 void OnEdited(GtkCellRendererText* renderer, gchar* pathText, gchar* newText, gpointer data)

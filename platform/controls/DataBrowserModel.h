@@ -108,6 +108,10 @@ inline constexpr char kModelOfTheTree[] = "quorel-data-browser";
 GtkTreeModel* Model(DataBrowserModel* m);
 void Notify(DataBrowserModel* m, DataBrowserItemID item, DataBrowserItemNotification message);
 bool AskBoolean(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropertyID property, bool fallback);
+// Whether the owner lets the item's text in the column be edited: asked as the editable
+// property with the column as the item data's property, which the owner reads to tell
+// its columns apart. True when the owner does not say.
+bool AskEditable(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropertyID column);
 bool Exists(DataBrowserModel* m, DataBrowserItemID item);
 // Every item in shown order (open containers' items after their container).
 std::vector<DataBrowserItemID> ShownOrder(DataBrowserModel* m);
