@@ -43,6 +43,20 @@ protected:
             return -1;
         return index;
     }
+    // File > Open… of a viewer file in a program with no palette yet: the one viewer it
+    // makes, brought to the front the first time (which makes the palette).
+    BXGraphicsViewerWindow* OpenTheViewerFile(const std::string& path)
+    {
+        EXPECT_EQ(TheApplicationUserData()->GetTheVariableSelPallette(), nullptr);
+        ScriptGetFile({path});
+        EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
+        const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
+        EXPECT_EQ(viewers.size(), 1u);
+        if (viewers.size() != 1) return nullptr;
+        EventRecord activate{};
+        viewers[0]->Activate(activate);
+        return viewers[0];
+    }
 };
 
 TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToFront)
@@ -70,14 +84,9 @@ TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToF
     ASSERT_EQ(MakeTheDefinitions(), index);
     ApplicationUserData* app = TheApplicationUserData();
     app->SetActiveGeochemSpiderPlot(0);
-    ASSERT_EQ(app->GetTheVariableSelPallette(), nullptr);
-    ScriptGetFile({path});
-    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
-    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
-    ASSERT_EQ(viewers.size(), 1u);
-    BXGraphicsViewerWindow* opened = viewers[0];
+    BXGraphicsViewerWindow* opened = OpenTheViewerFile(path);
+    ASSERT_NE(opened, nullptr);
     EventRecord activate{}, deactivate{};
-    opened->Activate(activate);
     EXPECT_EQ(opened->chart.picks[2], index) << "on coming to the front the first time";
     opened->Deactivate(deactivate);
     opened->Activate(activate);
@@ -133,14 +142,8 @@ TEST_F(SpiderChartUserPathTest, AnOpenedStratigraphicColumnShowsItsColumnsInTheD
     TearDown();
     SetUp();
     app = TheApplicationUserData();
-    ASSERT_EQ(app->GetTheVariableSelPallette(), nullptr);
-    ScriptGetFile({path});
-    EXPECT_TRUE(DoHandleKBCommandNew('OsHT'));
-    const std::vector<BXGraphicsViewerWindow*> viewers = ViewerWindows();
-    ASSERT_EQ(viewers.size(), 1u);
-    BXGraphicsViewerWindow* opened = viewers[0];
-    EventRecord activate{};
-    opened->Activate(activate);
+    BXGraphicsViewerWindow* opened = OpenTheViewerFile(path);
+    ASSERT_NE(opened, nullptr);
     ASSERT_EQ(opened->chart.chartType, bxStratigraphic1ID);
     ASSERT_NE(opened->chart.stratigraphicColumns, nullptr);
     ASSERT_EQ(opened->chart.stratigraphicColumns->Howmany(), 2);
