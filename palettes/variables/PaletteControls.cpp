@@ -405,6 +405,24 @@ int NewVariableSelPallette::InstallActionButtonRowu(int row, const char* const* 
         if (!buttons[row][i]) return 0;
         OffsetRect(&button, static_cast<short>(width + kGap), 0);
     }
+    if (count != 2) {
+        // The buttons draw their titles in their own font and frame: they widen, together,
+        // to the widest whole title, as far as the row leaves room for (a title cut short
+        // read "Set Z-Value R…").
+        int best = width;
+        for (int i = 0; i < count; ++i) {
+            Rect fit{};
+            if (PlatformGetControlRectForItsWholeTitle(buttons[row][i], &fit) == noErr)
+                best = std::max(best, fit.right - fit.left);
+        }
+        best = std::min(best, (kRowRight - kLeftMargin - (count - 1) * kGap) / count);
+        if (best > width) {
+            for (int i = 0; i < count; ++i) {
+                MoveControl(buttons[row][i], static_cast<short>(kLeftMargin + i * (best + kGap)), bounds.top);
+                SizeControl(buttons[row][i], static_cast<short>(best), 22);
+            }
+        }
+    }
     return 1;
 }
 

@@ -219,12 +219,13 @@ OSStatus HIViewGetFrame(HIViewRef view, HIRect* outFrame)
     return noErr;
 }
 
-OSErr GetBestControlRect(ControlRef control, Rect* outRect, SInt16* outBaselineOffset)
+namespace {
+OSErr BestControlRect(ControlRef control, Rect* outRect, SInt16* outBaselineOffset, bool wholeTitle)
 {
     OpaqueControlRef* c = Live(control);
     if (!c || !outRect) return paramErr;
     int w = 0, h = 0, base = 0;
-    if (!GtkMinimumSize(c, &w, &h, &base)) {
+    if (!GtkMinimumSize(c, &w, &h, &base, wholeTitle)) {
         // Headless: an estimate from the text at the control's font size.
         double line = LineHeightOf(c);
         const std::string& t = IsTextKind(c->kind) ? c->text : c->title;
@@ -242,6 +243,17 @@ OSErr GetBestControlRect(ControlRef control, Rect* outRect, SInt16* outBaselineO
     *outRect = Rect{c->bounds.top, c->bounds.left, c->bounds.top + h, c->bounds.left + w};
     if (outBaselineOffset) *outBaselineOffset = static_cast<SInt16>(base);
     return noErr;
+}
+}  // namespace
+
+OSErr GetBestControlRect(ControlRef control, Rect* outRect, SInt16* outBaselineOffset)
+{
+    return BestControlRect(control, outRect, outBaselineOffset, false);
+}
+
+OSErr PlatformGetControlRectForItsWholeTitle(ControlRef control, Rect* outRect)
+{
+    return BestControlRect(control, outRect, nullptr, true);
 }
 
 OSErr EmbedControl(ControlRef control, ControlRef container)

@@ -167,7 +167,9 @@ void ReplaceControlText(OpaqueControlRef* c, size_t a, size_t b, const std::stri
 // text only: a styled view offers no undo).
 void RememberTextForUndo(OpaqueControlRef* c);
 // The widget's minimum size; false headless.
-bool GtkMinimumSize(OpaqueControlRef* c, int* width, int* height, int* baseline);
+// The least size the control's widget takes; with `wholeTitle`, at least as wide as its
+// title shows whole (a button's title ends in an ellipsis in less).
+bool GtkMinimumSize(OpaqueControlRef* c, int* width, int* height, int* baseline, bool wholeTitle = false);
 
 // Data browser parts.
 void DataBrowserCreate(OpaqueControlRef* c, OSType style);

@@ -396,16 +396,19 @@ void GtkRedraw(OpaqueControlRef* c)
     if (c->widget) gtk_widget_queue_draw(c->widget);
 }
 
-bool GtkMinimumSize(OpaqueControlRef* c, int* width, int* height, int* baseline)
+bool GtkMinimumSize(OpaqueControlRef* c, int* width, int* height, int* baseline, bool wholeTitle)
 {
     if (!c->widget) return false;
-    GtkRequisition minimum{0, 0};
+    GtkRequisition minimum{0, 0}, natural{0, 0};
     // The size the widget needs, without the size request we set from the rectangle.
     int rw = 0, rh = 0;
     gtk_widget_get_size_request(c->widget, &rw, &rh);
     gtk_widget_set_size_request(c->widget, -1, -1);
-    gtk_widget_get_preferred_size(c->widget, &minimum, nullptr);
+    gtk_widget_get_preferred_size(c->widget, &minimum, &natural);
     gtk_widget_set_size_request(c->widget, rw, rh);
+    // A button's title ends in an ellipsis where its rectangle is too narrow: the width that
+    // shows it whole is the widget's natural one.
+    if (wholeTitle) minimum.width = std::max(minimum.width, natural.width);
     int o = FrameOutset(c);
     *width = std::max(0, minimum.width - 2 * o);
     *height = std::max(0, minimum.height - 2 * o);

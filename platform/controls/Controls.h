@@ -212,6 +212,10 @@ OSStatus HIViewGetFrame(HIViewRef view, HIRect* outFrame);
 // The smallest rectangle (at the control's top left) the widget needs; headless an
 // estimate from its title and font. The baseline offset from the bottom when asked.
 OSErr GetBestControlRect(ControlRef control, Rect* outRect, SInt16* outBaselineOffset);
+// The control's rectangle at the size that shows its title whole: GetBestControlRect gives
+// the least size its widget takes, which for a button whose title ends in an ellipsis says
+// nothing of the title.
+OSErr PlatformGetControlRectForItsWholeTitle(ControlRef control, Rect* outRect);
 OSErr EmbedControl(ControlRef control, ControlRef container);
 OSErr AutoEmbedControl(ControlRef control, WindowRef window);
 OSStatus HIViewAddSubview(HIViewRef parent, HIViewRef child);

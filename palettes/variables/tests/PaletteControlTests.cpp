@@ -115,6 +115,14 @@ TEST_F(PaletteControls, PushButtonRowsShareTheRowOrFitTheirTitles)
     EXPECT_NE(palette->GetButton(1, 3), nullptr);
     EXPECT_NE(TakeLog().find("@ VT e 8"), std::string::npos);
     EXPECT_EQ(palette->InstallActionButtonRowu(3, five, 1), 0);
+    // A long title shows whole: the button is as wide as its title in its own font and
+    // frame ("Set Z-Value Range" read "Set Z-Value R…").
+    const char* longTitle[] = {" Set Z-Value Range "};
+    ASSERT_EQ(palette->InstallActionButtonRowu(2, longTitle, 1), 1);
+    Rect best{};
+    ASSERT_EQ(PlatformGetControlRectForItsWholeTitle(palette->GetButton(2, 0), &best), noErr);
+    EXPECT_GE(Bounds(palette->GetButton(2, 0)).right - Bounds(palette->GetButton(2, 0)).left, best.right - best.left);
+    EXPECT_LE(Bounds(palette->GetButton(2, 0)).right, NewVariableSelPallette::kRowRight);
 
     palette->NewHandleClick(palette->GetButton(0, 1));
     EXPECT_EQ(Joined(viewer.paletteCalls), "Button(0,1)");

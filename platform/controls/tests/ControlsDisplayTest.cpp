@@ -168,6 +168,12 @@ TEST_F(ControlsDisplayTest, EveryKindFitsTheRectangleOurResourcesGiveIt)
         EXPECT_LE(needW, haveW + 2) << item.name << " needs " << needW << " x " << needH;
         EXPECT_LE(needH, haveH + 2) << item.name << " needs " << needW << " x " << needH;
     }
+    // The long title, cut short in its rectangle, needs more room to show whole: what a
+    // palette asks for to widen its buttons.
+    Rect whole{}, bounds{};
+    GetControlBounds(c, &bounds);
+    ASSERT_EQ(PlatformGetControlRectForItsWholeTitle(c, &whole), noErr);
+    EXPECT_GT(whole.right - whole.left, bounds.right - bounds.left + 40);
     DeleteMenu(3003);
     DisposeMenu(bevelMenu);
 }
