@@ -166,9 +166,8 @@ void ReplaceControlText(OpaqueControlRef* c, size_t a, size_t b, const std::stri
 // Keeps the text and selection as they are now as the one edit an undo takes back (plain
 // text only: a styled view offers no undo).
 void RememberTextForUndo(OpaqueControlRef* c);
-// The widget's minimum size; false headless.
-// The least size the control's widget takes; with `wholeTitle`, at least as wide as its
-// title shows whole (a button's title ends in an ellipsis in less).
+// The least size the control's widget takes, false headless; with `wholeTitle`, at least
+// as wide as its title shows whole (a button's title ends in an ellipsis in less).
 bool GtkMinimumSize(OpaqueControlRef* c, int* width, int* height, int* baseline, bool wholeTitle = false);
 
 // Data browser parts.

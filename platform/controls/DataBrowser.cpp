@@ -39,25 +39,30 @@ void Notify(DataBrowserModel* m, DataBrowserItemID item, DataBrowserItemNotifica
     if (m->callbacks.u.v1.itemNotificationCallback) m->callbacks.u.v1.itemNotificationCallback(m->owner, item, message);
 }
 
-bool AskBoolean(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropertyID property, bool fallback)
+namespace {
+// The owner's answer to a yes-or-no property of the item, its item data naming `about` (the
+// property itself, or the column an editable question is about); the fallback when it does
+// not say.
+bool AskAbout(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropertyID property, DataBrowserPropertyID about,
+              bool fallback)
 {
     if (!m->callbacks.u.v1.itemDataCallback) return fallback;
     OpaqueDataBrowserItemDataRef ref;
     ref.item = item;
-    ref.property = property;
+    ref.property = about;
     if (m->callbacks.u.v1.itemDataCallback(m->owner, item, property, &ref, false) != noErr) return fallback;
     return ref.hasBoolean ? ref.boolean != 0 : fallback;
+}
+}  // namespace
+
+bool AskBoolean(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropertyID property, bool fallback)
+{
+    return AskAbout(m, item, property, property, fallback);
 }
 
 bool AskEditable(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropertyID column)
 {
-    if (!m->callbacks.u.v1.itemDataCallback) return true;
-    OpaqueDataBrowserItemDataRef ref;
-    ref.item = item;
-    ref.property = column;
-    if (m->callbacks.u.v1.itemDataCallback(m->owner, item, kDataBrowserItemIsEditableProperty, &ref, false) != noErr)
-        return true;
-    return ref.hasBoolean ? ref.boolean != 0 : true;
+    return AskAbout(m, item, kDataBrowserItemIsEditableProperty, column, true);
 }
 
 bool Exists(DataBrowserModel* m, DataBrowserItemID item)

@@ -266,10 +266,9 @@ bool DragsRowsOutOnly(DataBrowserModel* m) { return DragsRowsOut(m) && !DragsRow
 bool WouldDragTheRowOut(DataBrowserModel* m, DataBrowserItemID id)
 {
     if (!DragsRowsOutOnly(m)) return false;
-    std::vector<DataBrowserItemID> rows = SelectedInShownOrder(m);
-    if (!m->selected.count(id)) rows = {id};
+    // The pressed row alone tells: the drag of the whole selection is made if the press moves.
     OpaqueControlRef* owner = m->owner;
-    DragRef drag = MakeRowDrag(m, rows);
+    DragRef drag = MakeRowDrag(m, {id});
     if (drag) DisposeDrag(drag);
     return drag && Live(owner);
 }

@@ -349,6 +349,14 @@ OSStatus NoteTheTypedText(EventHandlerCallRef, EventRef event, void* data)
 
 bool SomethingWasTyped(void* data) { return !static_cast<TypedIntoAList*>(data)->text.empty(); }
 
+// A press and a release of the key in the list's window, as the toolkit gets them.
+bool TypeIntoTheList(GtkWidget* tree, unsigned key)
+{
+    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(tree));
+    return gdk_test_simulate_key(shown, -1, -1, key, GdkModifierType(0), GDK_KEY_PRESS) &&
+           gdk_test_simulate_key(shown, -1, -1, key, GdkModifierType(0), GDK_KEY_RELEASE);
+}
+
 }  // namespace
 
 // A letter typed into a list is text input to the list's window with that list focused, as
@@ -383,9 +391,7 @@ TEST_F(DataBrowserRealInputTest, ALetterTypedIntoAListIsTextInputWithThatListFoc
         typed = TypedIntoAList{};
         ASSERT_EQ(SetKeyboardFocus(window_, first, kControlFocusNextPart), noErr);
         gtk_widget_grab_focus(secondTree);
-        GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(secondTree));
-        ASSERT_TRUE(gdk_test_simulate_key(shown, -1, -1, k.key, GdkModifierType(0), GDK_KEY_PRESS));
-        gdk_test_simulate_key(shown, -1, -1, k.key, GdkModifierType(0), GDK_KEY_RELEASE);
+        ASSERT_TRUE(TypeIntoTheList(secondTree, k.key));
         EXPECT_TRUE(PumpUntil(SomethingWasTyped, &typed, 2000)) << "the key never reached the window";
         EXPECT_EQ(typed.text, k.text);
         EXPECT_EQ(typed.focus, second) << "the text went to the list focused before";
@@ -407,9 +413,7 @@ TEST_F(DataBrowserRealInputTest, ADeleteKeyNoHandlerTakesIsTheWindowsKeyPress)
     ASSERT_NE(tree, nullptr);
     gtk_widget_grab_focus(tree);
     FlushEvents(everyEvent, 0);
-    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(tree));
-    ASSERT_TRUE(gdk_test_simulate_key(shown, -1, -1, GDK_KEY_BackSpace, GdkModifierType(0), GDK_KEY_PRESS));
-    gdk_test_simulate_key(shown, -1, -1, GDK_KEY_BackSpace, GdkModifierType(0), GDK_KEY_RELEASE);
+    ASSERT_TRUE(TypeIntoTheList(tree, GDK_KEY_BackSpace));
     PumpFor(100);
     EventRecord event{};
     ASSERT_TRUE(WaitNextEvent(keyDownMask, &event, 0, nullptr)) << "Backspace never reached the window";
