@@ -921,8 +921,11 @@ bool LegendHitWorker::OpenTheScatterEditor(long item, long position, long count,
                                   nullptr, r.colour, r.thickness, r.type, r.beltThickness, r.beltType, r.belt,
                                   r.beltSecond, r.flag, const_cast<uint8_t*>(map), count, position, 1);
     }
-    if (local && c.dataView) {
-        // The editor groups the objects by their markers, as the chart's filter leaves them.
+    if (local && count > 1 && c.dataView) {
+        // The editor groups the objects by their markers, as the chart's filter leaves them,
+        // to restyle the groups picked in its list. One group has no list: the editor then
+        // previews through the viewer, which finds the objects by their last marker; with a
+        // snapshot held it would preview nothing.
         char filter[256] = {};
         v->GetNameOfFilterSubscribedByLiveChart(0, filter);
         auto* records = new (std::nothrow)

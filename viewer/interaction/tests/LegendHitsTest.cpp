@@ -251,6 +251,32 @@ TEST_F(LegendHitsTest, CancelAfterAPreviewPutsTheSourcesMarkerBack)
     EXPECT_EQ(z, z0);
 }
 
+// The scatter's legend of local markers with one group (every point drawn alike): a picked
+// colour shows on the points while the editor is open, and Cancel gives them their colour
+// from the time it opened.
+TEST_F(LegendHitsTest, TheOnlyLocalMarkerGroupPreviewsOnThePointsAndCancelPutsThemBack)
+{
+    TheViewersSwapSpace& c = viewer->chart;
+    c.localMarkerInUse = 1;
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NE(c.localMarkers[0], nullptr);
+    ASSERT_EQ(c.localMarkers[0]->Howmany(), 1) << "one group of markers";
+    ObjectParameters* object = c.dataView->GetObject(3);
+    ASSERT_NE(object, nullptr);
+    const RGBColor before = GetObjectSymbolColor(object);
+    Click(Swatch(c.legendRect[0], 0));
+    auto* d = dynamic_cast<LineObjectWithRegressionForBinaryScatterDialog*>(viewer->legendEntries.binaryScatter);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetNumberOfLegendItemsInUse(), 1);
+    const RGBColor picked = PickAMarkerColour(d, 11);
+    EXPECT_TRUE(SameColour(GetObjectSymbolColor(object), picked)) << "the preview reached the points";
+    d->HandleItemHit(2);
+    RunTheCloseDowns();
+    EXPECT_EQ(viewer->legendEntries.binaryScatter, nullptr);
+    EXPECT_TRUE(SameColour(GetObjectSymbolColor(object), before));
+}
+
 // The order of the hit rows as one table: per chart (with its palette values, global-marker
 // flag, local markers and the point clicked: an entry's swatch or a miss inside the legend)
 // the slot, class and title that open, the item titles, the names and line arrays handed
