@@ -131,7 +131,7 @@ DataManipulatorDialog::DataManipulatorDialog(char* name, BXVirtualDataBase* data
     callbacks.u.v1.itemNotificationCallback = MyItemNotification;
     variableList = MakeTheList(Rect{102, 17, 498, 364}, "Variable(s)", 1, 85);
     if (!variableList) return;
-    targetList = MakeTheList(Rect{347, 372, 498, 758}, "Target Variable", 0, 86);
+    targetList = MakeTheList(Rect{347, 372, 498, 958}, "Target Variable", 0, 86);
     if (!targetList) return;
 
     filterName[0] = 0;

@@ -297,6 +297,37 @@ TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
     }
 }
 
+// Every titled push and bevel button of the bundle's dialogs, where the window shows it, is
+// wide enough for its whole title at the dialog's font: a bevel button cuts a longer title
+// short ("For…" for "Format") and a push button runs over its neighbour, which hides the end
+// of its title ("RndUnifo").
+TEST_F(DialogsDisplayTest, EveryBundleDialogShowsItsButtonTitlesWhole)
+{
+    ResourceSet set;
+    ASSERT_TRUE(ParseResourceFolder(QuorelSourcePath("/resources/rsrc").c_str(), &set, 0));
+    for (const ResourceDialog& record : set.dialogs) {
+        SCOPED_TRACE((record.isAlert ? "alert " : "dialog ") + std::to_string(record.id));
+        DialogRef d = NewDialogFromResourceRecord(record, reinterpret_cast<WindowRef>(-1));
+        ASSERT_NE(d, nullptr);
+        made_.push_back(d);
+        Rect port;
+        GetWindowPortBounds(GetDialogWindow(d), &port);
+        const int width = port.right - port.left, height = port.bottom - port.top;
+        for (const ResourceDialogItem& item : record.items) {
+            const bool titled = item.kind == "button" || (item.kind == "bevel" && item.menu == 0);
+            if (!titled || item.text.empty() || item.hidden) continue;
+            const Rect& box = item.rect;
+            if (box.left < 0 || box.right > width || box.top < 0 || box.bottom > height) continue;
+            ControlRef control = ItemControl(d, static_cast<DialogItemIndex>(item.number));
+            ASSERT_NE(control, nullptr);
+            Rect whole{};
+            ASSERT_EQ(PlatformGetControlRectForItsWholeTitle(control, &whole), noErr);
+            EXPECT_LE(whole.right - whole.left, box.right - box.left)
+                << "item " << item.number << " \"" << item.text << "\" needs " << whole.right - whole.left;
+        }
+    }
+}
+
 TEST_F(DialogsDisplayTest, AlertsAnsweredByScripts)
 {
     ScriptAlert(2);
