@@ -132,6 +132,11 @@ public:
     virtual void UnselectAllPushButtons();
     // 1 for inches, 2.54 for centimetres, 25.4 for millimetres: the page grid's unit.
     double PageUnitsPerInch();
+    // Page pixels in one page unit, at the window's resolution and image-well scaling.
+    double PagePixelsPerUnit();
+    // The nearest whole number of page pixels to a length in page units: a length the user
+    // typed comes back as typed when the pixels are read as a length again.
+    int32_t PagePixelsOfLength(double units);
     void CheckQuartzStatusForThreeDBarCharts();
 
     // ---- the palette's reports and questions. The palette reaches the

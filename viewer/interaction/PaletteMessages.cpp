@@ -174,13 +174,8 @@ int ViewerInteraction::ApplyLayerManagerValueEdit(int message, LiveChartOrOtherP
 
     if (message == kLayerWidth || message == kLayerHeight) {
         longRect frame = isChart ? (single ? chart.frame : stored->frame) : *object->GetFrame();
-        double x = 0.0, y = 0.0;
-        GetRealWordCoordinatesForCoordinates(frame.left, frame.top, &x, &y, 0);
-        long h = 0, vv = 0;
-        if (message == kLayerWidth) GetScreenCoordinatesFromRealWorldCoordinates(x + v, y, &h, &vv, 0);
-        else GetScreenCoordinatesFromRealWorldCoordinates(x, y + v, &h, &vv, 0);
-        if (message == kLayerWidth) frame.right = static_cast<int32_t>(h);
-        else frame.bottom = static_cast<int32_t>(vv);
+        if (message == kLayerWidth) frame.right = frame.left + PagePixelsOfLength(v);
+        else frame.bottom = frame.top + PagePixelsOfLength(v);
         if (!isChart) {
             object->SetFrame(&frame);
             return 1;

@@ -82,7 +82,7 @@ void ViewerDocumentFiles::GetRealWordCoordinatesForCoordinates(long h, long v, d
     longRect w{};
     GetImageWellRect(w);
     if (scrolled) h -= drawing.globalOffset[0], v -= drawing.globalOffset[1];
-    const double perUnit = ScreenResolution(pagePort) * GetImageWellScaling() / PageUnitsPerInch();
+    const double perUnit = PagePixelsPerUnit();
     if (x) *x = (h - w.left) / perUnit;
     if (y) *y = (v - w.top) / perUnit;
 }
@@ -92,7 +92,7 @@ void ViewerDocumentFiles::GetScreenCoordinatesFromRealWorldCoordinates(double x,
 {
     longRect w{};
     GetImageWellRect(w);
-    const double perUnit = ScreenResolution(pagePort) * GetImageWellScaling() / PageUnitsPerInch();
+    const double perUnit = PagePixelsPerUnit();
     double ph = x * perUnit + w.left, pv = y * perUnit + w.top;
     if (scrolled) ph += drawing.globalOffset[0], pv += drawing.globalOffset[1];
     if (h) *h = static_cast<long>(ph);
@@ -104,9 +104,18 @@ void ViewerDocumentFiles::GetScreenCoordinatesFromRealWorldCoordinates(double x,
 void ViewerDrawingLoop::FillInlongRectWithCorrectFixedSizeIfRequired(longRect* area)
 {
     if (!area || !window.liveChartInUse) return;
-    const double perUnit = ScreenResolution(pagePort) * GetImageWellScaling() / PageUnitsPerInch();
-    area->right = area->left + static_cast<int32_t>(window.liveChartFractions[0] * perUnit);
-    area->bottom = area->top + static_cast<int32_t>(window.liveChartFractions[1] * perUnit);
+    area->right = area->left + PagePixelsOfLength(window.liveChartFractions[0]);
+    area->bottom = area->top + PagePixelsOfLength(window.liveChartFractions[1]);
+}
+
+double ViewerDrawingLoop::PagePixelsPerUnit()
+{
+    return ScreenResolution(pagePort) * GetImageWellScaling() / PageUnitsPerInch();
+}
+
+int32_t ViewerDrawingLoop::PagePixelsOfLength(double units)
+{
+    return static_cast<int32_t>(std::lround(units * PagePixelsPerUnit()));
 }
 
 double ViewerDrawingLoop::PageUnitsPerInch()

@@ -261,6 +261,11 @@ TEST_F(LayerManagerTest, TypedValuesAreCheckedAgainstTheirRanges)
     Edit(kLayerHeight, kLayerRowChart, 1, "2");
     EXPECT_EQ(viewer->chart.frame.bottom, 100 + 144);
     EXPECT_EQ(Stored(1)->frame.bottom, 100 + 144);
+    // A length is the nearest pixel to it, so the row shows what was typed: 2.01 inches are
+    // 144.72 pixels, and 144 showed as 2.00.
+    Edit(kLayerWidth, kLayerRowChart, 1, "2.01");
+    EXPECT_STREQ(Row(kLayerRowChart, 1).width, "2.01");
+    EXPECT_EQ(viewer->chart.frame.right - viewer->chart.frame.left, 145);
 }
 
 TEST_F(LayerManagerTest, ChartListRequestsAnswerTheirQueries)
