@@ -69,10 +69,15 @@ TheViewersSwapSpaceClass* ViewerDrawingLoop::MakeAndListANewChart(BXVirtualDataB
     int result = kSwapSpaceNewChart;
     auto* owner = new (std::nothrow) TheViewersSwapSpaceClass(this, view, &result, nullptr, nullptr);
     if (!owner) return nullptr;
+    const bool firstWasAlone = pages.chartList->Howmany() == 1;
     if (result == 0 || !pages.chartList->Push(owner)) {
         ReleaseTheOwnerOfAStoredChart(owner);
         return nullptr;
     }
+    // The chart that was alone on the page is pane 0 no more: its equations go with it.
+    if (firstWasAlone)
+        if (auto* first = static_cast<TheViewersSwapSpaceClass*>(pages.chartList->GetItem(0)))
+            MoveTheEquationTextsOfAPane(0, static_cast<int64_t>(first->GetTheUniqueIDForThisLiveChart()));
     return owner;
 }
 
@@ -187,6 +192,8 @@ void ViewerInteraction::DeleteThisLiveChartWithAllItsBellsAndWhistles(long index
         if (pages.chartList->Howmany() == 1) {
             auto* last = static_cast<TheViewersSwapSpaceClass*>(pages.chartList->GetItem(0));
             if (last && last->GetPointerToViewerSwapSpace()) {
+                // Alone again, the chart is pane 0, and its equations with it.
+                MoveTheEquationTextsOfAPane(static_cast<int64_t>(last->GetTheUniqueIDForThisLiveChart()), 0);
                 ReleaseTheOwnerOfTheLoadedChart(last);
                 delete pages.chartList;
                 pages.chartList = nullptr;

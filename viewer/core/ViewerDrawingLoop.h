@@ -386,6 +386,9 @@ public:
                                              size_t size);
     // Deletes the equation texts of one pane, remembering where each was for the next fit.
     void RemoveTheEquationTextsOfThisChartPane(int64_t pane);
+    // Gives the equation texts of pane `from`, and the places remembered for them, to pane
+    // `to`: a page's only chart is pane 0 and takes its own id once a second chart joins it.
+    void MoveTheEquationTextsOfAPane(int64_t from, int64_t to);
     static void NewStartNewPlotEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
     static void DrawActivChartBackgroundIfRequiredEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);
     static void DrawOtherObjectsPlotObjectsEntry(int16_t depth, int16_t flags, GDHandle device, SRefCon viewer);

@@ -175,6 +175,8 @@ public:
     void SetInsertedAsEquation(int tag, unsigned long long pane);
     void SetInsertedAsEquation(int tag, int thickness, int type, RGBColor* colour, unsigned long long pane);
     void MarkAsFreeToReUseAsEquationIfIDMatch(unsigned long long pane);
+    // The pane an equation text belongs to, named again (its chart's name for its pane changed).
+    void SetEquationPaneID(unsigned long long pane) { equationPane = pane; }
     int CanThisBeReUsedAsEquationForThisChartPane(unsigned long long pane) const;
     void SetFillAndLineOpaqueness(float fill, float line);
     void ProvideNewTable(BXTableObjects* newTable);

@@ -241,6 +241,28 @@ void ViewerDrawingLoop::RemoveTheEquationTextsOfThisChartPane(int64_t pane)
     pages.objects = kept;
 }
 
+void ViewerDrawingLoop::MoveTheEquationTextsOfAPane(int64_t from, int64_t to)
+{
+    if (from == to) return;
+    for (int32_t i = 0; pages.objects && i < pages.objects->Howmany(); ++i) {
+        auto* o = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
+        if (IsAFreeStandingEquationText(o) && o->GetEquationPaneID() == static_cast<unsigned long long>(from))
+            o->SetEquationPaneID(static_cast<unsigned long long>(to));
+    }
+    for (auto& [text, key] : equationSlots)
+        if (key.first == from) key.first = to;
+    std::map<std::pair<int64_t, long>, EquationPlacement> moved;
+    for (auto it = equationPlacements.begin(); it != equationPlacements.end();) {
+        if (it->first.first != from) {
+            ++it;
+            continue;
+        }
+        moved[{to, it->first.second}] = it->second;
+        it = equationPlacements.erase(it);
+    }
+    for (auto& [key, place] : moved) equationPlacements[key] = place;
+}
+
 void ViewerDrawingLoop::RemoveAllTextAsEquation()
 {
     // The page's pass only frees the texts for reuse: each pane removes and replaces its own

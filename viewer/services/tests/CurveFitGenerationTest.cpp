@@ -9,6 +9,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/CurveFitHolder.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <string>
 #include <vector>
@@ -157,6 +158,39 @@ TEST_F(CurveFitGenerationTest, MovedEquationTextsKeepTheirPlacesAcrossRefitsWhat
         }
     }
     EXPECT_EQ(checked, 2);
+}
+
+// The equation texts of a page's only chart stay its own when a second chart joins the page
+// and when it goes again: the chart's pane is named 0 while it is alone and by its own id
+// among others, and a text left under the old name stayed on the page beside the new one,
+// each refit printing the equation once more over the last.
+TEST_F(CurveFitGenerationTest, AChartKeepsItsEquationTextsAsChartsJoinAndLeaveThePage)
+{
+    auto refitTheFirstChart = [&] {
+        int known = 0;
+        Pane(static_cast<int64_t>(viewer->GetUniqueIDForThisChart(0, &known)));
+        viewer->CurveFitMayHaveChanged();
+        Generate();
+    };
+    refitTheFirstChart();
+    ASSERT_EQ(EquationTexts().size(), 2u);
+    EXPECT_EQ(EquationTexts()[0]->GetEquationPaneID(), 0u) << "a page's only chart is pane 0";
+    const longRect placed = *EquationTexts()[0]->GetFrame();
+
+    ASSERT_EQ(AddChart(viewer, bxBinaryScatterID), 1);
+    viewer->ChangeToThisChartAsActiveChart(0);
+    refitTheFirstChart();
+    ASSERT_EQ(EquationTexts().size(), 2u) << "the texts were replaced, not printed again";
+    EXPECT_NE(EquationTexts()[0]->GetEquationPaneID(), 0u);
+    EXPECT_EQ(EquationTexts()[0]->GetFrame()->left, placed.left) << "in the place they had";
+    EXPECT_EQ(EquationTexts()[0]->GetFrame()->bottom, placed.bottom);
+
+    viewer->DeleteThisLiveChartWithAllItsBellsAndWhistles(1);
+    ASSERT_EQ(viewer->pages.chartList, nullptr) << "one chart again, kept in the window";
+    refitTheFirstChart();
+    ASSERT_EQ(EquationTexts().size(), 2u);
+    EXPECT_EQ(EquationTexts()[0]->GetEquationPaneID(), 0u);
+    EXPECT_EQ(EquationTexts()[0]->GetFrame()->left, placed.left);
 }
 
 TEST_F(CurveFitGenerationTest, TheMatrixScatterFitsButShowsNoEquations)
