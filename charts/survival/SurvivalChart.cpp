@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -206,7 +207,10 @@ void DrawTheSurvivalBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), n);
     in.objectMarkers = true;   // halos and labels take each object's own marker
-    SeriesPlotClip clip(ctx, port, axes, &in);
+    // The plot area's clip (its Quartz part lasts until the object goes) covers the curves,
+    // markers and labels, and ends before the legend, which stands beside the plot area.
+    std::optional<SeriesPlotClip> plotClip(std::in_place, ctx, port, axes, &in);
+    SeriesPlotClip& clip = *plotClip;
     if (clip.Plots()) {
         // Hit entries of every defined point, series-major in row order.
         MarkTheRowsOutOfRange(in.objectList, order.data(), rows);
@@ -296,6 +300,7 @@ void DrawTheSurvivalBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     port->SetFont("Helvetica");
     port->PenThickness(1, 1);
     port->EndDrawing();
+    plotClip.reset();
     port->SetPortTemporarilyIntoLinearMode();
 
     // The legend: the series by name in the chart's own looks, or the objects' groups.

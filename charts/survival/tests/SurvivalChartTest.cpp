@@ -333,6 +333,20 @@ TEST_F(SurvivalChartTest, ThePrintAgreesWithTheScreenAndLeavesItsHitList)
     cairo_surface_destroy(screen);
 }
 
+// The legend where a new chart keeps it, at the pane's top right beside the plot area, is
+// seen on the screen: the plot area's clip ends before the legend is drawn.
+TEST_F(SurvivalChartTest, TheLegendBesideThePlotAreaIsSeen)
+{
+    const longRect f = viewer->chart.frame;
+    viewer->chart.legendRect[0] = longRect{f.top, 0, f.right - 1, 0};
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    ASSERT_NO_FATAL_FAILURE(Snapshot("survival-legend-beside.png"));
+    ASSERT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    // The first entry's line sample, S1's red.
+    const RGBColor colours[2] = {kRed, kBlue};
+    EXPECT_EQ(TopLegendSample(viewer, 0, colours, 2).colour, 0);
+}
+
 // Values at the ends of the number range, equal times and a constant curve draw without fault.
 TEST_F(SurvivalChartTest, ExtremeValuesDrawWithoutFault)
 {
