@@ -185,6 +185,10 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         g_list_free(cells);
         gtk_combo_box_set_row_separator_func(GTK_COMBO_BOX(combo), IsPopupSeparatorRow, combo, nullptr);
         FillPopupCombo(c);
+        // Like a bevel button, a pop-up takes no keyboard focus from a click: the keys stay
+        // with the window or the field that had them, or the arrow keys pressed after a
+        // choice in a worksheet column's type pop-up went on changing that column's type.
+        gtk_widget_set_focus_on_click(combo, FALSE);
         Connect(combo, "changed", G_CALLBACK(OnComboChanged), c);
         Connect(combo, "notify::popup-shown", G_CALLBACK(OnComboPopupShown), c);
         if (c->title.empty()) return combo;

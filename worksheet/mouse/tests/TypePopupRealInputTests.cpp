@@ -110,4 +110,52 @@ TEST_F(TypePopupRealInputTest, DateChosenInARealTextPopupAsksFirstAndMakesADateC
     EXPECT_EQ(w->dateFormatDialog, nullptr);
 }
 
+// Once a column's pop-up has closed, the keyboard is the worksheet's again: the pop-up kept
+// the focus from its press, so the arrow keys a user then pressed to move in the grid went
+// on changing that column's type (Number, then Date, then Time).
+TEST_F(TypePopupRealInputTest, KeysAfterAColumnsPopupClosedGoToTheWorksheetNotThePopup)
+{
+    auto* view = new BXVirtualDataBase();
+    view->InsertDataSheet(viewtest::MakeSheet("sheet", {{"n", kMenuNumber}, {"m", kMenuNumber}}, 3), 1);
+    char name[] = "sheet";
+    int ok = 0;   // registered and shown
+    mouseWindow = new MouseWindow(name, view, &ok);
+    ASSERT_EQ(ok, 1);
+    DispatchUntilSettledOnce([&] { return mouseWindow->IsWindowActive(); });
+    MouseWindow* w = mouseWindow;
+    ASSERT_TRUE(w->IsWindowActive());
+    ControlRef number = w->variablePopups[0];
+    const SInt32 before = GetControl32BitValue(number);
+
+    Rect r{};
+    GetControlBounds(number, &r);
+    Point at = Middle(r);
+    SetPort(w->windowPort);
+    LocalToGlobal(&at);
+    xtestpointer::MoveTo(at.h, at.v);
+    PumpFor(60);
+    xtestpointer::Button(1, true);
+    PumpFor(60);
+    xtestpointer::Button(1, false);
+    GtkWidget* menu = nullptr;
+    for (int k = 0; k < 50 && !(menu = TheShownPopupMenu()); ++k) PumpFor(20);
+    ASSERT_NE(menu, nullptr) << "the press opens the toolkit's menu";
+    // Closed again without a choice.
+    Key(menu, GDK_KEY_Escape);
+    DispatchUntilSettled();
+    for (int k = 0; k < 50 && TheShownPopupMenu(); ++k) PumpFor(20);
+    ASSERT_EQ(TheShownPopupMenu(), nullptr);
+    ASSERT_EQ(GetControl32BitValue(number), before);
+
+    for (int k = 0; k < 2; ++k) {
+        xtestpointer::Key(GDK_KEY_Down, true);
+        PumpFor(30);
+        xtestpointer::Key(GDK_KEY_Down, false);
+        PumpFor(30);
+    }
+    DispatchUntilSettled();
+    EXPECT_EQ(GetControl32BitValue(number), before) << "the arrow keys left the column's type alone";
+    EXPECT_EQ(w->GetVariableMenuIntTypeNum(0), kMenuNumber);
+}
+
 } // namespace
