@@ -589,26 +589,6 @@ gboolean OnProgressPulse(gpointer data)
     return G_SOURCE_CONTINUE;
 }
 
-void OnClockChanged(GtkEditable* editable, gpointer data)
-{
-    OpaqueControlRef* c = ControlFromSignal(data);
-    if (!c || c->syncing) return;
-    const char* text = gtk_entry_get_text(GTK_ENTRY(editable));
-    int a = 0, b = 0, d = 0;
-    if (c->clockType == kControlClockTypeMonthDayYear || c->clockType == kControlClockTypeMonthYear) {
-        if (sscanf(text, "%d-%d-%d", &a, &b, &d) >= 2 && a >= 1 && a <= 32767 && b >= 1 && b <= 12) {
-            c->date[1] = static_cast<int16_t>(a);
-            c->date[2] = static_cast<int16_t>(b);
-            if (d >= 1 && d <= 31) c->date[3] = static_cast<int16_t>(d);
-        }
-    } else if (sscanf(text, "%d:%d:%d", &a, &b, &d) >= 2 && a >= 0 && a < 24 && b >= 0 && b < 60) {
-        c->date[4] = static_cast<int16_t>(a);
-        c->date[5] = static_cast<int16_t>(b);
-        if (d >= 0 && d < 60) c->date[6] = static_cast<int16_t>(d);
-        c->date[10] = static_cast<int16_t>(a > 12 || (a == 12 && (b > 0 || d > 0)));
-    }
-}
-
 }  // namespace controls_internal
 
 OSStatus PlatformLetTheControlTakeTheKey(ControlRef control)

@@ -55,6 +55,65 @@ std::string ControlClockText(const OpaqueControlRef* c)
     return buffer;
 }
 
+namespace {
+
+bool IsClockLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInClockMonth(int year, int month)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsClockLeapYear(year) ? 29 : days[month - 1];
+}
+
+// The fields of a text written as numbers between the separator, blanks round it allowed:
+// 1 to `most` of them, and nothing else.
+int ReadClockFields(const char* text, char separator, int most, int* fields)
+{
+    int count = 0;
+    const char* p = text;
+    while (*p == ' ') ++p;
+    while (count < most) {
+        if (*p < '0' || *p > '9') return 0;
+        long v = 0;
+        for (; *p >= '0' && *p <= '9'; ++p)
+            if ((v = v * 10 + (*p - '0')) > 99999) return 0;
+        fields[count++] = static_cast<int>(v);
+        if (*p != separator) break;
+        ++p;
+    }
+    while (*p == ' ') ++p;
+    return *p ? 0 : count;
+}
+
+// The clock takes the date or time its field shows only when the whole text is one, read
+// when its value is asked for: a text that is none (a thirteenth month, 30 February, 25
+// o'clock, a letter after the digits) leaves the value it had, as a clock's own fields let no
+// such date be set. Taken while typed, any part that read (2021-1 of 2021-13-45) became the
+// value, and so did a day the month does not have.
+void ReadClockText(OpaqueControlRef* c, const char* text)
+{
+    int f[3] = {};
+    if (c->clockType == kControlClockTypeMonthDayYear || c->clockType == kControlClockTypeMonthYear) {
+        const int wanted = c->clockType == kControlClockTypeMonthDayYear ? 3 : 2;
+        if (ReadClockFields(text, '-', wanted, f) != wanted) return;
+        if (f[0] < 1 || f[0] > 32767 || f[1] < 1 || f[1] > 12) return;
+        if (wanted == 3 && (f[2] < 1 || f[2] > DaysInClockMonth(f[0], f[1]))) return;
+        c->date[1] = static_cast<int16_t>(f[0]);
+        c->date[2] = static_cast<int16_t>(f[1]);
+        if (wanted == 3) c->date[3] = static_cast<int16_t>(f[2]);
+        else c->date[3] = static_cast<int16_t>(std::clamp<int>(c->date[3], 1, DaysInClockMonth(f[0], f[1])));
+        return;
+    }
+    const int count = ReadClockFields(text, ':', 3, f);
+    if (count < 2 || f[0] > 23 || f[1] > 59 || f[2] > 59) return;
+    c->date[4] = static_cast<int16_t>(f[0]);
+    c->date[5] = static_cast<int16_t>(f[1]);
+    c->date[6] = static_cast<int16_t>(f[2]);
+    c->date[10] = static_cast<int16_t>(f[0] > 12 || (f[0] == 12 && (f[1] > 0 || f[2] > 0)));
+}
+
+}  // namespace
+
 void FillPopupCombo(OpaqueControlRef* c)
 {
     GtkComboBoxText* combo = GTK_COMBO_BOX_TEXT(c->inner);
@@ -334,6 +393,10 @@ void GtkSyncSelection(OpaqueControlRef* c)
 void GtkPullText(OpaqueControlRef* c)
 {
     if (!c->inner) return;
+    if (c->kind == kControlKindClock) {
+        if (GTK_IS_ENTRY(c->inner)) ReadClockText(c, gtk_entry_get_text(GTK_ENTRY(c->inner)));
+        return;
+    }
     auto toBytes = [&](gint chars) -> size_t {
         const char* start = c->text.c_str();
         glong total = g_utf8_strlen(start, static_cast<gssize>(c->text.size()));

@@ -356,7 +356,6 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         gtk_entry_set_width_chars(GTK_ENTRY(e), 1);
         gtk_entry_set_text(GTK_ENTRY(e), ControlClockText(c).c_str());
         gtk_editable_set_editable(GTK_EDITABLE(e), !(c->clockFlags & kControlClockIsDisplayOnly));
-        Connect(e, "changed", G_CALLBACK(OnClockChanged), c);
         Connect(e, "key-press-event", G_CALLBACK(OnClockKey), c);
         return c->inner = e;
     }

@@ -64,7 +64,6 @@ gboolean OnKeyPress(GtkWidget*, GdkEventKey* ev, gpointer data);
 gboolean OnWellPress(GtkWidget*, GdkEventButton* ev, gpointer data);
 gboolean OnContentDraw(GtkWidget* widget, cairo_t* cr, gpointer data);
 gboolean OnProgressPulse(gpointer data);
-void OnClockChanged(GtkEditable* editable, gpointer data);
 // Whether the control's window tracks its controls itself (its canvas takes their presses).
 bool WindowTracksItsControls(const OpaqueControlRef* c);
 // A slider of a window that tracks its sliders (a dialog): its presses and releases are

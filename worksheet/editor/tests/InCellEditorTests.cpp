@@ -14,6 +14,8 @@
 #include "platform/core/Time.h"
 #include "platform/testing/TestFixtures.h"
 
+#include <gtk/gtk.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -441,6 +443,65 @@ TEST_F(InCellEditorTest, CommittingAClockStoresTheDateOrTimeItShows)
         editor->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
         EXPECT_EQ(view->GetValue(1L, c.column), c.expected);
         EXPECT_EQ(editor->HasAnEditControlOrPseudo(), 0);
+    }
+}
+
+// A date or time typed into a clock is stored only when the whole text is one: a text that
+// is none (a thirteenth month, 30 February, 25 o'clock, a letter at the end) leaves the
+// cell as it was. The clock took whatever part of the text read while it was typed, so
+// 2021-13-45 stored 2021-01 with the old day and 2021-02-30 a day that does not exist.
+TEST_F(InCellEditorTest, AClockStoresOnlyAWholeDateOrTimeTyped)
+{
+    OpenDates();
+    BXVirtualDataBase* view = editor->GetVirtualDataBase();
+    LongDateRec old{};
+    old.year = 2000;
+    old.month = 7;
+    old.day = 14;
+    const double oldDate = GetDateRecAsDFP(&old);
+    const double oldTime = 8 * 3600.0 + 9 * 60.0 + 10;
+    LongDateRec typed{};
+    typed.year = 2021;
+    typed.month = 3;
+    typed.day = 4;
+    struct Case {
+        long column;
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {1, "2021-13-45", oldDate},  {1, "2021-02-30", oldDate},        {1, "2021-03-04x", oldDate},
+        {1, "2021-3", oldDate},      {1, "2021-03-04", GetDateRecAsDFP(&typed)}, {1, "2021-3-4", GetDateRecAsDFP(&typed)},
+        {3, "25:10:00", oldTime},    {3, "12:30:75", oldTime},          {3, "12:3x", oldTime},
+        {3, "07:05:03", 7 * 3600.0 + 5 * 60.0 + 3}, {3, "7:05", 7 * 3600.0 + 5 * 60.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(view->SetValue(1L, c.column, c.column == 1 ? oldDate : oldTime), 1);
+        Rect cell = CellRect(2, c.column + 1);
+        ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, c.column), 1);
+        editor->editCellKind = 2;
+        editor->editedObject = 1;
+        editor->editedVariable = static_cast<int32_t>(c.column);
+        LongDateRec shown{};
+        shown.year = 2000;
+        shown.month = 7;
+        shown.day = 14;
+        shown.hour = 8;
+        shown.minute = 9;
+        shown.second = 10;
+        ASSERT_EQ(SetClockDateTime(editor->editControl, &shown), noErr);
+        editor->ShowEditControlOrPseudo();
+        ASSERT_EQ(editor->SetKeyboardFocusForCorP(), noErr);
+        PumpFor(20);
+        GtkWidget* layer = GetWindowControlLayer(editor->GetWindowPtr());
+        GtkWidget* entry = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(layer)));
+        ASSERT_TRUE(GTK_IS_ENTRY(entry));
+        // Typed a character at a time, as the field sees it.
+        const std::string text = c.text;
+        for (size_t n = 1; n <= text.size(); ++n) gtk_entry_set_text(GTK_ENTRY(entry), text.substr(0, n).c_str());
+        editor->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
+        EXPECT_EQ(view->GetValue(1L, c.column), c.expected);
     }
 }
 
