@@ -55,35 +55,46 @@ protected:
         gdk_test_simulate_key(at, -1, -1, key, static_cast<GdkModifierType>(0), GDK_KEY_RELEASE);
         PumpFor(40);
     }
+    // A shown, active window over the columns; the fixture owns it.
+    MouseWindow* OpenShownWindow(std::vector<viewtest::Column> columns)
+    {
+        auto* view = new BXVirtualDataBase();
+        view->InsertDataSheet(viewtest::MakeSheet("sheet", columns, 3), 1);
+        char name[] = "sheet";
+        int ok = 0;   // registered and shown
+        mouseWindow = new MouseWindow(name, view, &ok);
+        EXPECT_EQ(ok, 1);
+        DispatchUntilSettledOnce([&] { return mouseWindow->IsWindowActive(); });
+        return mouseWindow;
+    }
+    // The pop-up pressed and released by the X server; its toolkit menu once shown, or null.
+    GtkWidget* PressOpen(MouseWindow* w, ControlRef popup)
+    {
+        Rect r{};
+        GetControlBounds(popup, &r);
+        Point at = Middle(r);
+        SetPort(w->windowPort);
+        LocalToGlobal(&at);
+        xtestpointer::MoveTo(at.h, at.v);
+        PumpFor(60);
+        xtestpointer::Button(1, true);
+        PumpFor(60);
+        xtestpointer::Button(1, false);
+        GtkWidget* menu = nullptr;
+        for (int k = 0; k < 50 && !(menu = TheShownPopupMenu()); ++k) PumpFor(20);
+        return menu;
+    }
 };
 
 TEST_F(TypePopupRealInputTest, DateChosenInARealTextPopupAsksFirstAndMakesADateColumn)
 {
-    auto* view = new BXVirtualDataBase();
-    view->InsertDataSheet(viewtest::MakeSheet("sheet", {{"n", kMenuNumber}, {"t", kMenuText}}, 3), 1);
-    char name[] = "sheet";
-    int ok = 0;   // registered and shown
-    mouseWindow = new MouseWindow(name, view, &ok);
-    ASSERT_EQ(ok, 1);
-    DispatchUntilSettledOnce([&] { return mouseWindow->IsWindowActive(); });
-    MouseWindow* w = mouseWindow;
+    MouseWindow* w = OpenShownWindow({{"n", kMenuNumber}, {"t", kMenuText}});
     ASSERT_TRUE(w->IsWindowActive());
     ASSERT_GE(w->popupCount, 2);
     ControlRef text = w->variablePopups[1];
     ASSERT_EQ(GetControl32BitValue(text), 6);
 
-    Rect r{};
-    GetControlBounds(text, &r);
-    Point at = Middle(r);
-    SetPort(w->windowPort);
-    LocalToGlobal(&at);
-    xtestpointer::MoveTo(at.h, at.v);
-    PumpFor(60);
-    xtestpointer::Button(1, true);
-    PumpFor(60);
-    xtestpointer::Button(1, false);
-    GtkWidget* menu = nullptr;
-    for (int k = 0; k < 50 && !(menu = TheShownPopupMenu()); ++k) PumpFor(20);
+    GtkWidget* menu = PressOpen(w, text);
     ASSERT_NE(menu, nullptr) << "the press opens the toolkit's menu";
     // Up from Text until Date (the menu's third item) is highlighted.
     for (int k = 0; k < 10 && HighlightedPlace(menu) != 2; ++k) Key(menu, GDK_KEY_Up);
@@ -115,30 +126,12 @@ TEST_F(TypePopupRealInputTest, DateChosenInARealTextPopupAsksFirstAndMakesADateC
 // on changing that column's type (Number, then Date, then Time).
 TEST_F(TypePopupRealInputTest, KeysAfterAColumnsPopupClosedGoToTheWorksheetNotThePopup)
 {
-    auto* view = new BXVirtualDataBase();
-    view->InsertDataSheet(viewtest::MakeSheet("sheet", {{"n", kMenuNumber}, {"m", kMenuNumber}}, 3), 1);
-    char name[] = "sheet";
-    int ok = 0;   // registered and shown
-    mouseWindow = new MouseWindow(name, view, &ok);
-    ASSERT_EQ(ok, 1);
-    DispatchUntilSettledOnce([&] { return mouseWindow->IsWindowActive(); });
-    MouseWindow* w = mouseWindow;
+    MouseWindow* w = OpenShownWindow({{"n", kMenuNumber}, {"m", kMenuNumber}});
     ASSERT_TRUE(w->IsWindowActive());
     ControlRef number = w->variablePopups[0];
     const SInt32 before = GetControl32BitValue(number);
 
-    Rect r{};
-    GetControlBounds(number, &r);
-    Point at = Middle(r);
-    SetPort(w->windowPort);
-    LocalToGlobal(&at);
-    xtestpointer::MoveTo(at.h, at.v);
-    PumpFor(60);
-    xtestpointer::Button(1, true);
-    PumpFor(60);
-    xtestpointer::Button(1, false);
-    GtkWidget* menu = nullptr;
-    for (int k = 0; k < 50 && !(menu = TheShownPopupMenu()); ++k) PumpFor(20);
+    GtkWidget* menu = PressOpen(w, number);
     ASSERT_NE(menu, nullptr) << "the press opens the toolkit's menu";
     // Closed again without a choice.
     Key(menu, GDK_KEY_Escape);
