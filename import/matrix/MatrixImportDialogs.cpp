@@ -116,7 +116,8 @@ int MatrixImportDialog::GO()
 void MatrixImportDialog::ImportOrPreview(short item)
 {
     failureText.clear();
-    if (!(item == kOK ? GO() : CreatePreview())) ReportError(failureText.empty() ? kUnableToParse : failureText.c_str());
+    if (!(item == kOK ? GO() : CreatePreview()))
+        ReportFailureOf(item, failureText.empty() ? kUnableToParse : failureText.c_str());
 }
 
 // ---- the numeric matrix ------------------------------------------------------------------------------
@@ -187,7 +188,7 @@ void ImportDialog3::HandleItemHit(short item)
     if (!dialogRecord) return;
     if (HandleLayoutItem(item)) {
     } else if (item == kOK || item == kPreview) {
-        if (!AtLeastOneDelimiterSelected()) ReportError("At least one delimiter must be selected !");
+        if (!AtLeastOneDelimiterSelected()) ReportFailureOf(item, "At least one delimiter must be selected !");
         else ImportOrPreview(item == kOK ? short{kOK} : short{kPreview});
     } else if (item == kTab || item == kSemicolon || item == kSpace || item == kConsecutive) {
         SetValue(item, !Value(item));

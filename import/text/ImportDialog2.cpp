@@ -148,10 +148,10 @@ void ImportDialog2::HandleItemHit(short item)
     case kOK:
     case kPreview:
         if (!AtLeastOneDelimiterSelected()) {
-            ReportError(kNoDelimiter);
+            ReportFailureOf(item, kNoDelimiter);
         } else {
             lastFailure = kUnableToParse;
-            if (!(item == kOK ? GO() : CreatePreview())) ReportError(lastFailure);
+            if (!(item == kOK ? GO() : CreatePreview())) ReportFailureOf(item, lastFailure);
         }
         break;
     case kConvert:

@@ -2,6 +2,7 @@
 
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "foundation/dialogs/UserAlerts.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/draw/QuickDraw.h"
 
@@ -91,6 +92,14 @@ void ImportPreviewDialog::ReportError(const char* message)
     DropPreview();
     paneText = message ? message : "";
     RedrawPane();
+}
+
+void ImportPreviewDialog::ReportFailureOf(short item, const char* message)
+{
+    ReportError(message);
+    // The pane's message went with the closing dialog: the user saw the dialog vanish and
+    // no worksheet come, and never learnt why.
+    if (item == 1) AlertTheUserWithThisMessage(paneText.c_str(), "No worksheet was made from the file.");
 }
 
 std::string ImportPreviewDialog::PreviewTextLine()

@@ -31,6 +31,9 @@ public:
     void HandleClick(EventRecord& event) override;
 
     void ReportError(const char* message);
+    // The failure of a preview or, for item 1 (OK), of the import: the pane shows it, and
+    // after OK an alert tells it too, since the dialog closes whatever the import gave.
+    void ReportFailureOf(short item, const char* message);
     BXDataSheet* GetPreviewSheet() { return previewSheet; }
     const std::string& GetPaneText() const { return paneText; }
 

@@ -415,11 +415,38 @@ TEST_F(ImportSessionTest, AFileThatIsNoTextLeavesNoWorksheetAndSaysWhy)
     EXPECT_EQ(Delimited()->GetPreviewSheet(), nullptr);
     EXPECT_EQ(Delimited()->GetPaneText().rfind("The file does not look like delimited text", 0), 0u)
         << Delimited()->GetPaneText();
+    // The dialog closes after OK whatever the import gave, so the failure is told in an
+    // alert too: the pane's message went with the dialog, and the user saw the dialog vanish
+    // and no worksheet come.
+    const size_t before = ModalTranscript().size();
+    ScriptStandardAlert(1);
     Delimited()->HandleItemHit(ImportDialog2::kOK);
     EXPECT_TRUE(WorksheetWindows().empty());
+    ASSERT_EQ(ModalTranscript().size(), before + 1) << "the failed import said nothing";
+    EXPECT_EQ(ModalTranscript().back().title.rfind("The file does not look like delimited text", 0), 0u)
+        << ModalTranscript().back().title;
     CloseDown();
     CloseDown();
     EXPECT_EQ(Chooser(), nullptr) << "after OK the session ends whatever the import gave";
+
+    // An empty file, and the matrix dialogs' OK on a file they cannot read.
+    FSPathMakeFSSpec(Make("empty.txt", "").c_str(), &spec);
+    for (int kind : {1, int{kImportNumericMatrix}, int{kImportBinaryMatrix}}) {
+        SCOPED_TRACE(kind);
+        app->InitializeImportSession(&spec, 1);
+        SetItem(Chooser(), 4, kind);
+        Chooser()->HandleItemHit(1);
+        BaseDialog* child = Chooser()->GetOpenChild();
+        ASSERT_NE(child, nullptr);
+        const size_t earlier = ModalTranscript().size();
+        ScriptStandardAlert(1);
+        child->HandleItemHit(1);
+        EXPECT_TRUE(WorksheetWindows().empty());
+        EXPECT_EQ(ModalTranscript().size(), earlier + 1) << "the failed import said nothing";
+        CloseDown();
+        CloseDown();
+        EXPECT_EQ(Chooser(), nullptr);
+    }
 
     // A file that went away before OK.
     const std::string gone = Make("gone.txt", FortyLines());
