@@ -171,8 +171,12 @@ private:
         }
         if (runs && !runsTooLong && !runs->Scan(reinterpret_cast<const unsigned char*>(buffer.get() + end), n, offset))
             runsTooLong = 1;
+        const bool first = offset == 0;
         offset += n;
         end += static_cast<size_t>(n);
+        // The byte order mark some programs write before UTF-8 text is no part of the first
+        // field: it hid in the first name and made a first column of numbers a text column.
+        if (first && end >= 3 && std::memcmp(buffer.get(), "\xEF\xBB\xBF", 3) == 0) pos = 3;
     }
 
     int Get()

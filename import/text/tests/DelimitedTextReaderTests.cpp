@@ -169,6 +169,13 @@ TEST_F(DelimitedTextReaderTest, SmallTextsToColumnsTypesNamesAndValues)
         {"CR, LF and CR LF each end a line; LF CR two", "1\r2\n3\r\n4\n\r5\n", Comma(), "1 | 2 | 3 | 4 | ~ | 5",
          nullptr},
         {"numbers keep surrounding spaces out", " 1 ,2\n", Comma(), "1,2", nullptr},
+        // The byte order mark some programs write before UTF-8 text: it hid in the first
+        // variable's name and made a first column of numbers a text column.
+        {"a byte order mark is no part of the first name", "\xEF\xBB\xBF" "x,y\r\n1,2\r\n", Named(Comma(), 1, 0), "1,2",
+         "x,y / Ob1"},
+        {"a byte order mark is no part of the first number", "\xEF\xBB\xBF" "1,2\n3,4\n", Comma(), "1,2 | 3,4", nullptr},
+        {"a byte order mark is no part of the first object name", "\xEF\xBB\xBF" "r,5\n", Named(Comma(), 0, 1), "5",
+         "Var1 / r"},
     };
     for (const TextCase& c : cases) {
         int why = -1;
