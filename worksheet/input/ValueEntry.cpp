@@ -154,10 +154,16 @@ void BXTableWindow::DoTheRequiredActionOnTextControl(WSEditControlAction action)
     char text[2048] = {};
     if (GetEditTextCharTextFromCOrP(text, 2046) != noErr) text[0] = 0;
     text[sizeof text - 1] = 0;
-    // The clock editors always store: their value is what the user set.
+    // The clock editors always store: their value is what the user set. So does a value
+    // cell of an extended-format date column, whose edit began with an empty initial text:
+    // an emptied field there empties the cell.
     const bool clock = editorKind == 2 || editorKind == 3;
+    long selector = 0;
+    char* format = nullptr;
+    const bool extendedDate =
+        editCellKind == 2 && DateFormat_IsNewExtendedFormatGetParameters(editedVariable, &selector, &format);
     int stored = 0;
-    if (editCellKind != -1 && (clock || std::strcmp(text, editInitialText) != 0)) {
+    if (editCellKind != -1 && (clock || extendedDate || std::strcmp(text, editInitialText) != 0)) {
         // The store formats with the window's own number settings.
         GlobalApplicationFlags* flags = TheGlobalApplicationFlags;
         WindowsCopyOfGlobalPrefsRelevantToWindow* own = GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow();
@@ -186,6 +192,12 @@ void BXTableWindow::DoTheRequiredActionOnTextControl(WSEditControlAction action)
                     !dataView->TranslateTextToDFPRepresentationOfTheVariableType(editedObject, editedVariable,
                                                                                   description, text, &value))
                     value = UNDEFINED_VALUE;
+                // A text that reads as no date or time leaves the cell as it was: stored, the
+                // undefined value took the cell's date away.
+                if (text[0] && value == UNDEFINED_VALUE) {
+                    SysBeep(100);
+                    break;
+                }
             }
             stored = TryToSetValue(editedObject, editedVariable, text, value);
             break;

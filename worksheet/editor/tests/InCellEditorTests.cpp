@@ -505,6 +505,40 @@ TEST_F(InCellEditorTest, AClockStoresOnlyAWholeDateOrTimeTyped)
     }
 }
 
+// A text typed into a cell of an extended-format date column that reads as no date leaves
+// the cell as it was: it stored the undefined value and the date was gone. An emptied
+// field still empties the cell.
+TEST_F(InCellEditorTest, AnExtendedDateTypedThatIsNoDateLeavesTheCell)
+{
+    OpenDates();
+    BXVirtualDataBase* view = editor->GetVirtualDataBase();
+    char format[] = "yyyy-mm-dd hh:nn";
+    char written[] = "2001-02-03 04:05";
+    const double old = editor->TryToTransformTextStrIngtoExdendeDateTimeBitPattern(written, 255, format, UNDEFINED_VALUE);
+    ASSERT_NE(old, UNDEFINED_VALUE);
+    char later[] = "2002-03-04 05:06";
+    const double typed = editor->TryToTransformTextStrIngtoExdendeDateTimeBitPattern(later, 255, format, UNDEFINED_VALUE);
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {{"no date at all", old}, {"2002-03-04 05:06", typed}, {"", UNDEFINED_VALUE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_EQ(view->SetValue(1L, 2L, old), 1);
+        Rect cell = CellRect(2, 3);
+        ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, 2), 1);
+        editor->editCellKind = 2;
+        editor->editedObject = 1;
+        editor->editedVariable = 2;
+        editor->editInitialText[0] = 0;   // an extended date's edit is always stored
+        std::string text = c.text;
+        editor->SetEditTextCharTextForCorP(text.data(), 1);
+        editor->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
+        if (c.expected == typed) EXPECT_EQ(Formatted(view->GetValue(1L, 2L)), later);
+        else EXPECT_EQ(view->GetValue(1L, 2L), c.expected);
+    }
+}
+
 // Return in a clock reaches the worksheet as its key press (the clock takes none): it moves
 // on by the Return method, as Return does in the plain editor (a click on the cell below,
 // which commits this one). It did nothing, and the clock stayed open until another cell
