@@ -157,6 +157,8 @@ void GtkSetFocus(OpaqueControlRef* c);
 void GtkRedraw(OpaqueControlRef* c);
 // Reads the text and selection from the widget into the model.
 void GtkPullText(OpaqueControlRef* c);
+// A printable character typed into a clock's field over its picked text (no-op headless).
+void GtkTypeIntoClock(OpaqueControlRef* c, int charCode);
 // A styled text view's runs and alignments put on its widget's buffer (no-op headless);
 // the model's runs taken back from the widget after the user's edits; and a replacement of
 // bytes [a, b) of the text that keeps a styled view's runs with their text.

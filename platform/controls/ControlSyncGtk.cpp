@@ -390,6 +390,19 @@ void GtkSyncSelection(OpaqueControlRef* c)
     }
 }
 
+void GtkTypeIntoClock(OpaqueControlRef* c, int charCode)
+{
+    if (!c->inner || !GTK_IS_ENTRY(c->inner) || charCode < 32 || charCode > 126) return;
+    GtkEditable* field = GTK_EDITABLE(c->inner);
+    if (!gtk_editable_get_editable(field)) return;
+    gtk_editable_delete_selection(field);
+    // Ended, as the toolkit's own handlers copy the text whole.
+    const char typed[2] = {static_cast<char>(charCode), 0};
+    gint at = gtk_editable_get_position(field);
+    gtk_editable_insert_text(field, typed, 1, &at);
+    gtk_editable_set_position(field, at);
+}
+
 void GtkPullText(OpaqueControlRef* c)
 {
     if (!c->inner) return;

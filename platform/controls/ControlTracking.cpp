@@ -588,6 +588,12 @@ ControlPartCode HandleControlKey(ControlRef control, SInt16 keyCode, SInt16 char
         return c->keyDownProc ? c->keyDownProc(c, keyCode, charCode, static_cast<int16_t>(modifiers))
                               : static_cast<ControlPartCode>(kControlNoPart);
     }
+    if (c->kind == kControlKindClock) {
+        // A clock's field takes a typed character over what is picked in it, as the field
+        // does for the keys the toolkit hands it.
+        GtkTypeIntoClock(c, charCode);
+        return kControlClockPart;
+    }
     if (!IsEditKind(c->kind)) return kControlNoPart;
     if (c->keyFilter) {
         int16_t k = keyCode, ch = charCode;

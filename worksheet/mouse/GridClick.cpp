@@ -163,6 +163,10 @@ void BXTableWindow::StartTheInCellEdit(Rect* cell, long object, long variable, i
         ShowEditControlOrPseudo();
     }
     SetKeyboardFocusForCorP();
+    // The key that opened a clock is the first of what is typed into it: dropped, the rest
+    // made another date or time (1999-12-31 typed stored the year 999).
+    if (character >= 1 && character <= 128 && clock && typed.size() == 1 && editControl)
+        HandleControlKey(editControl, 0, static_cast<SInt16>(static_cast<unsigned char>(typed[0])), 0);
     if (character >= 1 && character <= 128 && !clock && !typed.empty()) {
         SetEditTextCharTextForCorP(typed.data(), 0);
         SetEditTextSelectionForCorP(32767, 32767);

@@ -32,6 +32,7 @@ public:
     using BXTableWindow::windowPort;
     using BXTableWindow::pseudoControlWindow;
     using BXTableWindow::editedCellRect;
+    using BXTableWindow::StartTheInCellEdit;
     BasePseudoControlWindow* Pseudo() { return static_cast<BasePseudoControlWindow*>(pseudoControlWindow); }
 };
 
@@ -500,6 +501,41 @@ TEST_F(InCellEditorTest, AClockStoresOnlyAWholeDateOrTimeTyped)
         // Typed a character at a time, as the field sees it.
         const std::string text = c.text;
         for (size_t n = 1; n <= text.size(); ++n) gtk_entry_set_text(GTK_ENTRY(entry), text.substr(0, n).c_str());
+        editor->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
+        EXPECT_EQ(view->GetValue(1L, c.column), c.expected);
+    }
+}
+
+// The key that starts the edit of a date or time cell is the first of what is typed into its
+// clock, as in the text field of any other cell: it was dropped, so 1999-12-31 typed into a
+// date cell stored the year 999, and 12:30 typed into a time cell 2:30.
+TEST_F(InCellEditorTest, TheKeyThatOpensAClockIsItsFirstTypedCharacter)
+{
+    OpenDates();
+    BXVirtualDataBase* view = editor->GetVirtualDataBase();
+    LongDateRec day{};
+    day.year = 1999;
+    day.month = 12;
+    day.day = 31;
+    const struct {
+        long column;
+        const char* typed;
+        double expected;
+    } cases[] = {{1, "1999-12-31", GetDateRecAsDFP(&day)}, {3, "12:30:05", 12 * 3600.0 + 30 * 60.0 + 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Rect cell = CellRect(2, c.column + 1);
+        editor->StartTheInCellEdit(&cell, 1, c.column, c.typed[0], 0, nullptr);
+        ASSERT_NE(editor->editControl, nullptr);
+        ASSERT_EQ(editor->pseudoControlWindow, nullptr) << "a clock, not the field";
+        PumpFor(20);
+        GtkWidget* layer = GetWindowControlLayer(editor->GetWindowPtr());
+        GtkWidget* entry = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(layer)));
+        ASSERT_TRUE(GTK_IS_ENTRY(entry));
+        EXPECT_EQ(std::string(gtk_entry_get_text(GTK_ENTRY(entry))), std::string(c.typed, 1));
+        // The rest, typed at the caret.
+        gint at = gtk_editable_get_position(GTK_EDITABLE(entry));
+        gtk_editable_insert_text(GTK_EDITABLE(entry), c.typed + 1, -1, &at);
         editor->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
         EXPECT_EQ(view->GetValue(1L, c.column), c.expected);
     }
