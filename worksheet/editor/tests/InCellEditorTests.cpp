@@ -104,6 +104,23 @@ protected:
         return s;
     }
     static std::string Png(const char* name) { return ReviewPicturePath(name); }
+    // The stored value of a day.
+    static double Day(int16_t year, int16_t month, int16_t day)
+    {
+        LongDateRec record{};
+        record.year = year;
+        record.month = month;
+        record.day = day;
+        return GetDateRecAsDFP(&record);
+    }
+    // The field of the open clock, which has the keyboard focus; null when it is no field.
+    GtkWidget* FocusedClockField()
+    {
+        PumpFor(20);
+        GtkWidget* layer = GetWindowControlLayer(editor->GetWindowPtr());
+        GtkWidget* entry = layer ? gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(layer))) : nullptr;
+        return entry && GTK_IS_ENTRY(entry) ? entry : nullptr;
+    }
     EditorWindow* editor = nullptr;
 };
 
@@ -455,16 +472,9 @@ TEST_F(InCellEditorTest, AClockStoresOnlyAWholeDateOrTimeTyped)
 {
     OpenDates();
     BXVirtualDataBase* view = editor->GetVirtualDataBase();
-    LongDateRec old{};
-    old.year = 2000;
-    old.month = 7;
-    old.day = 14;
-    const double oldDate = GetDateRecAsDFP(&old);
+    const double oldDate = Day(2000, 7, 14);
     const double oldTime = 8 * 3600.0 + 9 * 60.0 + 10;
-    LongDateRec typed{};
-    typed.year = 2021;
-    typed.month = 3;
-    typed.day = 4;
+    const double typed = Day(2021, 3, 4);
     struct Case {
         long column;
         const char* text;
@@ -472,7 +482,7 @@ TEST_F(InCellEditorTest, AClockStoresOnlyAWholeDateOrTimeTyped)
     };
     const Case cases[] = {
         {1, "2021-13-45", oldDate},  {1, "2021-02-30", oldDate},        {1, "2021-03-04x", oldDate},
-        {1, "2021-3", oldDate},      {1, "2021-03-04", GetDateRecAsDFP(&typed)}, {1, "2021-3-4", GetDateRecAsDFP(&typed)},
+        {1, "2021-3", oldDate},      {1, "2021-03-04", typed}, {1, "2021-3-4", typed},
         {3, "25:10:00", oldTime},    {3, "12:30:75", oldTime},          {3, "12:3x", oldTime},
         {3, "07:05:03", 7 * 3600.0 + 5 * 60.0 + 3}, {3, "7:05", 7 * 3600.0 + 5 * 60.0},
     };
@@ -494,10 +504,8 @@ TEST_F(InCellEditorTest, AClockStoresOnlyAWholeDateOrTimeTyped)
         ASSERT_EQ(SetClockDateTime(editor->editControl, &shown), noErr);
         editor->ShowEditControlOrPseudo();
         ASSERT_EQ(editor->SetKeyboardFocusForCorP(), noErr);
-        PumpFor(20);
-        GtkWidget* layer = GetWindowControlLayer(editor->GetWindowPtr());
-        GtkWidget* entry = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(layer)));
-        ASSERT_TRUE(GTK_IS_ENTRY(entry));
+        GtkWidget* entry = FocusedClockField();
+        ASSERT_NE(entry, nullptr);
         // Typed a character at a time, as the field sees it.
         const std::string text = c.text;
         for (size_t n = 1; n <= text.size(); ++n) gtk_entry_set_text(GTK_ENTRY(entry), text.substr(0, n).c_str());
@@ -513,25 +521,19 @@ TEST_F(InCellEditorTest, TheKeyThatOpensAClockIsItsFirstTypedCharacter)
 {
     OpenDates();
     BXVirtualDataBase* view = editor->GetVirtualDataBase();
-    LongDateRec day{};
-    day.year = 1999;
-    day.month = 12;
-    day.day = 31;
     const struct {
         long column;
         const char* typed;
         double expected;
-    } cases[] = {{1, "1999-12-31", GetDateRecAsDFP(&day)}, {3, "12:30:05", 12 * 3600.0 + 30 * 60.0 + 5}};
+    } cases[] = {{1, "1999-12-31", Day(1999, 12, 31)}, {3, "12:30:05", 12 * 3600.0 + 30 * 60.0 + 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Rect cell = CellRect(2, c.column + 1);
         editor->StartTheInCellEdit(&cell, 1, c.column, c.typed[0], 0, nullptr);
         ASSERT_NE(editor->editControl, nullptr);
         ASSERT_EQ(editor->pseudoControlWindow, nullptr) << "a clock, not the field";
-        PumpFor(20);
-        GtkWidget* layer = GetWindowControlLayer(editor->GetWindowPtr());
-        GtkWidget* entry = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(layer)));
-        ASSERT_TRUE(GTK_IS_ENTRY(entry));
+        GtkWidget* entry = FocusedClockField();
+        ASSERT_NE(entry, nullptr);
         EXPECT_EQ(std::string(gtk_entry_get_text(GTK_ENTRY(entry))), std::string(c.typed, 1));
         // The rest, typed at the caret.
         gint at = gtk_editable_get_position(GTK_EDITABLE(entry));
