@@ -213,7 +213,11 @@ void BXTableWindow::CarryOutTheTypePopupChoice(ControlRef popup, int chosenFrom)
                     SendCharMessage("@ type change with a dialog open");
                 dataView->ChangeVariableListsVirtualVarMenuTypeNum(column, static_cast<unsigned char>(p1));
                 if (columnTypeNumbers) columnTypeNumbers[column] = static_cast<uint8_t>(p1);
-                description->SetVariableMainType(static_cast<BXMainVariableType>(h), 0, 0, nullptr);
+                // With the window's date settings, which the conversion gave the column: put
+                // as 0, they wiped them (the date form 0, which the export writes long) and
+                // a date form of 0 takes no later format either.
+                description->SetVariableMainType(static_cast<BXMainVariableType>(h), displayFormats.dateStyle == 1,
+                                                 displayFormats.dateSelector, displayFormats.customDateFormat);
                 if (h == kFormulaMain) {
                     DrawTheVariableBox(static_cast<int>(left), static_cast<int>(left + ColumnWidth(column)), column, 1);
                     if (GlobalApplicationClass* app = TheGlobalApplicationClass)

@@ -5,6 +5,7 @@
 #include "app/window/BaseDialog.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
+#include "model/worksheet/VariableDescription.h"
 #include "palettes/worksheet/VariableListPaletteForWorksheet.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@ public:
     using BXTableWindow::textToDateDialog;
     using BXTableWindow::variablePopups;
     using BaseWindow::colourNumber;
+    using BaseWindow::displayFormats;
     using BaseWindow::markerNumber;
     using BaseWindow::textColourNumber;
     using BaseWindow::windowIsActive;
@@ -174,6 +177,42 @@ TEST_F(HeaderControlsTest, ATypeChosenOverAnEmptyColumnMakesANamedVariableOfThat
         EXPECT_STRNE(name ? name : "", "") << item;
         EXPECT_EQ(w->GetVariableMenuIntTypeNum(column), type) << item;
         EXPECT_EQ(GetControl32BitValue(empty), item);
+    }
+}
+
+// A number column made a date column through its pop-up takes the window's date settings,
+// as every other type change does: the settings were put on the column and then wiped (the
+// plain date form 0, which the export writes as the long form, and no extended format),
+// and no later choice of a date format could take any more.
+TEST_F(HeaderControlsTest, DateChosenInThePopupTakesTheWindowsDateSettings)
+{
+    const struct {
+        int style, selector;
+        const char* custom;
+    } settings[] = {{1, 255, "yyyy-mm-dd"}, {0, 1, ""}};
+    for (const auto& c : settings) {
+        SCOPED_TRACE(c.style);
+        PopupWindow* w = OpenPopups({{"n", 1}}, 3);
+        ASSERT_EQ(w->EnshureCorrectNumberOfControls(1, 0), 1);
+        w->displayFormats.dateStyle = c.style;
+        w->displayFormats.dateSelector = c.selector;
+        std::snprintf(w->displayFormats.customDateFormat, sizeof w->displayFormats.customDateFormat, "%s", c.custom);
+        ControlRef number = w->variablePopups[0];
+        Rect r;
+        GetControlBounds(number, &r);
+        AllowHeadlessAnswers();   // a question before the conversion takes its default
+        ScriptPopUpMenu(2001, 3);
+        w->HandleVariablePopupMenus(number, Point{static_cast<int16_t>(r.top + 5), static_cast<int16_t>(r.left + 5)});
+        ASSERT_EQ(w->GetVariableMenuIntTypeNum(0), kMenuDate);
+        VariableDescription* description = w->GetVirtualDataBase()->GetVariableDescriptionForTableWindow(0L);
+        ASSERT_NE(description, nullptr);
+        int selector = -1;
+        EXPECT_EQ(description->IsDateNewDateTimeFormat(&selector), c.style);
+        EXPECT_EQ(selector, c.selector);
+        const char* custom = description->GetPointerToExtendedDateCustomFormatString();
+        EXPECT_STREQ(custom ? custom : "", c.custom);
+        CloseWithItsUser(popups);
+        popups = nullptr;
     }
 }
 
