@@ -227,7 +227,7 @@ int BXTableWindow::HandleKeyDownEngine(EventRecord& record, EventHandlerCallRef,
             return 1;
         }
         if (editorKind == 2 || editorKind == 3) {
-            if (keyCode == kVK_Return || keyCode == kVK_ANSI_KeypadEnter)
+            if (keyCode == kVK_Return || keyCode == kVK_ANSI_KeypadEnter || keyCode == kVK_Tab)
                 NewHandleKeyDownForNavigationKeysAndCREnter(focus, nullptr, nullptr, keyCode);
             else
                 HandleControlKey(focus, static_cast<SInt16>(keyCode), static_cast<SInt16>(character),
@@ -437,11 +437,12 @@ OSStatus BXTableWindow::NewHandleKeyDownForNavigationKeysAndCREnter(ControlRef c
                  keyCode == kVK_RightArrow || keyCode == kVK_Return || keyCode == kVK_ANSI_KeypadEnter ||
                  keyCode == kVK_Tab;
     if (!moves) return passOn();
-    // A clock editor (a date or a time) moves at Return and Enter, by their method; its
-    // other keys are the clock's own.
-    const bool clockReturn =
-        (editorKind == 2 || editorKind == 3) && (keyCode == kVK_Return || keyCode == kVK_ANSI_KeypadEnter);
-    if (!ours || (editorKind != 1 && !clockReturn)) return noErr;
+    // A clock editor (a date or a time) moves at Return, Enter and Tab, by their methods; its
+    // other keys are the clock's own. Its one field has no parts for Tab to move between, so
+    // a Tab that stayed there left the clock open and the next cell's text was typed into it.
+    const bool clockMoves = (editorKind == 2 || editorKind == 3) &&
+                            (keyCode == kVK_Return || keyCode == kVK_ANSI_KeypadEnter || keyCode == kVK_Tab);
+    if (!ours || (editorKind != 1 && !clockMoves)) return noErr;
 
     // The plain editor's arrows move only from the start or the end of its text.
     short start = 0, end = 0;

@@ -577,32 +577,47 @@ TEST_F(InCellEditorTest, AnExtendedDateTypedThatIsNoDateLeavesTheCell)
     }
 }
 
-// Return in a clock reaches the worksheet as its key press (the clock takes none): it moves
-// on by the Return method, as Return does in the plain editor (a click on the cell below,
-// which commits this one). It did nothing, and the clock stayed open until another cell
-// was clicked.
-TEST_F(InCellEditorTest, ReturnInAClockMovesOnAsInThePlainEditor)
+// Return and Tab in a clock reach the worksheet as its key presses (the clock takes none):
+// they move on by their methods, as they do in the plain editor (a click on the cell below,
+// or on the cell to the right, which commits this one). Return did nothing, and the clock
+// stayed open until another cell was clicked; so did Tab, and what was typed for the next
+// cell went on into this one's clock (12:3013:00, which is no time).
+TEST_F(InCellEditorTest, ReturnAndTabInAClockMoveOnAsInThePlainEditor)
 {
     OpenDates();
-    for (long column : {1L, 3L}) {
-        SCOPED_TRACE(column);
-        Rect cell = CellRect(2, column + 1);
-        ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, column), 1);
-        ASSERT_EQ(editor->pseudoControlWindow, nullptr) << "a clock, not the field";
-        editor->editedObject = 1;
-        editor->editedVariable = static_cast<int32_t>(column);
-        editor->editedCellRect = cell;
-        ASSERT_EQ(editor->SetKeyboardFocusForCorP(), noErr);
-        editor->clicks.clear();
-        EventRecord returnKey{};
-        returnKey.what = keyDown;
-        returnKey.message = (36UL << 8) | 13;   // Return
-        editor->HandleKeyDown(returnKey);
-        ASSERT_EQ(editor->clicks.size(), 1u) << "the Return did not move on";
-        EXPECT_GT(editor->clicks[0].where.v, cell.bottom);
-        EXPECT_GT(editor->clicks[0].where.h, cell.left);
-        EXPECT_LT(editor->clicks[0].where.h, cell.right);
-        editor->DisposeEditControlOrPseudo();
+    const struct {
+        const char* name;
+        unsigned long key;
+        char character;
+        bool right;   // the Tab method's default: to the cell on the right
+    } keys[] = {{"Return", 36, 13, false}, {"Tab", 48, 9, true}};
+    for (const auto& k : keys) {
+        for (long column : {1L, 3L}) {
+            SCOPED_TRACE(std::string(k.name) + " " + std::to_string(column));
+            Rect cell = CellRect(2, column + 1);
+            ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, column), 1);
+            ASSERT_EQ(editor->pseudoControlWindow, nullptr) << "a clock, not the field";
+            editor->editedObject = 1;
+            editor->editedVariable = static_cast<int32_t>(column);
+            editor->editedCellRect = cell;
+            ASSERT_EQ(editor->SetKeyboardFocusForCorP(), noErr);
+            editor->clicks.clear();
+            EventRecord key{};
+            key.what = keyDown;
+            key.message = (k.key << 8) | static_cast<unsigned char>(k.character);
+            editor->HandleKeyDown(key);
+            ASSERT_EQ(editor->clicks.size(), 1u) << "the key did not move on";
+            if (k.right) {
+                EXPECT_GT(editor->clicks[0].where.h, cell.right);
+                EXPECT_GT(editor->clicks[0].where.v, cell.top);
+                EXPECT_LT(editor->clicks[0].where.v, cell.bottom);
+            } else {
+                EXPECT_GT(editor->clicks[0].where.v, cell.bottom);
+                EXPECT_GT(editor->clicks[0].where.h, cell.left);
+                EXPECT_LT(editor->clicks[0].where.h, cell.right);
+            }
+            editor->DisposeEditControlOrPseudo();
+        }
     }
 }
 
