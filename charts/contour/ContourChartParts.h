@@ -19,6 +19,9 @@ enum class ChartOutput;
 // 256 divided by the interval of a contour-interval menu item (16 for an item outside 1 to
 // 23), in integer division.
 int ContourLevelCountForInterval(int menuValue);
+// The ternary contour's "Num:" item divides the 256 palette colours itself: 256 / item
+// levels, an item below 1 counting as 1.
+int TernaryContourLevelCount(int menuValue);
 // Delaunay triangles of the arrays' X and Y (Z riding as the point attribute) taken into
 // the arrays; the object lists of the arrays are gone afterwards. false without triangles.
 bool TriangulateTheChartArrays(DefinedDataArrays* data);

@@ -318,7 +318,7 @@ void DrawTheTernaryContourBody(ChartContext& context, GraphicsPort* port)
     const ChartOutput output = context.output;
     const bool screen = output == ChartOutput::Screen;
     const int type = context.services.GetPallettesPopupMenuValue(0);
-    const int divisor = std::max(1, context.services.GetPallettesPopupMenuValue(1));
+    const int numItem = context.services.GetPallettesPopupMenuValue(1);
     const bool singleColour = context.services.GetPallettesCheckBoxValue(2) == 1;
     std::unique_ptr<DefinedDataArrays> data = TernaryData(context, port, 4);
     if (!data) return;
@@ -363,7 +363,7 @@ void DrawTheTernaryContourBody(ChartContext& context, GraphicsPort* port)
         return;
     }
     const bool triangulated = TriangulateTheChartArrays(data.get());
-    int levels = 256 / divisor;
+    int levels = TernaryContourLevelCount(numItem);
     if (kind == 4) {
         const double start = context.mirrors.colourLegendExtras.classStart;
         const double step = context.mirrors.colourLegendExtras.classWidth;

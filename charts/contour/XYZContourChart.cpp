@@ -51,6 +51,8 @@ int ContourLevelCountForInterval(int menuValue)
     return 256 / std::max(1, interval);
 }
 
+int TernaryContourLevelCount(int menuValue) { return 256 / std::max(1, menuValue); }
+
 bool TriangulateTheChartArrays(DefinedDataArrays* data)
 {
     BX_Tri_Communication* in = data->Fill_In_TheTriCommunicator();

@@ -178,7 +178,7 @@ const Entry kDesigns[] = {
     D(0, {16, 139}), PU(0, "Type:", 4010, 2), PU(1, "Num:", 4011, 22), PU(2, "Filter:", 4070, 1), PU(3, "Flip:", 7012, 1),
         CB(0, "Show Contour Labels", 0), CB(1, "Apply Unicolor Contour Lines", 1),
         CB(2, "Apply Numeric Format of 1st WS Column to Labels", 0), BT(0, {" Set Z-Value Range "}),
-    D(0, {17}), PU(0, "Type:", 4022, 3), PU(1, "Num:", 4011, 22), CB(0, "Show Object Markers", 0),
+    D(0, {17}), PU(0, "Type:", 4022, 3), PU(1, "Num:", 4012, 22), CB(0, "Show Object Markers", 0),
         CB(1, "Show Delaunay Triangulations", 0), CB(2, "Apply Unicolor Contour Lines", 1), CB(3, "Draw Counterclockwise", 0),
     D(0, {24}), PU(0, "Lines:", 4025, 1), RM(0, 10), PU(1, "Fill:", 5001, 1), RM(1, 7),
         CBL(0, 0, "Smooth Fill Outline", 0), CB(1, "Remove Markers When Using Lines", 1),

@@ -10,6 +10,8 @@
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
 #include "graphics/port/GraphicsPort.h"
+#include "palettes/variables/PaletteDesignDefaults.h"
+#include "platform/resources/Resources.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
@@ -122,6 +124,31 @@ TEST(ContourLevelCountTest, TheIntervalItemGivesTheNumberOfLevels)
 {
     const int cases[][2] = {{1, 256}, {12, 18}, {13, 16}, {15, 12}, {22, 5}, {23, 4}, {0, 16}, {24, 16}, {-7, 16}};
     for (const auto& c : cases) EXPECT_EQ(ContourLevelCountForInterval(c[0]), c[1]) << "item " << c[0];
+}
+
+// Each item of a contour chart's "Num:" pop-up names the number of levels its chart draws
+// for that item: the interval-table charts 256 / interval, the ternary contour 256 / item.
+// The menus offered "20 Levels" for 9 and "23 Levels" for 11, and more for fewer.
+TEST(ContourLevelCountTest, TheNumMenusNameTheLevelsTheirChartsDraw)
+{
+    const struct {
+        int chartType;
+        int (*levels)(int);
+    } charts[] = {{bxContourXYID, ContourLevelCountForInterval},        {bxContourMapID, ContourLevelCountForInterval},
+                  {bxContourMapID_Thematic, ContourLevelCountForInterval}, {bxContourXYID_Thematic, ContourLevelCountForInterval},
+                  {bxTheDensitycatterID, ContourLevelCountForInterval},       {bxContourTernaryID, TernaryContourLevelCount}};
+    for (const auto& c : charts) {
+        int menus[5] = {}, items[5] = {};
+        ASSERT_GE(ListPaletteDesignMenus(0, c.chartType, menus, items, 5), 2) << "chart " << c.chartType;
+        const ResourceMenu* num = GetResourceMenu(menus[1]);
+        ASSERT_NE(num, nullptr) << "chart " << c.chartType;
+        ASSERT_FALSE(num->items.empty());
+        for (size_t i = 0; i < num->items.size(); ++i) {
+            const int item = static_cast<int>(i) + 1;
+            EXPECT_EQ(num->items[i].text, std::to_string(c.levels(item)) + " Levels")
+                << "chart " << c.chartType << ", menu " << menus[1] << " item " << item;
+        }
+    }
 }
 
 // Lines only in one colour: every inked pixel inside the plot lies within a pixel and a
