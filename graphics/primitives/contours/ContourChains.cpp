@@ -3,9 +3,12 @@
 #include "graphics/port/ContourLineFragment.h"
 #include "graphics/port/GraphicsPort.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,6 +74,32 @@ void MergeInto(std::vector<Chain>& chains, size_t i)
     }
 }
 
+// The fragments' ends in one order whichever way a fragment runs.
+std::array<int32_t, 4> EndsOf(const Fragment* f)
+{
+    std::pair<int32_t, int32_t> p{f->x1, f->y1}, q{f->x2, f->y2};
+    if (q < p) std::swap(p, q);
+    return {p.first, p.second, q.first, q.second};
+}
+
+// Moves every fragment with the same ends as an earlier one behind the others (where the
+// caller still deletes it); the number of the others. Two triangles both give a level that
+// runs along their common edge.
+long PutTwinsLast(ContourLineFragment** segments, long count)
+{
+    std::set<std::array<int32_t, 4>> seen;
+    std::vector<Fragment*> twins;
+    long kept = 0;
+    for (long k = 0; k < count; ++k) {
+        if (seen.insert(EndsOf(segments[k])).second)
+            segments[kept++] = segments[k];
+        else
+            twins.push_back(segments[k]);
+    }
+    for (size_t t = 0; t < twins.size(); ++t) segments[kept + (long)t] = twins[t];
+    return kept;
+}
+
 }  // namespace
 
 std::vector<ContourDrawStep> ChainContourFragments(ContourLineFragment** segments, long count, int label)
@@ -82,6 +111,7 @@ std::vector<ContourDrawStep> ChainContourFragments(ContourLineFragment** segment
     for (long k = 0; k < count; ++k)
         if (segments[k]) segments[v++] = segments[k];
     for (long k = v; k < count; ++k) segments[k] = nullptr;
+    v = PutTwinsLast(segments, v);
 
     // 2. Runs of neighbours that touch one after the other.
     std::vector<uint8_t> marks((size_t)v, kLoose);
@@ -144,8 +174,43 @@ int PlotContourLinesWithOrWithoutLabels(GraphicsPort* port, ContourLineFragment*
 {
     if (!port) return 0;
     int labels = 0;
-    for (const ContourDrawStep& step : ChainContourFragments(segments, count, label))
-        labels += port->DrawAndLabelTheContourFragmentIfPossible(step.fragment, lineColour, textColour, labelText, step.label,
-                                                                 lineType);
+    const std::vector<ContourDrawStep> steps = ChainContourFragments(segments, count, label);
+    // Unlabelled fragments that follow one another along a chain are stroked as one line: a
+    // translucent line stroked in pieces is darker where their ends overlap.
+    std::vector<std::pair<int32_t, int32_t>> points;
+    for (size_t k = 0; k < steps.size();) {
+        Fragment* f = steps[k].fragment;
+        points.clear();
+        size_t end = k + 1;
+        if (lineType && !steps[k].label) {
+            // From the end of the first fragment that the next one does not join.
+            points = {{f->x1, f->y1}, {f->x2, f->y2}};
+            for (int turn = 0; turn < 2; ++turn, std::swap(points[0], points[1])) {
+                end = k + 1;
+                while (end < steps.size() && !steps[end].label) {
+                    const Fragment* g = steps[end].fragment;
+                    const auto [h, v] = points.back();
+                    if (EndsTouch(h, v, g->x1, g->y1))
+                        points.emplace_back(g->x2, g->y2);
+                    else if (EndsTouch(h, v, g->x2, g->y2))
+                        points.emplace_back(g->x1, g->y1);
+                    else
+                        break;
+                    ++end;
+                }
+                if (end > k + 1) break;
+            }
+        }
+        if (end > k + 1) {
+            if (lineColour) port->RGBForeColor(lineColour);
+            port->StartStackingLineScreenCoordinateDrawingCommands(points[0].first, points[0].second);
+            for (size_t p = 1; p < points.size(); ++p) port->StackNewScreenCoordinateLineNode(points[p].first, points[p].second);
+            port->DrawPolyLine(lineType);
+        } else {
+            labels += port->DrawAndLabelTheContourFragmentIfPossible(f, lineColour, textColour, labelText, steps[k].label,
+                                                                     lineType);
+        }
+        k = end;
+    }
     return labels;
 }

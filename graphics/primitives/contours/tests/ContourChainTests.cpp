@@ -190,6 +190,30 @@ TEST_F(ContourLines, NullPatternAndNoLabelsDrawNothing)
     EXPECT_TRUE(canvas.White(50, 50));
 }
 
+// A translucent line of one level is as dark all along: its chain is stroked as one line,
+// so the fragments' ends do not paint the joins twice, and a fragment that two triangles
+// both made (a level along their common edge) is drawn once. Dark beads marked every join
+// of a thick line, and levels through the data's points came out darker than the rest.
+TEST_F(ContourLines, ATranslucentLevelIsEvenlyDarkAtItsJoinsAndSharedEdges)
+{
+    PrimitiveCanvas canvas(200, 100, true);
+    GraphicsPort* port = canvas.port;
+    port->SetPortOpaqueness(0.5f, 0.5f, 0.5f);
+    port->PenThickness(6, 6);
+    const char solid[] = {1, 1, 0};
+    RGBColor line = kBlack, text = kBlack;
+    // Left to right: 20-60, 60-100 twice (both triangles of an edge), 100-140 given backwards
+    // (its ends as the generator orders them: x1 <= x2) and apart in the array.
+    ContourLineFragment a = Segment(20, 50, 60, 50), b = Segment(60, 50, 100, 50), twin = Segment(60, 50, 100, 50),
+                        c = Segment(100, 50, 140, 50);
+    ContourLineFragment* fragments[] = {&c, &a, &b, &twin};
+    PlotContourLinesWithOrWithoutLabels(port, fragments, 4, 0, solid, &line, &text, nullptr);
+    const uint32_t middle = canvas.Pixel(40, 50);
+    EXPECT_NE(middle, 0xFFFFFFu);
+    EXPECT_NE(middle, 0u);
+    for (int x : {30, 59, 60, 61, 80, 100, 101, 120, 130}) EXPECT_EQ(canvas.Pixel(x, 50), middle) << "x " << x;
+}
+
 // A cone z = 10 - r over a triangulated grid, each level chained and labelled.
 template <class Target>
 void DrawConeSheet(Target& target)
