@@ -183,6 +183,13 @@ int BrowsersTheChartFollows(ViewerDrawingLoop* viewer)
     if (!IsAChartTypeWithoutACell(viewer->chart.chartType)) return 4;
     return std::clamp(static_cast<int>(viewer->chart.browserCount), 0, 4);
 }
+// Whether a new selection's pick k reaches the loaded chart: the browsers it follows, and
+// the geochemical spider's Z, which is no browser's but the definition picked in the
+// palette's spider list (the one report of that pick).
+bool TheChartTakesThePick(ViewerDrawingLoop* viewer, int k, int follows)
+{
+    return k < follows || (k == 2 && viewer->chart.chartType == bxGeochemicalSpider);
+}
 } // namespace
 
 unsigned long ViewerDialogs::DataBrowserSelectionFlagFor(int chartType, int box)
@@ -290,7 +297,8 @@ void ViewerDialogs::ANewVariableSelectionHasOccured(long x, long y, long z, long
     if (!IsWindowActive()) SendCharMessage("@ fromm vtool when inactive");
     const int follows = BrowsersTheChartFollows(this);
     long picks[4] = {x, y, z, z2};
-    for (int k = follows; k < 4; ++k) picks[k] = chart.picks[k];
+    for (int k = 0; k < 4; ++k)
+        if (!TheChartTakesThePick(this, k, follows)) picks[k] = chart.picks[k];
     for (int k = 0; k < 4; ++k) {
         chart.selectionChanged[k] = picks[k] != chart.picks[k] ? 1 : 0;
         chart.picks[k] = static_cast<int32_t>(picks[k]);

@@ -237,6 +237,24 @@ TEST_F(PaletteReportsTest, TheTernaryContourCopiesItsMarkerAndTriangulationBoxes
 
 // The structural charts keep their palette's net, projection, interval and rose settings
 // where their drawers read them.
+// The geochemical spider has no chart-type cell and one variable browser; its third pick
+// is the definition chosen in the palette's spider list, which a click there reports as Z.
+// The chart kept the Z it had (none), so picking "REE normalised to CI chondrite" left the
+// pane asking for more variables.
+TEST_F(PaletteReportsTest, TheSpiderTakesTheDefinitionPickedInItsList)
+{
+    SetChartTypeByID(viewer, bxGeochemicalSpider, 1, 53);
+    SetVariablePicks(viewer, -1, -1, -1);
+    Report(-1, -1, 1);
+    EXPECT_EQ(viewer->chart.picks[2], 1);
+    EXPECT_EQ(viewer->chart.selectionChanged[2], 1);
+    Report(-1, -1, 0);
+    EXPECT_EQ(viewer->chart.picks[2], 0);
+    // Z2, past the one browser, stays the chart's.
+    Report(-1, -1, 0, 3);
+    EXPECT_EQ(viewer->chart.picks[3], -1);
+}
+
 TEST_F(PaletteReportsTest, TheStructuralChartsCopyTheirNetsIntervalsAndRoseSettings)
 {
     char floating[5] = {-1, -1, -1, -1, -1};
