@@ -12,6 +12,8 @@
 #include "foundation/collections/HitLists.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
 #include "model/view/DefinedDataArrays.h"
+#include "palettes/variables/PaletteDesignDefaults.h"
+#include "platform/resources/Resources.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartSettingCodes.h"
 #include "viewer/drawing/ViewerChartServices.h"
@@ -93,6 +95,25 @@ TEST(SurfaceContourCutTest, LinesOfAPlaneLieOnTheirLevelsAndOnTheEdges)
     const double flat[3] = {4, 4, 4};
     EXPECT_TRUE(CutsOf(x, y, flat, {1, 4, 7}).empty());
     EXPECT_TRUE(CutsOf(x, y, s, {}).empty());
+}
+
+// The "C.L.:" pop-up names the lines each item draws: 2 the lines of Z on the surfaces, 3
+// those of the 4th variable on flat sets, 4 both. It offered "Contours at Bottom", "at
+// Top" and "at Both", places where no item draws.
+TEST(SurfaceContourMenuTest, TheItemsNameTheLinesTheyDraw)
+{
+    int menus[5] = {}, items[5] = {};
+    ASSERT_GE(ListPaletteDesignMenus(3, bxContour3DIDXY, menus, items, 5), 1);
+    const ResourceMenu* lines = GetResourceMenu(menus[0]);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->items.size(), 4u);
+    const char* says[4] = {"No ", "of Z", "of 4th Variable", "Both"};
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string& text = lines->items[i].text;
+        EXPECT_NE(text.find(says[i]), std::string::npos) << "item " << i + 1 << " \"" << text << "\"";
+        EXPECT_EQ(text.find("Bottom"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Top"), std::string::npos) << text;
+    }
 }
 
 TEST(SurfaceBandTableTest, TheColourStepSpacesTheBoundaries)
