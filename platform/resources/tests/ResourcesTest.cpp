@@ -45,10 +45,14 @@ TEST(Resources, BundledTextsNameRealChoicesAndMenusHoldTheirForms)
                text.find_first_not_of("0123456789", n) == std::string::npos;
     };
     for (const ResourceMenu& m : set.menus)
-        for (size_t i = 0; i < m.items.size(); ++i)
+        for (size_t i = 0; i < m.items.size(); ++i) {
+            // A dividing line is a separator record: an item titled "-" is a row reading "-"
+            // in a pop-up (the thematic map's "Show:" had four).
+            EXPECT_NE(m.items[i].text, "-") << "menu " << m.id << " item " << i + 1;
             for (const std::string& w : words)
                 EXPECT_FALSE(placeholder(m.items[i].text, w))
                     << "menu " << m.id << " item " << i + 1 << " \"" << m.items[i].text << "\"";
+        }
     for (const ResourceDialog& d : set.dialogs)
         for (const ResourceDialogItem& item : d.items)
             for (const std::string& w : words)
