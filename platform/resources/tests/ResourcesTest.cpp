@@ -61,11 +61,12 @@ TEST(Resources, BundledTextsNameRealChoicesAndMenusHoldTheirForms)
 
     // Menus whose item numbers are the forms or kinds a chart draws, with their count: the
     // 3-D scatter with its two vector forms and the 4-D scatter, the nine solids of the 3-D
-    // bar chart, the density chart's five angle steps, the pie labels' five kinds.
+    // bar chart, the density chart's five angle steps, the pie labels' five kinds, the matrix
+    // contour's eight drawing kinds (it offered three, so its manual levels were out of reach).
     const struct {
         int id;
         size_t items;
-    } forms[] = {{6201, 4}, {4095, 9}, {4044, 5}, {8865, 5}};
+    } forms[] = {{6201, 4}, {4095, 9}, {4044, 5}, {8865, 5}, {4010, 8}};
     for (const auto& f : forms) {
         const auto m =
             std::find_if(set.menus.begin(), set.menus.end(), [&](const ResourceMenu& r) { return r.id == f.id; });
