@@ -151,6 +151,26 @@ TEST(ContourLevelCountTest, TheNumMenusNameTheLevelsTheirChartsDraw)
     }
 }
 
+// The "Type:" pop-up of the triangulating contour charts names what each item draws: item 1
+// fills the bands, 2 draws the lines, 3 both. Item 1 read "Contour Lines" and item 2 "Filled
+// Contours", and a fourth, "Contours and Markers", drew no markers.
+TEST(ContourTypeMenuTest, TheTypeMenusNameWhatTheirItemsDraw)
+{
+    for (int chartType : {bxContourXYID, bxContourXYID_Thematic, bxContourTernaryID}) {
+        int menus[5] = {}, items[5] = {};
+        ASSERT_GE(ListPaletteDesignMenus(0, chartType, menus, items, 5), 1) << "chart " << chartType;
+        const ResourceMenu* type = GetResourceMenu(menus[0]);
+        ASSERT_NE(type, nullptr) << "chart " << chartType;
+        ASSERT_EQ(type->items.size(), 3u) << "chart " << chartType;
+        const bool fills[3] = {true, false, true}, lines[3] = {false, true, true};
+        for (size_t i = 0; i < 3; ++i) {
+            const std::string& text = type->items[i].text;
+            EXPECT_EQ(text.find("Filled") != std::string::npos, fills[i]) << "chart " << chartType << " \"" << text << "\"";
+            EXPECT_EQ(text.find("Lines") != std::string::npos, lines[i]) << "chart " << chartType << " \"" << text << "\"";
+        }
+    }
+}
+
 // Lines only in one colour: every inked pixel inside the plot lies within a pixel and a
 // half of a level's line, and every level's line is drawn along its length.
 TEST_F(XYZContourChartTest, SingleColourLinesOfAPlaneLieOnTheirLevels)
