@@ -4,6 +4,8 @@
 #include "charts/opengl3d/tests/ThreeDTestSupport.h"
 
 #include "foundation/collections/HitLists.h"
+#include "palettes/variables/PaletteDesignDefaults.h"
+#include "platform/resources/Resources.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -41,6 +43,21 @@ protected:
         return ProjectedOnTheCPU(viewer, turns, x, y, z, h, v);
     }
 };
+
+// The "Axes:" pop-up names the two crosses the chart draws: item 1 through the data's centre,
+// item 2 at zero over symmetric ranges. It offered "Box Axes", "Origin Axes" and "No Axes",
+// though no box is ever drawn and the cross always is.
+TEST(ThreeDSpinningScatterMenuTest, TheAxesItemsNameTheCrossesDrawn)
+{
+    int menus[5] = {}, items[5] = {};
+    ASSERT_EQ(ListPaletteDesignMenus(5, bx3DSpinningScatterID, menus, items, 5), 1);
+    const ResourceMenu* axes = GetResourceMenu(menus[0]);
+    ASSERT_NE(axes, nullptr);
+    ASSERT_EQ(axes->items.size(), 2u);
+    EXPECT_NE(axes->items[0].text.find("Centre"), std::string::npos) << axes->items[0].text;
+    EXPECT_NE(axes->items[1].text.find("Zero"), std::string::npos) << axes->items[1].text;
+    for (const ResourceMenuItem& item : axes->items) EXPECT_EQ(item.text.find("Box"), std::string::npos) << item.text;
+}
 
 TEST_F(ThreeDSpinningScatterTest, CubesStandWhereTheHitListPutsThemOnSymmetricAxes)
 {
