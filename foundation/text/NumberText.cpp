@@ -49,11 +49,13 @@ locale_t CLocale()
 }
 
 // "%lf" from the start of the text: leading whitespace skipped; 0 when nothing is read.
+// A number too large for a double (1e400) and the words inf and nan read as infinity or
+// not-a-number, which no cell, formula or file can hold: they are no number either.
 int ScanDouble(const char* text, double* value)
 {
     char* end = nullptr;
     double v = strtod_l(text, &end, CLocale());
-    if (end == text) return 0;
+    if (end == text || !std::isfinite(v)) return 0;
     *value = v;
     return 1;
 }

@@ -112,6 +112,9 @@ TEST(NumberText, StrtorealBySeparator)
         {"2.5abc", '.', 2.5},       {"abc", '.', kRefused},   {"", '.', kRefused},
         {"1,5", ',', 1.5},          {"1.234,5", ',', 1234.5}, {"1'5", '\'', 1.5},
         {"1.234'5", '\'', 1234.5},  {"  -3", '.', -3},        {"1e3", ',', 1000},
+        // Nothing a cell can hold: too large for a double, or no number at all.
+        {"1e400", '.', kRefused},   {"-1e400", ',', kRefused}, {"inf", '.', kRefused},
+        {"-nan", '.', kRefused},
     };
     for (const Case& c : cases) {
         NumberFormat format(c.separator, 0);

@@ -49,6 +49,9 @@ TEST_F(ValueEntryTest, TextsAreStoredByTheColumnsType)
         {0, 1, "45 W", 0, GetInternalDipValueFromString("45W")},
         {1, 1, "95", 0, GetInternalDipValueFromString("90")},
         {0, 3, "whatever", 3.0e12, 3.0e12},
+        // Too large for a double: no number, as any other unreadable text (it stored inf,
+        // which the export wrote as a text).
+        {3, 0, "1e400", 0, UNDEFINED_VALUE},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Store(c.object, c.variable, c.text, c.value), 1) << c.text;
