@@ -90,26 +90,28 @@ int ReadClockFields(const char* text, char separator, int most, int* fields)
 // o'clock, a letter after the digits) leaves the value it had, as a clock's own fields let no
 // such date be set. Taken while typed, any part that read (2021-1 of 2021-13-45) became the
 // value, and so did a day the month does not have.
-void ReadClockText(OpaqueControlRef* c, const char* text)
+// True when the text was taken.
+bool ReadClockText(OpaqueControlRef* c, const char* text)
 {
     int f[3] = {};
     if (c->clockType == kControlClockTypeMonthDayYear || c->clockType == kControlClockTypeMonthYear) {
         const int wanted = c->clockType == kControlClockTypeMonthDayYear ? 3 : 2;
-        if (ReadClockFields(text, '-', wanted, f) != wanted) return;
-        if (f[0] < 1 || f[0] > 32767 || f[1] < 1 || f[1] > 12) return;
-        if (wanted == 3 && (f[2] < 1 || f[2] > DaysInClockMonth(f[0], f[1]))) return;
+        if (ReadClockFields(text, '-', wanted, f) != wanted) return false;
+        if (f[0] < 1 || f[0] > 32767 || f[1] < 1 || f[1] > 12) return false;
+        if (wanted == 3 && (f[2] < 1 || f[2] > DaysInClockMonth(f[0], f[1]))) return false;
         c->date[1] = static_cast<int16_t>(f[0]);
         c->date[2] = static_cast<int16_t>(f[1]);
         if (wanted == 3) c->date[3] = static_cast<int16_t>(f[2]);
         else c->date[3] = static_cast<int16_t>(std::clamp<int>(c->date[3], 1, DaysInClockMonth(f[0], f[1])));
-        return;
+        return true;
     }
     const int count = ReadClockFields(text, ':', 3, f);
-    if (count < 2 || f[0] > 23 || f[1] > 59 || f[2] > 59) return;
+    if (count < 2 || f[0] > 23 || f[1] > 59 || f[2] > 59) return false;
     c->date[4] = static_cast<int16_t>(f[0]);
     c->date[5] = static_cast<int16_t>(f[1]);
     c->date[6] = static_cast<int16_t>(f[2]);
     c->date[10] = static_cast<int16_t>(f[0] > 12 || (f[0] == 12 && (f[1] > 0 || f[2] > 0)));
+    return true;
 }
 
 }  // namespace
@@ -500,3 +502,9 @@ bool GtkMinimumSize(OpaqueControlRef* c, int* width, int* height, int* baseline,
 }
 
 }  // namespace controls_internal
+
+Boolean IsClockControlTextADateOrTime(ControlRef control)
+{
+    if (!control || control->kind != kControlKindClock || !control->inner || !GTK_IS_ENTRY(control->inner)) return true;
+    return ReadClockText(control, gtk_entry_get_text(GTK_ENTRY(control->inner)));
+}

@@ -99,6 +99,10 @@ OSStatus CreatePictureControl(WindowRef window, const Rect* bounds, const Contro
                               Boolean dontTrack, ControlRef* outControl);
 OSStatus CreateClockControl(WindowRef window, const Rect* bounds, ClockType clockType, ClockFlags flags,
                             ControlRef* outControl);
+// Whether the whole text typed into a clock's field is a date or time (then the clock's value);
+// false when it is none and the clock kept the value it had. True for a clock with no field
+// and for any other control.
+Boolean IsClockControlTextADateOrTime(ControlRef control);
 struct ListDefSpec {
     uint32_t defType;  // kListDefStandardTextType
     void* userProc;

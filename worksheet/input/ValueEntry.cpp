@@ -182,6 +182,13 @@ void BXTableWindow::DoTheRequiredActionOnTextControl(WSEditControlAction action)
             stored = dataView && dataView->SetVariableName(editedVariable, text, columnTypeNumbers);
             break;
         case 2: {
+            // A text in a clock that is no date or time leaves the cell as it was: the clock
+            // kept the value it showed, which for an empty cell is today's date or the time
+            // it opened at, and that was stored.
+            if (clock && !IsClockControlTextADateOrTime(editControl)) {
+                SysBeep(100);
+                break;
+            }
             // Dates and times are read by the view's own conversion for the column.
             double value = 0.0;
             int type = GetVariableMenuIntTypeNum(editedVariable);

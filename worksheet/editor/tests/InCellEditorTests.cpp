@@ -11,6 +11,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/StringUtilities.h"
 #include "model/worksheet/VariableDescription.h"
+#include "platform/core/System.h"
 #include "platform/core/Time.h"
 #include "platform/testing/TestFixtures.h"
 
@@ -511,6 +512,46 @@ TEST_F(InCellEditorTest, AClockStoresOnlyAWholeDateOrTimeTyped)
         for (size_t n = 1; n <= text.size(); ++n) gtk_entry_set_text(GTK_ENTRY(entry), text.substr(0, n).c_str());
         editor->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
         EXPECT_EQ(view->GetValue(1L, c.column), c.expected);
+    }
+}
+
+// An empty date or time cell opens its clock on today's date or the present time: a text
+// typed there that is none left that in the clock, and it was stored without a beep. The
+// empty cell stays empty (with a beep, as a filled cell keeps its value); a whole date or
+// time is stored, and so is the clock's own text when nothing was typed.
+TEST_F(InCellEditorTest, AnEmptyClockCellGivenNoDateOrTimeStaysEmpty)
+{
+    OpenDates();
+    BXVirtualDataBase* view = editor->GetVirtualDataBase();
+    const double today = Day(kYear, kMonth, kDay);
+    const struct {
+        long column;
+        const char* text;   // null: nothing typed
+        double expected;
+        bool beeps;
+    } cases[] = {
+        {1, "2021-13-45", UNDEFINED_VALUE, true}, {1, "tomorrow", UNDEFINED_VALUE, true},
+        {1, "2021-03-04", Day(2021, 3, 4), false}, {3, "25:10", UNDEFINED_VALUE, true},
+        {3, "07:05:03", 7 * 3600.0 + 5 * 60.0 + 3, false},
+        {1, nullptr, today, false},               {3, nullptr, kHour * 3600.0 + kMinute * 60.0 + kSecond, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(nothing typed)");
+        ASSERT_EQ(view->SetValue(1L, c.column, UNDEFINED_VALUE), 1);
+        Rect cell = CellRect(2, c.column + 1);
+        ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 1, c.column), 1);
+        editor->editCellKind = 2;
+        editor->editedObject = 1;
+        editor->editedVariable = static_cast<int32_t>(c.column);
+        editor->ShowEditControlOrPseudo();
+        ASSERT_EQ(editor->SetKeyboardFocusForCorP(), noErr);
+        GtkWidget* entry = FocusedClockField();
+        ASSERT_NE(entry, nullptr);
+        if (c.text) gtk_entry_set_text(GTK_ENTRY(entry), c.text);
+        const long beeps = PlatformBeepCount();
+        editor->DoTheRequiredActionOnTextControl(kWSEditControlAccept);
+        EXPECT_EQ(view->GetValue(1L, c.column), c.expected);
+        EXPECT_EQ(PlatformBeepCount() > beeps, c.beeps);
     }
 }
 
