@@ -158,6 +158,8 @@ TEST_F(DelimitedTextReaderTest, SmallTextsToColumnsTypesNamesAndValues)
         {"inner quotes stay", "ab\"cd,ef\"\n", Comma(), "'ab\"cd,ef\"'", nullptr},
         {"no quote character keeps the quotes", "\"a\"\r\"b\"\r", NoQuote(Comma()), "'\"a\"' | '\"b\"'", nullptr},
         {"one text cell makes a text column", "1\n2\nx\n", Comma(), "'1' | '2' | 'x'", nullptr},
+        // No double holds it: a text, never infinity.
+        {"a number too large for a double is a text", "1\n1e400\n", Comma(), "'1' | '1e400'", nullptr},
         {"empty cells and short rows are undefined", "1,2,3\n4,,6\n7\n", Comma(), "1,2,3 | 4,~,6 | 7,~,~", nullptr},
         {"a wider names row adds empty variables", "a,b,c\n1,2\n", Named(Comma(), 1, 0), "1,2,~", "a,b,c / Ob1"},
         {"names differing in case are made unique", "x,X\n1,2\n", Named(Comma(), 1, 0), "1,2", "x,X_1 / Ob1"},
