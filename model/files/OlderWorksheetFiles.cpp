@@ -13,6 +13,7 @@
 #include "platform/core/Memory.h"
 #include "platform/core/TextConversion.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -44,13 +45,15 @@ void RecodeList(SearchableBxNamedObjectList* list)
     list->SortObjectList();
 }
 
-// "%le": a decimal number with '.' and an optional exponent, the whole token.
+// "%le": a decimal number with '.' and an optional exponent, the whole token. One too large
+// for a double (1e400) and the words inf and nan read as no number a cell can hold, so the
+// token is no number, as any other unreadable one.
 int ReadNumber(const std::string& token, double* value)
 {
     if (token.empty()) return 0;
     char* end = nullptr;
     *value = std::strtod(token.c_str(), &end);
-    return end && *end == 0 && end != token.c_str();
+    return end && *end == 0 && end != token.c_str() && std::isfinite(*value);
 }
 
 // The whole file as bytes, or 0.

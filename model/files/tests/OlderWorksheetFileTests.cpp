@@ -175,6 +175,9 @@ TEST(OlderWorksheetFiles, LegacyTextFormats)
         {"<FileFormat>SimpleCoreMatrix</FileFormat> 2 3\n1 2 3\n4 5\n", 0},
         {"<FileFormat>SimpleCoreMatrix</FileFormat> 2000000 3000000\n1 2 3\n", 0},   // counts beyond the file
         {"<FileFormat>SimpleCoreMatrix</FileFormat> 0 3\n", 0},
+        // No double holds it: no number, as any other unreadable token (it was stored as
+        // infinity).
+        {"<FileFormat>SimpleCoreMatrix</FileFormat> 2 3\n1 2 3\n4 5 1e400\n", 0},
     };
     for (const Case& c : cases) {
         std::unique_ptr<BXDataSheet> sheet;
