@@ -87,6 +87,10 @@ void AddColumn(ControlRef browser, DataBrowserPropertyID property, DataBrowserPr
     if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
 }
 
+// The type column's smallest width, and what the list's frame takes of its width.
+constexpr int kTypeColumnLeast = 60;
+constexpr int kListFrame = 4;
+
 constexpr DataBrowserPropertyFlags kTextColumnFlags =
     kDataBrowserListViewSelectionColumn | kDataBrowserListViewMovableColumn | kDataBrowserListViewSortableColumn;
 
@@ -339,15 +343,30 @@ int NewVariableSelPallette::InstallVariables(int n, BXVirtualDataBase* dataView)
     if (!TakeThePaletteListCallbacks(browser, NewDataBrowserItemDataUPP(VariableItemData), n == 0)) return 0;
     const char* title = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetPointerToVariableBoxName(n) : "";
     AddColumn(browser, kNameColumn, kDataBrowserTextType, kTextColumnFlags, title, 100, 430, 4, teFlushLeft);
-    AddColumn(browser, kTypeColumn, kDataBrowserTextType, kTextColumnFlags, "Type", 60, 120, 0, teCenter);
+    AddColumn(browser, kTypeColumn, kDataBrowserTextType, kTextColumnFlags, "Type", kTypeColumnLeast, 120, 0, teCenter);
     reporting = 0;
     AddBrowserItems(n);
     reporting = 1;
-    SetDataBrowserTableViewNamedColumnWidth(browser, kNameColumn, static_cast<UInt16>(std::max(bounds.right - bounds.left - 136, 40)));
     SetDataBrowserSortProperty(browser, kNameColumn);
     SetDataBrowserSortOrder(browser, kDataBrowserOrderIncreasing);
+    FitTheNameColumnToItsTitle(browser, std::max(bounds.right - bounds.left - 136, 40), kTypeColumnLeast);
     if (n == 0) SetFocus(0);
     return 1;
+}
+
+// The name column's header is what the chart asks the user to pick ("1st Test Actuality,
+// Required 1 Binary"): the column takes the width that shows it whole, as far as the list
+// leaves the type column its width (`typeWidth`); at its default width the header was cut short.
+void NewVariableSelPallette::FitTheNameColumnToItsTitle(ControlRef browser, int least, int typeWidth)
+{
+    Rect bounds = {0, 0, 0, 0};
+    GetControlBounds(browser, &bounds);
+    UInt16 whole = 0;
+    int width = least;
+    if (PlatformGetDataBrowserColumnWidthForItsWholeTitle(browser, kNameColumn, &whole) == noErr) {
+        width = std::max(width, std::min<int>(whole, bounds.right - bounds.left - typeWidth - kListFrame));
+    }
+    SetDataBrowserTableViewNamedColumnWidth(browser, kNameColumn, static_cast<UInt16>(std::max(width, 1)));
 }
 
 int NewVariableSelPallette::InstallObjectList(BXVirtualDataBase* dataView, int mode)
@@ -356,8 +375,8 @@ int NewVariableSelPallette::InstallObjectList(BXVirtualDataBase* dataView, int m
     if (mode >= 100 && mode <= 103) {
         objectListBeside = mode - 100;
         if (ControlRef beside = browsers[objectListBeside]) {
-            SetDataBrowserTableViewNamedColumnWidth(beside, kNameColumn, 110);
             SetDataBrowserTableViewNamedColumnWidth(beside, kTypeColumn, 68);
+            FitTheNameColumnToItsTitle(beside, 110, 68);
         }
         mode = 1;
     } else if (mode > 1) {

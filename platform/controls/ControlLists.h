@@ -269,6 +269,10 @@ OSStatus SetDataBrowserTableViewNamedColumnWidth(ControlRef browser, DataBrowser
                                                  UInt16 width);
 OSStatus GetDataBrowserTableViewNamedColumnWidth(ControlRef browser, DataBrowserTableViewColumnID column,
                                                  UInt16* width);
+// The width that shows a column's header title whole, with its sort indicator when the
+// column shows one; headless an estimate from the title.
+OSStatus PlatformGetDataBrowserColumnWidthForItsWholeTitle(ControlRef browser, DataBrowserTableViewColumnID column,
+                                                           UInt16* width);
 OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks* callbacks);
 OSStatus GetDataBrowserCallbacks(ControlRef browser, DataBrowserCallbacks* callbacks);
 

@@ -8,6 +8,7 @@
 #include "platform/core/FieldAccess.h"
 #include "platform/core/Memory.h"
 #include "platform/core/System.h"
+#include "platform/core/TextConversion.h"
 #include "platform/drag/Drag.h"
 #include "platform/events/KeyMap.h"
 
@@ -290,6 +291,27 @@ OSStatus GetDataBrowserTableViewNamedColumnWidth(ControlRef browser, DataBrowser
         if (col.property != column) continue;
         *width = col.gtkColumn ? static_cast<UInt16>(gtk_tree_view_column_get_width(col.gtkColumn)) : col.width;
         if (*width == 0) *width = col.width;
+        return noErr;
+    }
+    return errDataBrowserPropertyNotFound;
+}
+
+OSStatus PlatformGetDataBrowserColumnWidthForItsWholeTitle(ControlRef browser, DataBrowserTableViewColumnID column,
+                                                           UInt16* width)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || !width) return paramErr;
+    for (DataBrowserColumn& col : m->columns) {
+        if (col.property != column) continue;
+        int natural = 0;
+        if (GtkWidget* button = col.gtkColumn ? gtk_tree_view_column_get_button(col.gtkColumn) : nullptr) {
+            gtk_widget_get_preferred_width(button, nullptr, &natural);
+        } else {
+            std::u16string units;
+            UTF8ToUTF16(col.title, &units);
+            natural = static_cast<int>(units.size()) * 7 + 24;
+        }
+        *width = static_cast<UInt16>(std::clamp(natural, 1, 0xFFFF));
         return noErr;
     }
     return errDataBrowserPropertyNotFound;

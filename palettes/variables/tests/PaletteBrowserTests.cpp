@@ -1,5 +1,6 @@
 // The palette's browsers and object list: polygon pairs, restoring and reporting
 // selections, type-to-select, the "Link" column, and refusals of installs.
+#include "palettes/variables/tests/ControlBounds.h"
 #include "palettes/variables/tests/PaletteTestFixture.h"
 
 #include "foundation/records/ObjectParameters.h"
@@ -202,4 +203,35 @@ TEST_F(PaletteBrowsers, TheObjectListBesideABrowserShowsThatVariablesValues)
     EXPECT_EQ(LastSettings().kind, 4);
     EXPECT_EQ(LastSettings().object, 1);
     EXPECT_EQ(palette->GetTheSelectedObject(), 1);
+}
+
+TEST_F(PaletteBrowsers, ANameColumnShowsTheWholeTitleOfWhatItsListAsksFor)
+{
+    // A short title keeps the column's default width; a long one ("1st Test Actuality, Required 1
+    // Bina…" was cut short) takes the width that shows it whole, and one longer than the list all
+    // the list leaves beside the type column, there and beside an object list.
+    const std::string longest(60, 'W');   // the longest a box name takes
+    const char* titles[] = {"X, Required 1 Numeric", "1st Test Actuality, Required 1 Binary", longest.c_str()};
+    for (int n = 0; n < 3; ++n) app->ChangeVariableBoxName(n, const_cast<char*>(titles[n]));
+    for (int n = 0; n < 3; ++n) ASSERT_EQ(palette->InstallVariables(n, view.get()), 1);
+    for (bool beside : {false, true}) {
+        if (beside) ASSERT_EQ(palette->InstallObjectList(view.get(), 101), 1);
+        // The object list goes beside the second list.
+        for (int n = beside ? 1 : 0; n < (beside ? 2 : 3); ++n) {
+            SCOPED_TRACE(std::string(titles[n]) + (beside ? " beside the object list" : ""));
+            ControlRef browser = palette->GetBrowser(n);
+            UInt16 whole = 0, name = 0, type = 0;
+            ASSERT_EQ(PlatformGetDataBrowserColumnWidthForItsWholeTitle(browser, NewVariableSelPallette::kNameColumn, &whole),
+                      noErr);
+            ASSERT_EQ(GetDataBrowserTableViewNamedColumnWidth(browser, NewVariableSelPallette::kNameColumn, &name), noErr);
+            ASSERT_EQ(GetDataBrowserTableViewNamedColumnWidth(browser, NewVariableSelPallette::kTypeColumn, &type), noErr);
+            const int list = Bounds(browser).right - Bounds(browser).left;
+            // What the list leaves beside the type column and its frame.
+            const int room = list - type - 4;
+            if (n == 0) EXPECT_EQ(name, list - 136);
+            else EXPECT_EQ(name, std::min<int>(whole, room));
+            if (n == 2) EXPECT_LT(room, whole);
+            EXPECT_GE(type, 60);
+        }
+    }
 }
