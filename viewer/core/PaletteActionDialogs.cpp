@@ -1,7 +1,9 @@
 // The settings dialogs behind the palette's action buttons: control-chart limits, the
 // datum line of bar and column charts, histogram bins, the Z range filter of matrix
-// contours and the wind-speed bins. Each opens beside the viewer with the values of the
-// chart's X variable (its entry in the chart's per-variable list) or the defaults.
+// contours and the wind-speed bins. Each opens centred over the viewer with the values of
+// the chart's X variable (its entry in the chart's per-variable list) or the defaults:
+// centred on the viewer's top-left corner, a dialog of a viewer at the screen's corner slid
+// onto the screen there, over the viewer's title bar and menus.
 #include "viewer/core/ViewerDialogs.h"
 
 #include "app/application/ApplicationMessageHub.h"
@@ -46,22 +48,6 @@ const char* ViewerDialogs::NameOfTheXVariable()
     return name && *name ? name : nullptr;
 }
 
-// Beside the viewer: centred on its top-left corner, zoomed open from its bounds.
-void ViewerDialogs::OpenTheActionButtonsDialog(BaseDialog** slot, BaseDialog* dialog)
-{
-    if (!dialog) return;
-    *slot = dialog;
-    Rect bounds{0, 0, 0, 0};
-    if (WindowRef w = GetWindowPtr()) {
-        GetWindowPortBounds(w, &bounds);
-        PortScope scope(GetWindowPort(w));
-        LocalToGlobalRect(&bounds);
-    }
-    dialog->MoveWindowRelativeGlobalCoorRect(&bounds, kMoveWindowCentredOnCorner);
-    if (WindowRef w = dialog->GetWindowPtr()) TransitionWindow(w, kWindowZoomTransitionEffect, kWindowShowTransitionAction, &bounds);
-    dialog->ShowDialog();
-}
-
 void ViewerDialogs::SetMeanAndStdevAndCLForQC()
 {
     if (BringTheOpenDialogToFront(dialogSlots.qualityControl)) return;
@@ -81,7 +67,7 @@ void ViewerDialogs::SetMeanAndStdevAndCLForQC()
     const int at = popUp >= 1 && popUp <= 12 ? popUp - 1 : 0;
     const auto& qc = mirrors.qualityControl;
     dialog->ProvideValues(qc[0][at], qc[1][at], qc[2][at], qc[3][at], 0.0, 0.0);
-    OpenTheActionButtonsDialog(&dialogSlots.qualityControl, dialog);
+    OpenTheViewersDialog(&dialogSlots.qualityControl, dialog, DialogPlacement::kCentred);
 }
 
 void ViewerDialogs::SetDatumForColumnAndBarChartFromButtonClick()
@@ -97,7 +83,7 @@ void ViewerDialogs::SetDatumForColumnAndBarChartFromButtonClick()
     if (!dialog) return;
     const VariableSpecificParametersUsedInvariablSpecificDepot* entry = EntryNamed(chart.histogramRecords, name);
     dialog->ProvideValues(entry ? entry->values[0] : defaultDatum, entry ? entry->bytes[0] : 0);
-    OpenTheActionButtonsDialog(&dialogSlots.datum, dialog);
+    OpenTheViewersDialog(&dialogSlots.datum, dialog, DialogPlacement::kCentred);
 }
 
 // The default width splits the drawn range into as many bins as slider 0 says; a slider
@@ -124,7 +110,7 @@ void ViewerDialogs::OpenTheHistogramBinDialog(const Rect* besideGlobal)
     }
     dialog->ProvideValues(start, width, useBins);
     if (!besideGlobal) {
-        OpenTheActionButtonsDialog(&dialogSlots.histogramBins, dialog);
+        OpenTheViewersDialog(&dialogSlots.histogramBins, dialog, DialogPlacement::kCentred);
         return;
     }
     dialogSlots.histogramBins = dialog;
@@ -149,7 +135,7 @@ void ViewerDialogs::SetMatrixContour_Z_Range_Filter_PropertiesFromButtonClick()
         on = entry->binSwitch;
     }
     dialog->ProvideValues(minimum, maximum, on);
-    OpenTheActionButtonsDialog(&dialogSlots.contourRange, dialog);
+    OpenTheViewersDialog(&dialogSlots.contourRange, dialog, DialogPlacement::kCentred);
 }
 
 void ViewerDialogs::SetWindRoseBinPropertiesFromButtonClick()
@@ -162,5 +148,5 @@ void ViewerDialogs::SetWindRoseBinPropertiesFromButtonClick()
     dialog->ProvideValues(w.limits[0], w.limits[1], w.limits[2], w.limits[3], w.counts[0], w.steps[0], w.counts[1],
                           w.steps[1], w.counts[2], w.steps[2], w.counts[3], w.steps[3], w.counts[4], w.steps[4],
                           w.flags[0], w.flags[1], w.flags[2], w.text);
-    OpenTheActionButtonsDialog(&dialogSlots.windSpeedBins, dialog);
+    OpenTheViewersDialog(&dialogSlots.windSpeedBins, dialog, DialogPlacement::kCentred);
 }

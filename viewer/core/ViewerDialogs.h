@@ -93,10 +93,9 @@ public:
     // of a changed copy.
     WindSpeedBinSettings WindSpeedBinsOfTheChart() const;
     void KeepTheWindSpeedBins(const WindSpeedBinSettings& bins);
-    // The settings dialogs of the palette's action buttons, placed beside the viewer and
+    // The settings dialogs of the palette's action buttons, centred over the viewer and
     // given the X variable's own values or the chart's defaults.
     const char* NameOfTheXVariable();   // null without an X variable or without its name
-    void OpenTheActionButtonsDialog(BaseDialog** slot, BaseDialog* dialog);
     void SetMeanAndStdevAndCLForQC();
     void SetDatumForColumnAndBarChartFromButtonClick();
     void SetHistogramBinPropertiesFromButtonClick();
