@@ -11,6 +11,9 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/core/CFString.h"
+#include "platform/draw/Fonts.h"
+#include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 
 #include <gtest/gtest.h>
@@ -105,4 +108,30 @@ TEST_F(QCPredefinedPropertiesDialogTest, FieldsShowAndReadTheValuesAsPairs)
                                                       "MovableModalDialogWasHit(4)"}));
     QCPredefinedPropertiesDialog orphan(nullptr, static_cast<const char*>(nullptr));
     orphan.HandleItemHit(1);
+}
+
+TEST_F(QCPredefinedPropertiesDialogTest, TheDialogIsWideEnoughForTheTitleOfEveryKind)
+{
+    // The title names the kind of chart; the window manager cut the longest ("… Individual
+    // Measurements") short. Beside the title the frame shows its icon and three buttons, and
+    // a window manager's title font may be bolder than ours.
+    constexpr int kTitleBarButtons = 140;
+    MenuRef kinds = GetMenu(4051);
+    ASSERT_NE(kinds, nullptr);
+    ASSERT_GE(CountMenuItems(kinds), 12);
+    RecordingWindow parent;
+    for (MenuItemIndex item = 1; item <= CountMenuItems(kinds); ++item) {
+        const std::string title = std::string("Quality Control Chart Settings: ") + GetMenuItemTextUTF8(kinds, item);
+        QCPredefinedPropertiesDialog d(&parent, title.c_str());
+        ASSERT_NE(d.GetWindowPtr(), nullptr);
+        Rect content{};
+        GetWindowBounds(d.GetWindowPtr(), kWindowContentRgn, &content);
+        CFStringRef text = PlatformCFStringCreateWithUTF8(title.c_str());
+        Point size{0, 0};
+        int16_t baseline = 0;
+        GetThemeTextDimensions(text, kThemeWindowTitleFont, kThemeStateActive, false, &size, &baseline);
+        CFRelease(text);
+        EXPECT_LE(size.h + kTitleBarButtons, content.right - content.left) << title;
+    }
+    DisposeMenu(kinds);
 }
