@@ -279,7 +279,6 @@ private:
     int BrowserIndex(ControlRef control);
     int CreateBrowser(const Rect& bounds, ControlRef* out);
     void AddBrowserItems(int n);
-    void FitTheNameColumnToItsTitle(ControlRef browser, int least, int typeWidth);
     void KillControl(ControlRef* control);
     void RemoveOptionControls(bool keepPopUpsAndButtons);
     int NextFreeSlot(ControlRef const* slots);

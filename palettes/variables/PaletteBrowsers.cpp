@@ -349,24 +349,12 @@ int NewVariableSelPallette::InstallVariables(int n, BXVirtualDataBase* dataView)
     reporting = 1;
     SetDataBrowserSortProperty(browser, kNameColumn);
     SetDataBrowserSortOrder(browser, kDataBrowserOrderIncreasing);
-    FitTheNameColumnToItsTitle(browser, std::max(bounds.right - bounds.left - 136, 40), kTypeColumnLeast);
+    // The name column's header is what the chart asks the user to pick ("1st Test Actuality,
+    // Required 1 Binary"): at its default width it was cut short.
+    PlatformFitDataBrowserColumnToItsWholeTitle(browser, kNameColumn, std::max(bounds.right - bounds.left - 136, 40),
+                                                kTypeColumnLeast + kListFrame);
     if (n == 0) SetFocus(0);
     return 1;
-}
-
-// The name column's header is what the chart asks the user to pick ("1st Test Actuality,
-// Required 1 Binary"): the column takes the width that shows it whole, as far as the list
-// leaves the type column its width (`typeWidth`); at its default width the header was cut short.
-void NewVariableSelPallette::FitTheNameColumnToItsTitle(ControlRef browser, int least, int typeWidth)
-{
-    Rect bounds = {0, 0, 0, 0};
-    GetControlBounds(browser, &bounds);
-    UInt16 whole = 0;
-    int width = least;
-    if (PlatformGetDataBrowserColumnWidthForItsWholeTitle(browser, kNameColumn, &whole) == noErr) {
-        width = std::max(width, std::min<int>(whole, bounds.right - bounds.left - typeWidth - kListFrame));
-    }
-    SetDataBrowserTableViewNamedColumnWidth(browser, kNameColumn, static_cast<UInt16>(std::max(width, 1)));
 }
 
 int NewVariableSelPallette::InstallObjectList(BXVirtualDataBase* dataView, int mode)
@@ -376,7 +364,7 @@ int NewVariableSelPallette::InstallObjectList(BXVirtualDataBase* dataView, int m
         objectListBeside = mode - 100;
         if (ControlRef beside = browsers[objectListBeside]) {
             SetDataBrowserTableViewNamedColumnWidth(beside, kTypeColumn, 68);
-            FitTheNameColumnToItsTitle(beside, 110, 68);
+            PlatformFitDataBrowserColumnToItsWholeTitle(beside, kNameColumn, 110, 68 + kListFrame);
         }
         mode = 1;
     } else if (mode > 1) {

@@ -273,6 +273,10 @@ OSStatus GetDataBrowserTableViewNamedColumnWidth(ControlRef browser, DataBrowser
 // column shows one; headless an estimate from the title.
 OSStatus PlatformGetDataBrowserColumnWidthForItsWholeTitle(ControlRef browser, DataBrowserTableViewColumnID column,
                                                            UInt16* width);
+// Widens a column to the width that shows its header title whole, as far as the list's width
+// leaves `others` pixels to its other columns and its frame; the column keeps at least `least`.
+OSStatus PlatformFitDataBrowserColumnToItsWholeTitle(ControlRef browser, DataBrowserTableViewColumnID column,
+                                                     int least, int others);
 OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks* callbacks);
 OSStatus GetDataBrowserCallbacks(ControlRef browser, DataBrowserCallbacks* callbacks);
 

@@ -317,6 +317,18 @@ OSStatus PlatformGetDataBrowserColumnWidthForItsWholeTitle(ControlRef browser, D
     return errDataBrowserPropertyNotFound;
 }
 
+OSStatus PlatformFitDataBrowserColumnToItsWholeTitle(ControlRef browser, DataBrowserTableViewColumnID column,
+                                                     int least, int others)
+{
+    Rect bounds = {0, 0, 0, 0};
+    GetControlBounds(browser, &bounds);
+    UInt16 whole = 0;
+    const OSStatus found = PlatformGetDataBrowserColumnWidthForItsWholeTitle(browser, column, &whole);
+    if (found != noErr) return found;
+    const int width = std::max(least, std::min<int>(whole, bounds.right - bounds.left - others));
+    return SetDataBrowserTableViewNamedColumnWidth(browser, column, static_cast<UInt16>(std::clamp(width, 1, 0xFFFF)));
+}
+
 OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks* callbacks)
 {
     return SetCallbackRecord(browser, callbacks, kDataBrowserLatestCallbacks, &DataBrowserModel::callbacks);

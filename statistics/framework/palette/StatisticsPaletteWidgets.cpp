@@ -69,6 +69,10 @@ Boolean MyItemComparison(ControlRef browser, DataBrowserItemID one, DataBrowserI
 
 void MyItemNotification(ControlRef, DataBrowserItemID, DataBrowserItemNotification) {}
 
+// The type column's least width ("Number" whole) and what a list's frame takes of its width.
+constexpr uint16_t kStatTypeColumnLeast = 70;
+constexpr int kStatListFrame = 4;
+
 void StatAddColumn(ControlRef browser, DataBrowserPropertyID property, const std::string& title, uint16_t minimum,
                    uint16_t maximum)
 {
@@ -549,8 +553,12 @@ void NewStatisticsPaletteWindow::MakeTheWidgets()
         switch (BrowserKind(j)) {
         case 1:
             StatAddColumn(browser, kStatVariableColumn, title, minimum, maximum);
-            StatAddColumn(browser, kStatTypeColumn, "Type", 70, 200);
+            StatAddColumn(browser, kStatTypeColumn, "Type", kStatTypeColumnLeast, 200);
             SetDataBrowserSortProperty(browser, kStatVariableColumn);
+            // The header says what the method asks for ("Independent, 1 Numeric"): shared
+            // out by the toolkit, the variable column cut it short beside a wide type column.
+            PlatformFitDataBrowserColumnToItsWholeTitle(browser, kStatVariableColumn, minimum,
+                                                        kStatTypeColumnLeast + kStatListFrame);
             break;
         case 0:
             StatAddColumn(browser, kStatSourceColumn, title, minimum + 40, maximum + 40);

@@ -124,6 +124,27 @@ public:
     }
 };
 
+// Two variable browsers titled as a correlation asks: "Independent, 1 Numeric" and
+// "Dependent, 1 Numeric".
+class TwoRequestsMethod : public StatisticsBaseClass {
+public:
+    explicit TwoRequestsMethod(BaseWindow* palette)
+        : StatisticsBaseClass(palette, 0)
+    {
+        SetMethodName("Two Requests");
+    }
+    int InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*) override
+    {
+        char x[] = "Independent, 1 Numeric", y[] = "Dependent, 1 Numeric", compute[] = "Compute";
+        char* row[] = {compute};
+        parent->InstallVariablesBrowserInStatPalette(0, x, 2);
+        parent->InstallVariablesBrowserInStatPalette(1, y, 2);
+        parent->InstallActionButtonRowInStatPalette(0, row, 1);
+        parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
+        return 1;
+    }
+};
+
 class StatisticsPaletteWindowTest : public DisplayApplicationTest {
 protected:
     void SetUp() override
@@ -406,6 +427,25 @@ TEST_F(StatisticsPaletteWindowTest, BrowsersShareTheWidthAndTheSplitterKeepsItsL
     GetControlBounds(palette->browserControls[0], &browser);
     EXPECT_EQ(bar.bottom, palette->GetPaneSplitPosition());
     EXPECT_EQ(browser.bottom, bar.top - 6);
+}
+
+// A variable list's header shows what the method asks for whole, the type column keeping its
+// least width: shared out by the toolkit the header read "Independent, 1 Nume".
+TEST_F(StatisticsPaletteWindowTest, AVariableListsHeaderShowsTheWholeRequest)
+{
+    palette->SetTheDrawersSelection(1, AddAndSelect(new TwoRequestsMethod(palette.get())));
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    ASSERT_EQ(palette->browserControls.size(), 2u);
+    for (ControlRef browser : palette->browserControls) {
+        Rect bounds = {};
+        GetControlBounds(browser, &bounds);
+        UInt16 whole = 0, width = 0;
+        ASSERT_EQ(PlatformGetDataBrowserColumnWidthForItsWholeTitle(browser, 'vals', &whole), noErr);
+        ASSERT_EQ(GetDataBrowserTableViewNamedColumnWidth(browser, 'vals', &width), noErr);
+        ASSERT_LE(whole + 70 + 4, bounds.right - bounds.left) << "the list has room for the whole header";
+        EXPECT_GE(width, whole);
+    }
 }
 
 TEST_F(StatisticsPaletteWindowTest, ResultsGoToTheEndWhileTheCaretStandsElsewhere)
