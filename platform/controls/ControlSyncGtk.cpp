@@ -3,6 +3,7 @@
 // ignored), typed text and its selection come back, and a widget's own minimum size is
 // measured.
 #include "platform/controls/ControlsGtk.h"
+#include "platform/controls/DataBrowserModel.h"
 
 #include "platform/windows/PortShowing.h"
 #include "platform/windows/Windows.h"
@@ -445,6 +446,17 @@ void GtkSetFocus(OpaqueControlRef* c)
 {
     if (!c || !c->inner) return;
     ControlSyncing s(c);
+    if (DataBrowserModel* m = c->browser; m && m->tree == c->inner) {
+        // The toolkit's tree view puts its cursor on the first row as it takes the focus and,
+        // in a list of single picks, selects that row: the owner would take it for the user's
+        // pick (a viewer's variable palette marked the new viewer changed). The list keeps
+        // the selection it had.
+        ++m->syncing;
+        gtk_widget_grab_focus(c->inner);
+        --m->syncing;
+        controls_internal::SelectionToWidget(m);
+        return;
+    }
     gtk_widget_grab_focus(c->inner);
     // A clock's date or time is picked whole, so that what is typed replaces it, as a typed
     // number replaces the picked part of a clock; other fields keep their own selection.

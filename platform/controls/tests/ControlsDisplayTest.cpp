@@ -880,6 +880,7 @@ struct AddedRowsOwner {
     bool sorted = false;
     bool descending = false;   // the owner's order, which it may change between additions
     int added = 0;
+    int selectionNotices = 0;
 };
 AddedRowsOwner* gAddedRows = nullptr;
 
@@ -903,6 +904,7 @@ Boolean AddedRowsCompare(ControlRef, DataBrowserItemID a, DataBrowserItemID b, D
 void AddedRowsNotify(ControlRef, DataBrowserItemID, DataBrowserItemNotification message)
 {
     if (message == kDataBrowserItemAdded) ++gAddedRows->added;
+    if (message == kDataBrowserSelectionSetChanged) ++gAddedRows->selectionNotices;
 }
 
 GtkTreeView* OnlyTreeView(WindowRef window)
@@ -1081,6 +1083,46 @@ TEST_F(ControlsDisplayTest, AnAddedRowLeavesTheCursorAndTheRowsShown)
         UInt32 after = 0;
         GetDataBrowserScrollPosition(browser, &after, nullptr);
         if (!sorted) EXPECT_EQ(after, before);
+        DisposeControl(browser);
+    }
+}
+
+// A list given the keyboard focus keeps its selection and tells its owner nothing: the
+// toolkit selected the first row of a list of single picks as it took the focus, and a new
+// viewer's variable palette took that for the user's pick of the first variable.
+TEST_F(ControlsDisplayTest, AListGivenTheFocusKeepsItsSelection)
+{
+    struct Case {
+        const char* name;
+        DataBrowserSelectionFlags flags;
+        std::set<DataBrowserItemID> selected;
+    } cases[] = {
+        {"single picks, none selected", kDataBrowserSelectOnlyOne, {}},
+        {"single picks, the third selected", kDataBrowserSelectOnlyOne, {3}},
+        {"several picks, none selected", kDataBrowserDragSelect | kDataBrowserCmdTogglesSelection, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddedRowsOwner owner;
+        ControlRef browser = MakeAddedRowsBrowser(window_, &owner);
+        ASSERT_NE(browser, nullptr);
+        ASSERT_EQ(SetDataBrowserSelectionFlags(browser, c.flags), noErr);
+        ASSERT_EQ(AddDataBrowserItems(browser, kDataBrowserNoItem, 5, nullptr, kDataBrowserItemNoProperty), noErr);
+        const std::vector<DataBrowserItemID> picks(c.selected.begin(), c.selected.end());
+        if (!picks.empty())
+            ASSERT_EQ(SetDataBrowserSelectedItems(browser, picks.size(), picks.data(), kDataBrowserItemsAssign), noErr);
+        Settle();
+        GtkTreeView* tree = OnlyTreeView(window_);
+        ASSERT_NE(tree, nullptr);
+        owner.selectionNotices = 0;
+        ASSERT_EQ(SetKeyboardFocus(window_, browser, kControlFocusNextPart), noErr);
+        PumpFor(50);
+        EXPECT_TRUE(gtk_widget_is_focus(GTK_WIDGET(tree)));
+        EXPECT_EQ(owner.selectionNotices, 0);
+        EXPECT_EQ(SelectedInTheWidget(tree), c.selected);
+        ItemCount count = 99;
+        ASSERT_EQ(GetDataBrowserItemCount(browser, kDataBrowserNoItem, false, kDataBrowserItemIsSelected, &count), noErr);
+        EXPECT_EQ(count, c.selected.size());
         DisposeControl(browser);
     }
 }
