@@ -10,6 +10,7 @@
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "foundation/text/NumberText.h"
 #include "import/session/PopUpTexts.h"
+#include "import/text/DelimiterGuess.h"
 #include "import/text/ImportNumberFormat.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/controls/Controls.h"
@@ -84,6 +85,20 @@ void ImportDialog2::SetSelectionState(const DelimitedImportSelectionState& s)
     SetValue(kQuote, s.quote);
     UDialogUtils::SetItemTextWithCString(dialogRecord, kOtherText, s.otherCharacter.c_str());
     SetValue(kDecimal, s.decimal);
+    if (s.tab != 2) {
+        // Remembered delimiters that do not split the file's first line give way to the one
+        // it shows; a comma chosen so brings the decimal point, the comma being taken.
+        const std::string other = Text(kOtherText);
+        const DelimiterStart remembered{Value(kTab), Value(kComma), Value(kSemicolon), Value(kSpace), Value(kOther)};
+        const DelimiterStart start =
+            DelimitersForTheFile(FirstLineOfTheFile(file.path), file.path, remembered, other.empty() ? 0 : other[0]);
+        if (start.comma && !remembered.comma && Value(kDecimal) == 2) SetValue(kDecimal, 1);
+        SetValue(kTab, start.tab);
+        SetValue(kComma, start.comma);
+        SetValue(kSemicolon, start.semicolon);
+        SetValue(kSpace, start.space);
+        SetValue(kOther, start.other);
+    }
     // The thousands separator starts at none, whatever was remembered.
     SetValue(kThousands, 3);
     if (Value(kComma) && Value(kDecimal) == 2) SetValue(kComma, 0);

@@ -137,6 +137,39 @@ TEST_F(ImportSessionTest, ADelimitedFileBecomesAWorksheetWindowAndTheSettingsCom
     EXPECT_EQ(Item(Delimited(), ImportDialog2::kNamesRow), 1);
 }
 
+// A comma-separated file starts with the comma, not the remembered tab, and its preview has
+// its columns; a tab-delimited file keeps the tab.
+TEST_F(ImportSessionTest, TheDelimitedDialogStartsWithTheDelimiterOfTheFile)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        int tab, comma, semicolon;
+    } cases[] = {
+        {"sample.csv", "X,Y,Label\n1,2.5,a\n2,3.5,b\n", 0, 1, 0},
+        {"semi.csv", "X;Y;Label\n1;2.5;a\n2;3.5;b\n", 0, 0, 1},
+        {"tabbed.txt", "X\tY\tLabel\n1\t2.5\ta\n2\t3.5\tb\n", 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FSSpec spec;
+        FSPathMakeFSSpec(Make(c.name, c.text).c_str(), &spec);
+        app->InitializeImportSession(&spec, 1);
+        ASSERT_NE(Chooser(), nullptr);
+        Chooser()->HandleItemHit(1);
+        ImportDialog2* d = Delimited();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(Item(d, ImportDialog2::kTab), c.tab);
+        EXPECT_EQ(Item(d, ImportDialog2::kComma), c.comma);
+        EXPECT_EQ(Item(d, ImportDialog2::kSemicolon), c.semicolon);
+        SetItem(d, ImportDialog2::kNamesRow, 1);
+        d->HandleItemHit(ImportDialog2::kPreview);
+        EXPECT_EQ(d->GetPaneText(), "Variables: 3 Objects: 2");
+        delete Chooser();
+        app->SetTheOpenImportDialog(nullptr);
+    }
+}
+
 TEST_F(ImportSessionTest, WhatOKOpensForEachKind)
 {
     const std::string path = Make("data.txt", FortyLines());
