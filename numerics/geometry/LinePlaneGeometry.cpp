@@ -135,7 +135,9 @@ int GetIntersectionfromCoor(double x1, double y1, double x2, double y2, double x
             return 0;
         }
         *xi = (k1 - k2) / (m2 - m1);
-        *yi = k1 + m1 * *xi;
+        // A crossing with a horizontal segment lies on its height exactly: computed from the
+        // other line it comes out a rounding off, and bounds tests on that height then miss.
+        *yi = y3 == y4 ? y3 : y1 == y2 ? y1 : k1 + m1 * *xi;
         return 1;
     }
     if (!vertical1) {

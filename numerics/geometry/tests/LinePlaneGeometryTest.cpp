@@ -61,6 +61,15 @@ TEST(LinePlaneGeometry, Intersections)
     EXPECT_EQ(GetIntersectionfromCoor(0, 0, 2, 2, 0, 2, 2, 0, &xi, &yi, &same), 1);
     EXPECT_EQ(xi, 1);
     EXPECT_EQ(yi, 1);
+    // A steep line across a horizontal segment meets it at the segment's own height, in
+    // either order of the two.
+    const double h = 236.41688997754335;
+    EXPECT_EQ(GetIntersectionfromCoor(40.30927323372037, 254.2301210811698, 42.94701942348651, 218.9259795368045, 30.3, h, 52.9, h,
+                                      &xi, &yi, &same), 1);
+    EXPECT_EQ(yi, h);
+    EXPECT_EQ(GetIntersectionfromCoor(30.3, h, 52.9, h, 40.30927323372037, 254.2301210811698, 42.94701942348651, 218.9259795368045,
+                                      &xi, &yi, &same), 1);
+    EXPECT_EQ(yi, h);
     EXPECT_EQ(GetIntersectionfromCoor(1, 0, 1, 5, 1, 7, 1, 9, &xi, &yi, &same), 0);
     EXPECT_EQ(same, 1);
     EXPECT_EQ(GetIntersectionfromCoor(1, 0, 1, 5, 2, 7, 2, 9, &xi, &yi, &same), 0);

@@ -264,6 +264,21 @@ TEST_F(PieConnector, RoutesByTheSlicesAngle)
     EXPECT_EQ(elbow->count, 7);
 }
 
+TEST_F(PieConnector, ASteepConnectorEndsOnTheBoxsNearEdge)
+{
+    // A label out along a steep slice, above or below the pie: the connector runs straight
+    // from the rim to the box's near edge. It must not reach into the box to its middle and
+    // cross the text horizontally (rounding in the crossing with the edge once sent it there).
+    for (double mid : {70.0, 84.0, 96.0, 110.0, 250.0, 265.0, 275.0, 290.0}) {
+        const double rad = mid * M_PI / 180;
+        std::unique_ptr<PieObjectLabelConnectionPoints> p(Connect(mid, 200 + 125 * std::cos(rad), 200 + 125 * std::sin(rad)));
+        ASSERT_TRUE(p) << mid;
+        ASSERT_EQ(p->count, 6) << mid << ": one segment, then the four corners";
+        const int nearEdge = std::sin(rad) > 0 ? p->points[4].y : p->points[2].y;
+        EXPECT_NEAR(p->points[1].y, nearEdge, 1) << mid;
+    }
+}
+
 TEST_F(PieConnector, NoConnectorOverItsOwnSlice)
 {
     std::unique_ptr<PieObjectLabelConnectionPoints> inside(Connect(60, 200 + 40 * std::cos(M_PI / 3), 200 + 40 * std::sin(M_PI / 3), 40));
