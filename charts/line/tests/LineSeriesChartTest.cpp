@@ -214,6 +214,23 @@ TEST_F(LineSeriesChartTest, TheLegendFlagDecidesTheLegendAndTheSeriesTablesSurvi
     EXPECT_EQ(std::vector<uint8_t>(viewer->chart.lineType, viewer->chart.lineType + 256), types);
 }
 
+// "Show Curve Name" writes each series' name beside its last point, which the sort along X
+// puts on the plot's right edge: the name is seen there, past the plot's clip.
+TEST_F(LineSeriesChartTest, ACurveNameIsSeenBesideItsLastPointAtThePlotsEdge)
+{
+    Choose(1, {1, 0, 0, 0, 0});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    int h = 0, v = 0;
+    viewer->GetGraphicsPort()->GetIntegerCoordinates(6, 6, &h, &v);   // a's last point, t = 6
+    int red = 0;
+    for (int x = h + 1; x < h + 24; ++x)
+        for (int y = v - 16; y < v + 4; ++y) {
+            const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), x, y);
+            if (((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110) ++red;
+        }
+    EXPECT_GE(red, 2) << "the name \"a\" in the series' red right of its last point at " << h << "," << v;
+}
+
 TEST_F(LineSeriesChartTest, ASelectedObjectIsHaloedAtEachOfItsDefinedPoints)
 {
     viewer->chart.markersShown[0] = 1;   // series a shows markers, b and c do not
