@@ -212,13 +212,18 @@ void SeriesPlotClip::Unclip()
     clipped = false;
 }
 
-SeriesPlotClip::~SeriesPlotClip()
+void SeriesPlotClip::End()
 {
     Unclip();
+    if (plots && !ended) services.RestoreCGGraphicsState();
+    ended = true;
+}
+
+SeriesPlotClip::~SeriesPlotClip()
+{
+    End();
     for (RgnHandle r : {saved, plot})
         if (r) DisposeRgn(r);
-    if (!plots) return;
-    services.RestoreCGGraphicsState();
 }
 
 // ---- points

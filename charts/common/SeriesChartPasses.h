@@ -152,12 +152,15 @@ public:
     bool Plots() const { return plots; }
     // Puts the clip back before the data pass ends (the Quartz clip stays to the end).
     void Unclip();
+    // Ends the clip, its Quartz part too, as the object's going would: what is drawn after
+    // it may stand outside the plot (a curve's name beside its last point, a legend).
+    void End();
 
 private:
     void Clip(GraphicsPort* port, AxisProperty* axes, SeriesPassInput* in, Pair pair);
     ChartServices& services;
     RgnHandle saved = nullptr, plot = nullptr;
-    bool plots = false, clipped = false;
+    bool plots = false, clipped = false, ended = false;
 };
 
 // Every object of the rows marked out of range before the data pass.

@@ -199,9 +199,7 @@ void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), n);
     in.objectMarkers = options.objectMarkers;
-    bool plotted = false;
     if (SeriesPlotClip plotClip(ctx, port, axes, &in); plotClip.Plots()) {
-        plotted = true;
         MarkTheRowsOutOfRange(in.objectList, order.data(), count);
         if (screen && kind.lineSeries && sharedAlongX && (*ctx.pass.activeChart)) {
             if (dataOrder) {
@@ -251,25 +249,25 @@ void DrawTheSeriesChart(ChartContext& ctx, GraphicsPort* port, ChartOutput outpu
             }
         }
         if (hits->HowMany() != count * n) SendCharMessage("@ line series hit list count");
-        plotClip.Unclip();
-    }
-    // Curve names at the last row in order, where the series is defined there, once the
-    // plot's clip has ended (its Quartz part lasts as long as the clip object): a name stands
-    // beside its last point, which the sort along X puts on the plot's right edge.
-    if (plotted && options.curveNames && count > 0) {
-        const int32_t last = order[static_cast<size_t>(count - 1)];
-        for (long s = 0; s < n; s++) {
-            const double value = arrays[s][last];
-            if (value == UNDEFINED_VALUE || !names[static_cast<size_t>(s)]) continue;
-            const double x = sharedAlongX ? shared[last] : value, y = sharedAlongX ? value : shared[last];
-            if (!PtInDFPRect(x, y, &in.world)) continue;
-            int h = 0, pv = 0;
-            port->GetIntegerCoordinates(x, y, &h, &pv);
-            const Point p{static_cast<int16_t>(pv), static_cast<int16_t>(h)};
-            if (!PtInRect(p, &in.hitRect)) continue;
-            port->RGBTextColor(&colours[s % 256]);
-            port->PortMoveto(x, y);
-            port->DrawCharStr(names[static_cast<size_t>(s)]);
+        // The names stand beside their series' last points, which the sort along X puts on
+        // the plot's right edge: the clip ends before them.
+        plotClip.End();
+        // Curve names at the last row in order, where the series is defined there.
+        if (options.curveNames && count > 0) {
+            const int32_t last = order[static_cast<size_t>(count - 1)];
+            for (long s = 0; s < n; s++) {
+                const double value = arrays[s][last];
+                if (value == UNDEFINED_VALUE || !names[static_cast<size_t>(s)]) continue;
+                const double x = sharedAlongX ? shared[last] : value, y = sharedAlongX ? value : shared[last];
+                if (!PtInDFPRect(x, y, &in.world)) continue;
+                int h = 0, pv = 0;
+                port->GetIntegerCoordinates(x, y, &h, &pv);
+                const Point p{static_cast<int16_t>(pv), static_cast<int16_t>(h)};
+                if (!PtInRect(p, &in.hitRect)) continue;
+                port->RGBTextColor(&colours[s % 256]);
+                port->PortMoveto(x, y);
+                port->DrawCharStr(names[static_cast<size_t>(s)]);
+            }
         }
     }
     // B17

@@ -37,7 +37,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,10 +206,9 @@ void DrawTheSurvivalBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data.get(), n);
     in.objectMarkers = true;   // halos and labels take each object's own marker
-    // The plot area's clip (its Quartz part lasts until the object goes) covers the curves,
-    // markers and labels, and ends before the legend, which stands beside the plot area.
-    std::optional<SeriesPlotClip> plotClip(std::in_place, ctx, port, axes, &in);
-    SeriesPlotClip& clip = *plotClip;
+    // The plot area's clip covers the curves, markers and labels, and ends before the
+    // legend, which stands beside the plot area.
+    SeriesPlotClip clip(ctx, port, axes, &in);
     if (clip.Plots()) {
         // Hit entries of every defined point, series-major in row order.
         MarkTheRowsOutOfRange(in.objectList, order.data(), rows);
@@ -300,7 +298,7 @@ void DrawTheSurvivalBody(ChartContext& ctx, GraphicsPort* port, ChartOutput outp
     port->SetFont("Helvetica");
     port->PenThickness(1, 1);
     port->EndDrawing();
-    plotClip.reset();
+    clip.End();
     port->SetPortTemporarilyIntoLinearMode();
 
     // The legend: the series by name in the chart's own looks, or the objects' groups.
