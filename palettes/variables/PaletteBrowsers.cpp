@@ -87,9 +87,9 @@ void AddColumn(ControlRef browser, DataBrowserPropertyID property, DataBrowserPr
     if (column.headerBtnDesc.titleString) CFRelease(column.headerBtnDesc.titleString);
 }
 
-// The type column's smallest width, and what the list's frame takes of its width.
+// The type column's smallest width, and its width beside an object list.
 constexpr int kTypeColumnLeast = 60;
-constexpr int kListFrame = 4;
+constexpr int kTypeColumnBesideObjects = 68;
 
 constexpr DataBrowserPropertyFlags kTextColumnFlags =
     kDataBrowserListViewSelectionColumn | kDataBrowserListViewMovableColumn | kDataBrowserListViewSortableColumn;
@@ -352,7 +352,7 @@ int NewVariableSelPallette::InstallVariables(int n, BXVirtualDataBase* dataView)
     // The name column's header is what the chart asks the user to pick ("1st Test Actuality,
     // Required 1 Binary"): at its default width it was cut short.
     PlatformFitDataBrowserColumnToItsWholeTitle(browser, kNameColumn, std::max(bounds.right - bounds.left - 136, 40),
-                                                kTypeColumnLeast + kListFrame);
+                                                kTypeColumnLeast);
     if (n == 0) SetFocus(0);
     return 1;
 }
@@ -363,8 +363,8 @@ int NewVariableSelPallette::InstallObjectList(BXVirtualDataBase* dataView, int m
     if (mode >= 100 && mode <= 103) {
         objectListBeside = mode - 100;
         if (ControlRef beside = browsers[objectListBeside]) {
-            SetDataBrowserTableViewNamedColumnWidth(beside, kTypeColumn, 68);
-            PlatformFitDataBrowserColumnToItsWholeTitle(beside, kNameColumn, 110, 68 + kListFrame);
+            SetDataBrowserTableViewNamedColumnWidth(beside, kTypeColumn, kTypeColumnBesideObjects);
+            PlatformFitDataBrowserColumnToItsWholeTitle(beside, kNameColumn, 110, kTypeColumnBesideObjects);
         }
         mode = 1;
     } else if (mode > 1) {

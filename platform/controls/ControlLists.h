@@ -274,7 +274,7 @@ OSStatus GetDataBrowserTableViewNamedColumnWidth(ControlRef browser, DataBrowser
 OSStatus PlatformGetDataBrowserColumnWidthForItsWholeTitle(ControlRef browser, DataBrowserTableViewColumnID column,
                                                            UInt16* width);
 // Widens a column to the width that shows its header title whole, as far as the list's width
-// leaves `others` pixels to its other columns and its frame; the column keeps at least `least`.
+// leaves `others` pixels to its other columns (and its frame); the column keeps at least `least`.
 OSStatus PlatformFitDataBrowserColumnToItsWholeTitle(ControlRef browser, DataBrowserTableViewColumnID column,
                                                      int least, int others);
 OSStatus SetDataBrowserCallbacks(ControlRef browser, const DataBrowserCallbacks* callbacks);

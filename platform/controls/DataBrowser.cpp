@@ -66,6 +66,13 @@ bool AskEditable(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropert
     return AskAbout(m, item, kDataBrowserItemIsEditableProperty, column, true);
 }
 
+DataBrowserColumn* ColumnOf(DataBrowserModel* m, DataBrowserPropertyID property)
+{
+    for (DataBrowserColumn& col : m->columns)
+        if (col.property == property) return &col;
+    return nullptr;
+}
+
 bool Exists(DataBrowserModel* m, DataBrowserItemID item)
 {
     return m->parentOf.count(item) != 0;
@@ -301,20 +308,18 @@ OSStatus PlatformGetDataBrowserColumnWidthForItsWholeTitle(ControlRef browser, D
 {
     DataBrowserModel* m = B(browser);
     if (!m || !width) return paramErr;
-    for (DataBrowserColumn& col : m->columns) {
-        if (col.property != column) continue;
-        int natural = 0;
-        if (GtkWidget* button = col.gtkColumn ? gtk_tree_view_column_get_button(col.gtkColumn) : nullptr) {
-            gtk_widget_get_preferred_width(button, nullptr, &natural);
-        } else {
-            std::u16string units;
-            UTF8ToUTF16(col.title, &units);
-            natural = static_cast<int>(units.size()) * 7 + 24;
-        }
-        *width = static_cast<UInt16>(std::clamp(natural, 1, 0xFFFF));
-        return noErr;
+    const DataBrowserColumn* col = ColumnOf(m, column);
+    if (!col) return errDataBrowserPropertyNotFound;
+    int natural = 0;
+    if (GtkWidget* button = col->gtkColumn ? gtk_tree_view_column_get_button(col->gtkColumn) : nullptr) {
+        gtk_widget_get_preferred_width(button, nullptr, &natural);
+    } else {
+        std::u16string units;
+        UTF8ToUTF16(col->title, &units);
+        natural = static_cast<int>(units.size()) * 7 + 24;
     }
-    return errDataBrowserPropertyNotFound;
+    *width = static_cast<UInt16>(std::clamp(natural, 1, 0xFFFF));
+    return noErr;
 }
 
 OSStatus PlatformFitDataBrowserColumnToItsWholeTitle(ControlRef browser, DataBrowserTableViewColumnID column,
@@ -325,7 +330,9 @@ OSStatus PlatformFitDataBrowserColumnToItsWholeTitle(ControlRef browser, DataBro
     UInt16 whole = 0;
     const OSStatus found = PlatformGetDataBrowserColumnWidthForItsWholeTitle(browser, column, &whole);
     if (found != noErr) return found;
-    const int width = std::max(least, std::min<int>(whole, bounds.right - bounds.left - others));
+    // What a list's frame takes of its width.
+    constexpr int kListFrame = 4;
+    const int width = std::max(least, std::min<int>(whole, bounds.right - bounds.left - others - kListFrame));
     return SetDataBrowserTableViewNamedColumnWidth(browser, column, static_cast<UInt16>(std::clamp(width, 1, 0xFFFF)));
 }
 

@@ -21,13 +21,6 @@ namespace {
 
 // --- Cell rectangles, custom cells and row drags ------------------------------------------------
 
-DataBrowserColumn* ColumnOf(DataBrowserModel* m, DataBrowserPropertyID property)
-{
-    for (DataBrowserColumn& col : m->columns)
-        if (col.property == property) return &col;
-    return nullptr;
-}
-
 DataBrowserColumn* ColumnOfGtk(DataBrowserModel* m, GtkTreeViewColumn* column)
 {
     for (DataBrowserColumn& col : m->columns)

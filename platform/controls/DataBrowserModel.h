@@ -113,6 +113,8 @@ bool AskBoolean(DataBrowserModel* m, DataBrowserItemID item, DataBrowserProperty
 // its columns apart. True when the owner does not say.
 bool AskEditable(DataBrowserModel* m, DataBrowserItemID item, DataBrowserPropertyID column);
 bool Exists(DataBrowserModel* m, DataBrowserItemID item);
+// The column showing the property, null when the list has none.
+DataBrowserColumn* ColumnOf(DataBrowserModel* m, DataBrowserPropertyID property);
 // Every item in shown order (open containers' items after their container).
 std::vector<DataBrowserItemID> ShownOrder(DataBrowserModel* m);
 void SelectionToWidget(DataBrowserModel* m);

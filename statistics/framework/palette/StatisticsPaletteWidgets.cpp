@@ -69,9 +69,8 @@ Boolean MyItemComparison(ControlRef browser, DataBrowserItemID one, DataBrowserI
 
 void MyItemNotification(ControlRef, DataBrowserItemID, DataBrowserItemNotification) {}
 
-// The type column's least width ("Number" whole) and what a list's frame takes of its width.
+// The type column's least width ("Number" whole).
 constexpr uint16_t kStatTypeColumnLeast = 70;
-constexpr int kStatListFrame = 4;
 
 void StatAddColumn(ControlRef browser, DataBrowserPropertyID property, const std::string& title, uint16_t minimum,
                    uint16_t maximum)
@@ -557,8 +556,7 @@ void NewStatisticsPaletteWindow::MakeTheWidgets()
             SetDataBrowserSortProperty(browser, kStatVariableColumn);
             // The header says what the method asks for ("Independent, 1 Numeric"): shared
             // out by the toolkit, the variable column cut it short beside a wide type column.
-            PlatformFitDataBrowserColumnToItsWholeTitle(browser, kStatVariableColumn, minimum,
-                                                        kStatTypeColumnLeast + kStatListFrame);
+            PlatformFitDataBrowserColumnToItsWholeTitle(browser, kStatVariableColumn, minimum, kStatTypeColumnLeast);
             break;
         case 0:
             StatAddColumn(browser, kStatSourceColumn, title, minimum + 40, maximum + 40);
