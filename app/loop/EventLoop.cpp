@@ -86,6 +86,23 @@ void HandleUpdate(EventRecord* event)
     EndUpdate(window);
 }
 
+// A window's update that reaches a dialog's or an alert's own loop is served as this loop
+// serves it: a window made to draw just before an alert shows what it should while the
+// alert is up and after it.
+void ServeTheUpdateOfAnotherWindow(WindowRef window)
+{
+    // An alert raised while one of these updates draws leaves the others to its own loop.
+    static bool serving = false;
+    if (serving) return;
+    serving = true;
+    EventRecord event = {};
+    event.what = updateEvt;
+    event.message = reinterpret_cast<uintptr_t>(window);
+    event.window = window;
+    HandleUpdate(&event);
+    serving = false;
+}
+
 void HandleActivate(EventRecord* event)
 {
     WindowRef window = event->window ? event->window : reinterpret_cast<WindowRef>(event->message);
@@ -353,6 +370,7 @@ void DispatchMainLoopEvent(EventRecord* event)
 
 void MainEventLoop()
 {
+    SetOtherWindowUpdateProc(ServeTheUpdateOfAnotherWindow);
     if (TheGlobalApplicationClass) TheGlobalApplicationClass->SuspendMouseMovedEventsForApp();
     // The copy of the mouse-moved region handed to each wait: one region for the whole run.
     RgnHandle region = NewRgn();

@@ -428,6 +428,11 @@ void CopySelection(const FocusedText& f)
 
 namespace dialogs_internal {
 namespace {
+OtherWindowUpdateProc& TheOtherWindowUpdateProc()
+{
+    static OtherWindowUpdateProc proc = nullptr;
+    return proc;
+}
 void ModalLoopTurns(OpaqueDialogPtr* d, ModalFilterUPP filter, DialogItemIndex* itemHit);
 }
 
@@ -449,7 +454,8 @@ void UpdateOtherWindow(WindowRef window)
         handled = SendEventToEventTarget(event, GetWindowEventTarget(window));
         ReleaseEvent(event);
     }
-    if (handled != noErr && IsValidWindowPtr(window)) {
+    if (handled != noErr && IsValidWindowPtr(window) && TheOtherWindowUpdateProc()) TheOtherWindowUpdateProc()(window);
+    if (handled != noErr && IsValidWindowPtr(window) && WindowHasPendingUpdate(window)) {
         // Nobody draws it now: empty the update region so the loop does not spin on it.
         BeginUpdate(window);
         EndUpdate(window);
@@ -858,6 +864,11 @@ Boolean DialogSelect(const EventRecord* theEvent, DialogRef* theDialog, DialogIt
     if (!ValidItem(d, item) || (d->items[item - 1].type & kItemDisableBit)) return false;
     if (itemHit) *itemHit = item;
     return true;
+}
+
+void SetOtherWindowUpdateProc(OtherWindowUpdateProc proc)
+{
+    TheOtherWindowUpdateProc() = proc;
 }
 
 void ModalDialog(ModalFilterUPP modalFilter, DialogItemIndex* itemHit)

@@ -100,6 +100,12 @@ Boolean DialogSelect(const EventRecord* theEvent, DialogRef* theDialog, DialogIt
 // Runs the front dialog modally until an item is hit: the filter (or the standard filter
 // when null) sees every event first.
 void ModalDialog(ModalFilterUPP modalFilter, DialogItemIndex* itemHit);
+// How the modal loops of dialogs and alerts have another window drawn when its update
+// reaches them and the window has no update handler of its own: the application's update
+// of that window (null, the default: its update region is emptied, so the loop does not
+// spin on it, and what it asked for is never drawn).
+using OtherWindowUpdateProc = void (*)(WindowRef window);
+void SetOtherWindowUpdateProc(OtherWindowUpdateProc proc);
 // The standard filter: Return and Enter hit the default item, Escape and command-period
 // the cancel item (each only when that item is set and enabled); answers true then.
 Boolean StdFilterProc(DialogRef theDialog, EventRecord* event, DialogItemIndex* itemHit);

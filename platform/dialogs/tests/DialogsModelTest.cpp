@@ -2,9 +2,11 @@
 // alerts from scripts, the headless answers, and an unscripted modal call failing.
 #include "platform/dialogs/Alerts.h"
 #include "platform/dialogs/ColorPicker.h"
+#include "platform/dialogs/DialogRecord.h"
 #include "platform/dialogs/tests/DialogFixture.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -346,3 +348,46 @@ TEST_F(DialogsModelTest, TheColourChooserAnswersFromTheScriptAndCancelsHeadless)
 }
 
 }  // namespace
+
+// A window asked to draw just before a modal loop runs (its update reaches the dialog's or
+// alert's loop) is drawn by the application's update when the window has no handler of its
+// own; without such an update, or when it draws nothing, the region is emptied all the same,
+// so the loop cannot spin on it.
+namespace {
+std::vector<WindowRef> gServedUpdates;
+}
+
+TEST_F(DialogsModelTest, AnotherWindowsUpdateInAModalLoopGoesToTheApplicationsUpdate)
+{
+    Rect bounds{100, 100, 200, 300};
+    WindowRef w = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, 0, &bounds, &w), noErr);
+    ShowWindow(w);
+    const Rect area{0, 0, 50, 50};
+    struct Case {
+        OtherWindowUpdateProc proc;
+        size_t served;
+    };
+    const Case cases[] = {
+        {[](WindowRef window) {
+             gServedUpdates.push_back(window);
+             BeginUpdate(window);
+             EndUpdate(window);
+         },
+         1},
+        {[](WindowRef window) { gServedUpdates.push_back(window); }, 1},   // draws nothing
+        {nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        gServedUpdates.clear();
+        SetOtherWindowUpdateProc(c.proc);
+        InvalWindowRect(w, &area);
+        ASSERT_TRUE(WindowHasPendingUpdate(w));
+        dialogs_internal::UpdateOtherWindow(w);
+        EXPECT_EQ(gServedUpdates.size(), c.served);
+        if (c.served) EXPECT_EQ(gServedUpdates[0], w);
+        EXPECT_FALSE(WindowHasPendingUpdate(w));
+    }
+    SetOtherWindowUpdateProc(nullptr);
+    DisposeWindow(w);
+}
