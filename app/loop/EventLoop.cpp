@@ -453,7 +453,9 @@ void HandleEventsFromWithinThreads()
 
 bool IsTheMainEventLoopWaiting()
 {
-    return TheMainLoopIsWaiting;
+    // A timer or a handler that the wait dispatched may run a dialog's or an alert's loop:
+    // the main loop's wait is then not what waits.
+    return TheMainLoopIsWaiting && WaitNextEventNesting() <= 1;
 }
 
 uint64_t MainEventLoopPassCount()

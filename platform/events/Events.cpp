@@ -156,8 +156,25 @@ void PumpPlatformEvents()
     FireDueTimers();
 }
 
+namespace {
+int& TheWaitNextEventNesting()
+{
+    static int nesting = 0;
+    return nesting;
+}
+}  // namespace
+
+int WaitNextEventNesting()
+{
+    return TheWaitNextEventNesting();
+}
+
 bool WaitNextEvent(EventMask mask, EventRecord* event, uint32_t sleep, RgnHandle mouseRgn)
 {
+    struct Nested {
+        Nested() { ++TheWaitNextEventNesting(); }
+        ~Nested() { --TheWaitNextEventNesting(); }
+    } nested;
     EventRecord local;
     if (!event) event = &local;
     bool unbounded = sleep >= kEventSleepForever;

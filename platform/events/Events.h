@@ -158,6 +158,9 @@ typedef uint32_t KeyMap[4];
 // the pointer is outside `mouseRgn`, else waits up to `sleep` ticks (0x7FFFFFFF: no limit)
 // while the GLib loop runs; a null event comes back when the time is up.
 bool WaitNextEvent(EventMask mask, EventRecord* event, uint32_t sleep, RgnHandle mouseRgn);
+// How many WaitNextEvent calls are running: above 1 while a loop of its own (a dialog's, an
+// alert's) waits inside what an outer wait dispatched (a timer, a control's handler).
+int WaitNextEventNesting();
 bool GetNextEvent(EventMask mask, EventRecord* event);
 bool EventAvail(EventMask mask, EventRecord* event);  // looks without removing
 void FlushEvents(EventMask whichMask, EventMask stopMask);

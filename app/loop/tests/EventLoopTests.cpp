@@ -495,6 +495,41 @@ TEST_F(EventLoopTest, TerminationSignalEndsTheLoop)
     EXPECT_EQ(gQuit, 1);
 }
 
+// What a timer of the main loop's wait sees of the loop, and what a timer inside the wait of
+// an alert that the first timer put up sees: only the first is the main loop waiting, so a
+// signal that comes during the alert ends the program from there rather than asking a loop
+// that cannot return to close every window.
+std::vector<bool> TheLoopWaitingAsTimersSawIt;
+void SeeTheLoop(EventLoopTimerRef, void*)
+{
+    TheLoopWaitingAsTimersSawIt.push_back(IsTheMainEventLoopWaiting());
+}
+void RunALoopOfItsOwn(EventLoopTimerRef, void*)
+{
+    TheLoopWaitingAsTimersSawIt.push_back(IsTheMainEventLoopWaiting());
+    EventLoopTimerRef inner = nullptr;
+    InstallEventLoopTimer(GetMainEventLoop(), 0.01, 0, NewEventLoopTimerUPP(SeeTheLoop), nullptr, &inner);
+    for (int turn = 0; turn < 100 && TheLoopWaitingAsTimersSawIt.size() < 2; ++turn) {
+        EventRecord event = {};
+        WaitNextEvent(everyEvent, &event, 2, nullptr);
+    }
+    RemoveEventLoopTimer(inner);
+    gQuit = 1;
+    PostEvent(diskEvt, 0);
+}
+
+TEST_F(EventLoopTest, ALoopThatATimerRunsIsNotTheMainLoopWaiting)
+{
+    TheLoopWaitingAsTimersSawIt.clear();
+    EventLoopTimerRef outer = nullptr;
+    InstallEventLoopTimer(GetMainEventLoop(), 0.01, 0, NewEventLoopTimerUPP(RunALoopOfItsOwn), nullptr, &outer);
+    RunLoopGuarded();
+    RemoveEventLoopTimer(outer);
+    EXPECT_FALSE(TheGuardFired);
+    EXPECT_EQ(TheLoopWaitingAsTimersSawIt, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(IsTheMainEventLoopWaiting());
+}
+
 TEST_F(EventLoopTest, LoopWithoutApplicationObjectEnds)
 {
     DisposeTheHeadlessApplicationObject();
