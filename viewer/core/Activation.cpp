@@ -79,8 +79,9 @@ void ViewerDrawingLoop::TurnOnTheRecordedChartTypeButton()
     if (item < 1 || item > grid.itemCounts[b]) return;
     SetControl32BitValue(controls.chartTypeButtons[b], 1);
     UnselectAllPushButtonsExcept(b);
-    if (controls.chartTypeMenuButtons[b])
-        SetBevelButtonMenuValue(controls.chartTypeMenuButtons[b], static_cast<MenuItemIndex>(item));
+    // Every category button's menu and face, which still show their first items, come in
+    // line with the items the file recorded, as they do when a chart is made active.
+    InstallCurrentChartInMemoryIntoButtonsAndMenusEtc();
 }
 
 void ViewerDrawingLoop::Activate(EventRecord& event)

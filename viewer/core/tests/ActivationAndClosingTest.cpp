@@ -190,6 +190,37 @@ TEST_F(ActivationAndClosingTest, APendingFirstActivationTakesTheFilesChartTypeAn
     EXPECT_EQ(viewer->activation.active, 0);
 }
 
+// A viewer read from a file comes up with no button on and every button showing its first
+// item; once in front, each category button shows the icon of the item the file recorded for
+// it, the chart's own as well as the others, as its menu does.
+TEST_F(ActivationAndClosingTest, AViewerReadFromAFileShowsTheRecordedItemsOnItsButtons)
+{
+    ASSERT_TRUE(app->Load_Viewers_IconRef_Icons(0));
+    long column = -1, row = -1;
+    ASSERT_EQ(viewer->GetCoordinatesForDiaID(bxBubbleScatterID, &column, &row), 1);
+    viewer->UnselectAllPushButtons();
+    viewer->chart.chartTypeButton = static_cast<uint8_t>(column);
+    viewer->chart.buttonItems[column] = static_cast<uint8_t>(row + 1);
+    viewer->chart.buttonItems[6] = 2;
+    const int cell = static_cast<int>(row * kChartTypeButtonCount + column);
+    SetChartTypeByID(viewer, bxBubbleScatterID, viewer->grid.browserCount[cell], viewer->grid.paletteLayout[cell]);
+    EventRecord event{};
+    viewer->Activate(event);
+    int item = -1;
+    ASSERT_EQ(viewer->GetSelectedPushButton(&item), column);
+    ASSERT_EQ(item, row + 1);
+    for (const auto& [button, shown] : {std::pair<int, int>{static_cast<int>(column), static_cast<int>(row + 1)}, {6, 2}}) {
+        SCOPED_TRACE(button);
+        ControlButtonContentInfo content{};
+        GetBevelButtonContentInfo(viewer->controls.chartTypeButtons[button], &content);
+        EXPECT_EQ(content.u.iconRef, app->GetViewersIconRef(viewer->grid.icon[(shown - 1) * kChartTypeButtonCount + button]));
+        MenuItemIndex value = 0;
+        GetBevelButtonMenuValue(viewer->controls.chartTypeMenuButtons[button], &value);
+        EXPECT_EQ(value, shown);
+    }
+    viewer->Deactivate(event);
+}
+
 TEST_F(ActivationAndClosingTest, ReturningToTheFrontKeepsTheLocalMarkerSwitch)
 {
     // The marker box is a plain group box (it holds no check): the switch is the viewer's.
