@@ -679,6 +679,9 @@ void DrawTheBinaryScatterGrapInMatrix(ChartContext& ctx, longRect cell, int firs
             DefinedDataArrays* one = view->BuildDefinedDFPArrays(nullptr, -1, single, 1, 1, 1, ctx.chart.nameVariable);
             if (one && one->GetNumberOfDefinedObjects() > 0) {
                 swapIn(false);
+                // The bell shape is drawn from the variable's mean and spread, which the
+                // arrays hold only once their statistics are computed.
+                (void)one->CalculateUnivariateStatistics(0);
                 RGBColor fill{}, outline = ctx.chart.otherObjectsLineColour;
                 const std::unique_ptr<PatternMod> patternMod = TheChosenFillPattern(ctx.services, &fill);
                 const double bins = ctx.services.GetPallettesSliderValue(2);

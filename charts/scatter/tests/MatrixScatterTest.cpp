@@ -566,6 +566,34 @@ TEST_F(MatrixScatterTest, TheDiagonalShowsAScatterOnlyForItsScatterChoice)
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/matrix-scatter-diagonal.png").c_str());
 }
 
+// The bell shape (choices 5 and 7) needs the variable's mean and spread and the cumulative
+// curve (6 and 7) only its sorted values: each choice draws its curves over the plain
+// histogram of choice 4, so the diagonal cell differs from that one's.
+TEST_F(MatrixScatterTest, TheDiagonalHistogramsCurvesAreDrawnOverTheirBars)
+{
+    Lists({0, 2}, {0, 2});
+    const longRect cell = Cell(1, 1, 2, 2);
+    auto pixels = [&] {
+        std::vector<uint32_t> shown;
+        for (int y = cell.top + 3; y < cell.bottom - 3; y++)
+            for (int x = cell.left + 3; x < cell.right - 3; x++) shown.push_back(WindowPixel(x, y));
+        return shown;
+    };
+    Palette(4, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<uint32_t> bars = pixels();
+    for (int diagonal : {5, 6, 7}) {
+        SCOPED_TRACE(diagonal);
+        Palette(diagonal, 1);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const std::vector<uint32_t> shown = pixels();
+        ASSERT_EQ(shown.size(), bars.size());
+        long differing = 0;
+        for (size_t i = 0; i < shown.size(); i++) differing += shown[i] != bars[i];
+        EXPECT_GT(differing, 20);
+    }
+}
+
 // A diagonal histogram bins only the values inside its cell and records their range for
 // the bin dialog; a constant variable has no spread to bin and posts its condition
 // instead of bars, on screen only.
