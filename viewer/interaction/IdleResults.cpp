@@ -391,12 +391,17 @@ BXTableWindow* ViewerDrawingLoop::CreateThePendingWorksheetForThematicPointInPol
     BXTableWindow* w = NewIdleWorksheet(frequency ? "Point Frequency Results" : "Point Membership",
                                         static_cast<long>(records.size()), frequency ? 1 : 3);
     if (!w) return nullptr;
-    if (frequency)
+    if (frequency) {
         AppendIdleColumns(w, {requests.thematicValueLabel});
-    else
-        AppendIdleColumns(w, {"X", "Y", "Polygon"});
+    } else {
+        // The polygon column is made as text: a number column changed afterwards through
+        // the data view keeps the window's own type of the column, which then shows the
+        // names as empty number cells.
+        AppendIdleColumns(w, {"X", "Y"});
+        char polygon[] = "Polygon";
+        w->ExecuteAppendColumns(1, polygon, kMenuText);
+    }
     BXVirtualDataBase* view = w->GetVirtualDataBase();
-    if (!frequency && view) view->TryToChangeVariableTypeWithoutAsking(2, kMenuText, nullptr);
     for (size_t i = 0; i < records.size(); ++i) {
         auto* r = static_cast<PointInPolygonRecord*>(records[i]);
         AppendIdleRow(w, r ? (frequency ? r->polygonName : r->pointName) : "");

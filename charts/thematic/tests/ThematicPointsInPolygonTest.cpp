@@ -145,6 +145,14 @@ TEST_F(ThematicPointsInPolygonTest, MembershipRecordsCopyThePointsAndWaitBehindT
     ASSERT_EQ(sheet->GetTheNumberOfVariables(), 3);
     EXPECT_STREQ(sheet->GetPointerToVariableName(2), "Polygon");
     EXPECT_EQ(sheet->GetValue(1L, 0L), 1.5);
+    // The polygon column is text, for the window that shows it too, and holds each
+    // point's polygon.
+    EXPECT_EQ(sheet->GetVariableMainTypeAsPositionInMenuList(2L), kMenuText);
+    EXPECT_EQ(w->GetVariableMenuIntTypeNum(2), kMenuText);
+    for (int32_t i = 0; i < 6; ++i) {
+        const char* text = sheet->GetPointerToTextValue(i, 2L);
+        EXPECT_EQ(std::string(text ? text : "(none)"), polygon[static_cast<size_t>(i)]) << i;
+    }
     EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
 }
 
