@@ -463,13 +463,14 @@ public:
     // A chart that draws nothing for a condition says why in its own pane on screen (the
     // hint goes to a palette the user may have closed): the first line of the condition's
     // display message and the drawer's detail (what it found against what it can show),
-    // centred in the chart's frame (at its top, for a chart that drew all the same). Print
-    // and exports draw nothing.
-    void WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErrorCondition condition, const std::string& detail,
-                                bool atTheTop = false);
+    // centred in the chart's frame. Print and exports draw nothing.
+    void WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErrorCondition condition, const std::string& detail);
     // The keys of a condition for the chart being drawn; 0 when nothing is posted.
     int ComposePaneMessageKeys(ViewerPaneErrorCondition condition, std::vector<std::string>* keys);
     void NoteThePaneDrawn(int64_t pane);
+    // The hint of one message key (followed by the palette's closing lines) for the pane
+    // being drawn, posted with the pass's other pane messages.
+    void NoteThePanesHint(const char* key);
     void ScheduleThePaneMessages();
     void PostThePendingPaneMessages();
     void StopThePaneMessages();

@@ -224,7 +224,7 @@ void ViewerDrawingLoop::DrawViewerGraphPaneTips(ViewerPaneErrorCondition conditi
 }
 
 void ViewerDrawingLoop::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErrorCondition condition,
-                                                    const std::string& detail, bool atTheTop)
+                                                    const std::string& detail)
 {
     if (!port || drawing.renderingOutput) return;
     std::vector<std::string> lines;
@@ -256,7 +256,7 @@ void ViewerDrawingLoop::WriteWhyThePaneIsEmpty(GraphicsPort* port, ViewerPaneErr
     const int lineHeight = port->GetStringHeight("Ag") + port->GetStringDescent("Ag") + 4;
     const int centreH = (f.left + f.right) / 2 + gx;
     const int block = static_cast<int>(lines.size()) * lineHeight;
-    int v = (atTheTop ? f.top + 4 : (f.top + f.bottom) / 2 - block / 2) + gy + port->GetStringHeight("Ag");
+    int v = (f.top + f.bottom) / 2 - block / 2 + gy + port->GetStringHeight("Ag");
     for (const std::string& line : lines) {
         port->MoveTo(centreH - port->GetStringWidth(line.c_str()) / 2, v);
         port->DrawCharStr(line.c_str());
@@ -284,6 +284,13 @@ void ViewerDrawingLoop::NoteThePaneDrawn(int64_t pane)
     // not posted yet must not outlive a pass that draws cleanly.
     paneMessages.pending.erase(pane);
     paneMessages.drawn.push_back(pane);
+}
+
+void ViewerDrawingLoop::NoteThePanesHint(const char* key)
+{
+    PaneMessage& message = paneMessages.pending[drawing.currentPaneID];
+    message.keys = {key, kClose};
+    message.fixedText = false;
 }
 
 void ViewerDrawingLoop::ScheduleThePaneMessages()

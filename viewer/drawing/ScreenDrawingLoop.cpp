@@ -206,12 +206,12 @@ void ViewerInteraction::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle
         }
     } else if (procedure) {
         RunDeviceLoop(this, region, procedure);
-        // A chart type that draws no curve fits says so when the user asked for one, rather
-        // than take the request as done.
+        // A chart type that draws no curve fits says so in the Hints palette when the user
+        // asked for one, rather than take the request as done; written into the pane, the
+        // note stood over the chart's own top labels.
         if (chart.curveFit.curveFitOn && !drawing.curveFitsServed && !drawing.paneConditionRaised && chart.dataView &&
-            GetGraphicsPort())
-            WriteWhyThePaneIsEmpty(GetGraphicsPort(), PaneNoMessage,
-                                   "Curve fits are drawn on scatter and line charts; this chart type draws none.", true);
+            drawing.drawingActiveChart)
+            NoteThePanesHint("CurveFitsNotDrawnByThisChart");
         // The equations of fits belong to a chart that draws them: after a change of chart
         // type (or with the fits off) the pane's old equation texts go.
         if (!drawing.curveFitsServed || !chart.curveFit.curveFitOn) RemoveTheEquationTextsOfThisChartPane(drawing.currentPaneID);

@@ -908,14 +908,14 @@ TEST_F(StackedThirdLayoutTest, PrintDrawsTheStackedChartByTypeWithoutPercentages
 
 }  // namespace
 
-// A curve fit asked of a column chart, which draws none, is not taken as done: the pane says
-// so at its top, above the columns, and the columns draw as before; a chart that fits
-// writes no such note.
-TEST_F(StackedChartTest, ACurveFitAskedOfColumnsIsAnsweredInThePane)
+// A curve fit asked of a column chart, which draws none, is not taken as done: the Hints
+// palette says so, and nothing is written over the chart (its columns and its top labels
+// draw as before); a chart that fits says nothing of the kind.
+TEST_F(StackedChartTest, ACurveFitAskedOfColumnsIsAnsweredInTheHints)
 {
     Rect window{};
     GetPortBounds(viewer->GetBaseWindowPort(), &window);
-    auto notesAtTheTop = [&](const DrawTraceCapture& trace) {
+    auto textsAtTheTop = [&](const DrawTraceCapture& trace) {
         const longRect f = viewer->chart.frame;
         const int32_t dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
         int n = 0;
@@ -927,24 +927,30 @@ TEST_F(StackedChartTest, ACurveFitAskedOfColumnsIsAnsweredInThePane)
         }
         return n;
     };
-    auto topTexts = [&]() {
+    // A screen pass: the texts at the pane's top, and the note it leaves for the Hints.
+    const std::vector<std::string> note{"CurveFitsNotDrawnByThisChart", "HintsWindowClose"};
+    auto pass = [&](bool* noted) {
         DrawTraceCapture trace;
         EXPECT_EQ(RunTheScreenPass(viewer), 1);
-        return notesAtTheTop(trace);
+        auto pending = viewer->paneMessages.pending.find(viewer->drawing.currentPaneID);
+        *noted = pending != viewer->paneMessages.pending.end() && pending->second.keys == note;
+        return textsAtTheTop(trace);
     };
-    const int plain = topTexts();
+    bool noted = true;
+    const int plain = pass(&noted);
+    EXPECT_FALSE(noted);
     const std::vector<Rect> columns = Rects();
     viewer->chart.curveFit.curveFitOn = 1;
     viewer->chart.curveFit.curveKind = 1;
-    EXPECT_EQ(topTexts(), plain + 1);
+    EXPECT_EQ(pass(&noted), plain);
+    EXPECT_TRUE(noted);
     EXPECT_EQ(Rects().size(), columns.size());
     Picture("stacked-columns-fit-asked.png");
-    // A scatter of the same data fits and writes no note.
+    // A scatter of the same data fits and notes nothing.
     ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
     SetVariablePicks(viewer, kStA, kStB);
-    const int fitted = topTexts();
-    viewer->chart.curveFit.curveFitOn = 0;
-    EXPECT_EQ(topTexts(), fitted) << viewer->chart.chartType;
+    pass(&noted);
+    EXPECT_FALSE(noted) << viewer->chart.chartType;
     viewer->chart.curveFit.curveFitOn = 0;
 }
 
