@@ -576,6 +576,9 @@ struct ChartPassState {
     DFPRect* offsetPane = nullptr;      // the pane the manual labels are placed over
     int32_t* delayedActionRequest = nullptr;  // 1 object properties, 2 selections, 3 both
     uint8_t* legendDrawn = nullptr;     // [2]: the chart's legends this pass drew
+    // Set to 1 by a drawer that moved its first legend from its pane's top right corner to
+    // beside what it draws right of its pane.
+    uint8_t* legendMovedBesideTheAxes = nullptr;
     int32_t* paneProblemKind = nullptr; // the pane condition's kind and offending selection
     int32_t* paneProblemSlot = nullptr;
     int32_t* lineLegendEntryCount = nullptr;  // the entries of the line legend its clicks read

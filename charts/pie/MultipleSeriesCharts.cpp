@@ -84,6 +84,10 @@ std::string ValueAxisText(ChartServices& services, double value)
 
 // Pixels between the value axes' labels and a legend moved beside them.
 constexpr int32_t kLegendGap = 6;
+// Pixels a legend may stand from the frame's top right corner and still be the one put there:
+// a remapped page (a new scale or window size) maps the frame precisely and rounds it, and
+// the legend in whole pixels, so the two part by a pixel or so.
+constexpr int32_t kCornerSlack = 3;
 
 struct SeriesChart {
     ChartContext* ctx = nullptr;
@@ -823,9 +827,13 @@ void DrawTheMultipleSeriesChart(ChartContext& ctx, bool vertical)
             const int32_t gx = screen ? ctx.pass.globalOffset[0] : 0, gy = screen ? ctx.pass.globalOffset[1] : 0;
             // A new legend stands at the frame's top right corner, beside the plot as other
             // charts put it; there the horizontal form draws its value axes, and a tall legend
-            // of the vertical form reaches its last band's labels. It moves right of them.
+            // of the vertical form reaches its last band's labels. It moves right of them, and
+            // the viewer, told so, puts it back at the corner before the pane is drawn again
+            // (by this chart, which moves it as far as its axes then need, or by another).
             const longRect& frame = ctx.chart.frame;
-            if (c.valueAxesDrawn && box.left == frame.right && box.top == frame.top) {
+            const bool atTheCorner =
+                std::abs(box.left - frame.right) <= kCornerSlack && std::abs(box.top - frame.top) <= kCornerSlack;
+            if (c.valueAxesDrawn && atTheCorner) {
                 const longRect& axes = c.valueAxes;
                 const bool over = box.left + gx < axes.right && box.right + gx > axes.left && box.top + gy < axes.bottom &&
                                   box.bottom + gy > axes.top;
@@ -833,6 +841,7 @@ void DrawTheMultipleSeriesChart(ChartContext& ctx, bool vertical)
                     const int32_t dx = axes.right + kLegendGap - (box.left + gx);
                     box.left += dx;
                     box.right += dx;
+                    if (ctx.pass.legendMovedBesideTheAxes) *ctx.pass.legendMovedBesideTheAxes = 1;
                 }
             }
             longRect shown{box.top + gy, box.bottom + gy, box.left + gx, box.right + gx};

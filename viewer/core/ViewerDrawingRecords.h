@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum BXFontStyle : int;
@@ -86,6 +87,26 @@ struct DrawingState {
     int32_t delayedActionRequest = 0;      // 1 object properties, 2 selections, 3 both
     int32_t delayedAction = 0;
     int32_t pendingLegendHit[4] = {-1, -1, -1, -1};
+    // Legends are put at their pane's top right corner. A chart that draws beyond that corner
+    // (value axes right of its pane) moves its first legend clear of them and says so
+    // (legendMovedBesideTheAxes); the top left corners it moved legends to are kept here (the
+    // last few, as a remapped page moves them), and a legend found at one of them goes back to
+    // its pane's corner before any chart draws it, so that a chart drawing nothing there has
+    // its legend beside its pane, and the moving chart finds it where it puts legends.
+    std::vector<std::pair<int32_t, int32_t>> legendsMovedBesideTheAxes;
+    uint8_t legendMovedBesideTheAxes = 0;
+    bool MovedBesideTheAxes(const longRect& legend) const
+    {
+        for (const auto& [left, top] : legendsMovedBesideTheAxes)
+            if (legend.left == left && legend.top == top) return true;
+        return false;
+    }
+    void KeepMovedBesideTheAxes(const longRect& legend)
+    {
+        if (MovedBesideTheAxes(legend)) return;
+        if (legendsMovedBesideTheAxes.size() >= 8) legendsMovedBesideTheAxes.erase(legendsMovedBesideTheAxes.begin());
+        legendsMovedBesideTheAxes.emplace_back(legend.left, legend.top);
+    }
     int32_t pendingHitChart = 0;
     double legendValues[256] = {};
     uint8_t legendValueSet[256] = {};

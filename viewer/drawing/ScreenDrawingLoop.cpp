@@ -195,6 +195,14 @@ void ViewerInteraction::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle
 {
     // Print and pictures draw with the print drawer, and only what meets the output region.
     const bool output = drawing.renderingOutput != 0;
+    // A legend its chart moved beside its axes goes back to the pane's corner, where the next
+    // chart of the pane (the same or another type) finds it as it was put.
+    longRect& legend = chart.legendRect[0];
+    if (legend.left != -1 && chart.frame.left != -1 && drawing.MovedBesideTheAxes(legend)) {
+        const int32_t dx = chart.frame.right - legend.left, dy = chart.frame.top - legend.top;
+        legend = longRect{legend.top + dy, legend.bottom + dy, legend.left + dx, legend.right + dx};
+    }
+    drawing.legendMovedBesideTheAxes = 0;
     DeviceLoopDrawingUPP procedure = output ? nullptr : GetTheLiveChartUPPForCurrentLiveChart();
     if (!output) MatchDFPRectIfDeviateFromNearest(&mirrors.liveDiagramArea, &chart.frame);
     if (countEquations) drawing.equationCounters[0] = 0;
@@ -216,6 +224,7 @@ void ViewerInteraction::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle
         // type (or with the fits off) the pane's old equation texts go.
         if (!drawing.curveFitsServed || !chart.curveFit.curveFitOn) RemoveTheEquationTextsOfThisChartPane(drawing.currentPaneID);
     }
+    if (drawing.legendMovedBesideTheAxes) drawing.KeepMovedBesideTheAxes(legend);
     if (countEquations) {
         drawing.equationCounters[1] += drawing.equationCounters[0];
         drawing.equationCounters[0] = 0;

@@ -76,6 +76,7 @@ ChartContext ViewerChartServices::ContextFor(ChartOutput output, int16_t depth)
     c.pass.offsetPane = &v->drawing.offsetPane;
     c.pass.delayedActionRequest = &v->drawing.delayedActionRequest;
     c.pass.legendDrawn = v->drawing.chartLegendDrawn;
+    c.pass.legendMovedBesideTheAxes = &v->drawing.legendMovedBesideTheAxes;
     c.pass.paneProblemKind = &v->drawing.paneProblemKind;
     c.pass.paneProblemSlot = &v->drawing.paneProblemSlot;
     c.pass.lineLegendEntryCount = &v->lineLegendEntryCount;

@@ -103,7 +103,9 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
     if (windowChartPlaced) {
         MapArea(&mirrors.liveDiagramArea, &chart.frame, grew, from, to);
         if (kind == kRemapScaleChanged) MapDFPRectFromOldToNewDFPRect(&well.preciseSecondArea, &from, &to);
+        const bool moved = drawing.MovedBesideTheAxes(chart.legendRect[0]);
         MapLegend(&chart.legendRect[0], oldRect, newRect);
+        if (moved) drawing.KeepMovedBesideTheAxes(chart.legendRect[0]);
         MapLegend(&chart.legendRect[1], oldRect, newRect);
     }
     for (long j = 0; j < HowmanyViewerLiveChartsInSwapSpace(); ++j) {
@@ -114,7 +116,9 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
         owner->GetLiveDiagramAreaDFPRect(&precise);
         MapArea(&precise, &record->frame, grew, from, to);
         owner->SetLiveDiagramAreaDFPRect(&precise);
+        const bool moved = drawing.MovedBesideTheAxes(record->legendRect[0]);
         MapLegend(&record->legendRect[0], oldRect, newRect);
+        if (moved) drawing.KeepMovedBesideTheAxes(record->legendRect[0]);
         MapLegend(&record->legendRect[1], oldRect, newRect);
     }
     if (screenChange) PurgeGraphObjectUndoStack();

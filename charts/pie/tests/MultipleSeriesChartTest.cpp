@@ -10,6 +10,7 @@
 #include "foundation/collections/HitLists.h"
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
+#include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -538,4 +539,60 @@ TEST_F(MultipleSeriesChartTest, ANewLegendStandsClearOfThePlotAndItsLabels)
         EXPECT_EQ(viewer->chart.legendRect[0].left, f.left + 20);
         EXPECT_EQ(viewer->chart.legendRect[0].top, f.top + 20);
     }
+}
+
+// The legend at the frame's corner moves clear of the value axes' labels after the page was
+// shown at other scales, which map the frame and the legend each with its own rounding; and
+// it is this chart's alone: the pane's next chart, of a type that draws nothing beyond the
+// frame, has its legend back at the frame's corner, as the moved legend was followed through
+// the scales too.
+TEST_F(MultipleSeriesChartTest, TheLegendClearOfTheAxesFollowsTheScaleAndStaysWithThisChart)
+{
+    auto overlap = [](const DFPRect& a, const DFPRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    auto scale = [&](int item) {
+        SetBevelButtonMenuValue(viewer->controls.magnification, static_cast<MenuItemIndex>(item));
+        viewer->PlatenScaleHasChanged();
+    };
+    // The value labels' boxes in window pixels (level texts from their baselines' start).
+    auto labels = [&]() {
+        Rect window{};
+        GetPortBounds(viewer->GetBaseWindowPort(), &window);
+        const double H = window.bottom - window.top;
+        const longRect f = viewer->chart.frame;
+        const double right = f.right + viewer->drawing.globalOffset[0];
+        std::vector<DFPRect> out;
+        viewer->chart.legendOn = 0;
+        DrawTraceCapture trace;
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        for (const auto& e : trace.Entries())
+            if (e.operation == "ATSUDrawText" && e.arguments[2] == 0 && e.arguments[0] + e.arguments[3] > right) {
+                const double x = e.arguments[0], y = H - e.arguments[1];
+                out.push_back(DFPRect{y - e.arguments[4], y + e.arguments[5] - e.arguments[4], x, x + e.arguments[3]});
+            }
+        viewer->chart.legendOn = 1;
+        return out;
+    };
+    Chart(75);
+    Choose({kA, kB, kM}, kC, 1);
+    for (int item : {7, 5, 9, 11, 15, 13}) {
+        SCOPED_TRACE(item);
+        scale(item);
+        const std::vector<DFPRect> texts = labels();
+        ASSERT_GE(texts.size(), 3u);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        longRect l{};
+        ASSERT_TRUE(LegendDrawn(viewer, 0, &l));
+        const double dx = viewer->drawing.globalOffset[0], dy = viewer->drawing.globalOffset[1];
+        const DFPRect legend{l.top + dy, l.bottom + dy, l.left + dx, l.right + dx};
+        for (const DFPRect& t : texts)
+            EXPECT_FALSE(overlap(legend, t)) << "a label from " << t.left << ", " << t.top << " to " << t.right << ", " << t.bottom;
+    }
+    scale(7);
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 1, 1), 1);
+    ASSERT_EQ(viewer->chart.chartType, bxHorizontalLineID);
+    RunTheScreenPass(viewer);
+    EXPECT_EQ(viewer->chart.legendRect[0].left, viewer->chart.frame.right);
+    EXPECT_EQ(viewer->chart.legendRect[0].top, viewer->chart.frame.top);
 }
