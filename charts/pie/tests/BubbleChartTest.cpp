@@ -9,6 +9,7 @@
 #include "foundation/geometry/PlaneGeometry.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
+#include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
@@ -154,6 +155,32 @@ TEST_F(BubbleChartTest, TheSecondColourBarStandsBelowTheSizeHeader)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->chart.legendRect[1].left, moved.left);
     EXPECT_EQ(viewer->chart.legendRect[1].top, moved.top);
+}
+
+// A chart placed at one magnification and drawn at another (a new viewer fits its page to
+// the window after the chart found its place) has its frame mapped in doubles and its
+// legends in integers; the colour bar left at its default place still stands below the
+// size header, not over the axis labels.
+TEST_F(BubbleChartTest, TheSecondColourBarStandsBelowTheSizeHeaderAfterAZoom)
+{
+    for (int item : {16, 17, 18, 20}) {
+        SCOPED_TRACE(item);
+        SetBevelButtonMenuValue(viewer->controls.magnification, 13);
+        viewer->PlatenScaleHasChanged();
+        viewer->chart.frame = viewer->chart.legendRect[0] = viewer->chart.legendRect[1] = longRect{0, 0, -1, 0};
+        Choose(1, 1, 2);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        ASSERT_NE(viewer->chart.legendRect[1].left, -1);
+        SetBevelButtonMenuValue(viewer->controls.magnification, static_cast<MenuItemIndex>(item));
+        viewer->PlatenScaleHasChanged();
+        Choose(5, 1, 2, 3);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        ASSERT_EQ(viewer->drawing.chartLegendDrawn[1], 1);
+        const longRect first = viewer->chart.legendRect[0], second = viewer->chart.legendRect[1];
+        EXPECT_EQ(second.left, first.left) << "left at " << second.left << "," << second.top << " by the frame's "
+                                           << viewer->chart.frame.left << "," << viewer->chart.frame.top;
+        EXPECT_GE(second.top, first.bottom);
+    }
 }
 
 // The page-print wrapper draws the print drawer between the two object passes.
