@@ -43,8 +43,6 @@
 namespace {
 
 constexpr int kBubbleNoLineType = 25;
-// How far off the frame's corner the second legend may stand and still count as never moved.
-constexpr int32_t kUnmovedLegendSlack = 3;
 
 struct BubbleGroupKey {
     int a = 0, b = 0;
@@ -341,12 +339,9 @@ void DrawTheBubbleChart(ChartContext& ctx)
             }
             // A new chart keeps its second legend over its own top-left corner, where the
             // axes and bubbles are: the colour bar of the fourth variable goes below the size
-            // header instead until the user moves it. A change of magnification maps the
-            // frame in doubles and the legends in integers, so a legend never moved can
-            // stand a pixel or so off the corner.
+            // header instead until the user moves it.
             longRect& second = ctx.chart.legendRect[1];
-            if (fourth && std::abs(second.left - ctx.chart.frame.left) <= kUnmovedLegendSlack &&
-                std::abs(second.top - ctx.chart.frame.top) <= kUnmovedLegendSlack) {
+            if (fourth && LegendStandsWhereItWasPut(second, ctx.chart.frame.left, ctx.chart.frame.top)) {
                 const longRect& first = ctx.chart.legendRect[0];
                 const int32_t width = second.right - second.left, height = second.bottom - second.top;
                 second = longRect{first.bottom + 10, first.bottom + 10 + height, first.left, first.left + width};

@@ -33,6 +33,7 @@
 #include "graphics/axes/format/AxisLabelFormat.h"
 #include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/legends/LegendPlacement.h"
 #include "graphics/primitives/legends/StandardLegends.h"
 #include "graphics/primitives/shared/PrimitiveServices.h"
 #include "model/view/DataView.h"
@@ -84,10 +85,6 @@ std::string ValueAxisText(ChartServices& services, double value)
 
 // Pixels between the value axes' labels and a legend moved beside them.
 constexpr int32_t kLegendGap = 6;
-// Pixels a legend may stand from the frame's top right corner and still be the one put there:
-// a remapped page (a new scale or window size) maps the frame precisely and rounds it, and
-// the legend in whole pixels, so the two part by a pixel or so.
-constexpr int32_t kCornerSlack = 3;
 
 struct SeriesChart {
     ChartContext* ctx = nullptr;
@@ -831,9 +828,7 @@ void DrawTheMultipleSeriesChart(ChartContext& ctx, bool vertical)
             // the viewer, told so, puts it back at the corner before the pane is drawn again
             // (by this chart, which moves it as far as its axes then need, or by another).
             const longRect& frame = ctx.chart.frame;
-            const bool atTheCorner =
-                std::abs(box.left - frame.right) <= kCornerSlack && std::abs(box.top - frame.top) <= kCornerSlack;
-            if (c.valueAxesDrawn && atTheCorner) {
+            if (c.valueAxesDrawn && LegendStandsWhereItWasPut(box, frame.right, frame.top)) {
                 const longRect& axes = c.valueAxes;
                 const bool over = box.left + gx < axes.right && box.right + gx > axes.left && box.top + gy < axes.bottom &&
                                   box.bottom + gy > axes.top;

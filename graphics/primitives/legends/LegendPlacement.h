@@ -6,6 +6,7 @@
 #include "graphics/port/GraphicsPort.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 // The rectangle as drawn; the port's dimensions are set to it.
 inline longRect ShowTheLegendOnThePort(GraphicsPort* port, const longRect& rect, const int32_t globalOffset[2])
@@ -23,4 +24,14 @@ inline longRect ShowTheLegendInThePass(GraphicsPort* port, const longRect& rect,
 {
     const int32_t none[2] = {0, 0};
     return ShowTheLegendOnThePort(port, rect, screen ? globalOffset : none);
+}
+
+// Whether a legend stands where it was put at (left, top), a corner of its chart's frame,
+// and so was never moved by the user: a page shown at another scale or window size maps the
+// frame precisely and rounds it, and the legend in whole pixels, so the two part by a pixel
+// or so.
+inline bool LegendStandsWhereItWasPut(const longRect& legend, int32_t left, int32_t top)
+{
+    constexpr int32_t kRemapRounding = 3;
+    return std::abs(legend.left - left) <= kRemapRounding && std::abs(legend.top - top) <= kRemapRounding;
 }
