@@ -231,7 +231,9 @@ void ViewerDocumentFiles::DoWindowSaveAs()
     if (app) app->BlockTheVariableFloatingPalette(1);
     if (window.subLayerPalette) window.subLayerPalette->OKToCloseTheWindow();
     RunTheSaveAsSheet(GetFileTypeForViewer());
-    if (app) app->BlockTheVariableFloatingPalette(0);
+    // The viewer came back to the front while the palette was kept hidden, and no later
+    // activation shows it: released, it comes back as it was.
+    if (app) app->BlockTheVariableFloatingPalette(-1);
 }
 
 namespace {

@@ -41,7 +41,8 @@ void ViewerInteraction::DoViewerSaveViewerTemplateAttributesAs()
     if (app) app->BlockTheVariableFloatingPalette(1);
     if (window.subLayerPalette) window.subLayerPalette->HideTheWindow();
     DoExportDataIndependentAttributes(GetAppCreator());
-    if (app) app->BlockTheVariableFloatingPalette(0);
+    // Released, the palette comes back as it was, as after Save As.
+    if (app) app->BlockTheVariableFloatingPalette(-1);
     DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(0);
 }
 

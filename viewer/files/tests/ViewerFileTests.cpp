@@ -9,13 +9,16 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
 #include "app/dialogs/ProgressAndPanes.h"
+#include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/controls/Controls.h"
+#include "platform/windows/Windows.h"
 #include "platform/core/Memory.h"
 #include "platform/core/Time.h"
 #include "viewer/core/ViewerPage.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "tests/support/SourceFolder.h"
 #include "viewer/records/ChartTypeTable.h"
+#include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -577,12 +580,21 @@ TEST_F(ViewerFileTest, SaveAsThroughTheSheetThenSaveWritesOverTheChosenFile)
     BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
     ASSERT_NE(viewer, nullptr);
     const std::string path = PathOf("Results.qvi");
+    // The variables palette, shown, is kept hidden while the sheet runs and shows again after.
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 0, 1), 1);
+    EventRecord activate{};
+    viewer->Activate(activate);
+    NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
+    ASSERT_NE(palette, nullptr);
+    app->ShowHideTheFloatingPalette(1);
+    ASSERT_TRUE(IsWindowVisible(palette->GetWindowPtr()));
     ScriptPutFile(path);
     viewer->DoWindowSaveAs();
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
     ASSERT_TRUE(Exists(path)) << ReadLog();
     EXPECT_FALSE(viewer->AreThereAnyUnsavedChanges());
     EXPECT_EQ(app->GetBlockTheVariableFloatingPaletteState(), 0);
+    EXPECT_TRUE(IsWindowVisible(palette->GetWindowPtr()));
     FSSpec kept{};
     ASSERT_TRUE(viewer->FillInYourAssociatedFile(&kept));
     EXPECT_STREQ(kept.path, path.c_str());
