@@ -103,6 +103,7 @@ const FrontCommand kFrontCommands[] = {
     FRONT('BxTi', DoWorkSheetSetVariableTypeOfSelectedVariables(id)),
     FRONT('BxDi', DoWorkSheetSetVariableTypeOfSelectedVariables(id)),
     FRONT('BxDr', DoWorkSheetSetVariableTypeOfSelectedVariables(id)),
+    FRONT('BxDa', DoWorkSheetSetVariableTypeOfSelectedVariables(id)),
     FRONT('SvaF', DoWorkSheetSetVariableFormatForSelectedVariable()),
     FRONT('BxNC', DoWorkSheetSetVariableFormatForSelectedVariable()),
     FRONT('BxDC', DoWorkSheetSetVariableFormatForSelectedDateVariables()),

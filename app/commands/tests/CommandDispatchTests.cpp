@@ -8,6 +8,7 @@
 #include "app/documents/Documents.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/menus/Menus.h"
+#include "platform/resources/Resources.h"
 #include "platform/testing/ScopedResourceFolder.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
@@ -111,6 +112,7 @@ const WindowCommand kWindowCommands[] = {
     {'BxTi', "DoWorkSheetSetVariableTypeOfSelectedVariables(1115182185)"},
     {'BxDi', "DoWorkSheetSetVariableTypeOfSelectedVariables(1115178089)"},
     {'BxDr', "DoWorkSheetSetVariableTypeOfSelectedVariables(1115178098)"},
+    {'BxDa', "DoWorkSheetSetVariableTypeOfSelectedVariables(1115178081)"},
     {'SvaF', "DoWorkSheetSetVariableFormatForSelectedVariable"},
     {'BxNC', "DoWorkSheetSetVariableFormatForSelectedVariable"},
     {'BxDC', "DoWorkSheetSetVariableFormatForSelectedDateVariables"},
@@ -308,13 +310,32 @@ TEST_F(CommandDispatchTest, TheTablesHoldTheWholeSetOfKnownCommandsOnce)
     size_t count = 0;
     const uint32_t* ids = KnownCommandIdentifiers(&count);
     std::set<uint32_t> known(ids, ids + count);
-    EXPECT_EQ(count, 193u);
+    EXPECT_EQ(count, 194u);
     EXPECT_EQ(known.size(), count);
     std::set<uint32_t> tested;
     for (const WindowCommand& c : kWindowCommands) tested.insert(c.id);
     for (const ApplicationCommand& c : kApplicationCommands) tested.insert(c.id);
     tested.insert({'quit', 'clwi', 'ClOs', 'dhie'});
     EXPECT_EQ(tested, known);
+}
+
+// The worksheet window offers no command of its own beyond the dispatcher's tables, so an
+// item of its menu whose command the tables lack would do nothing at all when chosen.
+TEST_F(CommandDispatchTest, EveryItemOfTheWorksheetMenuReachesTheDispatcher)
+{
+    size_t count = 0;
+    const uint32_t* ids = KnownCommandIdentifiers(&count);
+    const std::set<uint32_t> known(ids, ids + count);
+    std::vector<int> menus = {1255};
+    for (size_t k = 0; k < menus.size(); ++k) {
+        const ResourceMenu* menu = GetResourceMenu(menus[k]);
+        ASSERT_NE(menu, nullptr) << menus[k];
+        for (const ResourceMenuItem& item : menu->items) {
+            if (item.submenu) menus.push_back(item.submenu);
+            if (item.command) EXPECT_TRUE(known.count(item.command)) << menu->title << " > " << item.text;
+        }
+    }
+    EXPECT_GT(menus.size(), 5u);
 }
 
 TEST_F(CommandDispatchTest, ClosingTakesTheFrontWindowAway)

@@ -22,7 +22,7 @@ const uint32_t kDispatchedCommands[] = {
     'Bxcu', 'Bxco', 'Bxpa', 'Bxcl', 'Bxsa', 'CoWP', 'ExFi', 'ExPD', 'Inco', 'Apco', 'Deco', 'Inro', 'Apro',
     'Dero', 'Reco', 'Rero', 'ApPg', 'MerC', 'MCna', 'SCbN', 'Gtce', 'Firp', 'ReCW', 'Wspr', 'SUke', 'SWsi',
     'SWsd', 'StaC', 'SSnW', 'CwSv', 'CrIn', 'CrTW', 'CrMs', 'CWbF', 'CrFW', 'RCTd', 'NrTc', 'CaSb', 'MdTm',
-    'MdSS', 'MdCo', 'MmTd', 'VLfM', 'BxNu', 'BxTx', 'BxSt', 'BxTi', 'BxDi', 'BxDr', 'SvaF', 'BxNC', 'BxDC',
+    'MdSS', 'MdCo', 'MmTd', 'VLfM', 'BxNu', 'BxTx', 'BxSt', 'BxTi', 'BxDi', 'BxDr', 'BxDa', 'SvaF', 'BxNC', 'BxDC',
     'SvTf', 'Gsvt', 'InPs', 'CpJs', 'Gpvs', 'Grvs', 'Grds', 'Grus', 'Gcvs', 'GrVn', 'ROVn', 'mAun', 'sOff',
     'MaOl', 'RorN', 'RorP', 'vwPl', 'StPa', 'OsMp', 'GSlP', 'Filt', 'Vlab', 'VLiM', 'VgCT', 'VgCG', 'OpAd',
     'ELpr', 'ELIr', 'eCLL', 'ECcp', 'EFcp', 'EMcp', 'EOcp', 'ETLp', 'SePs', 'ScBp', 'SxyT', 'RdAt', 'RdAr',
@@ -64,7 +64,7 @@ TEST(MenuResources, LoadWithoutErrors)
 
 TEST(MenuResources, EveryDispatchedCommandSitsOnAnItem)
 {
-    ASSERT_EQ(sizeof kDispatchedCommands / sizeof kDispatchedCommands[0], 193u);
+    ASSERT_EQ(sizeof kDispatchedCommands / sizeof kDispatchedCommands[0], 194u);
     std::set<uint32_t> onItems;
     for (const ResourceMenu& m : TheResources().menus)
         for (const ResourceMenuItem& i : m.items)
