@@ -73,7 +73,14 @@ void BXOtherObjectUndoDataStore::UndoTheOperation()
     const bool property = (kind >= kUndoLineColor && kind <= kUndoLineType) || kind == kUndoFrame ||
                           kind == kUndoFlipHorizontal || kind == kUndoFlipVertical;
     if (property) o->SetPassesChangesToMembers(0);
+    // A member's frame and line setters refuse it while it belongs to a group; its group
+    // made those records with the flag lowered, and the replay lowers it the same way, or
+    // an undone move would bring the group's frame back and leave its members moved.
+    const bool member = o->IsMemberOfAGroup() && (kind == kUndoFrame || kind == kUndoRemoveLine ||
+                                                  kind == kUndoRestoreLine);
+    if (member) o->SetMemberFlag(0);
     Apply(o);
+    if (member) o->SetMemberFlag(1);
     if (property) o->SetPassesChangesToMembers(1);
 }
 

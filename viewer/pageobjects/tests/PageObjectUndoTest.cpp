@@ -43,6 +43,12 @@ protected:
     bool OnPage(BXOtherPlotObjects* o) { return viewer->pages.objects->GetPosOfItem(o) >= 0; }
 };
 
+std::string Corners(const longRect& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
 SearchableBxNamedObjectList* Points(std::initializer_list<Point> points)
 {
     auto* list = new SearchableBxNamedObjectList;
@@ -206,6 +212,42 @@ TEST_F(PageObjectUndo, AGroupPassesFillsOnAndMarksItsMembers)
     viewer->ExecuteTheOtherObjectsUndoStack();
     EXPECT_EQ(group->GetState(), kPageObjectGroup);
     EXPECT_EQ(rect->GetState(), 2);
+}
+
+// A group moved or resized carries its members; its undo brings them back with it, and the
+// redo moves them again.
+TEST_F(PageObjectUndo, AGroupMovedAndUndoneTakesItsMembersBack)
+{
+    const longRect rectAt{20, 60, 10, 90}, ovalAt{80, 120, 10, 90};
+    BXOtherPlotObjects* rect = Add(3, rectAt);
+    BXOtherPlotObjects* oval = Add(7, ovalAt);
+    auto* group = new BXOtherPlotObjects(viewer);
+    group->SetState(kPageObjectGroup);
+    for (BXOtherPlotObjects* m : {rect, oval}) ASSERT_EQ(group->InsertMember(m), 1);
+    viewer->pages.objects->Push(group);
+    group->StartToReportChanges();
+    const longRect groupAt = *group->GetFrame();
+    struct Case {
+        const char* name;
+        int dh, dv, grow;
+    };
+    for (const Case& c : {Case{"moved", 50, 20, 0}, Case{"resized", 0, 0, 40}}) {
+        SCOPED_TRACE(c.name);
+        longRect to = groupAt;
+        to.left += c.dh, to.right += c.dh + c.grow, to.top += c.dv, to.bottom += c.dv + c.grow;
+        Act([&] { group->SetFrame(&to); });
+        const std::string rectMoved = Corners(*rect->GetFrame()), ovalMoved = Corners(*oval->GetFrame());
+        ASSERT_NE(rectMoved, Corners(rectAt));
+        viewer->ExecuteTheOtherObjectsUndoStack();
+        EXPECT_EQ(Corners(*group->GetFrame()), Corners(groupAt));
+        EXPECT_EQ(Corners(*rect->GetFrame()), Corners(rectAt)) << "the members come back with their group";
+        EXPECT_EQ(Corners(*oval->GetFrame()), Corners(ovalAt));
+        EXPECT_TRUE(rect->IsMemberOfAGroup() && oval->IsMemberOfAGroup());
+        viewer->ExecuteTheOtherObjectsUndoStack();
+        EXPECT_EQ(Corners(*rect->GetFrame()), rectMoved) << "the redo moves them again";
+        EXPECT_EQ(Corners(*oval->GetFrame()), ovalMoved);
+        viewer->ExecuteTheOtherObjectsUndoStack();
+    }
 }
 
 TEST_F(PageObjectUndo, DeletedObjectsStayUntilTheirRecordsRetire)
