@@ -9,6 +9,7 @@
 #include "viewer/pageobjects/UndoStore.h"
 #include "viewer/pageobjects/tests/DescribePageObject.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
+#include "tests/support/LongRects.h"
 
 #include <gtest/gtest.h>
 
@@ -42,12 +43,6 @@ protected:
     }
     bool OnPage(BXOtherPlotObjects* o) { return viewer->pages.objects->GetPosOfItem(o) >= 0; }
 };
-
-std::string Corners(const longRect& r)
-{
-    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.right) + "," +
-           std::to_string(r.bottom);
-}
 
 SearchableBxNamedObjectList* Points(std::initializer_list<Point> points)
 {
@@ -236,16 +231,16 @@ TEST_F(PageObjectUndo, AGroupMovedAndUndoneTakesItsMembersBack)
         longRect to = groupAt;
         to.left += c.dh, to.right += c.dh + c.grow, to.top += c.dv, to.bottom += c.dv + c.grow;
         Act([&] { group->SetFrame(&to); });
-        const std::string rectMoved = Corners(*rect->GetFrame()), ovalMoved = Corners(*oval->GetFrame());
-        ASSERT_NE(rectMoved, Corners(rectAt));
+        const std::string rectMoved = Text(*rect->GetFrame()), ovalMoved = Text(*oval->GetFrame());
+        ASSERT_NE(rectMoved, Text(rectAt));
         viewer->ExecuteTheOtherObjectsUndoStack();
-        EXPECT_EQ(Corners(*group->GetFrame()), Corners(groupAt));
-        EXPECT_EQ(Corners(*rect->GetFrame()), Corners(rectAt)) << "the members come back with their group";
-        EXPECT_EQ(Corners(*oval->GetFrame()), Corners(ovalAt));
+        EXPECT_EQ(Text(*group->GetFrame()), Text(groupAt));
+        EXPECT_EQ(Text(*rect->GetFrame()), Text(rectAt)) << "the members come back with their group";
+        EXPECT_EQ(Text(*oval->GetFrame()), Text(ovalAt));
         EXPECT_TRUE(rect->IsMemberOfAGroup() && oval->IsMemberOfAGroup());
         viewer->ExecuteTheOtherObjectsUndoStack();
-        EXPECT_EQ(Corners(*rect->GetFrame()), rectMoved) << "the redo moves them again";
-        EXPECT_EQ(Corners(*oval->GetFrame()), ovalMoved);
+        EXPECT_EQ(Text(*rect->GetFrame()), rectMoved) << "the redo moves them again";
+        EXPECT_EQ(Text(*oval->GetFrame()), ovalMoved);
         viewer->ExecuteTheOtherObjectsUndoStack();
     }
 }
