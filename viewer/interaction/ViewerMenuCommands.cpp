@@ -40,6 +40,16 @@ BXOtherPlotObjects* PageObject(VoidPointerStack* list, int32_t i)
     return static_cast<BXOtherPlotObjects*>(list->GetItem(i));
 }
 
+// A menu command on the selection is one user action, as a click is: the undo records it
+// makes start a set of their own, so that Undo takes back this command alone, not with it
+// the action before (or the redo a last Undo left).
+template <typename Change> void AsOneUndoSet(ViewerInteraction* viewer, Change change)
+{
+    viewer->SetNewUndoSetFlag(1);
+    change();
+    viewer->SetNewUndoSetFlag(0);
+}
+
 bool IsPolygonKind(const BXOtherPlotObjects* o)
 {
     return o && (o->GetState() == kPageObjectPolygon || o->GetState() == kPageObjectFilledPolygon);
@@ -289,25 +299,25 @@ void ViewerInteraction::DoVieweToggleGridState()
 
 void ViewerInteraction::DoVieweFlipHorizontally()
 {
-    FlipHorizontalForRelevantSelectedOtherObjects();
+    AsOneUndoSet(this, [this] { FlipHorizontalForRelevantSelectedOtherObjects(); });
     InvalidateDrawingArea();
 }
 
 void ViewerInteraction::DoVieweFlipVertically()
 {
-    FlipVerticalForRelevantSelectedOtherObjects();
+    AsOneUndoSet(this, [this] { FlipVerticalForRelevantSelectedOtherObjects(); });
     InvalidateDrawingArea();
 }
 
 void ViewerInteraction::DoVieweSmoothPoints()
 {
-    SmoothAllPointsForRelevantSelectedOtherObjects();
+    AsOneUndoSet(this, [this] { SmoothAllPointsForRelevantSelectedOtherObjects(); });
     InvalidateDrawingArea();
 }
 
 void ViewerInteraction::DoVieweUnsmoothPoints()
 {
-    UnSmoothAllPointsForRelevantSelectedOtherObjects();
+    AsOneUndoSet(this, [this] { UnSmoothAllPointsForRelevantSelectedOtherObjects(); });
     InvalidateDrawingArea();
 }
 
@@ -504,7 +514,7 @@ void ViewerInteraction::ChangeTheTextSizeOfTheSelection(int bigger)
     long changed = 0;
     if (tool == kGraphicObjectTool) {
         changed += bigger ? IncreaseFontSizeForAllSelectedAxisTextItems() : DecreaseFontSizeForAllSelectedAxisTextItems();
-        changed += ChangeFontSizeForSelectedOtherObjects(bigger);
+        AsOneUndoSet(this, [&] { changed += ChangeFontSizeForSelectedOtherObjects(bigger); });
         changed += ChangeFontSizeForSelectedLegends(bigger);
     } else if (tool == 0 || tool == 1) {
         changed += ChangeFontSizeForSelectedDataPointsOfActiveChart(bigger);
@@ -527,8 +537,10 @@ void ViewerInteraction::RotateTheSelectedTexts(int quarter, int clockwise)
     else
         turned += clockwise ? RotateLabels45DegCWForAllSelectedAxisTextItems()
                             : RotateLabels45DegCCWForAllSelectedAxisTextItems();
-    turned += quarter ? DoVieweRotate90CWOr90CCWForSelectedOtherObjects(clockwise)
-                      : DoVieweRotate45CWOr45CCWForSelectedOtherObjects(clockwise);
+    AsOneUndoSet(this, [&] {
+        turned += quarter ? DoVieweRotate90CWOr90CCWForSelectedOtherObjects(clockwise)
+                          : DoVieweRotate45CWOr45CCWForSelectedOtherObjects(clockwise);
+    });
     if (turned) {
         SetWindowHasUnsavedChanges(1);
         InvalidateDrawingArea();

@@ -329,6 +329,50 @@ TEST_F(SelectedObjectOperationsTest, RotationsFromTheTextMenuMarkTheViewer)
     }
 }
 
+// Undo after a menu command on the selection takes back that command alone: the move made
+// before it stays, and so does a move undone before it.
+TEST_F(SelectedObjectOperationsTest, UndoAfterAMenuCommandTakesBackThatCommandAlone)
+{
+    BXOtherPlotObjects* text = Add(kPageObjectTextLine, longRect{10, 20, 10, 40});
+    BXOtherPlotObjects* line = Add(kPageObjectLine, longRect{50, 90, 10, 60});
+    line->SetOrigo(10, 90);
+    line->SetLineEnd(60, 50);
+    BXOtherPlotObjects* rect = Add(kPageObjectRectangle, longRect{100, 140, 10, 60}, 0);
+    for (BXOtherPlotObjects* o : {text, line, rect}) o->StartToReportChanges();
+    struct Case {
+        const char* name;
+        void (ViewerInteraction::*command)();
+        bool undoneFirst;
+    };
+    const Case cases[] = {
+        {"rotate 90", &ViewerInteraction::DoVieweRotate90CW, false},
+        {"rotate 45", &ViewerInteraction::DoVieweRotate45CCW, true},
+        {"flip", &ViewerInteraction::DoVieweFlipHorizontally, false},
+        {"flip after an undo", &ViewerInteraction::DoVieweFlipVertically, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const longRect start = *rect->GetFrame();
+        longRect moved = start;
+        moved.left += 30, moved.right += 30;
+        viewer->SetNewUndoSetFlag(1);
+        rect->SetFrame(&moved);
+        viewer->SetNewUndoSetFlag(0);
+        if (c.undoneFirst) viewer->ExecuteTheOtherObjectsUndoStack();
+        const longRect rectBefore = *rect->GetFrame();
+        const int orientation = text->GetTextOrientation();
+        const longPoint origin = *line->GetOrigo();
+        (viewer->*c.command)();
+        ASSERT_TRUE(text->GetTextOrientation() != orientation || line->GetOrigo()->h != origin.h ||
+                    line->GetOrigo()->v != origin.v);
+        viewer->ExecuteTheOtherObjectsUndoStack();
+        EXPECT_EQ(text->GetTextOrientation(), orientation);
+        EXPECT_EQ(line->GetOrigo()->h, origin.h);
+        EXPECT_EQ(line->GetOrigo()->v, origin.v);
+        EXPECT_EQ(Text(*rect->GetFrame()), Text(rectBefore)) << "the action before stays as it was";
+    }
+}
+
 TEST_F(SelectedObjectOperationsTest, TheMatrixScatterCellAxesOpenOnlyOverARecordedCell)
 {
     VoidPointerStack cells;
