@@ -490,7 +490,7 @@ void ViewerDrawingLoop::ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPor
     if (port)
         port->ProvideTheGraphicsPortWithGreekSubSuperscriptPropertiesAndPrintingStuff(
             window.subscripts[0], window.subscripts[1], window.subscripts[2], window.subscripts[3], "Symbol", nullptr,
-            nullptr);
+            printSession);
     if (app) app->ProvideThePortForUnicodeSymbolDrawings(port);
     if (ShouldWeUseQuartzForGraphics() && drawing.screenContext) {
         if (port) {

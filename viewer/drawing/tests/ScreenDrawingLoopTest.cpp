@@ -10,6 +10,7 @@
 #include "graphics/port/PagePort.h"
 #include "foundation/collections/PointerList.h"
 #include "platform/controls/Controls.h"
+#include "platform/printing/Printing.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/SourceFolder.h"
@@ -187,6 +188,24 @@ TEST_F(ScreenDrawingLoopTest, TheOnlyChartDrawsWhenVisibleAndThePassLeavesTheWin
     EXPECT_EQ(viewer->window.curveFitRefresh, 0);
     EXPECT_EQ(viewer->drawing.chartsLayer, 1);
     EXPECT_EQ(viewer->drawing.passes, 2);
+}
+
+TEST_F(ScreenDrawingLoopTest, APrintHandsItsSessionToTheChartPortSoPatternsKeepTheirPageSize)
+{
+    // The page is drawn at the printer's scale while Quartz patterns tile in the page's own
+    // points: without the session the pattern cells grew by the output scale on paper.
+    GraphicsPort port(longRect{0, 100, 0, 100});
+    port.SetPortMagnification(3);
+    viewer->ProvideCGContextToSubSystemsForScreenDrawing(&port);
+    EXPECT_EQ(port.GetPortMagnificationForQuartzPatterns(), 3);
+    PMPrintSession session = nullptr;
+    ASSERT_EQ(PMCreateSession(&session), noErr);
+    viewer->SetPrintSessionForDrawing(session);
+    viewer->ProvideCGContextToSubSystemsForScreenDrawing(&port);
+    EXPECT_EQ(port.GetPortMagnificationForQuartzPatterns(), 1);
+    viewer->SetPrintSessionForDrawing(nullptr);
+    viewer->ProvideCGContextToSubSystemsForScreenDrawing(nullptr);
+    PMRelease(session);
 }
 
 TEST_F(ScreenDrawingLoopTest, ADelayedRequestOfTheOnlyChartIsHandedOnAndCleared)
