@@ -283,8 +283,9 @@ PicHandle CreateUnlockedPictBitImageFromPDF(OpenCPicParams* parameters, char** p
 void GraphicsPort::DrawUnlockedPDFInGraphicsPort(char** pdf, const Rect* r) {
     if (!pdf || !*pdf || !r) return;
     if (!quartzContext) {
-        // The port current now is the target (making a world may change what is current).
-        CGrafPtr target = printSession ? printGraphicsPort : GetQDCurrentPort();
+        // The port current now is the target (making a world may change what is current);
+        // a print without a printing port of its own draws there too.
+        CGrafPtr target = printSession && printGraphicsPort ? printGraphicsPort : GetQDCurrentPort();
         HLock(pdf);
         GWorldPtr world = RenderFirstPage(pdf, r);
         HUnlock(pdf);

@@ -46,6 +46,21 @@ TEST(PortPDF, PageDrawsUprightInBothModesAndWhiteStaysOutInQuickDraw) {
     DisposeHandle(pdf);
 }
 
+// A print that hands the port its session but no printing port of its own still gets the
+// page in the port current now, as the screen does.
+TEST(PortPDF, APrintWithoutAPrintingPortDrawsIntoTheCurrentPort) {
+    Handle pdf = PictureAndPDFTestsMakePDF();
+    PortDrawing d(100, 100, false);
+    d.port->ProvideTheGraphicsPortWithGreekSubSuperscriptPropertiesAndPrintingStuff(0.7, 0.7, 0.3, 0.3, "Symbol", nullptr,
+                                                                                     (OpaquePMPrintSession*)d.port);
+    d.MakeCurrent();
+    Rect dest{0, 0, 100, 100};
+    d.port->DrawUnlockedPDFInGraphicsPort(pdf, &dest);
+    EXPECT_GT(d.Colour(40, 30).red, 60000);
+    EXPECT_LT(d.Colour(40, 30).green, 5000);
+    DisposeHandle(pdf);
+}
+
 // Data that is no PDF document draws nothing and says so.
 TEST(PortPDF, LoadIntoPictAnswersZeroWithoutADocument) {
     PortDrawing d(50, 50, false);
