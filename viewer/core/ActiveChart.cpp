@@ -84,6 +84,8 @@ TheViewersSwapSpaceClass* ViewerDrawingLoop::MakeAndListANewChart(BXVirtualDataB
 void ViewerDrawingLoop::CreateNewChartUsingAcivePipelineAndNewChartAttributes()
 {
     editing.paneLayoutRequest = 1;
+    // The new chart's pane goes to the page's best free place, not over the charts there.
+    well.placeAtBestLocation = 1;
     if (!pages.chartList && !MakeTheChartListForTheLoadedChart()) return;
     ShuffleOutCurrentChartToChartList(pages.activeChart);
     char title[ApplicationCommands::kNewUserNameSize];
@@ -105,6 +107,7 @@ void ViewerDrawingLoop::CreateNewChartUsingAcivePipelineAndNewChartAttributes()
 void ViewerDocumentFiles::CreateNewChartUsingNewPipelineAndNewChartAttributes(BXVirtualDataBase* view)
 {
     editing.paneLayoutRequest = 1;
+    well.placeAtBestLocation = 1;
     if (!pages.chartList && !MakeTheChartListForTheLoadedChart()) return;
     ShuffleOutCurrentChartToChartList(pages.activeChart);
     ForgetTheTitleOfferedForTheNewChartsView();

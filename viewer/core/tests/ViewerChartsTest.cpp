@@ -8,6 +8,7 @@
 #include "foundation/collections/PointerList.h"
 #include "model/view/DataView.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
 
@@ -55,6 +56,27 @@ TEST_F(ViewerChartsTest, ANewChartOverAGivenView)
     EXPECT_EQ(viewer->pages.activeChart, 2);
     viewer->ChangeToThisChartAsActiveChart(1);
     EXPECT_EQ(viewer->chart.dataView, view);
+}
+
+// A chart added beside a placed one (the gallery's Add New Chart) goes to a free place of
+// the page, not 10 pixels down and right of the first, over its axes and points.
+TEST_F(ViewerChartsTest, ANewChartsPaneGoesWhereThePageIsFree)
+{
+    auto overlap = [](const longRect& a, const longRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    viewer->chart.chartType = bxBinaryScatterID;
+    longRect well{};
+    viewer->GetImageWellRect(well);
+    const longRect first = viewer->chart.frame;
+    ASSERT_NE(first.left, -1);
+    viewer->CreateNewChartUsingAcivePipelineAndNewChartAttributes();
+    ASSERT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), 2) << ReadLog();
+    viewer->chart.chartType = bxBinaryScatterID;
+    viewer->GetImageWellRect(well);
+    const longRect second = viewer->chart.frame;
+    ASSERT_NE(second.left, -1);
+    EXPECT_FALSE(overlap(first, second)) << second.left << "," << second.top;
 }
 
 TEST_F(ViewerChartsTest, PagesKeepTheirChartsThroughSwitchesAndAreFreedOnClosing)
