@@ -99,6 +99,27 @@ TEST_F(TableMenusTest, TheMenusFollowWhatIsSelected)
     EXPECT_EQ(Enabled(1255, kSetItems), "");
 }
 
+// The out-of-range items say what each does: none of them replaces a value by a range,
+// and two only move the view to the next or previous row holding such a value.
+TEST_F(TableMenusTest, TheOutOfRangeItemsNameWhatTheyDo)
+{
+    OpenMixed();
+    MenuRef menu = GetMenuHandle(190);
+    ASSERT_NE(menu, nullptr);
+    const std::map<MenuCommand, std::string> expected = {{'mAun', "Mark as Undefined"},
+                                                         {'sOff', "Set Data Links Off"},
+                                                         {'MaOl', "Set Data Links by Range"},
+                                                         {'RorN', "Go to Next Out-of-Range Row"},
+                                                         {'RorP', "Go to Previous Out-of-Range Row"}};
+    ASSERT_EQ(CountMenuItems(menu), 5);
+    for (MenuItemIndex item = 1; item <= 5; ++item) {
+        MenuCommand command = 0;
+        GetMenuItemCommandID(menu, item, &command);
+        ASSERT_TRUE(expected.count(command)) << item;
+        EXPECT_EQ(std::string(GetMenuItemTextUTF8(menu, item)), expected.at(command));
+    }
+}
+
 TEST_F(TableMenusTest, FittingTakesWholeColumnsAndRows)
 {
     static const std::vector<std::string> names = [] {
