@@ -264,9 +264,10 @@ int BXTableWindow::ActionOnColumnsSelectedAndOutOfRange(int action)
             }
         }
         if (foundRow < 0) return 0;
+        // The scrolls count rows and columns from 1.
         if (foundVariable < anchorVariable || foundVariable > lastVisibleVariable)
-            ScrollTableViewToThisVariableAtBeginning(foundVariable);
-        ScrollTableViewToThisObjectAtTop(foundRow);
+            ScrollTableViewToThisVariableAtBeginning(foundVariable + 1);
+        ScrollTableViewToThisObjectAtTop(foundRow + 1);
         return 1;
     }
     if (action < 1 || action > 3) return 0;

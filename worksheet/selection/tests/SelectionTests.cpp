@@ -322,4 +322,38 @@ TEST_F(SelectionTest, OutOfRangeValuesAreFoundAndChangedOnlyWhenConfirmed)
     EXPECT_EQ(window->AreThereAnyColumnsWithSelectionAndActualOutOfRange(), 0);
 }
 
+// Next and previous bring the row holding the value to the top and its column into view:
+// the row and column found are counted from 0, the scrolls from 1.
+TEST_F(SelectionTest, NextAndPreviousOutOfRangeShowTheRowAndColumnFound)
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (int v = 0; v < 40; ++v) n.push_back("v" + std::to_string(v));
+        return n;
+    }();
+    std::vector<viewtest::Column> columns;
+    for (const std::string& name : names) columns.push_back({name.c_str(), kMenuNumber});
+    Open(columns, 200, 0);
+    BXVirtualDataBase* view = window->GetVirtualDataBase();
+    for (long v : {0L, 30L}) {
+        for (long r = 0; r < 200; ++r) view->SetValue(r, v, 1.0);
+        VariableDescription* d = view->GetVariableDescriptionForTableWindow(v);
+        ASSERT_NE(d, nullptr);
+        d->SetRangeControlState(1);
+        d->SetRangeControlValues(0.0, 2.0);
+    }
+    view->SetValue(120L, 30L, 5.0);
+    view->SetValue(10L, 30L, -5.0);
+    window->SetVariableRangeCellSelection(1, 40, 0);
+    ASSERT_LT(window->lastVisibleObject, 120);
+    ASSERT_LT(window->lastVisibleVariable, 30);
+
+    EXPECT_EQ(window->ActionOnColumnsSelectedAndOutOfRange(4), 1);
+    EXPECT_EQ(window->anchorObject, 120);
+    EXPECT_EQ(window->anchorVariable, 30);
+
+    EXPECT_EQ(window->ActionOnColumnsSelectedAndOutOfRange(5), 1);
+    EXPECT_EQ(window->anchorObject, 10);
+}
+
 } // namespace
