@@ -11,6 +11,7 @@
 #include "model/clipboard/InternalClipboard.h"
 #include "model/view/DataView.h"
 #include "model/view/tests/ViewFixtures.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
@@ -187,6 +188,15 @@ protected:
         window = MakeWindowOverASheet<RecordingTableWindow>(std::move(columns), rows, status);
         return window;
     }
+    // `count` number columns named <prefix>0, <prefix>1, ...
+    RecordingTableWindow* OpenNumberColumns(const char* prefix, int count, int rows, int status = 0)
+    {
+        columnNames.clear();
+        for (int j = 0; j < count; ++j) columnNames.push_back(prefix + std::to_string(j));
+        std::vector<viewtest::Column> columns;
+        for (const std::string& name : columnNames) columns.push_back({name.c_str(), kMenuNumber});
+        return Open(std::move(columns), rows, status);
+    }
     BXVirtualDataBase* View() { return window->GetVirtualDataBase(); }
     InternalClipboard* Undo() { return app->GetUndoClipboard(); }
     // The kind of the undo object the application keeps; kUndoNothing when none is kept.
@@ -209,6 +219,7 @@ protected:
         ASSERT_TRUE(userRegistered);
     }
     RecordingTableWindow* window = nullptr;
+    std::vector<std::string> columnNames;
     MessageUser user;
     BXVirtualDataBase* userView = nullptr;
     bool userRegistered = false;

@@ -326,14 +326,7 @@ TEST_F(SelectionTest, OutOfRangeValuesAreFoundAndChangedOnlyWhenConfirmed)
 // the row and column found are counted from 0, the scrolls from 1.
 TEST_F(SelectionTest, NextAndPreviousOutOfRangeShowTheRowAndColumnFound)
 {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> n;
-        for (int v = 0; v < 40; ++v) n.push_back("v" + std::to_string(v));
-        return n;
-    }();
-    std::vector<viewtest::Column> columns;
-    for (const std::string& name : names) columns.push_back({name.c_str(), kMenuNumber});
-    Open(columns, 200, 0);
+    OpenNumberColumns("v", 40, 200);
     BXVirtualDataBase* view = window->GetVirtualDataBase();
     for (long v : {0L, 30L}) {
         for (long r = 0; r < 200; ++r) view->SetValue(r, v, 1.0);

@@ -122,14 +122,7 @@ TEST_F(TableMenusTest, TheOutOfRangeItemsNameWhatTheyDo)
 
 TEST_F(TableMenusTest, FittingTakesWholeColumnsAndRows)
 {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> made;
-        for (int j = 0; j < 20; ++j) made.push_back("C" + std::to_string(j));
-        return made;
-    }();
-    std::vector<viewtest::Column> columns;
-    for (const std::string& name : names) columns.push_back({name.c_str(), kMenuNumber});
-    Open(columns, 100, 0);
+    OpenNumberColumns("C", 20, 100);
     MoveWindow(window->GetWindowPtr(), 0, 40, false);
     for (int j = 0; j < 20; ++j) window->columnWidths[j] = 75;
     window->objectNameColumnWidth = 104;   // with the placard column's 131
