@@ -169,6 +169,9 @@ void ViewerEditCommands::DoViewerDuplicateObjects()
 {
     if (!HasObjects(pages.objects)) return;
     DuplicateAllSelectedOtherObjects();
+    // The copies are the selection now: the frame goes around them, not the originals
+    // left behind, or a press there would resize the copies.
+    StoreTheEncapsulatingFrame();
     InvalidateDrawingArea();
 }
 

@@ -126,6 +126,10 @@ public:
     int UnSelectAllSelectionsIfRequired(SelectionClass* selection, int shift, int option, int command);
     void ModifySelectionsAccordingToHitStructure(SelectionClass* selection, int, int, int);
     void EnsureAllGroupsAreJointlySelectedAndLocksAreJoint(SelectionClass* selection);
+    // The stored frame around the selection, from the snapshot: around all selections when
+    // at least two exist, none otherwise. Without a snapshot one is taken of the page.
+    void StoreTheEncapsulatingFrame(SelectionClass* selection);
+    void StoreTheEncapsulatingFrame();
     void SelectAll(SelectionClass* selection);
     // The basin chart's not-used global plot objects offered a click; the number of changes.
     int ToggleSelectionOfRelevantNOTUSEDGlobalPlotObjects(Point* click, int shift);

@@ -66,14 +66,6 @@ std::unique_ptr<SelectionClass> SnapshotOfThePage(ViewerPointer* v)
     return s;
 }
 
-// The stored group frame: around all selections when at least two exist, none otherwise.
-void StoreTheGroupFrame(ViewerPointer* v, SelectionClass* s)
-{
-    v->EnsureAllGroupsAreJointlySelectedAndLocksAreJoint(s);
-    s->BuildRectEncapsulatingAllSelections(0, 0);
-    v->window.encapsulatingFrame = v->CountExistingSelections(s) > 1 ? s->encapsulatingRect : Rect{-1, -1, -1, -1};
-}
-
 } // namespace
 
 int ViewerPointer::HandleOtherObjectAndLiveDiaClicked(Point local, Point global, int shift, int option,
@@ -175,7 +167,7 @@ int ViewerPointer::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, Point, in
         // The frame's handles and edges win over the objects below them.
         s->BuildHitOverview(x, y, -3);
     }
-    StoreTheGroupFrame(this, s.get());
+    StoreTheEncapsulatingFrame(s.get());
 
     if (s->BuildRectVector(-oh, -ov) && s->rectCount > 0) {
         longRect wellRect{};
@@ -241,7 +233,7 @@ int ViewerPointer::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, Point, in
         if (tracked && remap) {
             // The stored frame follows the set it surrounds.
             auto after = SnapshotOfThePage(this);
-            if (after->IsUsable()) StoreTheGroupFrame(this, after.get());
+            if (after->IsUsable()) StoreTheEncapsulatingFrame(after.get());
         }
     }
     if (unselected) InvalidateDrawingArea();
@@ -259,7 +251,7 @@ int ViewerPointer::DidSelectOrDeselectOrMoveOrResizeOccur(Point local, Point, in
         if (TrackMarqueePassive(local, &area)) {
             TryToMakeSelectionsFromRect(&area);
             auto after = SnapshotOfThePage(this);
-            if (after->IsUsable()) StoreTheGroupFrame(this, after.get());
+            if (after->IsUsable()) StoreTheEncapsulatingFrame(after.get());
         }
         result = 1;
     }

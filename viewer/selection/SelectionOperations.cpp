@@ -70,6 +70,21 @@ int ViewerEditCommands::CountExistingSelections(SelectionClass* s)
     return n;
 }
 
+void ViewerEditCommands::StoreTheEncapsulatingFrame(SelectionClass* s)
+{
+    EnsureAllGroupsAreJointlySelectedAndLocksAreJoint(s);
+    s->BuildRectEncapsulatingAllSelections(0, 0);
+    window.encapsulatingFrame = CountExistingSelections(s) > 1 ? s->encapsulatingRect : Rect{-1, -1, -1, -1};
+}
+
+void ViewerEditCommands::StoreTheEncapsulatingFrame()
+{
+    SelectionClass s;
+    s.SetStack(CreatePlotableObjectStack());
+    s.BuildZorderList();
+    StoreTheEncapsulatingFrame(&s);
+}
+
 int ViewerEditCommands::UnSelectAllSelectionsIfRequired(SelectionClass* s, int shift, int option, int command)
 {
     if (shift || option) return 0;

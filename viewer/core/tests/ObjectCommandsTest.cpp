@@ -95,6 +95,31 @@ TEST_F(ObjectCommands, OrderCommands)
     EXPECT_EQ(Order(), "bcead");
 }
 
+// The frame drawn around a multiple selection follows the selection to the copies: left
+// around the originals it would draw there and take a press there as a resize of the copies.
+TEST_F(ObjectCommands, DuplicationMovesTheSelectionFrameToTheCopies)
+{
+    Add(2, 1, 1);
+    BXOtherPlotObjects* b = Add(6, 1, 2);
+    longRect other{30, 80, 40, 90};
+    b->SetFrame(&other);
+    viewer->StoreTheEncapsulatingFrame();
+    const Rect before = viewer->window.encapsulatingFrame;
+    ASSERT_GT(before.right, before.left);
+    viewer->DoViewerDuplicateObjects();
+    const Rect after = viewer->window.encapsulatingFrame;
+    EXPECT_EQ(after.left, before.left + 12);
+    EXPECT_EQ(after.top, before.top + 12);
+    EXPECT_EQ(after.right, before.right + 12);
+    EXPECT_EQ(after.bottom, before.bottom + 12);
+
+    EmptyThePage(viewer);
+    Add(2, 1, 1);
+    viewer->window.encapsulatingFrame = Rect{0, 0, 100, 100};
+    viewer->DoViewerDuplicateObjects();
+    EXPECT_EQ(viewer->window.encapsulatingFrame.right, -1) << "one copy selected: no frame";
+}
+
 TEST_F(ObjectCommands, DuplicationAndDeletion)
 {
     BXOtherPlotObjects* a = Add(2, 1, 1);
