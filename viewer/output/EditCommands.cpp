@@ -128,6 +128,8 @@ void ViewerEditCommands::DoClearCommand()
     DeleteSelectedOtherObjects();
     SetNewUndoSetFlag(0);
     if (chart.chartType == bxNOTUSEDScatterID) DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects();
+    // The frame around the selection goes with the objects it was drawn around.
+    StoreTheEncapsulatingFrame();
     InvalidateDrawingArea();
 }
 

@@ -184,7 +184,11 @@ TEST_F(EditCommandsTest, ClearThenUndoThenUndoAgain)
     BXOtherPlotObjects* kept = Add(kRectangle, longRect{10, 60, 10, 90});
     BXOtherPlotObjects* a = Add(kRectangle, longRect{80, 120, 10, 90}, 1);
     BXOtherPlotObjects* b = Add(kTextLine, longRect{140, 160, 10, 190}, 1);
+    viewer->StoreTheEncapsulatingFrame();
+    ASSERT_GT(viewer->window.encapsulatingFrame.right, viewer->window.encapsulatingFrame.left);
     viewer->DoClearCommand();
+    EXPECT_EQ(viewer->window.encapsulatingFrame.right, -1)
+        << "no frame left where the cleared objects were, to be drawn or to catch a press";
     EXPECT_TRUE(a->IsObjectSetAsUndoableDeleted());
     EXPECT_TRUE(b->IsObjectSetAsUndoableDeleted());
     EXPECT_FALSE(kept->IsObjectSetAsUndoableDeleted());
