@@ -449,6 +449,9 @@ void ViewerEditCommands::DoUndoCommand()
     if (!chart.dataView) return;
     if (tool == 3 || tool == 4) {
         ExecuteTheOtherObjectsUndoStack();
+        // What was undone may have moved, removed or brought back selected objects: the
+        // frame around the selection follows them.
+        StoreTheEncapsulatingFrame();
         InvalidateDrawingArea();
         return;
     }

@@ -231,7 +231,9 @@ TEST_F(EditCommandsTest, PastedAndDuplicatedObjectsComeOffThePageWithUndo)
     ASSERT_EQ(viewer->pages.objects->Howmany(), 5);
     BXOtherPlotObjects* duplicate = PageObject(3);
     EXPECT_EQ(duplicate->ReportsChanges(), 1);
+    ASSERT_GT(viewer->window.encapsulatingFrame.right, viewer->window.encapsulatingFrame.left);
     viewer->DoUndoCommand();
+    EXPECT_EQ(viewer->window.encapsulatingFrame.right, -1) << "the frame went with the copies";
     EXPECT_TRUE(duplicate->IsObjectSetAsUndoableDeleted());
     EXPECT_TRUE(PageObject(4)->IsObjectSetAsUndoableDeleted());
     EXPECT_FALSE(a->IsObjectSetAsUndoableDeleted()) << "only the last set is undone";
