@@ -157,6 +157,7 @@ GraphicsPort::GraphicsPort(GraphicsPort* source) {
     fixedAlpha = source->fixedAlpha;
     printGraphicsPort = source->printGraphicsPort;
     printSession = source->printSession;
+    patternBaseUnitsPerPixel = source->patternBaseUnitsPerPixel;
     subscriptSize = source->subscriptSize;
     superscriptSize = source->superscriptSize;
     subscriptOffset = source->subscriptOffset;
@@ -473,7 +474,12 @@ void GraphicsPort::GetCurrentIntegerDeviceCoordinates(int* h, int* v) {
 
 void GraphicsPort::SetPortMagnification(double m) { magnification = m; }
 double GraphicsPort::GetPortMagnification() { return magnification; }
-double GraphicsPort::GetPortMagnificationForQuartzPatterns() { return printSession ? 1.0 : magnification; }
+void GraphicsPort::SetPortBaseUnitsPerPixelForQuartzPatterns(double units) {
+    patternBaseUnitsPerPixel = units > 0 && std::isfinite(units) ? units : 1.0;
+}
+double GraphicsPort::GetPortMagnificationForQuartzPatterns() {
+    return printSession ? 1.0 : magnification * patternBaseUnitsPerPixel;
+}
 
 longRect* GraphicsPort::GetGraphicsPortlongRect() { return &portRect; }
 

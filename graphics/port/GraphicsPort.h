@@ -144,6 +144,10 @@ public:
     // ---- magnification
     void SetPortMagnification(double magnification);
     double GetPortMagnification();
+    // Quartz lays pattern cells out in the context's base space, not in the port's pixels:
+    // a PDF export scales its pixels into points, and says by how much here (1 on the
+    // screen and for images, where base space is the pixels).
+    void SetPortBaseUnitsPerPixelForQuartzPatterns(double units);
     double GetPortMagnificationForQuartzPatterns();
 
     // ---- dimensions
@@ -775,6 +779,7 @@ private:
     int reversedX = 0, reversedY = 0;
     int32_t deviceOffsetX = 0, deviceOffsetY = 0;
     double magnification = 1.0;
+    double patternBaseUnitsPerPixel = 1.0;
     longRect axisClipRect = {};
     double axisClipWorld[4] = {0, 0, 0, 0};
 

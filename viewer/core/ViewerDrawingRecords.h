@@ -115,6 +115,7 @@ struct DrawingState {
     BXOtherPlotObjects* objectBeingDrawn = nullptr;
     CGContextRef screenContext = nullptr;
     longRect portBounds{};
+    double contextPointsPerPixel = 1.0;    // output context units per page-port pixel (PDF points)
     int32_t globalOffset[2] = {};          // x, y
     int32_t savedGlobalOffset[2] = {};
     int32_t chartsLayer = 1;

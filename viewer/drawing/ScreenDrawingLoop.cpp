@@ -487,10 +487,12 @@ void ViewerDrawingLoop::ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPor
     ApplicationCloseDown* app = TheApplicationCloseDown();
     // Not the window's own port: the procedure that built this one deletes it.
     drawing.handedPort = port;
-    if (port)
+    if (port) {
         port->ProvideTheGraphicsPortWithGreekSubSuperscriptPropertiesAndPrintingStuff(
             window.subscripts[0], window.subscripts[1], window.subscripts[2], window.subscripts[3], "Symbol", nullptr,
             printSession);
+        port->SetPortBaseUnitsPerPixelForQuartzPatterns(drawing.contextPointsPerPixel);
+    }
     if (app) app->ProvideThePortForUnicodeSymbolDrawings(port);
     if (ShouldWeUseQuartzForGraphics() && drawing.screenContext) {
         if (port) {

@@ -102,8 +102,10 @@ void ViewerInteraction::DrawTheAreaIntoQuartzContext(CGContextRef context, const
     if (antialiasStep && ShouldWeSwitchOffAntiAliasingForQuartz()) CGContextSetShouldAntialias(context, false);
     CGContextRef wasContext = drawing.screenContext;
     const longRect wasBounds = drawing.portBounds;
+    const double wasPointsPerPixel = drawing.contextPointsPerPixel;
     drawing.screenContext = context;
     drawing.portBounds = area;
+    drawing.contextPointsPerPixel = pointsPerPixel;
     const int32_t wasRendering = drawing.renderingOutput;
     drawing.renderingOutput = outputFlag ? 1 : 0;
     if (copyCommand) DispatchCopyCommandMakePict();
@@ -111,6 +113,7 @@ void ViewerInteraction::DrawTheAreaIntoQuartzContext(CGContextRef context, const
     drawing.renderingOutput = wasRendering;
     drawing.screenContext = wasContext;
     drawing.portBounds = wasBounds;
+    drawing.contextPointsPerPixel = wasPointsPerPixel;
     CGContextRestoreGState(context);
 }
 

@@ -249,6 +249,18 @@ TEST(GraphicsPortQuartz, PatternMagnificationStaysOneWhilePrinting) {
     GraphicsPort port(Box(0, 0, 10, 10));
     port.SetPortMagnification(3);
     EXPECT_EQ(port.GetPortMagnificationForQuartzPatterns(), 3);
+    // A PDF export of 300 dpi pixels: its cells are laid out in points, 3 x 72 / 300 of them
+    // per pixel of the pattern; a copy draws into the same context. No scale or a bad one
+    // leaves the pixels.
+    port.SetPortBaseUnitsPerPixelForQuartzPatterns(72.0 / 300.0);
+    EXPECT_DOUBLE_EQ(port.GetPortMagnificationForQuartzPatterns(), 3 * 72.0 / 300.0);
+    GraphicsPort copy(&port);
+    EXPECT_DOUBLE_EQ(copy.GetPortMagnificationForQuartzPatterns(), 3 * 72.0 / 300.0);
+    for (double bad : {0.0, -1.0, std::nan("")}) {
+        port.SetPortBaseUnitsPerPixelForQuartzPatterns(bad);
+        EXPECT_EQ(port.GetPortMagnificationForQuartzPatterns(), 3) << bad;
+    }
+    port.SetPortBaseUnitsPerPixelForQuartzPatterns(72.0 / 300.0);
     port.ProvideTheGraphicsPortWithGreekSubSuperscriptPropertiesAndPrintingStuff(80, 80, 50, 60, "Symbol", nullptr,
                                                                                  (OpaquePMPrintSession*)&port);
     EXPECT_EQ(port.GetPortMagnificationForQuartzPatterns(), 1);

@@ -198,12 +198,20 @@ TEST_F(ScreenDrawingLoopTest, APrintHandsItsSessionToTheChartPortSoPatternsKeepT
     port.SetPortMagnification(3);
     viewer->ProvideCGContextToSubSystemsForScreenDrawing(&port);
     EXPECT_EQ(port.GetPortMagnificationForQuartzPatterns(), 3);
+    // A PDF export or copy has no session: its context takes the page port's 300 dpi pixels
+    // in points, and the cells are laid out in those points.
+    viewer->drawing.contextPointsPerPixel = 72.0 / 300.0;
+    viewer->ProvideCGContextToSubSystemsForScreenDrawing(&port);
+    EXPECT_DOUBLE_EQ(port.GetPortMagnificationForQuartzPatterns(), 3 * 72.0 / 300.0);
     PMPrintSession session = nullptr;
     ASSERT_EQ(PMCreateSession(&session), noErr);
     viewer->SetPrintSessionForDrawing(session);
     viewer->ProvideCGContextToSubSystemsForScreenDrawing(&port);
     EXPECT_EQ(port.GetPortMagnificationForQuartzPatterns(), 1);
     viewer->SetPrintSessionForDrawing(nullptr);
+    viewer->drawing.contextPointsPerPixel = 1.0;
+    viewer->ProvideCGContextToSubSystemsForScreenDrawing(&port);
+    EXPECT_EQ(port.GetPortMagnificationForQuartzPatterns(), 3) << "the screen again";
     viewer->ProvideCGContextToSubSystemsForScreenDrawing(nullptr);
     PMRelease(session);
 }
