@@ -454,9 +454,11 @@ void UpdateOtherWindow(WindowRef window)
         handled = SendEventToEventTarget(event, GetWindowEventTarget(window));
         ReleaseEvent(event);
     }
-    if (handled != noErr && IsValidWindowPtr(window) && TheOtherWindowUpdateProc()) TheOtherWindowUpdateProc()(window);
-    if (handled != noErr && IsValidWindowPtr(window) && WindowHasPendingUpdate(window)) {
-        // Nobody draws it now: empty the update region so the loop does not spin on it.
+    if (handled == noErr || !IsValidWindowPtr(window)) return;
+    if (OtherWindowUpdateProc draw = TheOtherWindowUpdateProc()) draw(window);
+    // What nobody drew (or a window gone meanwhile): the region is emptied so the loop does
+    // not spin on it.
+    if (IsValidWindowPtr(window) && WindowHasPendingUpdate(window)) {
         BeginUpdate(window);
         EndUpdate(window);
     }
