@@ -713,6 +713,9 @@ int32_t MenuRendererPopUp(MenuRef menu, int16_t top, int16_t left, int16_t popUp
     uint64_t before = gUpdates;
     SyncMenu(*view, path);
     gUpdates = before;  // a pop-up's widgets are its own, not the bar's
+    // A menu of the bar that is off shows it on its title and cannot be opened; a menu popped
+    // up by a button has no title, so it shows every item off, as a submenu does.
+    if (!ItemEnabled(menu, 0)) gtk_widget_set_sensitive(view->gtkMenu, FALSE);
     run.view = view.get();
     ConnectPopUp(*view, &run);
     GtkWidget* gtkMenu = view->gtkMenu;

@@ -314,6 +314,7 @@ TEST_F(MenuBarDisplayTest, APopUpMenuGivesTheScriptedChoiceWithoutShowing)
 struct PopUpAction {
     int kind;  // 0 choose item 2, 1 Escape, 2 the grab lost, 3 the grab passed to the menu's own window, then item 2
     bool acted = false;
+    bool itemShownOn = false;  // item 2 as the user sees it
 };
 
 gboolean ActOnPopUp(gpointer data)
@@ -322,6 +323,9 @@ gboolean ActOnPopUp(gpointer data)
     GtkWidget* menu = ShownPopUpMenu();
     if (!menu) return G_SOURCE_CONTINUE;
     action->acted = true;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(menu));
+    action->itemShownOn = gtk_widget_is_sensitive(static_cast<GtkWidget*>(g_list_nth_data(children, 1)));
+    g_list_free(children);
     if (action->kind == 0) {
         GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
         auto* item = static_cast<GtkWidget*>(g_list_nth_data(items, 1));
@@ -349,7 +353,7 @@ gboolean ActOnPopUp(gpointer data)
     return G_SOURCE_REMOVE;
 }
 
-TEST_F(MenuBarRealInputTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrab)
+TEST_F(MenuBarRealInputTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrabAndShowsItsItemsOffWhenItIsOff)
 {
     MenuRef m = Make(3070, "Sides", "Left;Right;(Top;Bottom");
     EnableModalScripting(false);
@@ -374,7 +378,23 @@ TEST_F(MenuBarRealInputTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrab)
         }
         EXPECT_TRUE(action.acted);
         EXPECT_EQ(result, c.result);
+        EXPECT_TRUE(action.itemShownOn);
     }
+    // A button's menu that is off as a whole shows its items off, and gives no choice.
+    DisableMenuItem(m, 0);
+    PopUpAction action{0};
+    int32_t result = -1;
+    for (int attempt = 0; attempt < 200 && !action.acted; ++attempt) {
+        guint source = g_timeout_add(50, ActOnPopUp, &action);
+        result = PopUpMenuSelect(m, 300, 300, 1);
+        if (!action.acted) {
+            g_source_remove(source);
+            PumpFor(50);
+        }
+    }
+    EXPECT_TRUE(action.acted);
+    EXPECT_FALSE(action.itemShownOn);
+    EXPECT_EQ(result, 0);
     EnableModalScripting(true);
     DisposeMenu(m);
 }
