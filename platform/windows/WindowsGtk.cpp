@@ -787,6 +787,19 @@ void GtkDetachChild(OpaqueWindowPtr* w)
     w->host = nullptr;
 }
 
+namespace {
+
+// A bar that is active (a menu of it open, or reached by the keyboard) deactivates itself
+// when it is destroyed, and then sets the mnemonics of its toplevel; destroyed with its
+// window or on its own, it is by then out of the window, and the toolkit takes the box or
+// the bar itself for a window. Deactivated first, it finds its window.
+void DeactivateTheMenuBar(OpaqueWindowPtr* w)
+{
+    if (w->menuBar && GTK_IS_MENU_SHELL(w->menuBar)) gtk_menu_shell_deactivate(GTK_MENU_SHELL(w->menuBar));
+}
+
+}  // namespace
+
 void GtkDestroy(OpaqueWindowPtr* w)
 {
     if (gTracking == w) EndMouseTracking();
@@ -803,6 +816,7 @@ void GtkDestroy(OpaqueWindowPtr* w)
     w->destroyingByUs = true;
     g_signal_handlers_disconnect_by_data(w->gtkWindow, w);
     if (w->canvas) g_signal_handlers_disconnect_by_data(w->canvas, w);
+    DeactivateTheMenuBar(w);
     gtk_widget_destroy(w->gtkWindow);
     w->gtkWindow = nullptr;
     w->overlay = nullptr;
@@ -1110,6 +1124,7 @@ void SetWindowMenuBarWidget(WindowRef window, GtkWidget* bar)
     OpaqueWindowPtr* w = Live(window);
     if (!w || !w->gtkWindow || !w->overlay) return;
     if (w->menuBar) {
+        DeactivateTheMenuBar(w);
         gtk_widget_destroy(w->menuBar);
         w->menuBar = nullptr;
         w->menuBarHeight = 0;

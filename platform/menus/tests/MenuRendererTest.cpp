@@ -301,6 +301,47 @@ TEST_F(MenuBarDisplayTest, AWindowsMenuBarDeliversTheChosenItemAsMenuIDAndItem)
     EXPECT_TRUE(IsWindowVisible(host));
 }
 
+void CountLogged(const gchar*, GLogLevelFlags, const gchar*, gpointer count)
+{
+    ++*static_cast<int*>(count);
+}
+
+// A window closed while a menu of its bar is open (a timer or an activation closes it while
+// the user holds the menu), and a bar replaced while active: the toolkit must not be handed
+// something else as the bar's window.
+TEST_F(MenuBarDisplayTest, AWindowOrABarDestroyedWhileTheBarIsActiveWarnsOfNothing)
+{
+    int logged = 0;
+    const guint gtkHandler = g_log_set_handler("Gtk", G_LOG_LEVEL_CRITICAL, CountLogged, &logged);
+    const guint objectHandler =
+        g_log_set_handler("GLib-GObject", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL), CountLogged, &logged);
+    MenuRef file = Make(128, "File", "New/N;Quit/Q");
+    InsertMenu(file, 0);
+    for (const bool wholeWindow : {false, true}) {
+        SCOPED_TRACE(wholeWindow ? "the window destroyed" : "the bar replaced");
+        Rect bounds{200, 100, 400, 500};
+        WindowRef w = nullptr;
+        ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &w), noErr);
+        ShowWindow(w);
+        DrawMenuBar();
+        GtkWidget* bar = GetWindowMenuBarWidget(w);
+        ASSERT_NE(bar, nullptr);
+        gtk_menu_shell_select_item(GTK_MENU_SHELL(bar), Child(bar, 0));
+        PumpFor(50);
+        if (wholeWindow) {
+            DisposeWindow(w);
+        } else {
+            SetWindowMenuBarWidget(w, gtk_menu_bar_new());
+            DisposeWindow(w);
+        }
+        PumpFor(50);
+    }
+    g_log_remove_handler("Gtk", gtkHandler);
+    g_log_remove_handler("GLib-GObject", objectHandler);
+    EXPECT_EQ(logged, 0);
+    DisposeMenu(file);
+}
+
 TEST_F(MenuBarDisplayTest, APopUpMenuGivesTheScriptedChoiceWithoutShowing)
 {
     MenuRef m = Make(3068, "Kinds", "Line;Bar;Pie");
