@@ -224,12 +224,18 @@ int BXPrimaryVirtualDataItemList::UnRegistrerUser(BaseWindow* user)
         SendCharMessage("Wrong windowtype");
         return 0;
     }
+    // The user leaves the Windows menu whatever becomes of its sources' lists: it is going
+    // away, and an entry left behind would be read at the next adjustment of the menus. A
+    // user whose sources are all gone (a quit without saving removes them first) still
+    // reports the failure.
     if (!items) {
         SendCharMessage("@ ui89kk");
+        RemoveWindowFromWindowMenu(user);
         return 0;
     }
     if (items->Howmany() == 0) {
         SendCharMessage("@ PS ii67k");
+        RemoveWindowFromWindowMenu(user);
         return 0;
     }
     for (long i = 0; i < GetNumberOfRegistrants(); ++i) {
@@ -238,6 +244,7 @@ int BXPrimaryVirtualDataItemList::UnRegistrerUser(BaseWindow* user)
         while (item->IsUserPresent(user)) {
             if (!item->RemoveUser(user)) {
                 SendCharMessage("Could not remove user");
+                RemoveWindowFromWindowMenu(user);
                 return 0;
             }
         }

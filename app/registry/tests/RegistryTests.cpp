@@ -313,6 +313,36 @@ TEST_F(RegistryTest, AQuitWithoutSavingRemovesTheSourceAndLeavesItsUsers)
     EXPECT_EQ(registry->RemoveWindowFromWindowMenu(onA), 1);
 }
 
+// A user whose sources went before it (a quit without saving, a source closed by force)
+// still leaves the Windows menu when it goes: the entry left behind pointed at a deleted
+// window, which the next adjustment of the menus read.
+TEST_F(RegistryTest, AUserLeftWithoutSourcesLeavesTheWindowsMenuWhenItUnregisters)
+{
+    RegisteredWindow* a = Sheet("A.qws");
+    RegisteredWindow* onA = User(1, "On A", {a});
+    RegisteredWindow* b = Sheet("B.qws");
+    RegisteredWindow* onB = User(1, "On B", {b});
+    app->SetQuitWithoutSaveInProgress(1);
+    delete onA->view;
+    onA->view = nullptr;
+    delete onB->view;
+    onB->view = nullptr;
+    delete a;
+    EXPECT_EQ(WindowItems(), "On A;B.qws;On B");
+    TakeLog();
+    EXPECT_EQ(registry->UnRegistrerUser(onA), 1);  // B's list still stands
+    EXPECT_EQ(WindowItems(), "B.qws;On B");
+    delete b;
+    app->SetQuitWithoutSaveInProgress(0);
+    EXPECT_EQ(registry->GetNumberOfRegistrants(), 0);
+    TakeLog();
+    EXPECT_EQ(registry->UnRegistrerUser(onB), 0);  // no source is left to leave
+    EXPECT_NE(TakeLog().find("ii67k"), std::string::npos);
+    EXPECT_EQ(WindowItems(), "");
+    long counts[6] = {};
+    EXPECT_EQ(registry->ReturnWindowCategoryList(counts), 0);
+}
+
 TEST_F(RegistryTest, WindowsOfAKindAreMinimisedAndBroughtBack)
 {
     RegisteredWindow* a = Sheet("A.qws");
