@@ -237,6 +237,7 @@ int FileObject::StartBinaryMode(int mode)
     ResetReadingState();
     blockPlace_ = 0;
     gatheredBytes_ = windowBytes_ = 0;
+    readAhead_ = kFileObjectFirstReadAhead;
     resumeAt_ = -1;
     SetStatus(kFileStatusNoError, kNoError);
     return 1;
@@ -519,9 +520,15 @@ int FileObject::FillBuffer(long offset, long n, void* dst, bool direct)
         return held == n || ReadBlockNow(offset + held, n - held, static_cast<unsigned char*>(dst) + held);
     }
     if (offset < windowAt_ || offset + n > windowAt_ + windowBytes_) {
-        // Read ahead from here: as much as the buffer holds, no more than the file has.
+        // Read ahead from here, no more than the file has. The window starts small and
+        // doubles, up to the buffer's size, each time a read goes on at or past the start of
+        // the last one: a reader that walks through a file soon reads it in large pieces,
+        // while one that looks at the head of a huge file (to recognise it, say) reads what
+        // it asked for and not megabytes behind it.
+        if (windowBytes_ > 0 && offset >= windowAt_)
+            readAhead_ = std::min<int64_t>(2 * readAhead_, kFileObjectBlockBufferSize);
         int64_t length = NumberOfBytesInFile();
-        int64_t wanted = std::min<int64_t>(kFileObjectBlockBufferSize, std::max<int64_t>(n, length - offset));
+        int64_t wanted = std::max<int64_t>(n, std::min<int64_t>(readAhead_, length - offset));
         if (blockBufferCapacity_ < wanted) {
             blockBuffer_.reset(new (std::nothrow) unsigned char[(size_t)wanted]);
             blockBufferCapacity_ = blockBuffer_ ? wanted : 0;
