@@ -160,6 +160,20 @@ AliasHandle AliasHandleOf(const std::string& bytes)
     if (!bytes.empty()) std::memcpy(*h, bytes.data(), bytes.size());
     return reinterpret_cast<AliasHandle>(h);
 }
+
+// The format's tag at the head of the file: the version it names (1 or 2), 0 without the
+// tag, -1 for a version this system does not know. The reader of the whole file and the
+// look at the head before the file is read both go by it.
+constexpr size_t kTagBytes = 12 + 14 + 13;
+int DataBaseFileTagVersion(BigEndianReader* r)
+{
+    char tag[14];
+    const uint8_t* open = r->Span(12);
+    if (!open || std::memcmp(open, kOpenTag, 12) != 0 || !r->Bytes(tag, 14)) return 0;
+    const int version = std::memcmp(tag, kVersion2, 14) == 0 ? 2 : std::memcmp(tag, kVersion1, 14) == 0 ? 1 : 0;
+    const uint8_t* close = r->Span(13);
+    return version && close && std::memcmp(close, kCloseTag, 13) == 0 ? version : -1;
+}
 } // namespace
 
 // ---- the file as records -------------------------------------------------------------------------
@@ -197,12 +211,10 @@ int ReadDataBaseFileRecords(const uint8_t* bytes, size_t size, DataBaseFileConte
         return 0;
     };
     BigEndianReader r(bytes, bytes ? size : 0);
-    char tag[14];
-    const uint8_t* open = r.Span(12);
-    if (!open || std::memcmp(open, kOpenTag, 12) != 0 || !r.Bytes(tag, 14)) return fail("no database file tag");
-    c->version = std::memcmp(tag, kVersion2, 14) == 0 ? 2 : std::memcmp(tag, kVersion1, 14) == 0 ? 1 : 0;
-    const uint8_t* close = r.Span(13);
-    if (!c->version || !close || std::memcmp(close, kCloseTag, 13) != 0) return fail("an unknown database file version");
+    const int version = DataBaseFileTagVersion(&r);
+    c->version = version > 0 ? version : 0;
+    if (version == 0) return fail("no database file tag");
+    if (version < 0) return fail("an unknown database file version");
     if (c->version == 2 && !r.U8(&c->exportState)) return fail("the file ends in its header");
     int32_t F = 0, G = 0;
     r.I32(&c->colorIndex);
@@ -391,8 +403,17 @@ int BXDataBaseMainContainer::Read(ComRecordBetweenWindowAndData* windowState)
     windowState->markerSize = 0;
     if (!fileObject->OpenBinaryFileForRead()) return 0;
     // The whole file is read at once (a database file holds only the tree); without the
-    // memory for it the read fails.
+    // memory for it the read fails. Its tag is looked at first: a file of another kind,
+    // however large, is refused having read its head.
     const long total = fileObject->NumberOfBytesInFile();
+    uint8_t head[kTagBytes] = {};
+    const size_t headBytes = total > 0 ? std::min(static_cast<size_t>(total), sizeof head) : 0;
+    BigEndianReader tag(head, headBytes);
+    if (headBytes < sizeof head || !fileObject->FillBufferFromFile(0, static_cast<long>(headBytes), head) ||
+        DataBaseFileTagVersion(&tag) <= 0) {
+        fileObject->CloseFile();
+        return 0;
+    }
     std::unique_ptr<char[]> bytes(total > 0 ? new (std::nothrow) char[static_cast<size_t>(total)] : nullptr);
     int readOk = total == 0 || (total > 0 && bytes && fileObject->FillBufferFromFile(0, total, bytes.get()));
     if (!fileObject->CloseFile() || !readOk) return 0;
