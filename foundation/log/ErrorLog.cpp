@@ -52,6 +52,12 @@ std::string LogFileName()
     return MapLegacyProductFileName(kLegacyLogFileName);
 }
 
+// The log's path in the Preferences folder given.
+std::string LogPathIn(const std::string& preferences)
+{
+    return preferences + "/" + kMakersFolderName + "/" + LogFileName();
+}
+
 // The date in the abbreviated form, one blank and the time with seconds, from one
 // reading of the clock.
 std::string DateLine()
@@ -77,10 +83,12 @@ void FlattenLineEnds(std::string* text)
 
 // The log stays open between entries: an entry costs one look at the file's name (is it
 // still the file that is open, and how long is it?) and one write, where opening, creating
-// and closing it for each entry made a reader that reports many faults slow. It is opened
-// again when the Preferences folder moves (another HOME) or the file was removed or
-// replaced, and emptied once it passes kMaximumLogBytes, as the start-up check empties a
-// long log, so a flood of faults cannot fill the disk.
+// and closing it for each entry made a reader that reports many faults slow. The name is
+// made from the Preferences folder the environment names, without looking at the folder
+// (an entry used to look at the folder as well). The log is opened again when the
+// Preferences folder moves (another HOME) or the file was removed, renamed or replaced,
+// and emptied once it passes kMaximumLogBytes, as the start-up check empties a long log, so
+// a flood of faults cannot fill the disk.
 struct OpenErrorLog {
     std::mutex lock;
     int fd = -1;
@@ -100,27 +108,29 @@ void WriteToTheOpenLog(const std::string& entry)
 {
     OpenErrorLog& log = TheOpenErrorLog();
     std::lock_guard<std::mutex> hold(log.lock);
-    const std::string path = GetErrorLogFilePath();
-    struct stat named;
-    const bool same = log.fd >= 0 && path == log.path && ::stat(path.c_str(), &named) == 0 &&
-                      named.st_dev == log.device && named.st_ino == log.inode;
+    const std::string folder = PlatformPreferencesFolderNamedPath();
+    const std::string named = folder.empty() ? std::string() : LogPathIn(folder);
+    struct stat found;
+    const bool same = log.fd >= 0 && !named.empty() && named == log.path && ::stat(named.c_str(), &found) == 0 &&
+                      found.st_dev == log.device && found.st_ino == log.inode;
     if (!same) {
         if (log.fd >= 0) ::close(log.fd);
         log.fd = -1;
         log.path.clear();
+        const std::string path = GetErrorLogFilePath();
         if (path.empty()) return;
         BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolder();
         log.fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-        if (log.fd < 0 || ::fstat(log.fd, &named) != 0) {
+        if (log.fd < 0 || ::fstat(log.fd, &found) != 0) {
             if (log.fd >= 0) ::close(log.fd);
             log.fd = -1;
             return;
         }
         log.path = path;
-        log.device = named.st_dev;
-        log.inode = named.st_ino;
+        log.device = found.st_dev;
+        log.inode = found.st_ino;
     }
-    if (named.st_size > kMaximumLogBytes) (void)::ftruncate(log.fd, 0);
+    if (found.st_size > kMaximumLogBytes) (void)::ftruncate(log.fd, 0);
     // One write for the whole entry, so entries of processes that log at once stay whole.
     const char* bytes = entry.data();
     size_t left = entry.size();
@@ -209,7 +219,7 @@ std::string GetErrorLogFilePath()
 {
     std::string preferences = PlatformPreferencesFolderPath();
     if (preferences.empty()) return std::string();
-    return preferences + "/" + kMakersFolderName + "/" + LogFileName();
+    return LogPathIn(preferences);
 }
 
 void BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolder()

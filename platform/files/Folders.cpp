@@ -25,8 +25,8 @@ std::string HomeFolder()
 }
 
 // $variable when it holds an absolute path (relative values are to be ignored), else
-// the fallback below the home folder; the folder is made when it is missing.
-std::string XdgFolder(const char* variable, const char* fallbackBelowHome)
+// the fallback below the home folder; empty without a home folder.
+std::string XdgPath(const char* variable, const char* fallbackBelowHome)
 {
     std::string path;
     const char* value = std::getenv(variable);
@@ -38,6 +38,14 @@ std::string XdgFolder(const char* variable, const char* fallbackBelowHome)
         path = home + "/" + fallbackBelowHome;
     }
     while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// The folder of XdgPath, made when it is missing; empty when it is no folder.
+std::string XdgFolder(const char* variable, const char* fallbackBelowHome)
+{
+    std::string path = XdgPath(variable, fallbackBelowHome);
+    if (path.empty()) return path;
     struct stat st;
     if (stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? path : std::string();
     if (g_mkdir_with_parents(path.c_str(), 0755) != 0) return std::string();
@@ -49,6 +57,11 @@ std::string XdgFolder(const char* variable, const char* fallbackBelowHome)
 std::string PlatformPreferencesFolderPath()
 {
     return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
+
+std::string PlatformPreferencesFolderNamedPath()
+{
+    return XdgPath("XDG_CONFIG_HOME", ".config");
 }
 
 std::string PlatformApplicationSupportFolderPath()

@@ -9,6 +9,9 @@
 // The Preferences folder, created (mode 0755, with any missing parents) when it does not
 // exist yet. Empty when no home folder is known or the folder cannot be made.
 std::string PlatformPreferencesFolderPath();
+// The path the environment gives the Preferences folder, with no look at the disk: what
+// a caller compares to learn whether the folder moved. Empty when no home folder is known.
+std::string PlatformPreferencesFolderNamedPath();
 
 // The Application Support folder, created like the Preferences folder; empty on failure.
 std::string PlatformApplicationSupportFolderPath();

@@ -125,7 +125,7 @@ TEST_F(ErrorLogTest, StartUpCheckCreatesAndTrims)
     }
 }
 
-TEST_F(ErrorLogTest, TheLogFollowsItsFileWhenRemovedOrReplacedAndStaysUnderAMebibyte)
+TEST_F(ErrorLogTest, TheLogFollowsItsFileWhenRemovedRenamedOrReplacedAndStaysUnderAMebibyte)
 {
     SendCharMessage("first");
     ASSERT_EQ(unlink(LogPath().c_str()), 0);
@@ -141,6 +141,12 @@ TEST_F(ErrorLogTest, TheLogFollowsItsFileWhenRemovedOrReplacedAndStaysUnderAMebi
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "kept");
     EXPECT_EQ(lines[2], "third");
+    // A log renamed away keeps what it holds; the next entry starts a log at the name.
+    ASSERT_EQ(rename(LogPath().c_str(), (LogPath() + ".old").c_str()), 0);
+    SendCharMessage("after the rename");
+    lines = LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "after the rename");
     // A log grown past a mebibyte is emptied before the next entry, so a flood of entries
     // never holds much more.
     std::ofstream(LogPath(), std::ios::binary | std::ios::app) << std::string(1 << 20, 'x') << "\n";
