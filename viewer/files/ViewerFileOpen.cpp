@@ -27,6 +27,7 @@
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/axes/records/TernaryAxisProperty.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
+#include "model/files/MappedFileBytes.h"
 #include "model/filter/FilterStore.h"
 #include "model/view/DataView.h"
 #include "platform/core/Memory.h"
@@ -39,6 +40,7 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +48,10 @@
 #include <new>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // The largest viewer file read: beyond it the file is damage, not a document.
@@ -56,9 +62,25 @@ constexpr uint64_t kLargestViewerFile = uint64_t{1} << 31;
 int ReadTheViewerFileRecords(FSSpec* file, ViewerFileRecords* records)
 {
     if (!file || !records) return 0;
+    std::string error;
+    // The bytes are read where they lie when the file can be mapped: a large file is not
+    // copied into fresh memory before its reading starts, and what lies past the point
+    // where a damaged file is refused is never read. A file that shrank under the mapping
+    // gives no records (its pages read as zeros from then on).
+    const int fd = ::open(file->path, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat info;
+        const bool fits = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                          static_cast<uint64_t>(info.st_size) <= kLargestViewerFile;
+        MappedFileBytes mapping(fits ? fd : -1, fits ? static_cast<unsigned long long>(info.st_size) : 0);
+        ::close(fd);
+        if (const unsigned char* bytes = mapping.At(0, mapping.Length())) {
+            const int read = ReadViewerFileRecords(bytes, static_cast<size_t>(mapping.Length()), records, &error);
+            return read && !mapping.Lost();
+        }
+    }
     std::vector<uint8_t> bytes;
     if (!PlatformReadWholeFile(file->path, &bytes, kLargestViewerFile)) return 0;
-    std::string error;
     return ReadViewerFileRecords(bytes.data(), bytes.size(), records, &error);
 }
 
