@@ -307,79 +307,102 @@ void TheViewersSwapSpaceClass::FillInTheChartDefaults(BaseWindow* window, TheVie
         }
     }
 
-    // 7: the series tables
+    // 7: the series tables. Every table holds one entry a series and is filled whole, a
+    // table at a time (a constant or one of the two colour columns), where filling series by
+    // series stored into some sixty tables on each of the 256 steps.
     const RGBColor* palette = app ? app->GetPointerToHistPiePrefColorPalette() : nullptr;
     const RGBColor* zMap = window ? static_cast<const RGBColor*>(window->GetPointerToViewersZmapColorPalette()) : nullptr;
     if (!zMap && app) zMap = app->GetPointerToViewersZmapColorPalette();
-    auto seriesSet = [](SwapSeriesSet& s, int i, uint8_t type, uint8_t width, uint8_t markers, RGBColor marker,
-                        RGBColor line) {
-        s.lineType[i] = type;
-        s.lineWidth[i] = width;
-        s.markersShown[i] = markers;
-        s.markerSizeStep[i] = 0;
-        s.markerColour[i] = marker;
-        s.lineColour[i] = line;
-    };
+    RGBColor colours[kSeriesCount];
+    // The second axis pair of double-axis line charts: red and blue exchanged, green halved.
+    RGBColor swapped[kSeriesCount];
     for (int i = 0; i < kSeriesCount; ++i) {
         const RGBColor c = PaletteColour(palette, i);
-        // The second axis pair of double-axis line charts: red and blue exchanged, green halved.
-        const RGBColor swapped{c.blue, static_cast<uint16_t>(c.green / 2), c.red};
-        r->lineType[i] = 255;
-        r->lineWidth[i] = 1;
-        r->markersShown[i] = 0;
-        r->markerSizeStep[i] = 0;
-        r->barFillPattern[i] = r->pieFillPattern[i] = 0;
-        r->barSeriesByte[i] = r->pieSeriesByte[i] = 0;
-        for (auto& map : r->orderMaps) map[i] = static_cast<uint8_t>(i);
-        r->markerColour[i] = r->barFillColour[i] = r->lineColour[i] = r->pieSliceColour[i] = c;
-        for (SwapLineSet& s : r->fitLines) {
-            s.lineType[i] = 255;
-            s.lineWidth[i] = 1;
-            s.colour[i] = c;
-        }
-        seriesSet(r->doubleAxisLine[0], i, 255, 1, 0, c, c);
-        seriesSet(r->doubleAxisLine[1], i, 255, 1, 0, swapped, swapped);
-        // The scatter series show markers and no line (line type 25) with the thinnest pen
-        // (255) should the user turn a line on; the other way round they drew a 25-pixel line.
-        seriesSet(r->doubleAxisScatter[0], i, 25, 255, 1, c, c);
-        seriesSet(r->doubleAxisScatter[1], i, 25, 255, 1, c, c);
-        seriesSet(r->crossScatter, i, 25, 255, 1, c, c);
-        seriesSet(r->survival, i, 255, 1, 0, c, c);
-        seriesSet(r->kaplanMeier, i, 255, 1, 0, c, c);
-        seriesSet(r->spider, i, 1, 1, 0, c, c);
-        seriesSet(r->geochemicalSpider, i, 255, 1, 0, c, kBlack);
-        r->boxFillPattern[i] = 0;
-        r->boxByte[i] = 0;
-        r->boxColour[i] = c;
-        r->boxOrder[i] = static_cast<uint8_t>(i);
-        r->boxFlags[0][i] = r->boxFlags[1][i] = 1;
-        r->boxOutlineColour[i] = kBlack;
-        r->boxPercent[i] = 50;
-        for (auto& flags : r->fitFlags) flags[i] = 1;
-        r->fitColours[0][i] = kLightGrey;
-        r->fitColours[1][i] = c;
-        for (SwapBandSet& b : r->fitBands) {
-            b.flag[i] = 1;
-            b.code[i] = 255;
-            b.bandColour[i] = kLightGrey;
-            b.colour[i] = c;
-        }
-        r->regressionFlag[i] = 1;
-        r->regressionCodes[0][i] = r->regressionCodes[1][i] = 255;
-        r->regressionSecondFlag[i] = 1;
-        r->regressionBytes[0][i] = r->regressionBytes[1][i] = 0;
-        r->regressionColours[0][i] = r->regressionColours[1][i] = c;
-        r->binaryLineType[i] = 255;
-        r->binarySecondLineType[i] = 1;
-        r->binaryColour[i] = c;
-        r->binaryFitLine.lineType[i] = 255;
-        r->binaryFitLine.lineWidth[i] = 1;
-        r->binaryFitLine.colour[i] = c;
-        r->thematicShorts[i] = r->thematicShorts2[i] = 0;
-        r->thematicBytes[i] = r->thematicBytes2[i] = 0;
-        r->thematicColours[i] = c;
-        r->zMapColours[i] = PaletteColour(zMap, i);
+        colours[i] = c;
+        swapped[i] = RGBColor{c.blue, static_cast<uint16_t>(c.green / 2), c.red};
     }
+    auto fill = [](auto& table, auto value) { std::fill(std::begin(table), std::end(table), value); };
+    auto paint = [](RGBColor(&table)[kSeriesCount], const RGBColor(&from)[kSeriesCount]) {
+        std::copy(std::begin(from), std::end(from), std::begin(table));
+    };
+    auto seriesSet = [&](SwapSeriesSet& s, uint8_t type, uint8_t width, uint8_t markers, const RGBColor(&marker)[kSeriesCount],
+                         const RGBColor(&line)[kSeriesCount]) {
+        fill(s.lineType, type);
+        fill(s.lineWidth, width);
+        fill(s.markersShown, markers);
+        fill(s.markerSizeStep, int8_t{0});
+        paint(s.markerColour, marker);
+        paint(s.lineColour, line);
+    };
+    fill(r->lineType, uint8_t{255});
+    fill(r->lineWidth, uint8_t{1});
+    fill(r->markersShown, uint8_t{0});
+    fill(r->markerSizeStep, int8_t{0});
+    fill(r->barFillPattern, int16_t{0});
+    fill(r->pieFillPattern, int16_t{0});
+    fill(r->barSeriesByte, uint8_t{0});
+    fill(r->pieSeriesByte, uint8_t{0});
+    for (int i = 0; i < kSeriesCount; ++i) {
+        for (auto& map : r->orderMaps) map[i] = static_cast<uint8_t>(i);
+        r->boxOrder[i] = static_cast<uint8_t>(i);
+    }
+    paint(r->markerColour, colours);
+    paint(r->barFillColour, colours);
+    paint(r->lineColour, colours);
+    paint(r->pieSliceColour, colours);
+    for (SwapLineSet& s : r->fitLines) {
+        fill(s.lineType, uint8_t{255});
+        fill(s.lineWidth, uint8_t{1});
+        paint(s.colour, colours);
+    }
+    seriesSet(r->doubleAxisLine[0], 255, 1, 0, colours, colours);
+    seriesSet(r->doubleAxisLine[1], 255, 1, 0, swapped, swapped);
+    // The scatter series show markers and no line (line type 25) with the thinnest pen
+    // (255) should the user turn a line on; the other way round they drew a 25-pixel line.
+    seriesSet(r->doubleAxisScatter[0], 25, 255, 1, colours, colours);
+    seriesSet(r->doubleAxisScatter[1], 25, 255, 1, colours, colours);
+    seriesSet(r->crossScatter, 25, 255, 1, colours, colours);
+    seriesSet(r->survival, 255, 1, 0, colours, colours);
+    seriesSet(r->kaplanMeier, 255, 1, 0, colours, colours);
+    seriesSet(r->spider, 1, 1, 0, colours, colours);
+    seriesSet(r->geochemicalSpider, 255, 1, 0, colours, colours);
+    fill(r->geochemicalSpider.lineColour, kBlack);
+    fill(r->boxFillPattern, int16_t{0});
+    fill(r->boxByte, uint8_t{0});
+    paint(r->boxColour, colours);
+    fill(r->boxFlags[0], uint8_t{1});
+    fill(r->boxFlags[1], uint8_t{1});
+    fill(r->boxOutlineColour, kBlack);
+    fill(r->boxPercent, uint8_t{50});
+    for (auto& flags : r->fitFlags) fill(flags, uint8_t{1});
+    fill(r->fitColours[0], kLightGrey);
+    paint(r->fitColours[1], colours);
+    for (SwapBandSet& b : r->fitBands) {
+        fill(b.flag, uint8_t{1});
+        fill(b.code, uint8_t{255});
+        fill(b.bandColour, kLightGrey);
+        paint(b.colour, colours);
+    }
+    fill(r->regressionFlag, uint8_t{1});
+    fill(r->regressionCodes[0], uint8_t{255});
+    fill(r->regressionCodes[1], uint8_t{255});
+    fill(r->regressionSecondFlag, uint8_t{1});
+    fill(r->regressionBytes[0], uint8_t{0});
+    fill(r->regressionBytes[1], uint8_t{0});
+    paint(r->regressionColours[0], colours);
+    paint(r->regressionColours[1], colours);
+    fill(r->binaryLineType, uint8_t{255});
+    fill(r->binarySecondLineType, uint8_t{1});
+    paint(r->binaryColour, colours);
+    fill(r->binaryFitLine.lineType, uint8_t{255});
+    fill(r->binaryFitLine.lineWidth, uint8_t{1});
+    paint(r->binaryFitLine.colour, colours);
+    fill(r->thematicShorts, int16_t{0});
+    fill(r->thematicShorts2, int16_t{0});
+    fill(r->thematicBytes, uint8_t{0});
+    fill(r->thematicBytes2, uint8_t{0});
+    paint(r->thematicColours, colours);
+    for (int i = 0; i < kSeriesCount; ++i) r->zMapColours[i] = PaletteColour(zMap, i);
     r->useInsteadOfName[0] = 0;
 
     // 10: flags, legend fonts
