@@ -32,11 +32,21 @@ const LeafTypeName kLeafTypeNames[] = {
     {"f_32", kBlock_f_32}, {"f_64", kBlock_f_64}, {"rgb_48", kBlock_rgb_48}, {kHandleTypeName, kBlock_Handle},
 };
 
+// Every block's name passes here, most of them a leaf's: the first and third characters
+// pick the one leaf type the name can be, and one comparison decides, where each name was
+// compared with every leaf's in turn.
 BlockType TypeOfName(const char* name)
 {
-    for (const LeafTypeName& leaf : kLeafTypeNames)
-        if (std::strcmp(name, leaf.name) == 0) return leaf.type;
-    return kBlock_Named;
+    int k = -1;
+    if (name[0] == 'i' && name[1] == '_')
+        k = name[2] == '8' ? 0 : name[2] == '1' ? 1 : name[2] == '3' ? 2 : name[2] == '6' ? 3 : -1;
+    else if (name[0] == 'f' && name[1] == '_')
+        k = name[2] == '3' ? 4 : name[2] == '6' ? 5 : -1;
+    else if (name[0] == 'r')
+        k = 6;
+    else if (name[0] == 'E')
+        k = 7;
+    return k >= 0 && std::strcmp(name, kLeafTypeNames[k].name) == 0 ? kLeafTypeNames[k].type : kBlock_Named;
 }
 
 int ItemSize(BlockType type)
@@ -533,7 +543,6 @@ int BxFile_Handler::GetNextBlockName(char** name, BlockType* type)
         if (!GatherName(scratch_)) return Fail();
         const char* top = InnermostOpenBlock();
         if (!top || std::strcmp(top, scratch_) != 0) return Fail();
-        CopyIntoField(poppedName_, sizeof poppedName_, top);
         DropInnermostOpenBlock();
         c = GetNextByte();
         if (!c || *c != '<') return Fail();
@@ -791,7 +800,6 @@ int BxFile_Handler::SkipToFirstBlockAfterThis(const char* name, int popToIt)
         const char* top = InnermostOpenBlock();
         if (!top) return Fail();
         int match = std::strcmp(top, name) == 0;
-        CopyIntoField(poppedName_, sizeof poppedName_, top);
         DropInnermostOpenBlock();
         if (match) return 1;
     }

@@ -217,7 +217,6 @@ private:
     char* fileName_ = nullptr;
     char header_[kBxHeaderFieldSize] = {};
     char scratch_[kBxScratchSize] = {};
-    char poppedName_[kBxScratchSize] = {};
     char domain_[16] = {};
     int fileCreated_ = 1;
     int fd_ = -1;               // the open file (the reference number of the data fork)
