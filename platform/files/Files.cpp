@@ -167,12 +167,14 @@ OSErr FillSpec(const std::string& fullPath, FSSpec* spec)
     if (path.size() >= (size_t)kFilePathCapacity || leaf.size() > 255) return bdNamErr;
     memset(spec, 0, sizeof *spec);
     spec->vRefNum = kQuorelVolume;
-    spec->parID = path == "/" ? fsRtParID : PlatformFolderID(ParentOf(path).c_str());
+    const std::string parent = ParentOf(path);
+    spec->parID = path == "/" ? fsRtParID : PlatformFolderID(parent.c_str());
     CopyCStringToPascal(leaf.c_str(), spec->name);
     CopyPath(path, spec->path);
-    std::string parent = ParentOf(path);
-    if (!FilesIsFolder(parent)) return dirNFErr;
-    return FilesExists(path) ? noErr : fnfErr;
+    // A name that is there was found through its folder: only a missing one asks whether
+    // the folder is there, so a specification of an existing file costs one look.
+    if (FilesExists(path)) return noErr;
+    return FilesIsFolder(parent) ? fnfErr : dirNFErr;
 }
 
 // --- Open files ------------------------------------------------------------------------------
