@@ -57,10 +57,30 @@ std::string WorkingFolder()
     return buffer;
 }
 
+// True when the path is already what Normalise makes of it: absolute, every part neither
+// empty nor "." nor "..", no slash at the end (but for "/" itself).
+bool IsNormalPath(const std::string& path)
+{
+    if (path.empty() || path[0] != '/') return false;
+    if (path.size() == 1) return true;
+    for (size_t i = 0; i < path.size();) {
+        size_t next = path.find('/', i + 1);
+        if (next == std::string::npos) next = path.size();
+        const size_t length = next - i - 1;
+        if (length == 0 || (length == 1 && path[i + 1] == '.') ||
+            (length == 2 && path[i + 1] == '.' && path[i + 2] == '.'))
+            return false;
+        i = next;
+    }
+    return true;
+}
+
 // An absolute path without ".", "..", repeated or trailing slashes (read as written;
-// symbolic links are not resolved).
+// symbolic links are not resolved). Most paths come normal already (every specification
+// keeps its path normalised) and are taken as they are, without being cut into parts.
 std::string Normalise(const std::string& path)
 {
+    if (IsNormalPath(path)) return path;
     std::string absolute = path.empty() || path[0] != '/' ? Join(WorkingFolder(), path) : path;
     std::vector<std::string> parts;
     size_t i = 0;
