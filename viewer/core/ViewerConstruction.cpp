@@ -321,11 +321,11 @@ void BXGraphicsViewerWindow::SetUpTheViewer(char* name, BXVirtualDataBase* view,
 
     // 19-20: live-chart geometry and the first picks
     if (app) {
-        double width = 0, height = 0, borderX = 20, borderY = 20;
+        double height = 0, width = 0, borderX = 20, borderY = 20;
         int inUse = 0;
-        app->GetViewerDefaultLiveChartProps(&width, &height, &borderX, &borderY, &inUse);
-        window.liveChartFractions[0] = width;
-        window.liveChartFractions[1] = height;
+        app->GetViewerDefaultLiveChartProps(&height, &width, &borderX, &borderY, &inUse);
+        window.liveChartFractions[0] = height;
+        window.liveChartFractions[1] = width;
         window.liveChartFractions[2] = borderX;
         window.liveChartFractions[3] = borderY;
         window.liveChartInUse = inUse;

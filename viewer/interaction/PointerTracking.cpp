@@ -100,12 +100,13 @@ void ViewerDocumentFiles::GetScreenCoordinatesFromRealWorldCoordinates(double x,
 }
 
 // With the fixed chart size on, a proposed pane takes that width and height (kept in the
-// viewer's unit) from its top-left corner.
+// viewer's unit) from its top-left corner. The size is kept as the size dialog hands it
+// back: height first, then width.
 void ViewerDrawingLoop::FillInlongRectWithCorrectFixedSizeIfRequired(longRect* area)
 {
     if (!area || !window.liveChartInUse) return;
-    area->right = area->left + PagePixelsOfLength(window.liveChartFractions[0]);
-    area->bottom = area->top + PagePixelsOfLength(window.liveChartFractions[1]);
+    area->right = area->left + PagePixelsOfLength(window.liveChartFractions[1]);
+    area->bottom = area->top + PagePixelsOfLength(window.liveChartFractions[0]);
 }
 
 double ViewerDrawingLoop::PagePixelsPerUnit()

@@ -94,8 +94,8 @@ TEST_F(IdleResultsTest, AFirstFlushGivesAChartWithoutPaneItsDefaultPaneOfTheFixe
 {
     viewer->chart.frame.left = -1;
     viewer->window.liveChartInUse = 1;
-    viewer->window.liveChartFractions[0] = 2.0;   // inches
-    viewer->window.liveChartFractions[1] = 1.0;
+    viewer->window.liveChartFractions[0] = 1.0;   // height, inches
+    viewer->window.liveChartFractions[1] = 2.0;   // width
     viewer->requests.newTables->Push(NewTable(1, 1));
     viewer->FlushCreatedTablesIntoThePlottingPipeline();
     const longRect pane = viewer->chart.frame;
