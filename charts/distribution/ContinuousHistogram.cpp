@@ -28,6 +28,7 @@
 #include "numerics/geometry/LinePlaneGeometry.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/draw/AxisDrawHelpers.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "viewer/core/ChartResultTables.h"
@@ -648,6 +649,46 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
                 if (m) m->DrawSymbol(h, pv, look.size, &look.colour);
             }
         if (kind == 4 || (kind == 6 && two)) restoreWorld();
+    }
+
+    // The names of a bihistogram's two variables, placed by "Show:" at the outer ends of the
+    // count axis (1, 2) or on either side of the count-0 line (3, 4), by the far end (1, 3)
+    // or the near end (2, 4) of the value axis. Each name keeps inside the frame: with the
+    // count axis across, the first name sits left of the count maximum's end or right of the
+    // base line; with the count axis upright, the offsets turn with the axes, so the first
+    // name sits below the top end or above the base line.
+    const int namePlace = services.GetPallettesPopupMenuValue(3);
+    BXVirtualDataBase* namesView = context.chart.dataView;
+    if (two && namePlace >= 1 && namePlace <= 4 && namesView && call.variables) {
+        const char* names[2] = {namesView->GetPointerToVariableName(call.variables[0]),
+                                namesView->GetPointerToVariableName(call.variables[1])};
+        AxisPropertyItem* titleAxis = axes ? (namePlace % 2 ? axes->GetUpperXAxis() : axes->GetLowerXAxis()) : nullptr;
+        if (titleAxis) axis_draw::UseTitleFont(port, titleAxis);
+        port->SetTextRotationAngle(0);
+        const int h = port->GetStringHeight("A"), a = port->GetStringWidth("A");
+        const bool far = namePlace % 2 == 1, ends = namePlace <= 2;
+        const double value = far ? vMax : vMin;
+        for (int s = 0; s < 2; s++) {
+            if (!names[s]) continue;
+            const int w = port->GetStringWidth(names[s]);
+            const double countAt = ends ? (s == 0 ? cMax : cMin) : 0;
+            // Inward along the count axis from its end, or to the series' side of count 0.
+            const bool towardsMinimum = (s == 0) == ends;
+            int right = 0, down = 0;
+            if (upright) {
+                right = towardsMinimum ? -a - w : a;
+                down = far ? 2 * h : -h;
+            } else {
+                right = far ? -a - w : a;
+                down = towardsMinimum ? 2 * h : -h;
+            }
+            port->PortMoveto(upright ? countAt : value, upright ? value : countAt);
+            port->Move(right, down);
+            port->DrawCharStr(names[s]);
+        }
+        TakeThePlainChartText(port);
+        port->SetTextSize(10);
+        port->SetFont(static_cast<short>(0));
     }
 
     // 12. Left-out bars; the count-0 line in the colour and pen of its axis.

@@ -212,6 +212,65 @@ TEST_F(HistogramChartTest, TheNormalCurvePeaksAtTheTallestBar)
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/histogram-curves.png").c_str());
 }
 
+// A bihistogram names its two variables where "Show:" puts them, inside the frame: the
+// ink the names add, against the placement at the value axis's other end, lies on the
+// asked side of that axis's middle and on both sides of the count-0 line, the first name
+// ("k", drawn first by "Order:" 1) on the positive side.
+TEST_F(HistogramChartTest, ABihistogramNamesItsVariablesWhereShowPutsThem)
+{
+    struct Case {
+        int item;
+        int32_t chart;
+        bool upright;
+        int show;
+        bool farEnd;
+    } cases[] = {{1, 12, false, 2, false}, {1, 12, false, 3, true}, {2, 11, true, 2, false}, {2, 11, true, 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chart * 10 + c.show);
+        Choose(c.item, c.chart);
+        ASSERT_EQ(SetSelectionLists(viewer, {{0, 1}}), 1);
+        const longRect f = viewer->chart.frame;
+        const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+        auto render = [&](int show) {
+            SetPaletteValues(viewer, {4, 0}, {0, 0, 0, 0, 0}, {1, 3, 1, show});
+            std::vector<uint32_t> pixels;
+            if (RunTheScreenPass(viewer) != 1) return pixels;
+            for (int v = f.top + gy; v < f.bottom + gy; v++)
+                for (int h = f.left + gx; h < f.right + gx; h++) pixels.push_back(WindowPixel(h, v));
+            return pixels;
+        };
+        // 1 and 2, 3 and 4 differ only in the end of the value axis.
+        const std::vector<uint32_t> other = render(c.show % 2 ? c.show + 1 : c.show - 1), named = render(c.show);
+        ASSERT_FALSE(other.empty());
+        ASSERT_EQ(other.size(), named.size());
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        ASSERT_NE(port, nullptr);
+        // The pixel of count 0 at the middle of the value axis (1 to 5).
+        int zeroH = 0, zeroV = 0;
+        if (c.upright)
+            port->GetIntegerCoordinates(0, 3, &zeroH, &zeroV);
+        else
+            port->GetIntegerCoordinates(3, 0, &zeroH, &zeroV);
+        const long width = f.right - f.left;
+        int positive = 0, negative = 0, wrongEnd = 0;
+        for (size_t i = 0; i < named.size(); i++) {
+            if (named[i] == 0xFFFFFFu || other[i] != 0xFFFFFFu) continue;
+            const int h = static_cast<int>(f.left + gx + static_cast<long>(i) % width);
+            const int v = static_cast<int>(f.top + gy + static_cast<long>(i) / width);
+            const int along = c.upright ? zeroV - v : h - zeroH;   // towards the value maximum
+            const int across = c.upright ? h - zeroH : zeroV - v;  // towards positive counts
+            if ((along > 0) != c.farEnd) wrongEnd++;
+            (across > 0 ? positive : negative)++;
+        }
+        EXPECT_GT(positive, 0) << "the first name";
+        EXPECT_GT(negative, 0) << "the second name";
+        EXPECT_EQ(wrongEnd, 0);
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                QuorelSourcePath(("/build/bihistogram-names-" + std::to_string(c.chart) + "-" +
+                                                  std::to_string(c.show) + ".png").c_str()).c_str());
+    }
+}
+
 // Kind 5 draws no bars but one marker per defined value at (rank, value), each on the hit
 // list with its row, first variable in ascending order; cumulative points of kind 1 end at
 // the top of the count axis.
