@@ -70,6 +70,7 @@ struct ContinuousHistogramCall {
     int kind = 1, curvePen = 1, showNormal = 0, showCumulativeCurve = 0, showCumulativePoints = 0;
     ObjectParameters** objects = nullptr;
     int32_t* definedIndex = nullptr;
+    char** names = nullptr;   // the objects' names, as the objects
 };
 
 ManualHistogramBins TheManualBinsOfThePick(const TheViewersSwapSpace& chart)
@@ -648,6 +649,19 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
                 SymbolMod* m = GetMarkerForPort(look.marker, port);
                 if (m) m->DrawSymbol(h, pv, look.size, &look.colour);
             }
+        // The names of the objects that show theirs, over the markers.
+        if (call.names) {
+            port->SetTextRotationAngle(0);
+            for (int s = 0; s < (two ? 2 : 1); s++)
+                for (size_t k = 0; k < ranked[s].size(); k++) {
+                    const long i = ranked[s][k];
+                    if (!objects || !objects[i] || !IsNameToBeDrawn(objects[i]) || !call.names[i]) continue;
+                    int h = 0, pv = 0;
+                    const double c = positionOf(s, k), a = series[s].values[i];
+                    port->GetIntegerCoordinates(upright ? c : a, upright ? a : c, &h, &pv);
+                    services.DrawObjectLabel(h, pv, call.names[i], objects[i], port, nullptr);
+                }
+        }
         if (kind == 4 || (kind == 6 && two)) restoreWorld();
     }
 
@@ -719,7 +733,8 @@ void RunTheContinuousHistogram(ChartContext& c, bool upright, long* variables, d
                                RGBColor* line, RGBColor* curve, WindowRef window, double sd1, double mean1,
                                double sd2, double mean2, const char* valueTitle, const char* countTitle,
                                GraphicsPort* port, int kind, int curvePen, int showNormal, int showCumulativeCurve,
-                               int showCumulativePoints, ObjectParameters** objects, int32_t* definedIndex)
+                               int showCumulativePoints, ObjectParameters** objects, int32_t* definedIndex,
+                               char** names)
 {
     ContinuousHistogramCall call;
     call.upright = upright;
@@ -747,6 +762,7 @@ void RunTheContinuousHistogram(ChartContext& c, bool upright, long* variables, d
     call.showCumulativePoints = showCumulativePoints;
     call.objects = objects;
     call.definedIndex = definedIndex;
+    call.names = names;
     // The hit list: the viewer's on screen, a scratch one in print, pictures and copies.
     if (count < 1) return;
     const ChartOutput output = c.output;
@@ -765,11 +781,11 @@ void GraViewDrawUnivariateHistogramVerticalNew(ChartContext& context, long* vari
                                                const char* valueTitle, const char* countTitle, GraphicsPort* port,
                                                int kind, int curvePen, int showNormal, int showCumulativeCurve,
                                                int showCumulativePoints, ObjectParameters** objects,
-                                               int32_t* definedIndex, char**)
+                                               int32_t* definedIndex, char** names)
 {
     RunTheContinuousHistogram(context, true, variables, values, values2, count, binCount, fill, pattern, line, curve,
                               window, sd1, mean1, sd2, mean2, valueTitle, countTitle, port, kind, curvePen, showNormal,
-                              showCumulativeCurve, showCumulativePoints, objects, definedIndex);
+                              showCumulativeCurve, showCumulativePoints, objects, definedIndex, names);
 }
 
 void GraViewDrawUnivariateHistogramHorizontalNew(ChartContext& context, long* variables, double* values,
@@ -779,11 +795,11 @@ void GraViewDrawUnivariateHistogramHorizontalNew(ChartContext& context, long* va
                                                  double mean2, const char* valueTitle, const char* countTitle,
                                                  GraphicsPort* port, int kind, int curvePen, int showNormal,
                                                  int showCumulativeCurve, int showCumulativePoints,
-                                                 ObjectParameters** objects, int32_t* definedIndex, char**)
+                                                 ObjectParameters** objects, int32_t* definedIndex, char** names)
 {
     RunTheContinuousHistogram(context, false, variables, values, values2, count, binCount, fill, pattern, line, curve,
                               window, sd1, mean1, sd2, mean2, valueTitle, countTitle, port, kind, curvePen, showNormal,
-                              showCumulativeCurve, showCumulativePoints, objects, definedIndex);
+                              showCumulativeCurve, showCumulativePoints, objects, definedIndex, names);
 }
 
 void BuildIfRequiredTheTableForUnivariateHist(ChartContext& context, VoidPointerStack* bins)

@@ -16,6 +16,7 @@
 #include "viewer/core/ChartResultTables.h"
 #include "graphics/port/GraphicsPort.h"
 #include "foundation/records/ObjectParameters.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "model/view/DataView.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
@@ -309,6 +310,30 @@ TEST_F(HistogramChartTest, PointsJoinTheHitListInRankOrderWithTheirRows)
     port->GetIntegerCoordinates(4, 4, &h, &v);
     EXPECT_EQ(hits[9].h, h);
     EXPECT_EQ(hits[9].v, v);
+}
+
+// An object that shows its name gets it drawn by its point; the others stay unnamed.
+TEST_F(HistogramChartTest, APointWhoseObjectShowsItsNameIsLabelled)
+{
+    Choose(1, 12);
+    SetPaletteValues(viewer, {4, 0}, {0, 0, 0, 0, 0}, {5, 3, 1, 1});
+    ObjectParameters* first = viewer->chart.dataView->GetObject(0);
+    ASSERT_NE(first, nullptr);
+    ClearNameToBeDrawnFlag(first);
+    auto inkNearTheFirstPoint = [&]() {
+        if (RunTheScreenPass(viewer) != 1) return -1;
+        const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+        if (hits.empty()) return -1;
+        const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+        return InkedAround(hits[0].h + gx, hits[0].v + gy, 40);
+    };
+    const int plain = inkNearTheFirstPoint();
+    ASSERT_GE(plain, 0);
+    SetNameToBeDrawnFlag(first);
+    const int named = inkNearTheFirstPoint();
+    EXPECT_GT(named, plain + 10) << "the name adds its ink";
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/histogram-point-label.png").c_str());
+    ClearNameToBeDrawnFlag(first);
 }
 
 // A marquee over the bars of 3 and 4 selects exactly their rows (3 to 9); Shift keeps the
