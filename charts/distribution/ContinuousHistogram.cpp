@@ -722,6 +722,21 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
     port->RGBForeColor(&outline);
     port->EndDrawing();
     port->SetPortTemporarilyIntoLinearMode();
+
+    // The legend of the points' groups (their local markers or their data sources), when
+    // the chart shows its legend and points were drawn.
+    context.pass.legendDrawn[0] = 0;
+    if (!context.chart.legendOn || !(call.showCumulativePoints || kind >= 5)) return;
+    std::vector<long> rows(static_cast<size_t>(count));
+    for (long i = 0; i < count; i++) rows[static_cast<size_t>(i)] = call.definedIndex ? call.definedIndex[i] : i;
+    long uniqueCount = 0;
+    int largestMarker = 0;
+    ObjectParameters** unique =
+        objects ? services.CreateListOfAllTheUniqueObjects(objects, count, rows.data(), &uniqueCount, &largestMarker)
+                : nullptr;
+    services.DrawTheGroupLegendOfTheScatter(port, unique, uniqueCount, largestMarker,
+                                            services.LocalMarkersAreInUse() == 1);
+    delete[] unique;
 }
 
 }  // namespace

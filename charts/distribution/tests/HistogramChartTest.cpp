@@ -336,6 +336,26 @@ TEST_F(HistogramChartTest, APointWhoseObjectShowsItsNameIsLabelled)
     ClearNameToBeDrawnFlag(first);
 }
 
+// With the legend on, the points' groups get their legend; bars alone draw none.
+TEST_F(HistogramChartTest, PointsBringTheGroupLegendAndBarsAloneDoNot)
+{
+    Choose(1, 12);
+    viewer->chart.legendOn = 1;
+    SetPaletteValues(viewer, {4, 0}, {0, 0, 0, 0, 0}, {5, 3, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 1);
+    const longRect r = viewer->chart.legendRect[0];
+    ASSERT_GT(r.right, r.left);
+    ASSERT_GT(r.bottom, r.top);
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    EXPECT_GT(Inked(longRect{r.top + gy, r.bottom + gy, r.left + gx, r.right + gx}), 0);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/histogram-points-legend.png").c_str());
+
+    SetPaletteValues(viewer, {4, 0}, {0, 0, 0, 0, 0}, {1, 3, 1, 1});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->drawing.chartLegendDrawn[0], 0);
+}
+
 // A marquee over the bars of 3 and 4 selects exactly their rows (3 to 9); Shift keeps the
 // other rows as they were, Option deselects the rows of the touched bars. Print leaves the
 // marquee waiting for the screen.
