@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 using namespace draw_internal;
 
@@ -71,14 +72,15 @@ cairo_t* OverlayContext(GrafPtr port) {
     return cr;
 }
 
-// Paint a local-coordinate path in the current port.
-void DrawArea(GrafPtr port, const DevicePath& local, cairo_fill_rule_t rule, Verb verb, PixPatHandle fillPat, int countKind) {
-    if (local.Empty()) return;
+// Paint a local-coordinate path in the current port. The path is taken by value and mapped
+// to device space in place: every shape is a path built for this one call, and a copy of
+// each (a polygon of a hundred points, a line's pen sweep) was an allocation per shape.
+void DrawArea(GrafPtr port, DevicePath device, cairo_fill_rule_t rule, Verb verb, PixPatHandle fillPat, int countKind) {
+    if (device.Empty()) return;
     cairo_t* cr = PortContext(port);
     bool recording = cr != port->cr;
     CountPictureOp(port, countKind);
     Affine toDevice = recording ? Affine() : PortToDevice(port);
-    DevicePath device = local;
     for (PathOp& op : device.ops)
         for (PathPoint& p : op.p) p = toDevice.Apply(p.x, p.y);
     int16_t mode = port->pen.pnMode & 0x3F;
@@ -225,13 +227,13 @@ void FrameShape(const Rect* r, MakePath make, int countKind) {
     DevicePath path = make(*r, 0);
     Rect inner = InsetByPen(*r, port->pen.pnSize);
     if (inner.right > inner.left && inner.bottom > inner.top) path.Append(make(inner, 1));
-    DrawArea(port, path, CAIRO_FILL_RULE_EVEN_ODD, kPaint, nullptr, countKind);
+    DrawArea(port, std::move(path), CAIRO_FILL_RULE_EVEN_ODD, kPaint, nullptr, countKind);
 }
 
-void ShapeVerb(const DevicePath& path, Verb verb, PixPatHandle pat, int countKind) {
+void ShapeVerb(DevicePath path, Verb verb, PixPatHandle pat, int countKind) {
     GrafPtr port = CurrentPort();
     if (RecordingRegion()) return;  // only frames and lines outline an open region
-    DrawArea(port, path, CAIRO_FILL_RULE_WINDING, verb, pat, countKind);
+    DrawArea(port, std::move(path), CAIRO_FILL_RULE_WINDING, verb, pat, countKind);
 }
 
 // The convex hull of the pen rectangle at both ends of a line.
@@ -366,7 +368,12 @@ void LineTo(int32_t h, int32_t v) {
     DRAW_TRACE("LineTo", args, 2, nullptr, nullptr, 1, 0);
     if (gOpenPoly && *gOpenPoly) {
         std::vector<Point>& pts = (*gOpenPoly)->data->points;
-        if (pts.empty()) pts.push_back(from);
+        if (pts.empty()) {
+            // Room for a small polygon at once: grown one doubling at a time, the points of a
+            // contour band's outline were half a dozen allocations per polygon.
+            pts.reserve(16);
+            pts.push_back(from);
+        }
         pts.push_back(to);
         return;
     }
@@ -511,7 +518,7 @@ void FrameArc(const Rect* r, int32_t start, int32_t arc) {
         p.AddArc(Identity(), cx, cy, irx, iry, a1, a0, !negative, true);
         p.Close();
     }
-    DrawArea(port, p, CAIRO_FILL_RULE_WINDING, kPaint, nullptr, kCountArc);
+    DrawArea(port, std::move(p), CAIRO_FILL_RULE_WINDING, kPaint, nullptr, kCountArc);
 }
 void PaintArc(const Rect* r, int32_t start, int32_t arc) {
     if (RectUsable(r)) ShapeVerb(WedgePath(*r, start, arc), kPaint, nullptr, kCountArc);
@@ -550,6 +557,7 @@ void UpdatePolyBox(Polygon* p) {
 DevicePath PolyPath(PolyHandle poly) {
     DevicePath path;
     const std::vector<Point>& pts = (*poly)->data->points;
+    path.ops.reserve(pts.size() + 1);
     for (size_t i = 0; i < pts.size(); ++i) {
         PathPoint p{(double)pts[i].h, (double)pts[i].v};
         if (i == 0) path.MoveTo(p);
@@ -605,7 +613,7 @@ void FramePoly(PolyHandle poly) {
     if (!PenVisible(port)) return;
     DevicePath path;
     for (size_t i = 1; i < pts.size(); ++i) path.Append(PenSweep(pts[i - 1], pts[i], port->pen.pnSize));
-    DrawArea(port, path, CAIRO_FILL_RULE_WINDING, kPaint, nullptr, kCountPoly);
+    DrawArea(port, std::move(path), CAIRO_FILL_RULE_WINDING, kPaint, nullptr, kCountPoly);
     port->pen.pnLoc = pts.back();
 }
 void PaintPoly(PolyHandle poly) {
