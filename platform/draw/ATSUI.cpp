@@ -322,6 +322,18 @@ KeptMeasures<MeasureKey, KeptExtents, kKeptSlots>& TheKeptExtents() {
     return *kept;
 }
 
+// What of a run decides its extents; every byte set (the padding too), so runs compare as bytes.
+MeasureKey::Run RunKeyOf(size_t runLength, const OpaqueATSUStyle& style) {
+    MeasureKey::Run r;
+    std::memset(&r, 0, sizeof r);
+    r.length = (uint32_t)runLength;
+    r.font = style.font;
+    r.size = style.size;
+    r.faces = (style.bold ? 1u : 0u) | (style.italic ? 2u : 0u) | (style.underline ? 4u : 0u) | (style.condensed ? 8u : 0u) |
+              (style.extended ? 16u : 0u);
+    return r;
+}
+
 // The key of the whole text of a layout, or false when it is too long or has too many runs
 // to be kept. Every byte of the key is set (the padding too), so keys compare as bytes.
 bool MeasureKeyOf(ATSUTextLayout layout, size_t start, size_t length, MeasureKey* key) {
@@ -332,15 +344,66 @@ bool MeasureKeyOf(ATSUTextLayout layout, size_t start, size_t length, MeasureKey
     for (size_t i = 0; i < layout->runs.size(); ++i) {
         const auto& [runLength, style] = layout->runs[i];
         if (runLength > UINT32_MAX) return false;
-        MeasureKey::Run& r = key->run[i];
-        r.length = (uint32_t)runLength;
-        r.font = style.font;
-        r.size = style.size;
-        r.faces = (style.bold ? 1u : 0u) | (style.italic ? 2u : 0u) | (style.underline ? 4u : 0u) |
-                  (style.condensed ? 8u : 0u) | (style.extended ? 16u : 0u);
+        key->run[i] = RunKeyOf(runLength, style);
     }
     std::memcpy(key->text, layout->text.data(), length * sizeof(char16_t));
     return true;
+}
+
+// The last few measurements of texts too long or of too many runs for the table: a long
+// label is measured for its ascent, its width (in pieces of a few hundred characters) and
+// its descent one after another, and each was a Pango layout of the whole text.
+constexpr size_t kLongMeasures = 8;
+
+struct LongMeasure {
+    bool valid = false;
+    size_t start = 0, length = 0;
+    std::u16string text;
+    std::vector<MeasureKey::Run> runs;
+    KeptExtents extents{};
+};
+
+struct LongMeasures {
+    LongMeasure kept[kLongMeasures];
+    size_t next = 0;  // the slot the next measurement takes
+};
+
+LongMeasures& TheLongMeasures() {
+    static auto* kept = new LongMeasures();
+    return *kept;
+}
+
+bool SameRuns(ATSUTextLayout layout, const std::vector<MeasureKey::Run>& runs) {
+    if (runs.size() != layout->runs.size()) return false;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const MeasureKey::Run r = RunKeyOf(layout->runs[i].first, layout->runs[i].second);
+        if (layout->runs[i].first > UINT32_MAX || std::memcmp(&r, &runs[i], sizeof r) != 0) return false;
+    }
+    return true;
+}
+
+bool FindLongMeasure(ATSUTextLayout layout, size_t start, size_t length, KeptExtents* out) {
+    for (const LongMeasure& m : TheLongMeasures().kept)
+        if (m.valid && m.start == start && m.length == length && m.text == layout->text && SameRuns(layout, m.runs)) {
+            *out = m.extents;
+            return true;
+        }
+    return false;
+}
+
+void KeepLongMeasure(ATSUTextLayout layout, size_t start, size_t length, const KeptExtents& extents) {
+    for (const auto& run : layout->runs)
+        if (run.first > UINT32_MAX) return;
+    LongMeasures& all = TheLongMeasures();
+    LongMeasure& m = all.kept[all.next];
+    all.next = (all.next + 1) % kLongMeasures;
+    m.start = start;
+    m.length = length;
+    m.text = layout->text;
+    m.runs.clear();
+    for (const auto& [runLength, style] : layout->runs) m.runs.push_back(RunKeyOf(runLength, style));
+    m.extents = extents;
+    m.valid = true;
 }
 
 }  // namespace
@@ -351,8 +414,9 @@ static OSStatus Bounds(ATSUTextLayout layout, UniCharArrayOffset start, UniCharC
     if (!Range(layout, start, length, &s, &n)) return kATSUInvalidTextRangeErr;
     MeasureKey key;
     const bool keyed = TextCachesEnabled() && MeasureKeyOf(layout, s, n, &key);
+    const bool tooLongToKeep = TextCachesEnabled() && !keyed;
     KeptExtents kept;
-    if (keyed && TheKeptExtents().Find(key, &kept)) {
+    if ((keyed && TheKeptExtents().Find(key, &kept)) || (tooLongToKeep && FindLongMeasure(layout, s, n, &kept))) {
         *rect = ink ? kept.ink : kept.logical;
         *baseline = kept.baseline;
         return noErr;
@@ -364,6 +428,7 @@ static OSStatus Bounds(ATSUTextLayout layout, UniCharArrayOffset start, UniCharC
     *baseline = (double)pango_layout_get_baseline(pl) / PANGO_SCALE;
     g_object_unref(pl);
     if (keyed) TheKeptExtents().Keep(key, KeptExtents{inkRect, logical, *baseline});
+    if (tooLongToKeep) KeepLongMeasure(layout, s, n, KeptExtents{inkRect, logical, *baseline});
     return noErr;
 }
 

@@ -314,6 +314,18 @@ int16_t CharWidth(int16_t character) {
 void GetFontInfo(FontInfo* info) {
     if (!info) return;
     GrafPtr port = CurrentPort();
+    // A font's metrics are kept by font number, face and size: Pango loads the font and
+    // shapes a sample text for every metrics request, and labels ask for them one by one
+    // (a rotated label's image is sized from them each time it is drawn).
+    static std::map<std::tuple<int16_t, int16_t, double>, FontInfo> kept;
+    const auto key = std::make_tuple(port->txFont, (int16_t)port->txFace, PortSize(port));
+    if (gDescriptionCache) {
+        auto it = kept.find(key);
+        if (it != kept.end()) {
+            *info = it->second;
+            return;
+        }
+    }
     PangoFontDescription* d = Description(PortFamily(port), port->txFace, PortSize(port));
     PangoFontMetrics* m = pango_context_get_metrics(MeasureContext(), d, nullptr);
     int ascent = (int)std::ceil((double)pango_font_metrics_get_ascent(m) / PANGO_SCALE);
@@ -324,6 +336,9 @@ void GetFontInfo(FontInfo* info) {
     info->descent = (int16_t)descent;
     info->leading = (int16_t)std::max(0, height - ascent - descent);
     info->widMax = MeasureUTF8("W");
+    if (!gDescriptionCache) return;
+    if (kept.size() > 256) kept.clear();
+    kept.emplace(key, *info);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -337,9 +337,32 @@ TEST(ATSUIText, UprightInYUpContextAndUpsideDownAfterFlip) {
     ATSUDisposeStyle(style);
 }
 
+namespace {
+
+// Each case measured with the text caches off, then with them on forwards, backwards and
+// forwards again: each case's key differs from the others in one thing, so a kept answer
+// handed to the wrong case shows as a difference. The fresh answers, for the cases' own
+// checks.
+template <class Case, class Measure>
+auto ExpectKeptAnswersAsFresh(const std::vector<Case>& cases, Measure measure) {
+    SetFontDescriptionCacheEnabled(false);
+    std::vector<decltype(measure(cases[0]))> fresh;
+    for (const Case& c : cases) fresh.push_back(measure(c));
+    SetFontDescriptionCacheEnabled(true);
+    for (int pass = 0; pass < 3; ++pass)
+        for (size_t k = 0; k < cases.size(); ++k) {
+            const size_t i = pass == 1 ? cases.size() - 1 - k : k;
+            EXPECT_TRUE(measure(cases[i]) == fresh[i]) << "case " << i << ", pass " << pass;
+        }
+    return fresh;
+}
+
+}  // namespace
+
 // Measurements are kept by the text and each run's font, size and faces: whatever was
 // measured before, in whatever order, each layout measures as a fresh layout of its own does,
-// its ink box too. Texts past the kept length and layouts of many runs are measured afresh.
+// its ink box too. Texts past the kept length and layouts of many runs are kept among the
+// last few such measurements, by the same things.
 TEST(ATSUIText, KeptMeasurementsAnswerAsFreshOnes) {
     struct RunSpec {
         size_t length;   // kATSUToTextEnd: the rest
@@ -370,6 +393,15 @@ TEST(ATSUIText, KeptMeasurementsAnswerAsFreshOnes) {
                     {kATSUToTextEnd, "Helvetica", 14, false, false, false}}},
         {long48, {{kATSUToTextEnd, "Helvetica", 12, false, false, false}}},
         {long49, {{kATSUToTextEnd, "Helvetica", 12, false, false, false}}},
+        {long49, {{kATSUToTextEnd, "Helvetica", 13, false, false, false}}},
+        {long49, {{kATSUToTextEnd, "Courier", 12, false, false, false}}},
+        {long49, {{kATSUToTextEnd, "Helvetica", 12, false, true, false}}},
+        {long49, {{10, "Helvetica", 12, false, false, false}, {kATSUToTextEnd, "Helvetica", 14, false, false, false}}},
+        {long49, {{11, "Helvetica", 12, false, false, false}, {kATSUToTextEnd, "Helvetica", 14, false, false, false}}},
+        {long48 + u'V', {{kATSUToTextEnd, "Helvetica", 12, false, false, false}}},
+        {u"abcde", {{1, "Helvetica", 10, false, false, false}, {1, "Helvetica", 11, false, false, false},
+                    {1, "Helvetica", 12, false, false, false}, {1, "Helvetica", 13, false, false, false},
+                    {kATSUToTextEnd, "Helvetica", 24, false, false, false}}},
     };
     struct Measured {
         ATSUTextMeasurement before, after, ascent, descent;
@@ -407,22 +439,14 @@ TEST(ATSUIText, KeptMeasurementsAnswerAsFreshOnes) {
         for (ATSUStyle s : styles) ATSUDisposeStyle(s);
         return m;
     };
-    SetFontDescriptionCacheEnabled(false);
-    std::vector<Measured> fresh;
-    for (const Case& c : cases) fresh.push_back(measure(c));
-    SetFontDescriptionCacheEnabled(true);
-    // Each case's key differs from the others in one thing, so a kept measurement handed to
-    // the wrong layout shows as a difference: forwards, backwards, then forwards again.
-    for (int pass = 0; pass < 3; ++pass)
-        for (size_t k = 0; k < cases.size(); ++k) {
-            const size_t i = pass == 1 ? cases.size() - 1 - k : k;
-            EXPECT_TRUE(measure(cases[i]) == fresh[i]) << "case " << i << ", pass " << pass;
-        }
+    const std::vector<Measured> fresh = ExpectKeptAnswersAsFresh(cases, measure);
     // The cases measure apart where they should: size, font and runs all count (bold digits
     // keep their width in these fonts).
     EXPECT_NE(fresh[0].after, fresh[1].after);
     EXPECT_NE(fresh[0].after, fresh[5].after);
     EXPECT_NE(fresh[8].after, fresh[11].after);
+    for (size_t i = 15; i < cases.size() - 1; ++i) EXPECT_FALSE(fresh[14] == fresh[i]) << "case " << i;
+    EXPECT_NE(fresh[12].after, fresh.back().after);
 }
 
 TEST(ATSUIText, FontLookupsAndMatching) {
@@ -447,10 +471,11 @@ TEST(ATSUIText, FontLookupsAndMatching) {
     ATSUDisposeStyle(style);
 }
 
-// A port's text widths are kept by font, face, size and text: in whatever order they are
-// asked for, each is the width a fresh measurement gives, and a drawn text moves the pen by
-// it. Texts past the kept length are measured afresh.
-TEST(QuickDrawText, KeptWidthsAnswerAsFreshOnes) {
+// A port's text widths are kept by font, face, size and text, and its font's metrics by
+// font, face and size: in whatever order they are asked for, each is what a fresh
+// measurement gives, and a drawn text moves the pen by its width. Texts past the kept length
+// are measured afresh.
+TEST(QuickDrawText, KeptWidthsAndMetricsAnswerAsFreshOnes) {
     Rect bounds{0, 0, 30, 400};
     GWorldPtr world = nullptr;
     ASSERT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, kNativeEndianPixMap), noErr);
@@ -482,19 +507,23 @@ TEST(QuickDrawText, KeptWidthsAnswerAsFreshOnes) {
         EXPECT_EQ(pen.h, c.text.empty() ? 0 : measured) << c.text;
         return measured;
     };
-    SetFontDescriptionCacheEnabled(false);
-    std::vector<int16_t> fresh;
-    for (const Case& c : cases) fresh.push_back(width(c));
-    SetFontDescriptionCacheEnabled(true);
-    for (int pass = 0; pass < 3; ++pass)
-        for (size_t k = 0; k < cases.size(); ++k) {
-            const size_t i = pass == 1 ? cases.size() - 1 - k : k;
-            EXPECT_EQ(width(cases[i]), fresh[i]) << "case " << i << ", pass " << pass;
-        }
+    const std::vector<int16_t> fresh = ExpectKeptAnswersAsFresh(cases, width);
     EXPECT_NE(fresh[0], fresh[1]);
     EXPECT_NE(fresh[0], fresh[2]);
     EXPECT_NE(fresh[0], fresh[4]);
     EXPECT_NE(fresh[0], fresh[5]);
+    auto info = [](const Case& c) {
+        TextFont(c.font);
+        TextFace(c.face);
+        TextSize(c.size);
+        FontInfo f{};
+        GetFontInfo(&f);
+        return std::vector<int>{f.ascent, f.descent, f.leading, f.widMax};
+    };
+    const std::vector<std::vector<int>> metrics = ExpectKeptAnswersAsFresh(cases, info);
+    // Size and font count (a bold or italic face keeps these metrics in these fonts).
+    EXPECT_NE(metrics[0], metrics[1]);
+    EXPECT_NE(metrics[0], metrics[4]);
     TextFont(0);
     TextFace(normal);
     TextSize(12);
