@@ -192,6 +192,62 @@ private:
     bool lookBroken_ = false;
 };
 
+// The occupied cells of a batch: a set of cell keys that keeps its table from one batch to
+// the next. A batch is often one or two shapes (every change of colour or pen ends one), and
+// a node set allocated and freed a node for each cell of each shape.
+class CellSet {
+public:
+    bool Contains(uint64_t key) const {
+        if (size_ == 0) return false;
+        for (size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& s = slots_[i];
+            if (s.generation != generation_) return false;
+            if (s.key == key) return true;
+        }
+    }
+    void Insert(uint64_t key) {
+        if ((size_ + 1) * 2 > slots_.size()) Grow();
+        for (size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& s = slots_[i];
+            if (s.generation != generation_) {
+                s = Slot{key, generation_};
+                ++size_;
+                return;
+            }
+            if (s.key == key) return;
+        }
+    }
+    void Clear() {
+        if (size_ == 0) return;
+        size_ = 0;
+        if (++generation_ == 0) {
+            // After four billion batches the stamps start again from a table of free slots.
+            for (Slot& s : slots_) s.generation = 0;
+            generation_ = 1;
+        }
+    }
+
+private:
+    struct Slot {
+        uint64_t key;
+        uint32_t generation;  // the slot is occupied when it holds the set's generation
+    };
+    size_t Home(uint64_t key) const { return (size_t)((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1); }
+    void Grow() {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        const uint32_t was = generation_;
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{0, 0});
+        generation_ = 1;
+        size_ = 0;
+        for (const Slot& s : old)
+            if (s.generation == was) Insert(s.key);
+    }
+    std::vector<Slot> slots_;
+    size_t size_ = 0;
+    uint32_t generation_ = 1;
+};
+
 class FillBatcher {
 public:
     static constexpr int kMaxShapes = 512;
@@ -225,7 +281,7 @@ private:
     DevicePath path_;
     int count_ = 0;
     int orientation_ = 0;
-    std::unordered_set<uint64_t> cells_;  // occupied cells of a coarse grid
+    CellSet cells_;  // occupied cells of a coarse grid
     std::vector<double> boxes_;    // bounds of the shapes in the batch (x0, y0, x1, y1)
 };
 

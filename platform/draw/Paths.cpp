@@ -497,7 +497,7 @@ void FillBatcher::Add(cairo_t* cr, const BatchStyle& style, const DevicePath& sh
             // The grid answers quickly for small shapes; big boxes are checked one by one.
             for (int64_t cy = cy0; cy <= cy1 && !touches; ++cy)
                 for (int64_t cx = cx0; cx <= cx1 && !touches; ++cx)
-                    if (cells_.count(CellKey(cx, cy))) touches = true;
+                    if (cells_.Contains(CellKey(cx, cy))) touches = true;
             if (!touches) {
                 // Cells are only filled for small shapes; compare against the others directly.
                 for (size_t i = 0; i + 3 < boxes_.size() && !touches; i += 4) {
@@ -525,7 +525,7 @@ void FillBatcher::Add(cairo_t* cr, const BatchStyle& style, const DevicePath& sh
     if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) <= kMaxCellsPerShape) {
         for (int64_t cy = cy0; cy <= cy1; ++cy)
             for (int64_t cx = cx0; cx <= cx1; ++cx) {
-                cells_.insert(CellKey(cx, cy));
+                cells_.Insert(CellKey(cx, cy));
             }
     }
 }
@@ -593,7 +593,7 @@ void FillBatcher::FlushShapes(cairo_t* cr) {
     cairo_path_destroy(pending);
     path_.Clear();
     count_ = 0;
-    cells_.clear();
+    cells_.Clear();
     boxes_.clear();
     ++flushes;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+using draw_internal::CellSet;
 using draw_internal::DevicePath;
 using draw_internal::PathPoint;
 
@@ -96,3 +97,31 @@ TEST(CurveFlattening, AHugeCircleAroundTheSurfaceStillFillsIt)
 }
 
 } // namespace
+
+// The occupied cells of a fill batch keep their table from one batch to the next: a cell is
+// found exactly when it was marked since the batch began, whatever its key (the cells left
+// of and above the origin make keys at both ends of the range), however many cells a batch
+// marks and however many batches came before.
+TEST(BatchCells, AKeyIsFoundOnlyWhileItsBatchLasts) {
+    CellSet cells;
+    const std::vector<uint64_t> edges = {0, 1, UINT64_MAX, UINT64_MAX - 1, uint64_t{1} << 32, 0xFFFFFFFFull};
+    EXPECT_FALSE(cells.Contains(0));
+    for (uint64_t key : edges) cells.Insert(key);
+    cells.Insert(0);  // twice: still one cell
+    for (uint64_t key : edges) EXPECT_TRUE(cells.Contains(key)) << key;
+    EXPECT_FALSE(cells.Contains(2));
+    EXPECT_FALSE(cells.Contains(uint64_t{2} << 32));
+    cells.Clear();
+    for (uint64_t key : edges) EXPECT_FALSE(cells.Contains(key)) << key;
+
+    // Batches of many cells (the table grows within one) alternate with small ones; each
+    // finds its own cells and none of the batch before.
+    for (uint64_t batch = 1; batch <= 40; ++batch) {
+        const uint64_t count = batch % 2 ? 3 : 500;
+        for (uint64_t i = 0; i < count; ++i) cells.Insert((batch << 40) + i * 7);
+        for (uint64_t i = 0; i < count; ++i) ASSERT_TRUE(cells.Contains((batch << 40) + i * 7)) << batch << " " << i;
+        EXPECT_FALSE(cells.Contains((batch << 40) + 1));
+        EXPECT_FALSE(cells.Contains(((batch - 1) << 40) + 7));
+        cells.Clear();
+    }
+}
