@@ -607,7 +607,8 @@ int FileObject::WriteBlock(int64_t offset, const void* src, int64_t n)
     ForgetReadWindow();
     resumeAt_ = -1;
     if (!BuffersBlocks() || mode_ != kModeBinaryWrite) return WriteBlockNow(offset, src, n);
-    if (gatheredBytes_ > 0 && offset == gatheredAt_ + gatheredBytes_ && n <= blockBufferCapacity_ - gatheredBytes_) {
+    if (gatheredBytes_ > 0 && offset == gatheredAt_ + gatheredBytes_ && n <= kFileObjectBlockBufferSize - gatheredBytes_ &&
+        HoldGathered(gatheredBytes_ + n)) {
         std::memcpy(blockBuffer_.get() + gatheredBytes_, src, (size_t)n);
         gatheredBytes_ += n;
         return 1;
@@ -615,16 +616,29 @@ int FileObject::WriteBlock(int64_t offset, const void* src, int64_t n)
     if (!SendGatheredWrites()) return 0;
     // A write past the end of the file, which fails, and a large one go out at once.
     long length = 0;
-    if (n >= kFileObjectBlockBufferSize / 4 || GetEOF(fileRef_, &length) != noErr || offset > length)
+    if (n >= kFileObjectBlockBufferSize / 4 || GetEOF(fileRef_, &length) != noErr || offset > length ||
+        !HoldGathered(n))
         return WriteBlockNow(offset, src, n);
-    if (blockBufferCapacity_ < kFileObjectBlockBufferSize) {
-        blockBuffer_.reset(new (std::nothrow) unsigned char[kFileObjectBlockBufferSize]);
-        blockBufferCapacity_ = blockBuffer_ ? kFileObjectBlockBufferSize : 0;
-        if (!blockBuffer_) return WriteBlockNow(offset, src, n);
-    }
     std::memcpy(blockBuffer_.get(), src, (size_t)n);
     gatheredAt_ = offset;
     gatheredBytes_ = n;
+    return 1;
+}
+
+int FileObject::HoldGathered(int64_t n)
+{
+    if (n <= blockBufferCapacity_) return 1;
+    // The buffer grows with what is gathered, doubling up to its full size, so that a small
+    // file costs a small buffer (not megabytes of fresh memory) while a large one still goes
+    // out in pieces of the full size, as before.
+    int64_t capacity = std::max<int64_t>(blockBufferCapacity_, kFileObjectFirstReadAhead);
+    while (capacity < n) capacity *= 2;
+    capacity = std::min<int64_t>(capacity, kFileObjectBlockBufferSize);
+    std::unique_ptr<unsigned char[]> grown(new (std::nothrow) unsigned char[(size_t)capacity]);
+    if (!grown) return 0;
+    if (gatheredBytes_ > 0) std::memcpy(grown.get(), blockBuffer_.get(), (size_t)gatheredBytes_);
+    blockBuffer_ = std::move(grown);
+    blockBufferCapacity_ = capacity;
     return 1;
 }
 

@@ -21,7 +21,7 @@
 // name is a full path (or one relative to the working folder). Reference numbers are the
 // platform's; an object made over a caller's reference never closes it.
 //
-// Block access of a file the object opened itself goes through buffers of a few
+// Block access of a file the object opened itself goes through buffers of up to a few
 // megabytes, so that a writer or reader of many small packets makes few system calls:
 // small writes that follow one another are gathered and go out when the next one does
 // not follow, when the buffer is full, before any read or size query, and at CloseFile
@@ -252,6 +252,9 @@ private:
     int ReadBlockNow(int64_t offset, int64_t n, void* dst);
     // Places the file at offset for a read unless it is there; 0 (reported) when it cannot.
     int SeekForRead(int64_t offset);
+    // Makes the write buffer hold n bytes (n at most its full size), keeping what it has
+    // gathered; 0 when there is no memory for it (nothing gathered is lost).
+    int HoldGathered(int64_t n);
     // Sends the gathered writes; 1 when there were none or all went out.
     int SendGatheredWrites();
     int BuffersBlocks() const { return open_ && !borrowed_; }
