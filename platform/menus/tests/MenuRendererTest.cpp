@@ -398,14 +398,18 @@ TEST_F(MenuBarRealInputTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrabAndSho
 {
     MenuRef m = Make(3070, "Sides", "Left;Right;(Top;Bottom");
     EnableModalScripting(false);
+    // The last case: a button's menu that is off as a whole shows its items off, and gives
+    // no choice.
     struct Case {
         int kind;
         int32_t result;
-    } cases[] = {{0, (3070 << 16) | 2}, {1, 0}, {2, 0}, {3, (3070 << 16) | 2}};
+        bool menuOn;
+    } cases[] = {{0, (3070 << 16) | 2, true}, {1, 0, true}, {2, 0, true}, {3, (3070 << 16) | 2, true}, {0, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
+        if (!c.menuOn) DisableMenuItem(m, 0);
         PopUpAction action{c.kind};
-        int32_t result = 0;
+        int32_t result = -1;
         // Test programs running side by side share the X server: while one of them holds the
         // pointer a menu cannot take it and never shows, and that grab may be gone again by
         // the time we could look for it. So a menu that never showed is simply tried again.
@@ -419,23 +423,8 @@ TEST_F(MenuBarRealInputTest, APopUpMenuEndsOnAChoiceOnEscapeAndOnALostGrabAndSho
         }
         EXPECT_TRUE(action.acted);
         EXPECT_EQ(result, c.result);
-        EXPECT_TRUE(action.itemShownOn);
+        EXPECT_EQ(action.itemShownOn, c.menuOn);
     }
-    // A button's menu that is off as a whole shows its items off, and gives no choice.
-    DisableMenuItem(m, 0);
-    PopUpAction action{0};
-    int32_t result = -1;
-    for (int attempt = 0; attempt < 200 && !action.acted; ++attempt) {
-        guint source = g_timeout_add(50, ActOnPopUp, &action);
-        result = PopUpMenuSelect(m, 300, 300, 1);
-        if (!action.acted) {
-            g_source_remove(source);
-            PumpFor(50);
-        }
-    }
-    EXPECT_TRUE(action.acted);
-    EXPECT_FALSE(action.itemShownOn);
-    EXPECT_EQ(result, 0);
     EnableModalScripting(true);
     DisposeMenu(m);
 }
