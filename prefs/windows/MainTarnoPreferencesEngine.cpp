@@ -162,6 +162,9 @@ MainTarnoPreferencesEngine::MainTarnoPreferencesEngine(int* status, BaseWindow* 
 
 MainTarnoPreferencesEngine::~MainTarnoPreferencesEngine()
 {
+    // Deleted as one of every window (a quit without saving), the window was still recorded,
+    // and the application deleted it again as it went.
+    ThePreferencesWindowIsGoing(this);
     // Pages still open (a window deleted without OKToCloseTheWindow) go without a fade.
     for (BaseWindow*& page : pageSlots) {
         delete page;

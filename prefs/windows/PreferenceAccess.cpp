@@ -145,6 +145,12 @@ void ForgetThePreferenceWindowsOf(GlobalApplicationClass* application)
     delete window;
 }
 
+void ThePreferencesWindowIsGoing(MainTarnoPreferencesEngine* window)
+{
+    PreferenceWindowRecord& record = RecordOfAnyApplication();
+    if (window && record.window == window) record.window = nullptr;
+}
+
 MainTarnoPreferencesEngine* ThePreferencesWindow()
 {
     return Record().window;

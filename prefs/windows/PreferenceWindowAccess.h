@@ -17,6 +17,9 @@ class Viewer_Grid_Dialog;
 void ForgetThePreferenceWindowsOf(GlobalApplicationClass* application);
 // The open Preferences window, or null.
 MainTarnoPreferencesEngine* ThePreferencesWindow();
+// The Preferences window is being deleted (by whoever deletes it: a quit that closes every
+// window deletes it as one of them): it is no longer recorded.
+void ThePreferencesWindowIsGoing(MainTarnoPreferencesEngine* window);
 // Records the window of a viewer's settings window and the viewer that owns it (null,
 // null clears the record).
 void ThisIsTheViewerPreferenceStartPointWindowPtr(WindowRef window, BaseWindow* viewer);

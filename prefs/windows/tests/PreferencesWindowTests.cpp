@@ -418,6 +418,19 @@ TEST_F(PreferencesWindowTest, AViewersSettingsWindowIsRecordedAndClosedThroughIt
     EXPECT_EQ(TheViewerPreferenceWindow(), nullptr);
 }
 
+// A quit that closes every window deletes the Preferences window as one of them: the
+// application must not find it recorded afterwards (it deleted it a second time as it went).
+TEST_F(PreferencesWindowTest, APreferencesWindowDeletedWithTheOtherWindowsIsNoLongerRecorded)
+{
+    app->Preferences();
+    MainTarnoPreferencesEngine* window = ThePreferencesWindow();
+    ASSERT_NE(window, nullptr);
+    delete window;
+    EXPECT_EQ(ThePreferencesWindow(), nullptr);
+    EXPECT_EQ(app->AnyPreferencesDriverWindow(), nullptr);
+    ForgetThePreferenceWindowsOf(app);  // what the application's end does
+}
+
 TEST_F(PreferencesWindowTest, TheCommandsOpenTheWindowAndTheMenuItemsFollowModalWork)
 {
     EXPECT_TRUE(DoHandleKBCommandNew('pref'));
