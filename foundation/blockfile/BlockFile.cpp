@@ -32,21 +32,13 @@ const LeafTypeName kLeafTypeNames[] = {
     {"f_32", kBlock_f_32}, {"f_64", kBlock_f_64}, {"rgb_48", kBlock_rgb_48}, {kHandleTypeName, kBlock_Handle},
 };
 
-// Every block's name passes here, most of them a leaf's: the first and third characters
-// pick the one leaf type the name can be, and one comparison decides, where each name was
-// compared with every leaf's in turn.
+// Every block's name passes here, most of them a leaf's: a name is compared in full only
+// with the leaf names that share its first characters.
 BlockType TypeOfName(const char* name)
 {
-    int k = -1;
-    if (name[0] == 'i' && name[1] == '_')
-        k = name[2] == '8' ? 0 : name[2] == '1' ? 1 : name[2] == '3' ? 2 : name[2] == '6' ? 3 : -1;
-    else if (name[0] == 'f' && name[1] == '_')
-        k = name[2] == '3' ? 4 : name[2] == '6' ? 5 : -1;
-    else if (name[0] == 'r')
-        k = 6;
-    else if (name[0] == 'E')
-        k = 7;
-    return k >= 0 && std::strcmp(name, kLeafTypeNames[k].name) == 0 ? kLeafTypeNames[k].type : kBlock_Named;
+    for (const LeafTypeName& leaf : kLeafTypeNames)
+        if (leaf.name[0] == name[0] && leaf.name[1] == name[1] && std::strcmp(name, leaf.name) == 0) return leaf.type;
+    return kBlock_Named;
 }
 
 int ItemSize(BlockType type)

@@ -237,7 +237,7 @@ int FileObject::StartBinaryMode(int mode)
     ResetReadingState();
     blockPlace_ = 0;
     gatheredBytes_ = windowBytes_ = 0;
-    readAhead_ = kFileObjectFirstReadAhead;
+    readAhead_ = kFileObjectFirstBufferBytes;
     resumeAt_ = -1;
     SetStatus(kFileStatusNoError, kNoError);
     return 1;
@@ -631,7 +631,7 @@ int FileObject::HoldGathered(int64_t n)
     // The buffer grows with what is gathered, doubling up to its full size, so that a small
     // file costs a small buffer (not megabytes of fresh memory) while a large one still goes
     // out in pieces of the full size, as before.
-    int64_t capacity = std::max<int64_t>(blockBufferCapacity_, kFileObjectFirstReadAhead);
+    int64_t capacity = std::max<int64_t>(blockBufferCapacity_, kFileObjectFirstBufferBytes);
     while (capacity < n) capacity *= 2;
     capacity = std::min<int64_t>(capacity, kFileObjectBlockBufferSize);
     std::unique_ptr<unsigned char[]> grown(new (std::nothrow) unsigned char[(size_t)capacity]);

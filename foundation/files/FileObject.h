@@ -46,7 +46,7 @@ enum : int32_t {
     kFileObjectEmptyCursor = 65537, // the read cursor of an empty buffer
     kFileObjectStatusSize = 256,
     kFileObjectBlockBufferSize = 4 << 20, // the block writer's and reader's buffers
-    kFileObjectFirstReadAhead = 64 << 10, // the block reader's first window, doubled as it goes on
+    kFileObjectFirstBufferBytes = 64 << 10, // the block buffers' first size, doubled as reads and writes go on
     kFileObjectTokenSize = 256,     // the bound of the forms without a buffer size
 };
 
@@ -276,7 +276,7 @@ private:
     int64_t gatheredAt_ = 0, gatheredBytes_ = 0;    // writes not yet sent
     int64_t unstartedBytes_ = 0;                    // written since the disk was last asked to start
     int64_t windowAt_ = 0, windowBytes_ = 0;        // bytes read ahead
-    int64_t readAhead_ = kFileObjectFirstReadAhead; // what the next window reads ahead
+    int64_t readAhead_ = kFileObjectFirstBufferBytes; // what the next window reads ahead
     int64_t resumeAt_ = -1;  // where the byte reader goes on after a read served from the window
     std::string name_;
     std::string backupName_;

@@ -228,28 +228,16 @@ int BXPrimaryVirtualDataItemList::UnRegistrerUser(BaseWindow* user)
     // away, and an entry left behind would be read at the next adjustment of the menus. A
     // user whose sources are all gone (a quit without saving removes them first) still
     // reports the failure.
-    if (!items) {
-        SendCharMessage("@ ui89kk");
-        RemoveWindowFromWindowMenu(user);
-        return 0;
-    }
-    if (items->Howmany() == 0) {
-        SendCharMessage("@ PS ii67k");
-        RemoveWindowFromWindowMenu(user);
-        return 0;
-    }
-    for (long i = 0; i < GetNumberOfRegistrants(); ++i) {
+    const char* failure = !items ? "@ ui89kk" : items->Howmany() == 0 ? "@ PS ii67k" : nullptr;
+    for (long i = 0; !failure && i < GetNumberOfRegistrants(); ++i) {
         BXPrimaryVirtualDataItem* item = GetItem(i);
         if (!item) continue;
-        while (item->IsUserPresent(user)) {
-            if (!item->RemoveUser(user)) {
-                SendCharMessage("Could not remove user");
-                RemoveWindowFromWindowMenu(user);
-                return 0;
-            }
-        }
+        while (!failure && item->IsUserPresent(user))
+            if (!item->RemoveUser(user)) failure = "Could not remove user";
     }
-    return RemoveWindowFromWindowMenu(user);
+    if (failure) SendCharMessage(failure);
+    const int removed = RemoveWindowFromWindowMenu(user);
+    return failure ? 0 : removed;
 }
 
 // ---- lookups ----------------------------------------------------------------------------------------

@@ -76,8 +76,8 @@ bool IsNormalPath(const std::string& path)
 }
 
 // An absolute path without ".", "..", repeated or trailing slashes (read as written;
-// symbolic links are not resolved). Most paths come normal already (every specification
-// keeps its path normalised) and are taken as they are, without being cut into parts.
+// symbolic links are not resolved). Most paths come normal already (every FSSpec keeps its
+// path normalised) and are taken as they are, without being cut into parts.
 std::string Normalise(const std::string& path)
 {
     if (IsNormalPath(path)) return path;
@@ -192,7 +192,7 @@ OSErr FillSpec(const std::string& fullPath, FSSpec* spec)
     CopyCStringToPascal(leaf.c_str(), spec->name);
     CopyPath(path, spec->path);
     // A name that is there was found through its folder: only a missing one asks whether
-    // the folder is there, so a specification of an existing file costs one look.
+    // the folder is there, so the FSSpec of an existing file costs one look.
     if (FilesExists(path)) return noErr;
     return FilesIsFolder(parent) ? fnfErr : dirNFErr;
 }
