@@ -366,7 +366,11 @@ bool BasePseudoControlWindow::ReadTextAndSelection(std::string* text, size_t* st
 
 void BasePseudoControlWindow::PlaceCaret(size_t start, size_t end)
 {
-    if (editControl) PlatformSetControlTextSelection(editControl, start, end);
+    if (!editControl) return;
+    PlatformSetControlTextSelection(editControl, start, end);
+    // The Text menu was set as the new text went in, for the selection it then had: it shows
+    // the selection now made (a styled text stays picked, so that it can take another style).
+    if (parentWindow) parentWindow->HandleTheTextMenuSettings(1);
 }
 
 int BasePseudoControlWindow::CanYouCopy()

@@ -36,6 +36,18 @@ void Changed()
     MenuRendererModelChanged();
 }
 
+// A menu's title shows in the bar whether the menu is on, without the menu being opened (its
+// items are brought up to date as it opens): a change of it is shown at the next idle moment.
+// A title left off could not be opened, so the adjustment made as a menu opens never came to
+// turn it on again.
+void SetMenuOn(MenuRef menu, bool on)
+{
+    if (menu->enabled == on) return;
+    menu->enabled = on;
+    Touch(menu);
+    Changed();
+}
+
 uint32_t FirstCodePoint(const std::string& utf8)
 {
     if (utf8.empty()) return 0;
@@ -442,7 +454,7 @@ void EnableMenuItem(MenuRef menu, MenuItemIndex item)
 {
     if (!Live(menu)) return;
     if (item == 0) {
-        Set(menu, menu->enabled, true);
+        SetMenuOn(menu, true);
     } else if (MenuItemRecord* r = Item(menu, item)) {
         Set(menu, r->enabled, true);
     }
@@ -452,7 +464,7 @@ void DisableMenuItem(MenuRef menu, MenuItemIndex item)
 {
     if (!Live(menu)) return;
     if (item == 0) {
-        Set(menu, menu->enabled, false);
+        SetMenuOn(menu, false);
     } else if (MenuItemRecord* r = Item(menu, item)) {
         Set(menu, r->enabled, false);
     }
@@ -466,7 +478,7 @@ bool IsMenuItemEnabled(MenuRef menu, MenuItemIndex item)
 void EnableAllMenuItems(MenuRef menu)
 {
     if (!Live(menu)) return;
-    Set(menu, menu->enabled, true);
+    SetMenuOn(menu, true);
     for (MenuItemRecord& r : menu->items) {
         if (!r.separator) Set(menu, r.enabled, true);
     }

@@ -342,6 +342,49 @@ TEST_F(MenuBarDisplayTest, AWindowOrABarDestroyedWhileTheBarIsActiveWarnsOfNothi
     DisposeMenu(file);
 }
 
+// A menu turned on or off as a whole shows it on its title in the bar by itself: a title
+// left off could not be opened, so the adjustment that runs as a menu opens never came to
+// turn it on again (a worksheet's Text menu stayed off while a cell's text was edited).
+TEST_F(MenuBarDisplayTest, AMenuTurnedOnOrOffAsAWholeShowsItOnItsTitle)
+{
+    Rect bounds{200, 100, 400, 500};
+    WindowRef w = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &w), noErr);
+    ShowWindow(w);
+    MenuRef file = Make(128, "File", "New/N;Quit/Q");
+    MenuRef text = Make(143, "Text", "Font;Size;Style");
+    InsertMenu(file, 0);
+    InsertMenu(text, 0);
+    DrawMenuBar();
+    GtkWidget* bar = GetWindowMenuBarWidget(w);
+    ASSERT_NE(bar, nullptr);
+    static GtkWidget* title = nullptr;
+    title = Child(bar, 1);
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(gtk_widget_get_sensitive(title));
+    const struct {
+        const char* name;
+        void (*change)(MenuRef);
+        bool on;
+    } cases[] = {
+        {"DisableMenuItem 0", [](MenuRef m) { DisableMenuItem(m, 0); }, false},
+        {"EnableMenuItem 0", [](MenuRef m) { EnableMenuItem(m, 0); }, true},
+        {"DisableMenuItem 0 again", [](MenuRef m) { DisableMenuItem(m, 0); }, false},
+        {"EnableAllMenuItems", [](MenuRef m) { EnableAllMenuItems(m); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(text);
+        if (c.on) PumpUntil([](void*) { return bool(gtk_widget_get_sensitive(title)); }, nullptr, 2000);
+        else PumpUntil([](void*) { return !gtk_widget_get_sensitive(title); }, nullptr, 2000);
+        EXPECT_EQ(bool(gtk_widget_get_sensitive(title)), c.on);
+    }
+    title = nullptr;
+    DisposeWindow(w);
+    DisposeMenu(text);
+    DisposeMenu(file);
+}
+
 TEST_F(MenuBarDisplayTest, APopUpMenuGivesTheScriptedChoiceWithoutShowing)
 {
     MenuRef m = Make(3068, "Kinds", "Line;Bar;Pie");

@@ -193,6 +193,44 @@ TEST_F(InCellEditorTest, StartingAnEditClearsTheSelectionAndASecondEditorIsRefus
     EXPECT_NE(TakeLog().find("@frtu_89"), std::string::npos);
 }
 
+// An edit opened on a cell (a double click) shows the cell's text picked whole, so that what
+// is typed replaces it and the Text menu can style it; a style chosen keeps the styled text
+// picked and the Text menu on, showing the style (it went off, as for the selection before
+// the style was put in, so that no second style could be chosen).
+TEST_F(InCellEditorTest, AnEditedCellsTextIsPickedWholeAndStaysPickedAsItIsStyled)
+{
+    OpenDates();
+    ASSERT_EQ(editor->GetVirtualDataBase()->SetTextValue(1L, 4L, "abc"), 1);
+    Rect cell = CellRect(2, 5);
+    editor->StartTheInCellEdit(&cell, 1, 4, 0, 0, nullptr);
+    ASSERT_NE(editor->pseudoControlWindow, nullptr);
+    PumpFor(50);
+    MenuRef textMenu = GetMenuHandle(143), styles = GetMenuHandle(146);
+    ASSERT_NE(textMenu, nullptr);
+    ASSERT_NE(styles, nullptr);
+    const struct {
+        const char* name;
+        BXFontStyle style;
+        const char* text;
+        short start, end;
+    } steps[] = {{"opened", kBXPlain, "abc", 0, 3}, {"bold", kBXBold, "!Babc;", 2, 5}, {"italic", kBXItalic, "!Iabc;", 2, 5}};
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.name);
+        if (c.style != kBXPlain) editor->DoFontStyle(c.style, 0);
+        EXPECT_EQ(EditorText(), c.text);
+        short start = -1, end = -1;
+        ASSERT_EQ(editor->GetEditTextSelectionFromCOrP(&start, &end), noErr);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(end, c.end);
+        EXPECT_TRUE(IsMenuItemEnabled(textMenu, 0));
+        EXPECT_TRUE(IsMenuItemEnabled(textMenu, 3));
+        CharParameter mark = 0;
+        GetItemMark(styles, c.style == kBXPlain ? 1 : c.style == kBXBold ? 2 : 3, &mark);
+        EXPECT_NE(mark, 0);
+    }
+    editor->DisposeEditControlOrPseudo();
+}
+
 // Keys typed right after the one that opened the editor can reach the worksheet before the
 // editor's window has the keyboard: each goes into the editor, in the order typed, whatever
 // the kind of the cell, and the worksheet keeps its selection and opens no second editor.
