@@ -72,17 +72,21 @@ public:
     {
         // Positions beyond the device's integer range are all drawn at its end, one pixel.
         const double raw = xSide_ ? port_->GetDeviceCoorX(position) : port_->GetDeviceCoorY(position);
-        const double at = raw < INT32_MIN ? INT32_MIN : raw > INT32_MAX ? INT32_MAX : raw;
-        if (any_ && std::fabs(at - last_) < 1) return false;
+        // Positions that map to no number (a world of no width, a not-a-number step) all land
+        // on the one pixel the port's integer mapping gives such a coordinate.
+        const bool noNumber = raw != raw;
+        const double at = noNumber ? 0 : raw < INT32_MIN ? INT32_MIN : raw > INT32_MAX ? INT32_MAX : raw;
+        if (any_ && (noNumber ? lastNoNumber_ : !lastNoNumber_ && std::fabs(at - last_) < 1)) return false;
         any_ = true;
         last_ = at;
+        lastNoNumber_ = noNumber;
         return true;
     }
 
 private:
     GraphicsPort* port_;
     bool xSide_;
-    bool any_ = false;
+    bool any_ = false, lastNoNumber_ = false;
     double last_ = 0;
 };
 // The height, width and descent of label texts in the port's current label font, each text

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace axis_draw_test;
 
 namespace {
@@ -122,6 +124,21 @@ TEST_F(AxisClip, GridPositionsBeyondTheDevicesRangeAreOnePixel)
     int drawn = 0;
     for (int i = 0; i < 1000; ++i) drawn += far.Clear(-1e9 - i * 1e3) ? 1 : 0;
     EXPECT_EQ(drawn, 1);
+
+    // A world with a not-a-number end maps every position to no number, which the port
+    // draws on one pixel: thousands of minor grid lines there were each stroked over the first.
+    GraphicsPort flat(longRect{0, 100, 0, 100});
+    flat.World(std::nan(""), 0, 5, 1);
+    axis_draw::PositionPixelSpacing none(&flat, true);
+    drawn = 0;
+    for (int i = 0; i < 1000; ++i) drawn += none.Clear(i * 0.5) ? 1 : 0;
+    EXPECT_EQ(drawn, 1);
+    // A position that maps to a number after them is drawn again.
+    axis_draw::PositionPixelSpacing mixed(&port, true);
+    EXPECT_TRUE(mixed.Clear(std::nan("")));
+    EXPECT_FALSE(mixed.Clear(std::nan("")));
+    EXPECT_TRUE(mixed.Clear(0));
+    EXPECT_TRUE(mixed.Clear(std::nan("")));
 }
 
 // A line stroked exactly on a range's end (the Y minimum, the X maximum as well as the
