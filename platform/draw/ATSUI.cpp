@@ -382,9 +382,16 @@ bool SameRuns(ATSUTextLayout layout, const std::vector<MeasureKey::Run>& runs) {
     return true;
 }
 
+// Long texts measured one after another mostly share their beginnings (an axis's labels
+// with one long prefix, the pieces of one label): two texts are compared from their ends,
+// where such texts differ, so that a text unlike the kept one is told in a few units.
+bool SameText(const std::u16string& a, const std::u16string& b) {
+    return a.size() == b.size() && std::equal(a.rbegin(), a.rend(), b.rbegin());
+}
+
 bool FindLongMeasure(ATSUTextLayout layout, size_t start, size_t length, KeptExtents* out) {
     for (const LongMeasure& m : TheLongMeasures().kept)
-        if (m.valid && m.start == start && m.length == length && m.text == layout->text && SameRuns(layout, m.runs)) {
+        if (m.valid && m.start == start && m.length == length && SameText(m.text, layout->text) && SameRuns(layout, m.runs)) {
             *out = m.extents;
             return true;
         }
