@@ -5,6 +5,7 @@
 // surface with the draw trace on, in Quartz or QuickDraw mode; then its clip rectangles,
 // its bare frame and a colour scale of fuzzed values. Every call must end.
 #include "fuzz/HeadlessDrawing.h"
+#include "graphics/axes/format/AxisLabelFormat.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/DrawTrace.h"
@@ -181,5 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     cairo_surface_destroy(surface);
     TheGlobalApplicationClass->SetAxisMarkFactor(0.002);
     TheGlobalApplicationClass->InitiateChartPaneLabelAndTitleManagement(0);
+    // The number formatting keeps the last format it parsed (a run of labels parses its
+    // format once): every input ends with the same one kept, so that an input whose labels
+    // took a format of more parts than the last input's does not end with more allocations
+    // than it began with, and libFuzzer does not run it again for its leak check.
+    static AxisPropertyItem* plain = new AxisPropertyItem;
+    char text[kAxisLabelTextSize];
+    SetAxisNumberFormatForItem(plain);
+    FormatAxisTickLabel(plain, 1.5, text, sizeof text);
     return 0;
 }
