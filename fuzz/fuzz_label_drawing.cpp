@@ -41,14 +41,22 @@ const LabelPort& TheLabelPort()
 
 const double kLabelAngles[] = {0, 90, 270, 33.3};
 
-// One label as an input draws it: the first byte picks mode and angle.
-void DrawTheLabel(const LabelPort& p, int choice, const std::string& text)
+// The port in the mode and at the angle the low three bits of a choice pick.
+void UseModeAndAngle(const LabelPort& p, int choice)
 {
     GraphicsPort* port = p.port;
     longRect r{0, 60, 0, 200};
     port->ProvideCGContextForScreenDrawingOnlyForReference((choice & 1) ? p.context : nullptr, &r);
     if (!(choice & 1)) port->SetPortATSUMode(0);
     port->SetTextRotationAngle(kLabelAngles[(choice >> 1) & 3]);
+}
+
+// One label as an input draws it: the first byte picks mode and angle.
+void DrawTheLabel(const LabelPort& p, int choice, const std::string& text)
+{
+    GraphicsPort* port = p.port;
+    longRect r{0, 60, 0, 200};
+    UseModeAndAngle(p, choice);
     port->MoveTo(5, 40);
     port->DrawCharStr(text.c_str());
     port->GetStringWidth(text.c_str());
@@ -93,10 +101,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     for (const char* letters : {" sSgAG", "PRHb@k", "IVKdum", "BTJctl", "UWLevn", "CXMfwo", "FaQjzr", "EZOiyq", "DYNhxp"})
         for (const char* l = letters; *l; ++l) labels.push_back(std::string("a!") + *l + every + ";");
     // Each mode and angle (the low three bits) with every further form, the 90-degree one
-    // with and without its flag.
+    // with and without its flag (the flag changes nothing else an input draws, so the
+    // flagged form alone is drawn again).
     for (int base = 0; base < 8; ++base)
-        for (int forms : {0x68, 0x78})
-            for (const std::string& label : labels) DrawTheLabel(p, base | forms, label);
+        for (const std::string& label : labels) {
+            DrawTheLabel(p, base | 0x68, label);
+            UseModeAndAngle(p, base);
+            p.port->DrawPotentiallyCRSeparatedStringsAt90DegreesAtPosition(100, 30, label.c_str(), 1);
+            p.port->SetTextRotationAngle(0);
+        }
     return 0;
 }
 #endif
