@@ -55,7 +55,9 @@ static int BuildUnicodeText(const char* text, UniChar** out, unsigned long* outL
     *outLength = 0;
     std::string_view bytes = text ? std::string_view(text) : std::string_view();
     std::u16string units;
-    if (!IsValidUTF8(bytes) || !UTF8ToUTF16(bytes, &units)) {
+    // The conversion answers 0 for any byte that starts no character, as the validity test
+    // does: one pass over the text tells both.
+    if (!UTF8ToUTF16(bytes, &units)) {
         // Byte strings that are not UTF-8 are read as Mac OS Roman, so they still draw.
         units.clear();
         if (!UTF8ToUTF16(MacRomanToUTF8(bytes), &units)) {
