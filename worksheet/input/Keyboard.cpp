@@ -183,7 +183,20 @@ void BXTableWindow::HandleKeyDown(EventRecord& event)
     unsigned long keyCode = (event.message & keyCodeMask) >> 8;
     EventRecord record = event;
     if ((record.message & charCodeMask) == kEnterCharCode) record.message = (record.message & ~charCodeMask) | 13;
-    HandleKeyDownEngine(record, nullptr, nullptr, keyCode, nullptr, 0);
+    // A character beyond ASCII has no character code an edit can start from (a Mac Roman
+    // byte, or "?" for one Mac Roman lacks): typing "é" on a cell opened its editor without
+    // it. Its own text goes on as typed text, as from the text-input handler.
+    std::u16string typed;
+    if (static_cast<unsigned char>(event.text[0]) >= 0x80 && !IsTableNavigationKey(keyCode) &&
+        !UTF8ToUTF16(std::string_view(event.text, strnlen(event.text, sizeof event.text)), &typed))
+        typed.clear();
+    if (!typed.empty()) {
+        record.message = 1;
+        HandleKeyDownEngine(record, nullptr, nullptr, 0, reinterpret_cast<unsigned char*>(typed.data()),
+                            static_cast<long>(typed.size() * 2));
+    } else {
+        HandleKeyDownEngine(record, nullptr, nullptr, keyCode, nullptr, 0);
+    }
     HandleTheTextMenuSettings(1);
 }
 

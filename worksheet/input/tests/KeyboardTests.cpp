@@ -10,6 +10,7 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,27 @@ TEST_F(KeyboardTest, TypingOnOneCellStartsAnEditThere)
     ASSERT_EQ(window->clicks.size(), 2u);
     EXPECT_EQ(window->clicks[1].character, 1);
     EXPECT_EQ(window->clicks[1].text, std::string("7\0", 2));
+
+    // A key beyond ASCII from the queue starts the edit with its own text: its character
+    // code, a Mac Roman byte or "?" for a character Mac Roman lacks, cannot.
+    struct Typed {
+        const char* utf8;
+        uint8_t characterCode;
+        std::u16string units;
+    };
+    for (const Typed& t : {Typed{"é", 0x8E, u"é"}, Typed{"中", '?', u"中"}}) {
+        SCOPED_TRACE(t.utf8);
+        window->clicks.clear();
+        EventRecord event = {};
+        event.what = keyDown;
+        event.message = t.characterCode;
+        std::strcpy(event.text, t.utf8);
+        window->HandleKeyDown(event);
+        ASSERT_EQ(window->clicks.size(), 1u);
+        EXPECT_EQ(window->clicks[0].character, 1);
+        const std::string bytes(reinterpret_cast<const char*>(t.units.data()), t.units.size() * 2);
+        EXPECT_EQ(window->clicks[0].text, bytes);
+    }
 
     for (auto select : {+[](RecordingTableWindow* w) { w->SetObjectRangeCellSelection(2, 3, 0); },
                         +[](RecordingTableWindow* w) { w->SetCellSelection(2, 3, 1, 1); }}) {
