@@ -392,6 +392,16 @@ void ForgetTheDropShownOn(OpaqueControlRef* list)
     if (DataBrowserModel* m = B(list); m && m->tree) ShowTheDropOn(m, 0, false);
 }
 
+// A press whose release never came here (the window manager or another program took the
+// pointer between them) ends as the next press begins: its drag goes with it, and so does
+// the drop another list shows for it.
+void ForgetThePendingPress(DataBrowserModel* m)
+{
+    if (m->press.drag) DisposeDrag(m->press.drag);
+    ForgetTheDropShownOn(m->press.over);
+    m->press = {};
+}
+
 }  // namespace
 
 namespace controls_internal {
@@ -425,7 +435,7 @@ bool TogglesTheRow(DataBrowserModel* m, GtkWidget* widget, GdkEventButton* ev, D
         next.insert(id);
     }
     if (next.empty() && (flags & kDataBrowserNeverEmptySelectionSet)) return true;
-    m->press = {};
+    ForgetThePendingPress(m);
     gtk_widget_grab_focus(widget);
     MoveTheCursorTo(m, GTK_TREE_VIEW(widget), id);
     OpaqueControlRef* owner = m->owner;
@@ -495,7 +505,7 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     const DataBrowserItemID id = ItemAtBin(m, ev->x, ev->y, &column);
     if (!id) return FALSE;
     if (ev->type == GDK_2BUTTON_PRESS && (DragsRows(m) || DragsRowsOutOnly(m))) {
-        m->press = {};
+        ForgetThePendingPress(m);
         PlatformActivateDataBrowserItem(m->owner, id);
         return TRUE;
     }
@@ -512,7 +522,7 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     if (OnATriangle(m, tv, ev->x, ev->y)) return FALSE;
     if (!DragsRows(m) && !WouldDragTheRowOut(m, id)) return FALSE;
     if (!AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true)) return FALSE;
-    m->press = {};
+    ForgetThePendingPress(m);
     m->press.item = id;
     m->press.x = ev->x;
     m->press.y = ev->y;

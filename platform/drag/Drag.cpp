@@ -659,6 +659,8 @@ OSErr PlatformSetDragAttributesAndModifiers(DragRef theDrag, DragAttributes attr
     return noErr;
 }
 
+size_t PlatformCountOfLiveDrags() { return LiveDrags().size(); }
+
 OSErr DisposeDrag(DragRef theDrag)
 {
     if (!Live(theDrag)) return badDragRefErr;

@@ -133,6 +133,9 @@ Boolean WaitMouseMoved(Point initialGlobalMouse);
 
 // ---- Our own ----------------------------------------------------------------------------
 
+// How many drags exist (made and not yet disposed): a check that every drag made ends.
+size_t PlatformCountOfLiveDrags();
+
 // Sets what a drag reports as its attributes and modifier keys, as a drag from another
 // window or with keys held would (tests and fuzzing of receivers).
 OSErr PlatformSetDragAttributesAndModifiers(DragRef theDrag, DragAttributes attributes, SInt16 modifiers);

@@ -572,3 +572,57 @@ TEST_F(DataBrowserRealInputTest, RowsDraggedOutOfAListAreDroppedOnAnotherList)
     EXPECT_EQ(criticals.Count(), 0) << criticals.First();
     DisposeWindow(other);
 }
+
+// A press whose release never reaches the list (the window manager or another program took
+// the pointer while a row was being dragged) ends as the next press begins: the drag it
+// made lived on, one more with every such press.
+TEST_F(DataBrowserRealInputTest, ADragWhoseReleaseWasLostEndsAtTheNextPress)
+{
+    ControlRef source = nullptr, beside = nullptr;
+    TwoListsSideBySide(window_, &source, &beside);
+    ASSERT_NE(source, nullptr);
+    SetDataBrowserSelectionFlags(source, kDataBrowserDragSelect | kDataBrowserCmdTogglesSelection);
+    AddTheDragCallbacks(source, true);
+    gDraggedOut = RowsDraggedOut{};
+    const DataBrowserItemID rows[] = {2, 3, 4, 5};
+    AddDataBrowserItems(source, kDataBrowserNoItem, 4, rows, 0);
+    ShowWindow(window_);
+    PumpUntil(WindowShown, window_, 3000);
+    PumpFor(200);
+    GtkWidget* tree = NthListsTree(window_, 0);
+    ASSERT_NE(tree, nullptr);
+    GdkWindow* bin = gtk_tree_view_get_bin_window(GTK_TREE_VIEW(tree));
+    GtkTreePath* path = gtk_tree_path_new_from_string("1");
+    GdkRectangle cell{};
+    gtk_tree_view_get_cell_area(GTK_TREE_VIEW(tree), path, gtk_tree_view_get_column(GTK_TREE_VIEW(tree), 0), &cell);
+    gtk_tree_path_free(path);
+    ASSERT_GT(cell.height, 0);
+    const double x = cell.x + 30, y = cell.y + cell.height / 2.0;
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    // The events straight to the list, so that a release can go missing.
+    auto send = [&](GdkEventType type, double atY) {
+        GdkEvent* e = gdk_event_new(type);
+        if (type == GDK_MOTION_NOTIFY) {
+            e->motion.window = GDK_WINDOW(g_object_ref(bin));
+            e->motion.x = x;
+            e->motion.y = atY;
+            e->motion.state = GDK_BUTTON1_MASK;
+        } else {
+            e->button.window = GDK_WINDOW(g_object_ref(bin));
+            e->button.button = 1;
+            e->button.x = x;
+            e->button.y = atY;
+        }
+        gdk_event_set_device(e, pointer);
+        gtk_widget_event(tree, e);
+        gdk_event_free(e);
+    };
+    const size_t before = PlatformCountOfLiveDrags();
+    send(GDK_BUTTON_PRESS, y);
+    send(GDK_MOTION_NOTIFY, y + 3 * cell.height);
+    ASSERT_EQ(PlatformCountOfLiveDrags(), before + 1) << "the rows' drag is made";
+    send(GDK_BUTTON_PRESS, y);   // its release went elsewhere
+    EXPECT_EQ(PlatformCountOfLiveDrags(), before);
+    send(GDK_BUTTON_RELEASE, y);
+    EXPECT_EQ(PlatformCountOfLiveDrags(), before);
+}
