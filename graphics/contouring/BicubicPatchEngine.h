@@ -275,6 +275,14 @@ public:
         double pv[3] = {start.v - 2 * firstStep * tv, start.v - firstStep * tv, start.v};
         double step = firstStep, distanceSum = 0, correctionSum = 0.1 * tolerance, lastCorrection = 0;
         double savedTu = tu, savedTv = tv;
+        // The tangent depends on the three points alone (and on the tangent it replaces only
+        // where they coincide, when that one is kept), so a step that is halved or retried
+        // from the same points takes it as it stands. The lengths of the two segments between
+        // the points are carried along as the points move on: the newer one is the length of
+        // the accepted step, which the distance sum measures anyway, and the older one was
+        // the newer before. Both are measured again where the points are set anew.
+        bool tangentCurrent = false, segmentsKnown = false;
+        double olderSegment = 0, newerSegment = 0;
         // The last point and tangent from which a step left the cell and no exit was found.
         // The searches with the side test only keep fewer crossings than the one without it,
         // and that one depends on neither the correction nor the side left (but for the
@@ -303,7 +311,15 @@ public:
                 }
                 break;
             }
-            Tangent(pu, pv, &tu, &tv);
+            if (!tangentCurrent) {
+                if (!segmentsKnown) {
+                    olderSegment = std::hypot(pu[1] - pu[0], pv[1] - pv[0]);
+                    newerSegment = std::hypot(pu[2] - pu[1], pv[2] - pv[1]);
+                    segmentsKnown = true;
+                }
+                Tangent(pu, pv, olderSegment, newerSegment, &tu, &tv);
+                tangentCurrent = true;
+            }
             const double qu = pu[2] + step * tu, qv = pv[2] + step * tv;
             const double mu_ = -tv, mv_ = tu;   // the normal, to the left of the tangent
             const double g0 = Patch(qu, qv) - currentLevel;
@@ -332,6 +348,7 @@ public:
                     const double ru = -tv, rv = tu;
                     pu[0] = pu[2] - 2 * firstStep * ru, pv[0] = pv[2] - 2 * firstStep * rv;
                     pu[1] = pu[2] - firstStep * ru, pv[1] = pv[2] - firstStep * rv;
+                    tangentCurrent = segmentsKnown = false;
                     step = firstStep;
                     distanceSum = 0, correctionSum = 0.1 * tolerance;
                     continue;
@@ -369,9 +386,12 @@ public:
                 continue;
             }
             lastCorrection = tau;
-            distanceSum += std::hypot(cu - pu[2], cv - pv[2]);
+            const double moved = std::hypot(cu - pu[2], cv - pv[2]);
+            distanceSum += moved;
             correctionSum += std::fabs(tau);
             pu[0] = pu[1], pv[0] = pv[1], pu[1] = pu[2], pv[1] = pv[2], pu[2] = cu, pv[2] = cv;
+            olderSegment = newerSegment, newerSegment = moved;
+            tangentCurrent = false;
             if (distanceSum >= tolerance && correctionSum >= 0.1 * tolerance) {
                 if (!store(cu, cv)) {
                     SendCharMessage("@OVERFLOW OF WOR");
@@ -681,11 +701,13 @@ private:
         return result;
     }
     // The unit tangent at the newest of three points: the arc-length derivative of the
-    // quadratic through them. Keeps the given tangent when the points coincide.
-    static void Tangent(const double* pu, const double* pv, double* tu, double* tv)
+    // quadratic through them, older and newer the lengths of the segments from the first
+    // point to the second and from the second to the third. Keeps the given tangent when
+    // the points coincide.
+    static void Tangent(const double* pu, const double* pv, double older, double newer, double* tu, double* tv)
     {
-        const double s1 = std::hypot(pu[1] - pu[0], pv[1] - pv[0]);
-        const double s2 = s1 + std::hypot(pu[2] - pu[1], pv[2] - pv[1]);
+        const double s1 = older;
+        const double s2 = s1 + newer;
         if (!(s1 > 0) || !(s2 > s1)) return;
         const double d0 = (s2 - s1) / ((0 - s1) * (0 - s2));
         const double d1 = (s2 - 0) / ((s1 - 0) * (s1 - s2));
