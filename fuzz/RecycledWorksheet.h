@@ -11,7 +11,8 @@
 // to that of a new window (display variation, colour, marker, selection) and the window to
 // its first bounds, and the state compared holds the grid's geometry (row heights, every
 // column's width, the object-name column, the anchors, scrolled back to the first cell) and
-// the window's bounds. Made after
+// the window's bounds. A target whose inputs only cut the sheet's last columns and rows has
+// just those put back (PutBackWhatWasCut), against the same first state. Made after
 // HeadlessWorksheetApplicationReady, which loads the menus a worksheet window needs.
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "fuzz/HeadlessDrawing.h"
@@ -77,6 +78,94 @@ public:
 
     void Reset()
     {
+        MakeTheWholeSheetAgain();
+        if (!EndLikeTheFirstState()) __builtin_trap();
+    }
+
+    // For an input that only cut the sheet's last columns and rows (by the window's delete
+    // commands) and changed the window's look: what was cut is put back by the commands a
+    // reset uses, the rest stays as it is. Deleting and making again the whole sheet was
+    // most of such an input's time. A state that still differs from the first one (the
+    // input changed more than it was meant to) gets the whole reset, which must reach it.
+    //
+    // A column keeps what its last row deletion took (for that deletion's undo), made at
+    // its first one. A reset of the whole sheet frees the columns that hold it within the
+    // input whose deletion made it; here a column put back would make it at the next
+    // input's deletion, an allocation that input would not free, and libFuzzer would run
+    // that input again to look for a leak (one input in ten). So the sheet put back goes
+    // through a row deletion at once (a row appended and deleted again): each column put
+    // back then holds what the one it stands for held when the input freed it.
+    void PutBackWhatWasCut()
+    {
+        PutBackTheWindowsLook();
+        window->ClearAllSelections();
+        long variables = view->GetTheNumberOfVariables();
+        long objects = view->GetTheNumberOfObjects();
+        bool prefix = variables <= static_cast<long>(columns_.size()) && objects <= rows_;
+        for (long j = 0; j < variables && prefix; ++j) {
+            const char* name = view->GetPointerToVariableName(j);
+            prefix = name && std::strcmp(name, columns_[static_cast<size_t>(j)].name) == 0;
+        }
+        if (prefix) {
+            // One appended row takes the bare base name, several are numbered: one row more
+            // goes and comes back with the last, so that every row gets the name it had.
+            if (objects == rows_ - 1 && objects > 0) {
+                window->SetObjectRangeCellSelection(objects, objects, 0);
+                window->ExecuteDeleteRows();
+                objects = view->GetTheNumberOfObjects();
+            }
+            if (objects < rows_) {
+                AppendRows(objects);
+                for (long j = 0; j < variables; ++j) WriteValues(j, objects);
+            }
+            for (long j = variables; j < static_cast<long>(columns_.size()); ++j) AppendColumn(j);
+            DeleteARowAppended();
+            if (EndLikeTheFirstState()) return;
+        }
+        MakeTheWholeSheetAgain();
+        DeleteARowAppended();
+        if (!EndLikeTheFirstState()) __builtin_trap();
+    }
+
+    // Puts back what was cut when an input's call ends (as ResetAtEnd does the reset).
+    struct PutBackAtEnd {
+        RecycledWorksheet& sheet;
+        ~PutBackAtEnd() { sheet.PutBackWhatWasCut(); }
+    };
+
+private:
+    // Every column and row deleted by the window's commands, then made again.
+    void MakeTheWholeSheetAgain()
+    {
+        PutBackTheWindowsLook();
+        window->ClearAllSelections();
+        if (const long variables = view->GetTheNumberOfVariables(); variables > 0) {
+            window->SetVariableRangeCellSelection(1, variables, 0);
+            window->ExecuteDeleteColumns();
+        }
+        if (const long objects = view->GetTheNumberOfObjects(); objects > 0) {
+            window->SetObjectRangeCellSelection(1, objects, 0);
+            window->ExecuteDeleteRows();
+        }
+        if (view->GetTheNumberOfVariables() != 0 || view->GetTheNumberOfObjects() != 0) __builtin_trap();
+        AppendRows(0);
+        for (long j = 0; j < static_cast<long>(columns_.size()); ++j) AppendColumn(j);
+    }
+
+    // A row appended after the last and deleted again: the sheet is as before, and every
+    // column has been through a row deletion.
+    void DeleteARowAppended()
+    {
+        char rowName[] = "fuzz";
+        if (!window->ExecuteInsertRows(0, 1, rowName)) __builtin_trap();
+        window->SetObjectRangeCellSelection(rows_ + 1, rows_ + 1, 0);
+        window->ExecuteDeleteRows();
+        if (view->GetTheNumberOfObjects() != rows_) __builtin_trap();
+    }
+
+    // The window-state record of a new window and the window's first bounds.
+    void PutBackTheWindowsLook()
+    {
         ComRecordBetweenWindowAndData record;
         InitComRecord(&record);
         window->InsertComRecordBetweenWindowAndDataInWindow(&record);
@@ -90,36 +179,47 @@ public:
             window->Resize(static_cast<short>(firstBounds_.right - firstBounds_.left),
                            static_cast<short>(firstBounds_.bottom - firstBounds_.top));
         }
-        window->ClearAllSelections();
-        if (const long variables = view->GetTheNumberOfVariables(); variables > 0) {
-            window->SetVariableRangeCellSelection(1, variables, 0);
-            window->ExecuteDeleteColumns();
-        }
-        if (const long objects = view->GetTheNumberOfObjects(); objects > 0) {
-            window->SetObjectRangeCellSelection(1, objects, 0);
-            window->ExecuteDeleteRows();
-        }
-        if (view->GetTheNumberOfVariables() != 0 || view->GetTheNumberOfObjects() != 0) __builtin_trap();
+    }
 
+    // The rows from `from` on, appended as one command: named as the first reset named them.
+    void AppendRows(long from)
+    {
         char rowName[] = "fuzz";
-        if (!window->ExecuteInsertRows(0, rows_, rowName)) __builtin_trap();
-        for (long j = 0; j < static_cast<long>(columns_.size()); ++j) {
-            const RecycledColumn& column = columns_[static_cast<size_t>(j)];
-            std::string name = column.name;
-            if (!window->ExecuteInsertColumns(0, 1, name.data(), column.menuType)) __builtin_trap();
-            window->ChangeTheMainVariableType(j, GetVariableMainTypeFromPositionInMenuList(column.menuType));
-            if (column.dateFormat) {
-                std::string format = column.dateFormat;
-                if (VariableDescription* description = view->GetVariableDescriptionForTableWindow(j))
-                    description->SetDateIsNewDateTimeFormat(1, 255, format.data());
-            }
-            for (long r = 0; r < rows_ && !column.empty; ++r) {
-                if (column.menuType == kMenuText)
-                    view->SetTextValue(r, j, ("t" + std::to_string(r)).c_str());
-                else
-                    view->SetValue(r, j, 10.0 * static_cast<double>(j) + static_cast<double>(r));
-            }
+        if (!window->ExecuteInsertRows(0, rows_ - from, rowName)) __builtin_trap();
+    }
+
+    // Column j appended with its type, date format and values.
+    void AppendColumn(long j)
+    {
+        const RecycledColumn& column = columns_[static_cast<size_t>(j)];
+        std::string name = column.name;
+        if (!window->ExecuteInsertColumns(0, 1, name.data(), column.menuType)) __builtin_trap();
+        window->ChangeTheMainVariableType(j, GetVariableMainTypeFromPositionInMenuList(column.menuType));
+        if (column.dateFormat) {
+            std::string format = column.dateFormat;
+            if (VariableDescription* description = view->GetVariableDescriptionForTableWindow(j))
+                description->SetDateIsNewDateTimeFormat(1, 255, format.data());
         }
+        WriteValues(j, 0);
+    }
+
+    // Column j's values from row `from` on, written through the view.
+    void WriteValues(long j, long from)
+    {
+        const RecycledColumn& column = columns_[static_cast<size_t>(j)];
+        for (long r = from; r < rows_ && !column.empty; ++r) {
+            if (column.menuType == kMenuText)
+                view->SetTextValue(r, j, ("t" + std::to_string(r)).c_str());
+            else
+                view->SetValue(r, j, 10.0 * static_cast<double>(j) + static_cast<double>(r));
+        }
+    }
+
+    // The end of every reset: no selection, scrolled home, the clipboard and the undo store
+    // empty, nothing unsaved; then the state against the first one (which the first reset
+    // sets). Answers whether they are alike.
+    bool EndLikeTheFirstState()
+    {
         window->ClearAllSelections();
         // Scrolled back to the first row and column, as the Home key would: a find that
         // scrolled to its cell leaves the anchor where it was, even with every row deleted.
@@ -132,11 +232,11 @@ public:
         window->SetWindowHasUnsavedChanges(0);
 
         std::vector<std::string> now = State();
-        if (first_.empty()) first_ = std::move(now);
-        else if (now != first_) __builtin_trap();
+        if (!first_.empty()) return now == first_;
+        first_ = std::move(now);
+        return true;
     }
 
-private:
     std::vector<RecycledColumn> columns_;
     long rows_;
     BXDataSheet* sheet_ = nullptr;   // the view's own sheet

@@ -4,8 +4,9 @@
 // without overrun, undefined behaviour or a list of billions of entries.
 //
 // One window serves the whole run (RecycledWorksheet.h): a sheet of 15 variables (every third
-// one text) and 63 objects, brought back to that state and its first look after each input,
-// then cut by the window's own delete commands to the input's size.
+// one text) and 63 objects, cut by the window's own delete commands to the input's size; after
+// the input the columns and rows it cut are put back and the window gets its first look again
+// (the whole sheet is made again only when that does not reach the first state).
 //
 // Input: one byte of variables (0 to 15) and one of objects (0 to 63) of the sheet; then
 // 32-bit variation, width, height, colour and marker, the four sides of the rectangle,
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const long variables = in.Next<uint8_t>() % 16;
     const long objects = in.Next<uint8_t>() % 64;
     RecycledWorksheet& sheet = WindowStateSheet();
-    const RecycledWorksheet::ResetAtEnd reset{sheet};
+    const RecycledWorksheet::PutBackAtEnd putBack{sheet};
     BXTableWindow* window = sheet.window;
     // Selection ranges count from 1.
     if (variables < kStateSheetVariables) {
