@@ -203,15 +203,23 @@ private:
         WriteValues(j, 0);
     }
 
-    // Column j's values from row `from` on, written through the view.
+    // Column j's values from row `from` on, written through the view as one run: a cell's
+    // write looks its variable up by name, which for every cell was a fifth of the reset.
     void WriteValues(long j, long from)
     {
         const RecycledColumn& column = columns_[static_cast<size_t>(j)];
-        for (long r = from; r < rows_ && !column.empty; ++r) {
-            if (column.menuType == kMenuText)
-                view->SetTextValue(r, j, ("t" + std::to_string(r)).c_str());
-            else
-                view->SetValue(r, j, 10.0 * static_cast<double>(j) + static_cast<double>(r));
+        if (column.empty || from >= rows_) return;
+        const long count = rows_ - from;
+        if (column.menuType == kMenuText) {
+            std::vector<std::string> texts;
+            std::vector<char*> pointers;
+            for (long r = from; r < rows_; ++r) texts.push_back("t" + std::to_string(r));
+            for (std::string& text : texts) pointers.push_back(text.data());
+            view->SetTextValuesInSingleSheetDB(from, j, pointers.data(), count);
+        } else {
+            std::vector<double> values;
+            for (long r = from; r < rows_; ++r) values.push_back(10.0 * static_cast<double>(j) + static_cast<double>(r));
+            view->SetValuesInSingleSheetDB(from, j, values.data(), count);
         }
     }
 
