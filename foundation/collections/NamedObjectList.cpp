@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -64,6 +65,31 @@ size_t WriteComparisonKey(const char* name, size_t n, char* out)
     out[n] = 0;
     return n;
 }
+
+// The comparison form of a name looked for, written into a buffer of its own for a name of
+// ordinary length: names are looked up for every cell some readers and writers touch, and a
+// copy of the form on the heap for each cost more than the search it served. Null, as
+// MakeComparisonKey's, when the memory for a long name's form fails.
+class QueryKey {
+public:
+    explicit QueryKey(const char* name)
+    {
+        const size_t n = std::strlen(name);
+        if (n >= sizeof local) {
+            heap.reset(new (std::nothrow) char[n + 1]);
+            key = heap.get();
+        }
+        if (key) WriteComparisonKey(name, n, key);
+    }
+    QueryKey(const QueryKey&) = delete;
+    QueryKey& operator=(const QueryKey&) = delete;
+    char* get() const { return key; }
+
+private:
+    char local[128];
+    std::unique_ptr<char[]> heap;
+    char* key = local;
+};
 
 inline unsigned char UpperByte(unsigned char c)
 {
@@ -659,25 +685,24 @@ BxNamedObject* SearchableBxNamedObjectList::EarliestEqual(const char* name)
     SettlePositions();
     if (!name || count == 0) return nullptr;
     CheckKeyMarks();
+    const QueryKey query(name);
+    char* queryKey = query.get();
     if (sortedKeys) {
-        if (char* queryKey = MakeComparisonKey(name)) {
+        if (queryKey) {
             int32_t from = 0, to = 0;
             EqualRun(queryKey, &from, &to);
-            std::free(queryKey);
             BxNamedObject* earliest = nullptr;
             for (int32_t i = from; i < to; ++i)
                 if (!earliest || sortedIndex[i]->position < earliest->position) earliest = sortedIndex[i];
             return earliest;
         }
     }
-    char* queryKey = MakeComparisonKey(name);
     const SoughtForm sought = MakeSoughtForm(queryKey ? queryKey : "");
     BxNamedObject* found = nullptr;
     for (BxNamedObject* e = first; e && !found; e = e->next) {
         const char* text = e->Name() ? e->Name() : emptyText;
         if (queryKey ? FormEquals(sought, text) : strcmpUpper(name, text) == 0) found = e;
     }
-    std::free(queryKey);
     return found;
 }
 
@@ -1029,10 +1054,8 @@ int32_t SearchableBxNamedObjectList::DoesItExist(const char* name)
 {
     if (!name || count == 0) return -1;
     CheckKeyMarks();
-    char* queryKey = MakeComparisonKey(name);
-    int32_t found = BinarySearch([&](int32_t slot) { return CompareAt(slot, name, queryKey); });
-    std::free(queryKey);
-    return found;
+    const QueryKey queryKey(name);
+    return BinarySearch([&](int32_t slot) { return CompareAt(slot, name, queryKey.get()); });
 }
 
 int32_t SearchableBxNamedObjectList::DoesItExistReturnAbsolutePosBinarySearch(const char* name)

@@ -1158,6 +1158,38 @@ TEST(NamedObjectList, EverySearchAgreesWithStrcmpUpper)
     }
 }
 
+// A sought name's comparison form is made on the stack up to a length and on the heap past
+// it: names either side of that length, plain and with markup, are found as strcmpUpper
+// finds them, by both searches.
+TEST(NamedObjectList, NamesOnEitherSideOfTheShortFormsLengthAreFound)
+{
+    ASSERT_TRUE(CreateTheGlobalFlagRecords());
+    std::vector<std::string> names;
+    for (size_t length : {1u, 126u, 127u, 128u, 129u, 300u}) {
+        names.push_back(std::string(length, 'k'));
+        names.push_back("!S" + std::string(length, 'm') + ";");
+        names.push_back(std::string(length, 'n') + "\xC2\xB6");
+    }
+    List list;
+    int ok = 0;
+    std::vector<int> payload(names.size());
+    for (size_t i = 0; i < names.size(); ++i) ASSERT_EQ(list.Insert(names[i].c_str(), &payload[i], &ok), 1);
+    for (size_t i = 0; i < names.size(); ++i) {
+        std::string upper = names[i];
+        for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        for (const std::string& query : {names[i], upper}) {
+            SCOPED_TRACE(query.size());
+            EXPECT_EQ(list.DoesItExistReturnAbsolutePos(query.c_str()), static_cast<int32_t>(i));
+            EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearch(query.c_str()), static_cast<int32_t>(i));
+        }
+        const std::string longer = names[i] + "k";
+        const auto same = std::find_if(names.begin(), names.end(),
+                                       [&](const std::string& n) { return strcmpUpper(n.c_str(), longer.c_str()) == 0; });
+        const int32_t expected = same == names.end() ? -1 : static_cast<int32_t>(same - names.begin());
+        EXPECT_EQ(list.DoesItExistReturnAbsolutePosBinarySearch(longer.c_str()), expected) << longer.size();
+    }
+}
+
 // The forms made with the sorted index follow every rename while it stands: a rename by
 // sorted position (the caller sorts later), the renames that make names unique, and a
 // rename by insertion position; appends keep a distinct index in order meanwhile.
