@@ -211,15 +211,16 @@ private:
         if (column.empty || from >= rows_) return;
         const long count = rows_ - from;
         if (column.menuType == kMenuText) {
-            std::vector<std::string> texts;
-            std::vector<char*> pointers;
-            for (long r = from; r < rows_; ++r) texts.push_back("t" + std::to_string(r));
-            for (std::string& text : texts) pointers.push_back(text.data());
-            view->SetTextValuesInSingleSheetDB(from, j, pointers.data(), count);
+            if (texts_.empty()) {
+                for (long r = 0; r < rows_; ++r) texts_.push_back("t" + std::to_string(r));
+                for (std::string& text : texts_) textPointers_.push_back(text.data());
+            }
+            view->SetTextValuesInSingleSheetDB(from, j, textPointers_.data() + from, count);
         } else {
-            std::vector<double> values;
-            for (long r = from; r < rows_; ++r) values.push_back(10.0 * static_cast<double>(j) + static_cast<double>(r));
-            view->SetValuesInSingleSheetDB(from, j, values.data(), count);
+            numbers_.resize(static_cast<size_t>(rows_));
+            for (long r = from; r < rows_; ++r)
+                numbers_[static_cast<size_t>(r)] = 10.0 * static_cast<double>(j) + static_cast<double>(r);
+            view->SetValuesInSingleSheetDB(from, j, numbers_.data() + from, count);
         }
     }
 
@@ -239,9 +240,9 @@ private:
         TheGlobalApplicationClass->GetUndoClipboard()->ClearStack();
         window->SetWindowHasUnsavedChanges(0);
 
-        std::vector<std::string> now = State();
-        if (!first_.empty()) return now == first_;
-        first_ = std::move(now);
+        TakeState();
+        if (!first_.empty()) return now_ == first_;
+        first_ = now_;
         return true;
     }
 
@@ -249,6 +250,12 @@ private:
     long rows_;
     BXDataSheet* sheet_ = nullptr;   // the view's own sheet
     std::vector<std::string> first_;
+    std::vector<std::string> now_;   // the last state taken
+    std::vector<BXSheetVariableObject*> cells_;
+    // What a column's values are written from: row r's text, and a column's numbers.
+    std::vector<std::string> texts_;
+    std::vector<char*> textPointers_;
+    std::vector<double> numbers_;
     Rect firstBounds_ = {0, 0, 0, 0};
 
     Rect Bounds()
@@ -283,54 +290,66 @@ private:
         return g.anchorObject == 0 && g.anchorVariable == 0;
     }
 
+    // Entry k of the state being taken, emptied: the entries of the last state taken are
+    // written over, so that taking the state after every input allocates nothing once their
+    // strings have grown to the sheet's rows.
+    std::string& Entry(size_t k)
+    {
+        if (k == now_.size()) now_.emplace_back();
+        now_[k].clear();
+        return now_[k];
+    }
+
     // The window's look and the grid's geometry: a reset that left a wider column, another
     // display variation or a scrolled grid would hand the next input another window.
-    void AddWindowState(std::vector<std::string>& state, long variables)
+    void AddWindowState(std::string& look, long variables)
     {
         const Rect bounds = Bounds();
         const GridGeometry g = Grid();
-        std::string look;
         for (long n : {long{bounds.top}, long{bounds.left}, long{bounds.bottom}, long{bounds.right},
                        long{window->GetWorksheetVariation()}, long{window->GetCellFont()},
                        long{window->GetWindowMarkerNum()}, long{window->GetWindowMarkerSize()}, long{g.rowHeight},
                        long{g.nameRowHeight}, long{g.controlRowHeight32}, long{g.controlRowHeight}, long{g.placard},
                        long{g.objectNameWidth}, g.anchorObject, g.anchorVariable, g.lastObject, g.lastVariable,
                        long{window->AreThereAnySelections()}})
-            look += std::to_string(n) + ",";
-        for (long j = 0; j < variables; ++j) look += "w" + std::to_string(window->ColumnWidth(j));
-        state.push_back(std::move(look));
+            look.append(std::to_string(n)).push_back(',');
+        for (long j = 0; j < variables; ++j) look.append("w").append(std::to_string(window->ColumnWidth(j)));
     }
 
-    // Stored values, not their texts: the texts follow settings an input may change (the
-    // decimal separator), the stored sheet does not.
-    std::vector<std::string> State()
+    // The state into now_. Stored values, not their texts: the texts follow settings an
+    // input may change (the decimal separator), the stored sheet does not.
+    void TakeState()
     {
-        std::vector<std::string> state;
+        size_t k = 0;
         const long variables = view->GetTheNumberOfVariables(), objects = view->GetTheNumberOfObjects();
-        state.push_back(std::to_string(variables) + "x" + std::to_string(objects));
-        AddWindowState(state, variables);
+        Entry(k++).append(std::to_string(variables)).append("x").append(std::to_string(objects));
+        AddWindowState(Entry(k++), variables);
         for (long j = 0; j < variables; ++j) {
             const char* name = view->GetPointerToVariableName(j);
-            state.push_back(std::string(name ? name : "") + ":" +
-                            std::to_string(view->GetVariableMenuIntegerTypeNumFromVariableList(j)) + ":" +
-                            std::to_string(window->GetVariableMenuIntTypeNum(j)));
+            Entry(k++)
+                .append(name ? name : "")
+                .append(":")
+                .append(std::to_string(view->GetVariableMenuIntegerTypeNumFromVariableList(j)))
+                .append(":")
+                .append(std::to_string(window->GetVariableMenuIntTypeNum(j)));
         }
         // The view's cell reads look the variable up by name for every cell, which cost half
         // the reset. The view holds only the window's sheet, its rows the sheet's rows in
         // order, so each column is looked up once and read as the view's cell reads read it;
         // a view of other rows is read cell by cell.
-        std::vector<BXSheetVariableObject*> cells(static_cast<size_t>(variables), nullptr);
+        cells_.assign(static_cast<size_t>(variables), nullptr);
         const bool sheetRows = sheet_->GetNumObjects() == objects;
         for (long j = 0; j < variables && sheetRows; ++j)
             if (const char* name = view->GetPointerToVariableName(j))
-                cells[static_cast<size_t>(j)] = sheet_->GetVariableObject(name);
+                cells_[static_cast<size_t>(j)] = sheet_->GetVariableObject(name);
         // A row is one entry: its name, then each cell's text, a terminator and the eight
         // bytes of its value (a text holds no terminator, so an entry reads only one way).
         for (long r = 0; r < objects; ++r) {
             const char* name = view->GetPointerToObjectName(r);
-            std::string row = name ? name : "";
+            std::string& row = Entry(k++);
+            row.append(name ? name : "");
             for (long j = 0; j < variables; ++j) {
-                BXSheetVariableObject* column = cells[static_cast<size_t>(j)];
+                BXSheetVariableObject* column = cells_[static_cast<size_t>(j)];
                 const auto at = static_cast<int32_t>(r);
                 const char* text = column ? column->GetPointerToTextValue(at) : view->GetPointerToTextValue(r, j);
                 const double value = column ? column->GetDFPValue(at) : view->GetValue(r, j);
@@ -341,8 +360,7 @@ private:
                 row.push_back('\0');
                 row.append(bits, sizeof bits);
             }
-            state.push_back(std::move(row));
         }
-        return state;
+        now_.resize(k);
     }
 };
