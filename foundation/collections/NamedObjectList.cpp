@@ -552,6 +552,32 @@ bool SearchableBxNamedObjectList::InsertIntoDistinctSortedIndex(BxNamedObject* e
     return true;
 }
 
+// Takes an entry out of a sorted index of distinct names, which then stays what a full sort
+// of the names left would give: deleting columns one after another (each looked up by name)
+// sorted the whole list again for every column. What MakeUniqueName remembered goes, as the
+// name taken out may be one of the suffixes it counted as taken. False (the caller drops the
+// index) when the index is absent, holds equal names or its forms are gone.
+bool SearchableBxNamedObjectList::RemoveFromDistinctSortedIndex(BxNamedObject* entry)
+{
+    if (!sortedIndex || !sortedIndexDistinct || count <= 1) return false;
+    CheckKeyMarks();
+    if (!sortedIndexDistinct || !sortedKeys) return false;   // the marks changed: the forms went
+    const QueryKey key(entry->Name() ? entry->Name() : emptyText);
+    if (!key.get()) return false;
+    int32_t lo = 0, hi = count;
+    while (lo < hi) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        if (std::strcmp(KeyAt(mid), key.get()) < 0) lo = mid + 1;
+        else hi = mid;
+    }
+    if (lo >= count || sortedIndex[lo] != entry) return false;
+    std::copy(sortedIndex + lo + 1, sortedIndex + count, sortedIndex + lo);
+    std::copy(sortedKeys + lo + 1, sortedKeys + count, sortedKeys + lo);
+    uniqueSuffixStem.clear();
+    uniqueSuffixNext = 0;
+    return true;
+}
+
 void SearchableBxNamedObjectList::DropAbsoluteIndex()
 {
     delete[] absoluteIndex;
@@ -739,11 +765,11 @@ int SearchableBxNamedObjectList::RemoveEntry(BxNamedObject* entry)
         return 1;
     }
     if (!UnlinkCheckedChainEntry(entry, first, last, count)) return 0;
+    if (!RemoveFromDistinctSortedIndex(entry)) DropSortedIndex();
     --count;
     ReleaseEntry(entry);
     cursor = last;
     cursorPosition = count - 1;
-    DropSortedIndex();
     DropAbsoluteIndex();
     // The entries after it move up one place; they are renumbered when a position is next
     // read, so that taking out entries one by one is not a walk of the whole chain each.

@@ -259,6 +259,7 @@ private:
     static void ReleaseEntry(BxNamedObject* entry);
     void AppendEntry(BxNamedObject* entry);
     bool InsertIntoDistinctSortedIndex(BxNamedObject* entry);
+    bool RemoveFromDistinctSortedIndex(BxNamedObject* entry);
     void DropSortedIndex();
     // Gives up the distinct order of the sorted index and what MakeUniqueName remembered by it.
     void ForgetDistinctOrder();

@@ -927,6 +927,31 @@ TEST(NamedObjectList, AppendsBetweenSearchesKeepTheSortedOrderOfAFullSort)
         distinctOnce.GetPointerToText(i, &b);
         EXPECT_EQ(a, b) << "sorted position " << i;
     }
+    // Deletions between searches (by insertion and by sorted position) take the entry out
+    // of the index, which still agrees with a full sort of the names left.
+    std::vector<std::string> left;
+    for (int32_t i = 0; i < distinct.Howmany(); ++i) left.push_back(distinct.GetPointerToTextAbsolutePos(i));
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const auto pos = static_cast<int32_t>(random() % left.size());
+        std::string gone;
+        if (round % 2 == 0) {
+            gone = left[static_cast<size_t>(pos)];
+            ASSERT_EQ(distinct.DeleteObjectAbsolutePos(pos), 1);
+        } else {
+            int32_t absolute = -1;
+            gone = distinct.GetPointerToText(pos, &absolute);
+            ASSERT_EQ(distinct.DeleteObjectSortedPos(pos), 1);
+            ASSERT_EQ(left[static_cast<size_t>(absolute)], gone);
+        }
+        left.erase(std::find(left.begin(), left.end(), gone));
+        EXPECT_EQ(distinct.DoesItExistReturnAbsolutePosBinarySearch(gone.c_str()), -1) << gone;
+        for (size_t i = 0; i < left.size(); i += 7)
+            EXPECT_EQ(distinct.DoesItExistReturnAbsolutePosBinarySearch(left[i].c_str()), static_cast<int32_t>(i)) << left[i];
+        SearchableBxNamedObjectList fresh;
+        for (const std::string& name : left) ASSERT_EQ(fresh.Insert(name.c_str(), &ok), 1);
+        ASSERT_EQ(SortedOrder(distinct), SortedOrder(fresh));
+    }
 }
 
 // A run appended at once is the list n Inserts make, whatever the names (none, cut at a
