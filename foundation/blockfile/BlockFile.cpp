@@ -684,6 +684,38 @@ int BxFile_Handler::readblockrequirematch(const char* name, void* dest, BlockTyp
     return 1;
 }
 
+const void* BxFile_Handler::readLeafOfAnyCount(BlockType type, unsigned long long* count)
+{
+    *count = 0;
+    BlockType readType = kBlock_Nothing;
+    const int itemSize = ItemSize(type);
+    if (!GetNextBlockName(nullptr, &readType) || readType != type || itemSize <= 0 || leafCount_ < 0 ||
+        static_cast<unsigned long long>(leafCount_) > static_cast<unsigned long long>(INT32_MAX)) {
+        Fail();
+        return nullptr;
+    }
+    const uint64_t items = static_cast<uint64_t>(leafCount_);
+    const uint64_t bytes = items * static_cast<uint64_t>(itemSize);
+    if (bytes > static_cast<uint64_t>(BytesLeftToRead())) {
+        Fail();
+        return nullptr;
+    }
+    try {
+        // One byte at the least, so that an empty leaf still answers a place.
+        if (leafItems_.size() < bytes + 1) leafItems_.resize(bytes + 1);
+    } catch (const std::bad_alloc&) {
+        Fail();
+        return nullptr;
+    }
+    if (!TakeBytes(leafItems_.data(), bytes)) {
+        Fail();
+        return nullptr;
+    }
+    if (swap_ && itemSize > 1) ReverseItems(leafItems_.data(), items, itemSize, itemSize == 6 ? 2 : itemSize);
+    *count = items;
+    return leafItems_.data();
+}
+
 int BxFile_Handler::ReadEncapsulatorStartRequireMatch(const char* name)
 {
     if (!name) return 0;

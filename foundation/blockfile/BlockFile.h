@@ -96,6 +96,12 @@ public:
     int readblockrequirematch(const char* name, void* dest, BlockType type, unsigned long long count);
     int ReadEncapsulatorStartRequireMatch(const char* name);
     int ReadEncapsulatorStartRequireMatchOfOneItem(const char* name1, const char* name2);
+    // The next block as a bare leaf of `type` with any number of items: its items, put in
+    // this handler's order, stay where the answer points until the next call, and *count
+    // is their number. Null (the handler failed) for a named block, a leaf of another type
+    // or items beyond the bytes left. Readers of many short leaves of unknown length allocate
+    // nothing once the handler holds the longest.
+    const void* readLeafOfAnyCount(BlockType type, unsigned long long* count);
     int readCstringblock(char** text);
     int readCstringblock(char* dest, long size);
     Handle readEndian_Neutral_Mac_Handle_Contentblock();
@@ -223,6 +229,7 @@ private:
     bool memory_ = false;       // a memory handler: no file, no descriptor
     bool memoryUnread_ = false; // a memory reader's bytes wait for the first load
     std::vector<uint8_t> written_; // a memory writer's bytes
+    std::vector<uint8_t> leafItems_; // what readLeafOfAnyCount answered last
     uint32_t fileType_ = 0;
     std::string specPath_;      // the chosen file of a file-specification handler
     std::string targetPath_;    // the file being read, or the one a written file replaces

@@ -5,6 +5,7 @@
 #include "foundation/records/PaletteRecords.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -192,31 +193,27 @@ int DiagramSpecificParameters::Read(BxFile_Handler* handler, long* chartType)
     if (!handler->readblockrequirematch(nullptr, &type, kBlock_i_32, 1)) return 0;
     if (chartType) *chartType = type;
     for (int n = 0; n < kListCount; ++n) {
-        char* name = nullptr;
-        void* data = nullptr;
+        // Most lists are the single item -1 of an empty one: the items are read where the
+        // handler keeps them, not into a copy of their own.
         unsigned long long count = 0;
-        BlockType leafType = kBlock_Nothing;
-        int good = handler->Readblock(&name, &data, &count, &leafType) && leafType == kBlock_i_32 && data
-                   && count > 0 && count <= INT32_MAX;
-        if (good) {
-            const int32_t* items = static_cast<const int32_t*>(data);
-            if (items[0] == -1) {
-                MakeACopyOfTheSelectionList(n, nullptr, 0);
-            } else {
-                long* wide = new (std::nothrow) long[count];
-                if (!wide) {
-                    good = 0;
-                } else {
-                    for (unsigned long long i = 0; i < count; ++i) wide[i] = items[i];
-                    MakeACopyOfTheSelectionList(n, wide, static_cast<long>(count));
-                    delete[] wide;
-                    good = counts_[n] == static_cast<int32_t>(count);
-                }
-            }
+        const void* data = handler->readLeafOfAnyCount(kBlock_i_32, &count);
+        if (!data || count == 0) return 0;
+        int32_t first = 0;
+        std::memcpy(&first, data, sizeof first);
+        if (first == -1) {
+            MakeACopyOfTheSelectionList(n, nullptr, 0);
+            continue;
         }
-        std::free(name);
-        std::free(data);
-        if (!good) return 0;
+        long* wide = new (std::nothrow) long[count];
+        if (!wide) return 0;
+        for (unsigned long long i = 0; i < count; ++i) {
+            int32_t item = 0;
+            std::memcpy(&item, static_cast<const uint8_t*>(data) + i * sizeof item, sizeof item);
+            wide[i] = item;
+        }
+        MakeACopyOfTheSelectionList(n, wide, static_cast<long>(count));
+        delete[] wide;
+        if (counts_[n] != static_cast<int32_t>(count)) return 0;
     }
     if (!handler->readblockrequirematch(kPicksLeaf, picks_, kBlock_i_32, 4)) return 0;
     if (!handler->readDiagramSlidersEtc(&sliders_)) return 0;

@@ -526,5 +526,58 @@ TEST_F(BlockFileTest, NamedHandlerLivesInTheMakersFolder)
     EXPECT_EQ(both.Open(kBxFileWrite), 0); // the file-specification form is not for it
 }
 
+TEST_F(BlockFileTest, LeavesOfAnyCountReadInTheFilesOrderAndRefuseOtherBlocks)
+{
+    for (EndianType order : {kLittleEndian, kBigEndian}) {
+        SCOPED_TRACE(order == kLittleEndian ? "little" : "big");
+        int ok = 0;
+        BxFile_Handler writer('BXVT', order, "H", &ok);
+        ASSERT_EQ(ok, 1);
+        ASSERT_EQ(writer.OpenMemoryForWriting(), 1);
+        const int32_t none = -1, five[5] = {1, -2, 3, 0x01020304, 5}, one = 7;
+        const int16_t shortOne = 9;
+        ASSERT_EQ(writer.writeblock(nullptr, &none, kBlock_i_32, 1), 1);
+        ASSERT_EQ(writer.writeblock(nullptr, five, kBlock_i_32, 5), 1);
+        // Shorter after longer: the items of the longer leaf are not answered again.
+        ASSERT_EQ(writer.writeblock(nullptr, &one, kBlock_i_32, 1), 1);
+        ASSERT_EQ(writer.writeblock(nullptr, nullptr, kBlock_i_32, 0), 1);
+        ASSERT_EQ(writer.writeblock(nullptr, &shortOne, kBlock_i_16, 1), 1);
+        ASSERT_EQ(writer.Close(), 1);
+        const Bytes bytes = writer.WrittenBytes();
+
+        BxFile_Handler reader('BXVT', order, "H", &ok);
+        ASSERT_EQ(reader.OpenBytes(bytes.data(), bytes.size()), 1);
+        unsigned long long count = 99;
+        auto items = [&](const void* at) {
+            std::vector<int32_t> out(count);
+            if (at && count) std::memcpy(out.data(), at, count * sizeof(int32_t));
+            return out;
+        };
+        EXPECT_EQ(items(reader.readLeafOfAnyCount(kBlock_i_32, &count)), std::vector<int32_t>{-1});
+        EXPECT_EQ(items(reader.readLeafOfAnyCount(kBlock_i_32, &count)), std::vector<int32_t>(five, five + 5));
+        EXPECT_EQ(items(reader.readLeafOfAnyCount(kBlock_i_32, &count)), std::vector<int32_t>{7});
+        EXPECT_NE(reader.readLeafOfAnyCount(kBlock_i_32, &count), nullptr);
+        EXPECT_EQ(count, 0u);
+        EXPECT_EQ(reader.readLeafOfAnyCount(kBlock_i_32, &count), nullptr); // an i_16 leaf
+        EXPECT_EQ(count, 0u);
+    }
+
+    // A named block is no leaf, and a count beyond the bytes left is refused before anything
+    // is made for it.
+    const std::string head = "<FileFormat>H<\\FileFormat><ByteOrder>LittleEndian<\\ByteOrder>";
+    Bytes named = BytesOf(head + "<Name>text<\\Name>");
+    Bytes huge = BytesOf(head + "<i_32>");
+    Append(huge, Bytes{0xFF, 0xFF, 0xFF, 0x0F, 0, 0, 0, 0, 5, 0, 0, 0});
+    Append(huge, BytesOf("<\\i_32>"));
+    for (const Bytes* bytes : {&named, &huge}) {
+        int ok = 0;
+        BxFile_Handler reader('BXVT', kLittleEndian, "H", &ok);
+        ASSERT_EQ(reader.OpenBytes(bytes->data(), bytes->size()), 1);
+        unsigned long long count = 99;
+        EXPECT_EQ(reader.readLeafOfAnyCount(kBlock_i_32, &count), nullptr);
+        EXPECT_EQ(count, 0u);
+    }
+}
+
 } // namespace
 } // namespace blockfile_test
