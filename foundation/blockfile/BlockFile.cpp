@@ -711,6 +711,8 @@ const void* BxFile_Handler::readLeafOfAnyCount(BlockType type, unsigned long lon
         Fail();
         return nullptr;
     }
+    // A longer leaf read before leaves its bytes behind these items: a text ends here.
+    leafItems_[bytes] = 0;
     if (swap_ && itemSize > 1) ReverseItems(leafItems_.data(), items, itemSize, itemSize == 6 ? 2 : itemSize);
     *count = items;
     return leafItems_.data();
@@ -761,6 +763,19 @@ int BxFile_Handler::readCstringblock(char** text)
         return Fail();
     }
     *text = static_cast<char*>(data);
+    return 1;
+}
+
+int BxFile_Handler::readCstringblock(std::string* text)
+{
+    unsigned long long count = 0;
+    const void* items = readLeafOfAnyCount(kBlock_i_8, &count);
+    if (!items) return 0;
+    try {
+        text->assign(static_cast<const char*>(items));
+    } catch (const std::bad_alloc&) {
+        return Fail();
+    }
     return 1;
 }
 

@@ -97,12 +97,15 @@ public:
     int ReadEncapsulatorStartRequireMatch(const char* name);
     int ReadEncapsulatorStartRequireMatchOfOneItem(const char* name1, const char* name2);
     // The next block as a bare leaf of `type` with any number of items: its items, put in
-    // this handler's order, stay where the answer points until the next call, and *count
-    // is their number. Null (the handler failed) for a named block, a leaf of another type
-    // or items beyond the bytes left. Readers of many short leaves of unknown length allocate
-    // nothing once the handler holds the longest.
+    // this handler's order and followed by a zero byte, stay where the answer points until
+    // the next call, and *count is their number. Null (the handler failed) for a named
+    // block, a leaf of another type or items beyond the bytes left. Readers of many short
+    // leaves of unknown length allocate nothing once the handler holds the longest.
     const void* readLeafOfAnyCount(BlockType type, unsigned long long* count);
     int readCstringblock(char** text);
+    // A text leaf into `text`, up to its first zero byte, as the form above reads it; a
+    // short text costs no allocation.
+    int readCstringblock(std::string* text);
     int readCstringblock(char* dest, long size);
     Handle readEndian_Neutral_Mac_Handle_Contentblock();
     int getContinuationMark(unsigned char* mark);

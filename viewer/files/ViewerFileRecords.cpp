@@ -71,11 +71,7 @@ int WriteRecordSides(BxFile_Handler* f, const longRect& r)
 // A text leaf into a string (its bytes up to the first zero, as the readers of texts take it).
 int ReadRecordText(BxFile_Handler* f, std::string* text)
 {
-    char* read = nullptr;
-    if (!f->readCstringblock(&read)) return 0;
-    text->assign(read);
-    std::free(read);
-    return 1;
+    return f->readCstringblock(text);
 }
 
 // A handle leaf that must hold at least one byte.

@@ -562,6 +562,30 @@ TEST_F(BlockFileTest, LeavesOfAnyCountReadInTheFilesOrderAndRefuseOtherBlocks)
         EXPECT_EQ(count, 0u);
     }
 
+    // Texts, the shorter after the longer and neither with a zero of its own: each ends
+    // with its own bytes.
+    {
+        int ok = 0;
+        BxFile_Handler writer('BXVT', kLittleEndian, "H", &ok);
+        ASSERT_EQ(writer.OpenMemoryForWriting(), 1);
+        ASSERT_EQ(writer.writeblock(nullptr, "abcdef", kBlock_i_8, 6), 1);
+        ASSERT_EQ(writer.writeblock(nullptr, "xy", kBlock_i_8, 2), 1);
+        ASSERT_EQ(writer.writeCstringblock("with its zero"), 1);
+        ASSERT_EQ(writer.writeblock(nullptr, &ok, kBlock_i_32, 1), 1);
+        ASSERT_EQ(writer.Close(), 1);
+        const Bytes bytes = writer.WrittenBytes();
+        BxFile_Handler reader('BXVT', kLittleEndian, "H", &ok);
+        ASSERT_EQ(reader.OpenBytes(bytes.data(), bytes.size()), 1);
+        std::string text = "kept";
+        for (const char* expected : {"abcdef", "xy", "with its zero"}) {
+            ASSERT_EQ(reader.readCstringblock(&text), 1);
+            EXPECT_EQ(text, expected);
+        }
+        text = "kept";
+        EXPECT_EQ(reader.readCstringblock(&text), 0); // an i_32 leaf
+        EXPECT_EQ(text, "kept");
+    }
+
     // A named block is no leaf, and a count beyond the bytes left is refused before anything
     // is made for it.
     const std::string head = "<FileFormat>H<\\FileFormat><ByteOrder>LittleEndian<\\ByteOrder>";

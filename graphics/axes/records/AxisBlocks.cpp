@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -17,12 +18,6 @@ constexpr int kOffsetCount = 5;
 int32_t SignExtended(uint8_t byte)
 {
     return static_cast<int8_t>(byte);
-}
-
-// Reads a text leaf; the handler's copy is always terminated.
-int ReadText(BxFile_Handler* file, char** text)
-{
-    return file->readCstringblock(text);
 }
 
 }   // namespace
@@ -88,19 +83,13 @@ int AxisPropertyItem::ReadStoredFields(BxFile_Handler* file)
 {
     if (!file->ReadEncapsulatorStartRequireMatch("AxisPropertyItem"))
         return 0;
-    char* texts[3] = {nullptr, nullptr, nullptr};
-    int good = 1;
-    for (int i = 0; i < 3 && good; ++i)
-        good = ReadText(file, &texts[i]);
-    if (good) {
-        ReplaceOwnText(&title, texts[0]);
-        ReplaceOwnText(&titleFontName, texts[1]);
-        ReplaceOwnText(&labelFontName, texts[2]);
-    }
-    for (char* text : texts)
-        std::free(text);
-    if (!good)
-        return 0;
+    std::string texts[3];
+    for (std::string& text : texts)
+        if (!file->readCstringblock(&text))
+            return 0;
+    ReplaceOwnText(&title, texts[0].c_str());
+    ReplaceOwnText(&titleFontName, texts[1].c_str());
+    ReplaceOwnText(&labelFontName, texts[2].c_str());
 
     RGBColor colours[kColourCount];
     uint8_t small[kSmallValueCount];
@@ -113,17 +102,11 @@ int AxisPropertyItem::ReadStoredFields(BxFile_Handler* file)
         !file->readblockrequirematch(nullptr, &kind, kBlock_i_32, 1) ||
         !file->readblockrequirematch(nullptr, offsets, kBlock_i_16, kOffsetCount))
         return 0;
-    char* prefix = nullptr;
-    char* suffix = nullptr;
-    good = ReadText(file, &prefix) && ReadText(file, &suffix);
-    if (good) {
-        ReplaceOwnText(&labelPrefix, prefix);
-        ReplaceOwnText(&labelSuffix, suffix);
-    }
-    std::free(prefix);
-    std::free(suffix);
-    if (!good)
+    std::string prefix, suffix;
+    if (!file->readCstringblock(&prefix) || !file->readCstringblock(&suffix))
         return 0;
+    ReplaceOwnText(&labelPrefix, prefix.c_str());
+    ReplaceOwnText(&labelSuffix, suffix.c_str());
     char dateFormat[sizeof customDateFormat];
     if (!file->readblockrequirematch("Custom Date Format", dateFormat, kBlock_i_8, sizeof dateFormat))
         return 0;
