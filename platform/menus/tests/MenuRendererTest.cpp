@@ -143,6 +143,15 @@ protected:
         return w;
     }
 
+    // A document window shown on the screen.
+    static WindowRef ShownDocumentWindow(Rect bounds = Rect{200, 100, 400, 500})
+    {
+        WindowRef w = nullptr;
+        if (CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &w) != noErr) return nullptr;
+        ShowWindow(w);
+        return w;
+    }
+
     static int gPopulated;
     static int gAdjusted;
     static OSStatus OnPopulate(EventHandlerCallRef, EventRef event, void*)
@@ -165,10 +174,8 @@ int MenuBarDisplayTest::gAdjusted = 0;
 
 TEST_F(MenuBarDisplayTest, AWindowsMenuBarDeliversTheChosenItemAsMenuIDAndItem)
 {
-    Rect bounds{200, 100, 400, 500};
-    WindowRef w = nullptr;
-    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &w), noErr);
-    ShowWindow(w);
+    WindowRef w = ShownDocumentWindow();
+    ASSERT_NE(w, nullptr);
     MenuRef file = Make(128, "File", "New/N;Open\xC9/O;Quit/Q");
     MenuRef edit = Make(129, "Edit", "Undo/Z;(Cut/X");
     InsertMenu(file, 0);
@@ -319,10 +326,8 @@ TEST_F(MenuBarDisplayTest, AWindowOrABarDestroyedWhileTheBarIsActiveWarnsOfNothi
     InsertMenu(file, 0);
     for (const bool wholeWindow : {false, true}) {
         SCOPED_TRACE(wholeWindow ? "the window destroyed" : "the bar replaced");
-        Rect bounds{200, 100, 400, 500};
-        WindowRef w = nullptr;
-        ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &w), noErr);
-        ShowWindow(w);
+        WindowRef w = ShownDocumentWindow();
+        ASSERT_NE(w, nullptr);
         DrawMenuBar();
         GtkWidget* bar = GetWindowMenuBarWidget(w);
         ASSERT_NE(bar, nullptr);
@@ -347,10 +352,8 @@ TEST_F(MenuBarDisplayTest, AWindowOrABarDestroyedWhileTheBarIsActiveWarnsOfNothi
 // turn it on again (a worksheet's Text menu stayed off while a cell's text was edited).
 TEST_F(MenuBarDisplayTest, AMenuTurnedOnOrOffAsAWholeShowsItOnItsTitle)
 {
-    Rect bounds{200, 100, 400, 500};
-    WindowRef w = nullptr;
-    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &w), noErr);
-    ShowWindow(w);
+    WindowRef w = ShownDocumentWindow();
+    ASSERT_NE(w, nullptr);
     MenuRef file = Make(128, "File", "New/N;Quit/Q");
     MenuRef text = Make(143, "Text", "Font;Size;Style");
     InsertMenu(file, 0);
@@ -505,10 +508,8 @@ TEST_F(MenuBarRealInputTest, AMenuPoppedByARealPressTakesAClickedOrADraggedChoic
 {
     if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
     EnableModalScripting(false);
-    Rect bounds{200, 100, 500, 600};
-    WindowRef w = nullptr;
-    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &w), noErr);
-    ShowWindow(w);
+    WindowRef w = ShownDocumentWindow(Rect{200, 100, 500, 600});
+    ASSERT_NE(w, nullptr);
     SelectWindow(w);
     PumpFor(400);
     MenuRef m = Make(3072, "Charts", "Scatter;Matrix;Mosaic;Bubble");
