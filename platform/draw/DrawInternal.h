@@ -290,6 +290,13 @@ void PaintWithStyle(cairo_t* cr, const BatchStyle& style, const DevicePath& path
 
 bool IsVectorSurface(cairo_surface_t* surface);
 
+// The path a caller has under construction in cr, copied so that it survives what clears it
+// (a batch's paint, a clip, a restored state), and put back after; null when there is none.
+// A path without a current point is empty here: a sub-path is only ever started with its
+// first point. Copying an empty path still allocates, and every batch painted came here.
+cairo_path_t* CopyPendingPath(cairo_t* cr);
+void PutBackPendingPath(cairo_t* cr, cairo_path_t* pending);
+
 // Region rasterisation: the pixels whose centres a path covers (no anti-aliasing).
 cairo_region_t* RasterisePath(const DevicePath& path, cairo_fill_rule_t rule);
 

@@ -389,6 +389,14 @@ cairo_region_t* RasterisePath(const DevicePath& path, cairo_fill_rule_t rule) {
 // ---------------------------------------------------------------------------------------
 // Batching
 
+cairo_path_t* CopyPendingPath(cairo_t* cr) { return cairo_has_current_point(cr) ? cairo_copy_path(cr) : nullptr; }
+
+void PutBackPendingPath(cairo_t* cr, cairo_path_t* pending) {
+    if (!pending) return;
+    if (pending->status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr, pending);
+    cairo_path_destroy(pending);
+}
+
 bool IsVectorSurface(cairo_surface_t* surface) {
     switch (cairo_surface_get_type(surface)) {
         case CAIRO_SURFACE_TYPE_PDF:
@@ -586,11 +594,10 @@ void FillBatcher::Flush(cairo_t* cr) {
 void FillBatcher::FlushShapes(cairo_t* cr) {
     if (count_ == 0) return;
     // The caller's path under construction survives the paint.
-    cairo_path_t* pending = cairo_copy_path(cr);
+    cairo_path_t* pending = CopyPendingPath(cr);
     PaintWithStyle(cr, style_, path_);
     cairo_new_path(cr);
-    if (pending && pending->status == CAIRO_STATUS_SUCCESS) cairo_append_path(cr, pending);
-    cairo_path_destroy(pending);
+    PutBackPendingPath(cr, pending);
     path_.Clear();
     count_ = 0;
     cells_.Clear();

@@ -208,12 +208,11 @@ OSStatus ClipCGContextToRegion(CGContextRef c, const Rect* portRect, RgnHandle r
     toDevice.y0 = -(double)portRect->top;
     for (PathOp& op : path.ops)
         for (PathPoint& p : op.p) p = toDevice.Apply(p.x, p.y);
-    cairo_path_t* pending = cairo_copy_path(c->cr);
+    cairo_path_t* pending = CopyPendingPath(c->cr);
     EmitDevicePath(c->cr, path);
     cairo_set_fill_rule(c->cr, CAIRO_FILL_RULE_WINDING);
     cairo_clip(c->cr);
-    if (pending && pending->status == CAIRO_STATUS_SUCCESS) cairo_append_path(c->cr, pending);
-    cairo_path_destroy(pending);
+    PutBackPendingPath(c->cr, pending);
     ++c->clipSerial;
     return noErr;
 }
@@ -482,11 +481,10 @@ void CGContextRestoreGState(CGContextRef c) {
     if (!c || c->stack.empty()) return;
     c->batcher.Flush(c->cr);
     // The path is not part of the graphics state.
-    cairo_path_t* pending = cairo_copy_path(c->cr);
+    cairo_path_t* pending = CopyPendingPath(c->cr);
     cairo_restore(c->cr);
     cairo_new_path(c->cr);
-    if (pending && pending->status == CAIRO_STATUS_SUCCESS) cairo_append_path(c->cr, pending);
-    cairo_path_destroy(pending);
+    PutBackPendingPath(c->cr, pending);
     if (c->state.fillPattern) CFRelease(c->state.fillPattern);
     c->state = c->stack.back();
     c->stack.pop_back();
