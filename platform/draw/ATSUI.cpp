@@ -237,6 +237,10 @@ OSStatus ATSUSetLineControls(ATSUTextLayout layout, UniCharArrayOffset, ItemCoun
     return SetControls(layout, count, tags, sizes, values);
 }
 
+namespace {
+double DrawnBaseline(ATSUTextLayout layout, cairo_t* cr, size_t start, size_t length, PangoLayout* made);
+}  // namespace
+
 OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniCharCount lineLength, ATSUTextMeasurement x, ATSUTextMeasurement y) {
     if (!layout) return kATSUInvalidTextLayoutErr;
     size_t s, n;
@@ -260,7 +264,7 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
         yUp = false;
     }
     PangoLayout* pl = BuildLayout(layout, cr, s, n, alpha);
-    double baseline = (double)pango_layout_get_baseline(pl) / PANGO_SCALE;
+    const double baseline = DrawnBaseline(layout, cr, s, n, pl);
     cairo_save(cr);
     cairo_translate(cr, px, py);
     if (yUp) {
@@ -411,6 +415,45 @@ void KeepLongMeasure(ATSUTextLayout layout, size_t start, size_t length, const K
     for (const auto& [runLength, style] : layout->runs) m.runs.push_back(RunKeyOf(runLength, style));
     m.extents = extents;
     m.valid = true;
+}
+
+// The baseline of a text drawn into a context, kept by all that decides it: the text and its
+// runs, whether it is smoothed, and the context as the layout is made for it (its
+// transformation but the offset, and its surface's font options). The layout is then turned
+// and placed for drawing, which lays it out anew: asking it for its baseline first laid
+// every drawn text out twice.
+struct DrawnBaselineKey {
+    MeasureKey text;
+    double matrix[4];
+    uint64_t options;
+    uint32_t antialias;
+    uint32_t unused;
+};
+
+KeptMeasures<DrawnBaselineKey, double, kKeptSlots>& TheKeptDrawnBaselines() {
+    static auto* kept = new KeptMeasures<DrawnBaselineKey, double, kKeptSlots>();
+    return *kept;
+}
+
+double DrawnBaseline(ATSUTextLayout layout, cairo_t* cr, size_t start, size_t length, PangoLayout* made) {
+    DrawnBaselineKey key;
+    std::memset(&key, 0, sizeof key);
+    const bool keyed = TextCachesEnabled() && MeasureKeyOf(layout, start, length, &key.text);
+    if (keyed) {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        key.matrix[0] = m.xx, key.matrix[1] = m.yx, key.matrix[2] = m.xy, key.matrix[3] = m.yy;
+        // Drawing happens on the main thread only: one set of options serves every text.
+        static cairo_font_options_t* surface = cairo_font_options_create();
+        cairo_surface_get_font_options(cairo_get_target(cr), surface);
+        key.options = cairo_font_options_hash(surface);
+        key.antialias = layout->runs.empty() || layout->runs.front().second.antialias;
+        double baseline = 0;
+        if (TheKeptDrawnBaselines().Find(key, &baseline)) return baseline;
+    }
+    const double baseline = (double)pango_layout_get_baseline(made) / PANGO_SCALE;
+    if (keyed) TheKeptDrawnBaselines().Keep(key, baseline);
+    return baseline;
 }
 
 }  // namespace

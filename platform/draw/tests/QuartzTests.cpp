@@ -708,6 +708,58 @@ TEST(ThemeText, KeptTextsDrawAsFreshOnesWhateverTheContextDrewBefore) {
     EXPECT_NE(plain, doubled);
 }
 
+// A drawn text's baseline is kept by its text, runs, smoothing and the context it is made
+// in: each case differs from another in one of them (scale, flip, turn, smoothing, size,
+// text), and each draws as it does with nothing kept.
+TEST(ATSUIText, KeptBaselinesDrawAsFreshOnes) {
+    struct Case {
+        double scale;
+        bool flipped;
+        double turn;
+        bool smooth;
+        int size;
+        std::u16string text;
+    };
+    const std::vector<Case> cases = {{1, false, 0, true, 20, u"Tg"}, {2, false, 0, true, 20, u"Tg"},
+                                     {1, true, 0, true, 20, u"Tg"},  {1, false, 90, true, 20, u"Tg"},
+                                     {1, false, 0, false, 20, u"Tg"}, {1, false, 0, true, 12, u"Tg"},
+                                     {1, false, 0, true, 20, u"gT"}};
+    auto draw = [](const Case& k) {
+        ATSUStyle style;
+        ATSUTextLayout layout = MakeLayout(k.text, &style);
+        ATSUDisposeTextLayout(layout);
+        ATSStyleRenderingOptions options = k.smooth ? kATSStyleNoOptions : kATSStyleNoAntiAliasing;
+        Fixed size = Long2Fix(k.size);
+        ATSUAttributeTag styleTags[] = {kATSUStyleRenderingOptionsTag, kATSUSizeTag};
+        ByteCount styleSizes[] = {sizeof options, sizeof size};
+        ATSUAttributeValuePtr styleValues[] = {&options, &size};
+        EXPECT_EQ(ATSUSetAttributes(style, 2, styleTags, styleSizes, styleValues), noErr);
+        UniCharCount run = k.text.size();
+        EXPECT_EQ(ATSUCreateTextLayoutWithTextPtr((const UniChar*)k.text.data(), 0, k.text.size(), k.text.size(), 1, &run,
+                                                  &style, &layout),
+                  noErr);
+        Bitmap b(120, 120);
+        if (k.flipped) {
+            CGContextTranslateCTM(b.context, 0, 120);
+            CGContextScaleCTM(b.context, 1, -1);
+        }
+        CGContextScaleCTM(b.context, k.scale, k.scale);
+        CGContextRef c = b.context;
+        Fixed turn = X2Fix(k.turn);
+        ATSUAttributeTag tags[] = {kATSUCGContextTag, kATSULineRotationTag};
+        ByteCount sizes[] = {sizeof(CGContextRef), sizeof turn};
+        ATSUAttributeValuePtr values[] = {&c, &turn};
+        EXPECT_EQ(ATSUSetLayoutControls(layout, 2, tags, sizes, values), noErr);
+        EXPECT_EQ(ATSUDrawText(layout, kATSUFromTextBeginning, kATSUToTextEnd, Long2Fix(30), Long2Fix(40)), noErr);
+        CGContextFlush(b.context);
+        ATSUDisposeTextLayout(layout);
+        ATSUDisposeStyle(style);
+        return b.pixels;
+    };
+    const auto fresh = ExpectKeptAnswersAsFresh(cases, draw);
+    for (size_t i = 1; i < fresh.size(); ++i) EXPECT_NE(fresh[i], fresh[0]) << "case " << i << " draws as the first";
+}
+
 std::string TemporaryPDF() {
     FSSpec spec;
     EXPECT_EQ(CreatePrivateTemporaryFile("draw", ".pdf", &spec), noErr);
