@@ -247,9 +247,13 @@ private:
 };
 
 // A print drawer that no chart type reaches, called as a print calls the active chart's,
-// into an image of the drawing's size.
+// into an image of the drawing's size. It begins, as the print dispatch begins a page, by
+// forgetting the label and title boxes of the page before, and the boxes it reports go with
+// it: kept, they were allocations the input ended with on every run, and libFuzzer ran each
+// such input again and then searched the whole heap for a leak.
 void PrintTheUnreachedDrawer(BXGraphicsViewerWindow* viewer, ChartContextDrawer drawer)
 {
+    TheGlobalApplicationClass->InitiateChartPaneLabelAndTitleManagement(viewer->pages.activeChart);
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
     cairo_t* cr = cairo_create(image);
     CGContextRef context = CGContextCreateForCairo(cr, kSize, false);
@@ -262,6 +266,7 @@ void PrintTheUnreachedDrawer(BXGraphicsViewerWindow* viewer, ChartContextDrawer 
     CGContextRelease(context);
     cairo_destroy(cr);
     cairo_surface_destroy(image);
+    TheGlobalApplicationClass->InitiateChartPaneLabelAndTitleManagement(viewer->pages.activeChart);
 }
 
 // The stacked charts' rectangle and slot arithmetic over 16-bit rectangles (inverted ones
