@@ -499,9 +499,17 @@ void NewVariableSelPallette::HandleClick(EventRecord& event)
     // The control's tracking sends its hit, which NewHandleClick serves once; a slider's
     // press is tracked here (the palette tracks its sliders), so its hit is served here.
     const ControlPartCode hit = HandleControlClick(control, local, event.modifiers, nullptr);
-    if (hit == kControlNoPart || !IsValidControlHandle(control)) return;
+    if (!IsValidControlHandle(control)) return;
     for (int n = 0; n < kSlots; ++n)
         if (control == slider[n]) {
+            // Let go off the slider, the press changes nothing and reports nothing; but the
+            // 3-D charts drew frames without their labels and legend straight into the
+            // window while it was held, and only a full drawing puts those back.
+            if (hit == kControlNoPart) {
+                if (GlobalApplicationClass* app = TheGlobalApplicationClass)
+                    app->TheFrontWindowNeedsUpdateAfterHardwareDrawingCompleted();
+                return;
+            }
             NewHandleClick(control);
             return;
         }

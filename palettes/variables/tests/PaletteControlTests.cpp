@@ -7,6 +7,7 @@
 #include "foundation/platform/PortGeometry.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/events/Events.h"
+#include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
 namespace {
@@ -160,6 +161,50 @@ TEST_F(PaletteControls, TheWheelMovesTheFocusedSliderOnly)
     EXPECT_EQ(palette->DidTheViewerToolsHandleTheMouseWheelAxisY(0, 0, 0, -10, 1), 1);
     EXPECT_EQ(GetControl32BitValue(palette->GetSlider(0)), 32000 - 1280);
     EXPECT_EQ(palette->DidTheViewerToolsHandleTheMouseWheelAxisY(1, 0, 0, -10, 1), 0);   // no slider 1
+}
+
+// A slider's press let go off the slider reports nothing (its value goes back), but the
+// 3-D charts drew their frames straight into the window while it was held, without labels
+// or legend: the window in front is drawn in full again a moment later, as after a wheel
+// turn. A drag let go on the slider reports its value, whose drawing follows anyway.
+TEST_F(PaletteControls, ASliderPressLetGoOffTheSliderHasTheWindowDrawnInFullAgain)
+{
+    struct Front : RecordingWindow {
+        Front() : RecordingWindow(kWindowTypeViewer) {}
+        void InvalidateDrawingArea() override { ++invalidated; }
+        int invalidated = 0;
+    } front;
+    WindowRef frontWindow = InjectFrontWindow(&front);
+    ASSERT_NE(frontWindow, nullptr);
+    ASSERT_EQ(palette->InstallIntegerSlider(0, 0, 360, 45, 0, "X-axis Rotation Angle"), 1);
+    const Rect b = Bounds(palette->GetSlider(0));
+    const int16_t middle = static_cast<int16_t>((b.top + b.bottom) / 2);
+    const int16_t across = static_cast<int16_t>((b.left + b.right) / 2);
+    const struct {
+        const char* what;
+        Point release;
+        int redrawn;
+        size_t reports;
+    } cases[] = {{"let go below the slider", {static_cast<int16_t>(b.bottom + 40), across}, 1, 0},
+                 {"let go on the slider", {middle, across}, 0, 1}};
+    UseFakeClock(1000);
+    for (const auto& c : cases) {
+        SetControl32BitValue(palette->GetSlider(0), 45);
+        viewer.paletteCalls.clear();
+        viewer.paletteSettings.clear();
+        front.invalidated = 0;
+        ScriptPointerPath(palette->GetWindowPtr(), {{middle, across}, {middle, across}, c.release}, 0, 2);
+        EventRecord down{};
+        ASSERT_TRUE(GetNextEvent(mDownMask, &down)) << c.what;
+        palette->HandleClick(down);
+        EXPECT_NE(Joined(viewer.paletteCalls).find("Slider(0,"), std::string::npos) << c.what << ": drawn live";
+        EXPECT_EQ(viewer.paletteSettings.size(), c.reports) << c.what;
+        AdvanceFakeTicks(61);
+        app->RespondToIdleTimer();
+        EXPECT_EQ(front.invalidated, c.redrawn) << c.what;
+    }
+    UseRealClock();
+    DisposeWindow(frontWindow);
 }
 
 TEST_F(PaletteControls, TheValueTagShowsOnlyForTheSliderDraggedLast)
