@@ -210,6 +210,51 @@ TEST_F(BinaryScatterTest, MarkersAtTheEndsOfARoundRangeStandWholeOnTheFrameInsid
     EXPECT_GT(inkIn(h8 - 8, h8 + 8, top - 10, top - 3), 4) << "the last marker is cut at the top frame line";
 }
 
+// Markers come after the axes: a red circle centred on a frame line paints the line's own
+// pixels where its outline crosses it, so a point at an axis limit is not hidden under the
+// frame. The first point (1, 1) lies on the left line, the last (10, 100) on the right line
+// at the top corner.
+TEST_F(BinaryScatterTest, MarkersOnTheFrameLinesArePaintedOverThem)
+{
+    ASSERT_EQ(GiveTheRowsLocalMarkers(viewer, [](long) { return RGBColor{65535, 0, 0}; }), 10);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    int left = 0, right = 0, top = 0, bottom = 0;
+    port->GetIntegerCoordinates(1, 0, &left, &bottom);
+    port->GetIntegerCoordinates(10, 100, &right, &top);
+    auto red = [&](int h, int v) {
+        const uint32_t p = WindowPixel(h, v);
+        return (p >> 16 & 255) > 150 && (p >> 8 & 255) < 100 && (p & 255) < 100;
+    };
+    auto brightness = [&](int h, int v) {
+        const uint32_t p = WindowPixel(h, v);
+        return (p >> 16 & 255) + (p >> 8 & 255) + (p & 255);
+    };
+    // The line's core column: the darkest near the axis position, half-way up, where no
+    // marker lies.
+    const int middle = (top + bottom) / 2;
+    auto core = [&](int h) {
+        int best = h;
+        for (int c = h - 1; c <= h + 1; c++)
+            if (brightness(c, middle) < brightness(best, middle)) best = c;
+        return best;
+    };
+    ShortXYVectorWithDataPointer* hits = Hits();
+    ASSERT_NE(hits, nullptr);
+    ASSERT_EQ(hits->HowMany(), 9);
+    for (int k : {0, 8}) {
+        int16_t h = 0, v = 0;
+        ASSERT_NE(hits->GetXAndYAndData(k, &h, &v), nullptr);
+        const int line = core(k == 0 ? left : right);
+        ASSERT_LT(brightness(line, middle), 3 * 80) << "no frame line near " << h;
+        int painted = 0;
+        // Only rows the line runs through: beyond its ends the marker shows in any order.
+        for (int dv = -8; dv <= 8; dv++) painted += v + dv > top && v + dv < bottom && red(line, v + dv);
+        EXPECT_GT(painted, 0) << "the marker of point " << k << " lies under the frame line at " << line;
+    }
+}
+
 // A variable of one value gets an axis a unit either side of it in four steps, so its five
 // labels stand apart instead of twenty-one printed over each other.
 TEST_F(BinaryScatterTest, AOneValuedXVariableGetsAnAxisOfAFewStepsAroundItsValue)
