@@ -108,6 +108,20 @@ void Rebuild(DataBrowserModel* m)
     ++m->syncing;
     GtkAdjustment* vadj = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(m->tree));
     double top = vadj ? gtk_adjustment_get_value(vadj) : 0;
+    // The row at the top of the view: the rows made again are measured only later, and a
+    // place put back at once is cut to what is measured by then (the list jumped to its top
+    // when a row far down was opened). The toolkit scrolls to a row once it has measured it.
+    DataBrowserItemID topRow = kDataBrowserNoItem;
+    if (top > 0 && gtk_widget_get_realized(m->tree)) {
+        GtkTreePath* path = nullptr;
+        if (gtk_tree_view_get_path_at_pos(GTK_TREE_VIEW(m->tree), 0, 0, &path, nullptr, nullptr, nullptr) && path) {
+            topRow = ItemAtPath(m, path);
+            gtk_tree_path_free(path);
+        }
+        if (topRow == kDataBrowserNoItem && top == m->rebuiltTop) topRow = m->rebuiltTopRow;
+    }
+    m->rebuiltTopRow = topRow;
+    m->rebuiltTop = top;
     // The toolkit forgets the row under the pointer when its model goes, but not that the
     // pointer was over that row's triangle: the next press anywhere in the list then counts
     // as a press on a triangle, and the row a user clicks opens instead of being selected.
@@ -155,7 +169,14 @@ void Rebuild(DataBrowserModel* m)
         gtk_tree_path_free(path);
     }
     SelectionToWidget(m);
-    if (vadj) gtk_adjustment_set_value(vadj, top);
+    auto shown = topRow != kDataBrowserNoItem ? m->rows.find(topRow) : m->rows.end();
+    if (shown != m->rows.end()) {
+        GtkTreePath* path = gtk_tree_model_get_path(Model(m), &shown->second);
+        gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr, TRUE, 0, 0);
+        gtk_tree_path_free(path);
+    } else if (vadj) {
+        gtk_adjustment_set_value(vadj, top);
+    }
     --m->syncing;
 }
 

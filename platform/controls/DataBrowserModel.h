@@ -73,6 +73,10 @@ struct DataBrowserModel {
     uint32_t hiliteStyle = 0;   // kDataBrowserTableViewMinimalHilite
     bool alternatingRows = false;
     uint32_t scrollTop = 0;
+    // The row a rebuild scrolled to the top and the place it was at: a second rebuild before
+    // the toolkit has measured the rows finds no row at the top and takes this one.
+    DataBrowserItemID rebuiltTopRow = 0;
+    double rebuiltTop = -1;
     uint32_t scrollLeft = 0;
     bool hScroll = true;
     bool vScroll = true;

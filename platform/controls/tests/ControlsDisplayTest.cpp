@@ -687,6 +687,56 @@ TEST_F(ControlsDisplayTest, TheToolkitOpensAndClosesARowWithoutComplaint)
     gtk_tree_path_free(first);
 }
 
+namespace {
+
+// Sixty rows, each a container that opens with three rows of its own.
+OSStatus SixtyContainersData(ControlRef, DataBrowserItemID item, DataBrowserPropertyID property,
+                             DataBrowserItemDataRef ref, Boolean)
+{
+    if (property == kDataBrowserItemIsContainerProperty) return SetDataBrowserItemDataBooleanValue(ref, item <= 60);
+    if (property == 'name') return SetDataBrowserItemDataText(ref, CFSTR("Row"));
+    return errDataBrowserPropertyNotSupported;
+}
+
+void AddThreeItemsToTheOpenedContainer(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message)
+{
+    if (message != kDataBrowserContainerOpened) return;
+    DataBrowserItemID kids[] = {item * 100 + 1, item * 100 + 2, item * 100 + 3};
+    AddDataBrowserItems(browser, item, 3, kids, 0);
+}
+
+} // namespace
+
+// Opening a row far down a long list keeps the list where the user scrolled it. The rows
+// made again are measured by the toolkit only later, and the old place put back at once was
+// cut to the little it had measured: the list jumped to its top, and the opened row's own
+// rows lay out of view.
+TEST_F(ControlsDisplayTest, OpeningARowFarDownKeepsTheListWhereItWas)
+{
+    TextColumnList how;
+    how.data = SixtyContainersData;
+    how.notify = AddThreeItemsToTheOpenedContainer;
+    how.minimumWidth = 200;
+    how.disclosure = true;
+    ControlRef browser = MakeTextColumnList(window_, Rect{10, 10, 210, 410}, how);
+    ASSERT_NE(browser, nullptr);
+    AddDataBrowserItems(browser, kDataBrowserNoItem, 60, nullptr, 0);
+    Settle();
+    SetDataBrowserScrollPosition(browser, 1u << 30, 0);
+    PumpFor(100);
+    UInt32 before = 0, after = 0, left = 0;
+    GetDataBrowserScrollPosition(browser, &before, &left);
+    ASSERT_GT(before, 300u);
+    ASSERT_EQ(OpenDataBrowserContainer(browser, 58), noErr);
+    PumpFor(150);
+    GetDataBrowserScrollPosition(browser, &after, &left);
+    // The row that was at the top is at the top again, shown from its own top.
+    UInt16 rowHeight = 0;
+    GetDataBrowserTableViewRowHeight(browser, &rowHeight);
+    EXPECT_LE(after, before);
+    EXPECT_GE(after + 2 * rowHeight, before);
+}
+
 // A pop-up whose items are wider than its rectangle (font names) keeps to the rectangle, so
 // the text beside it stays clear; the shown item ends in an ellipsis, the menu's items whole.
 TEST_F(ControlsDisplayTest, APopUpWithLongItemsKeepsToItsRectangle)
