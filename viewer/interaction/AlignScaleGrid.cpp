@@ -252,6 +252,9 @@ int ViewerInteraction::ArrangeDialogWasHit(short item)
             d->GetTheSettings(&mode, &x, &y, &setX, &setY);
             if (chart.dataView) chart.dataView->SetPolygonOffsetPropertiesForAllSelectedVariables(mode, x, y, setX, setY);
         }
+        // The selection has moved or changed size: its frame goes around it where it is now,
+        // or the handles drawn (and pressed) would be those of the old places.
+        StoreTheEncapsulatingFrame();
     } else if (item != 2) {
         return 1;   // the dialog's own items: it stays open
     }

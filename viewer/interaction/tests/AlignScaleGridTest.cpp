@@ -136,6 +136,26 @@ TEST_F(AlignScaleGridTest, TheDefaultChartSizeFollowsTheGridUnit)
     EXPECT_NEAR(viewer->window.liveChartFractions[1], 3.0 * 2.54, 1e-9);
 }
 
+// Confirming a sheet that moves the selection puts the frame around the items where they
+// are afterwards; a frame left at the old places is drawn there and its handles resize from it.
+TEST_F(AlignScaleGridTest, TheSelectionFrameFollowsTheItemsASheetMoved)
+{
+    Add(longRect{10, 30, 400, 420});
+    Add(longRect{100, 150, 50, 120});
+    viewer->StoreTheEncapsulatingFrame();
+    ASSERT_LE(viewer->window.encapsulatingFrame.left, 50);
+    char title[] = "Align Objects";
+    viewer->arrangeDialogs.alignObjects = new AlignObjectsDialog(viewer, title);
+    static_cast<AlignObjectsDialog*>(viewer->arrangeDialogs.alignObjects)->HandleItemHit(14);   // right edges
+    viewer->ArrangeDialogWasHit(1);
+    const Rect& f = viewer->window.encapsulatingFrame;
+    EXPECT_GE(f.left, 340) << "both items now lie at 350 to 420";
+    EXPECT_LE(f.right, 430);
+    EXPECT_GE(f.right, 420);
+    EXPECT_LE(f.top, 10);
+    EXPECT_GE(f.bottom, 150);
+}
+
 // The sheets' answers from their controls: none in both groups answers 0; a radio turns the
 // others of its group off; the grid boxes keep "none" on exactly when no edge of its group is;
 // a scaling that is no number is the undefined value.
