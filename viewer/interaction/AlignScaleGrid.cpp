@@ -236,6 +236,8 @@ int ViewerInteraction::ArrangeDialogWasHit(short item)
     ArrangeDialogSlots& s = arrangeDialogs;
     if (!s.alignObjects && !s.alignToGrid && !s.scaleByPercent && !s.coordinateOffset) return 0;
     if (item == 1) {
+        // Confirming the sheet is one user action: its changes are one undo set of their own.
+        SetNewUndoSetFlag(1);
         if (auto* d = static_cast<AlignObjectsDialog*>(s.alignObjects)) {
             int vertical = 0, horizontal = 0;
             if (d->AnyAlignment(&vertical, &horizontal)) AlignAllSelectedObjects(vertical, horizontal);
@@ -255,6 +257,7 @@ int ViewerInteraction::ArrangeDialogWasHit(short item)
         // The selection has moved or changed size: its frame goes around it where it is now,
         // or the handles drawn (and pressed) would be those of the old places.
         StoreTheEncapsulatingFrame();
+        SetNewUndoSetFlag(0);
     } else if (item != 2) {
         return 1;   // the dialog's own items: it stays open
     }

@@ -136,12 +136,14 @@ TEST_F(AlignScaleGridTest, TheDefaultChartSizeFollowsTheGridUnit)
     EXPECT_NEAR(viewer->window.liveChartFractions[1], 3.0 * 2.54, 1e-9);
 }
 
-// Confirming a sheet that moves the selection puts the frame around the items where they
-// are afterwards; a frame left at the old places is drawn there and its handles resize from it.
-TEST_F(AlignScaleGridTest, TheSelectionFrameFollowsTheItemsASheetMoved)
+// Confirming a sheet that moves the selection is one user action: Undo takes it back, and the
+// frame goes around the items where they are afterwards (a frame left at the old places is
+// drawn there and its handles resize from it).
+TEST_F(AlignScaleGridTest, ASheetsMoveOfTheSelectionMovesItsFrameAndIsUndone)
 {
-    Add(longRect{10, 30, 400, 420});
-    Add(longRect{100, 150, 50, 120});
+    Add(longRect{10, 30, 400, 420})->StartToReportChanges();
+    BXOtherPlotObjects* moved = Add(longRect{100, 150, 50, 120});
+    moved->StartToReportChanges();
     viewer->StoreTheEncapsulatingFrame();
     ASSERT_LE(viewer->window.encapsulatingFrame.left, 50);
     char title[] = "Align Objects";
@@ -154,6 +156,9 @@ TEST_F(AlignScaleGridTest, TheSelectionFrameFollowsTheItemsASheetMoved)
     EXPECT_GE(f.right, 420);
     EXPECT_LE(f.top, 10);
     EXPECT_GE(f.bottom, 150);
+    ASSERT_TRUE(Same(*moved->GetFrame(), longRect{100, 150, 350, 420}));
+    viewer->ExecuteTheOtherObjectsUndoStack();   // Undo with the selection pointer
+    EXPECT_TRUE(Same(*moved->GetFrame(), longRect{100, 150, 50, 120})) << "Undo puts it back";
 }
 
 // The sheets' answers from their controls: none in both groups answers 0; a radio turns the
