@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +133,14 @@ TEST(MenuResources, ItemNumbersKeepTheirRoles)
     EXPECT_EQ(Item(178, 1).command, uint32_t('Dopp'));
     EXPECT_EQ(Item(178, 2).command, uint32_t('dmFI'));
     EXPECT_EQ(Item(178, 3).command, uint32_t('DoVP'));
+    // Order: each item carries the command its label names ('MoTb' and 'MoTf' move the
+    // selection to the back and the front of the page, 'MoBa' and 'MoFo' one step).
+    const std::pair<const char*, uint32_t> order[] = {
+        {"Send to Back", 'MoTb'}, {"Bring to Front", 'MoTf'}, {"Send Backward", 'MoBa'}, {"Bring Forward", 'MoFo'}};
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(Item(1265, k).text, order[k - 1].first) << k;
+        EXPECT_EQ(Item(1265, k).command, order[k - 1].second) << order[k - 1].first;
+    }
     // The items the start-up gives function keys.
     EXPECT_GE(Menu(1256).items.size(), 1u);
     EXPECT_GE(Menu(1264).items.size(), 6u);
