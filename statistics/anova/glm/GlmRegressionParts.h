@@ -68,6 +68,7 @@ private:
     double* y;
     std::vector<double*> predictors;
     long n;
+    std::vector<const double*> columns;   // the predictors' values at 1 … n, which the design keeps reading
     LeastSquaresDesign design;
     bool factored = false;
 };

@@ -130,8 +130,10 @@ FactoredModel::FactoredModel(double* y, std::vector<double*> predictors, long n)
     : y(y), predictors(std::move(predictors)), n(n)
 {
     if (n < 1 || this->predictors.empty()) return;
-    const std::vector<const double*> x = Values(this->predictors);
-    factored = design.Factor(x.data(), y + 1, n, (long)x.size(), LeastSquaresIntercept::kFromMeans,
+    // The design reads the columns through this list again when Full refines its solution:
+    // the list lives as long as the design.
+    columns = Values(this->predictors);
+    factored = design.Factor(columns.data(), y + 1, n, (long)columns.size(), LeastSquaresIntercept::kFromMeans,
                              LeastSquaresRows::kSkipUndefinedPredictors) &&
                design.Rows() == n;
 }

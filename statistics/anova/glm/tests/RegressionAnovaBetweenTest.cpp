@@ -11,6 +11,7 @@
 
 #include "statistics/anova/glm/tests/oracle/GlmBetween.inc"
 
+#include "statistics/anova/glm/GlmRegressionParts.h"
 #include "statistics/anova/glm/tests/GlmRowTexts.h"
 
 #include <gtest/gtest.h>
@@ -229,4 +230,27 @@ TEST(RegressionAnovaBetweenTest, AnEmptyCellLeavesTheAliasedCodesWithoutASumOfSq
         << summary;
     const char* adjusted = t.anova->GetPointerToCellContent(0, 15);
     EXPECT_NE(std::string(adjusted ? adjusted : "").find("Adjusted R!S2; = 0.818136"), std::string::npos) << adjusted;
+}
+
+// A model whose predictors are nearly collinear has its solution refined against the
+// predictors' values, which the factored design reads again through its list of columns:
+// the list lived only while the model was being made, and the refinement read freed memory.
+// The refined fit is the plain regression's.
+TEST(RegressionAnovaBetweenTest, ANearlyCollinearModelIsRefinedAgainstItsOwnColumns)
+{
+    constexpr long n = 12;
+    std::vector<double> y(n + 1), a(n + 1), b(n + 1);
+    for (long j = 1; j <= n; ++j) {
+        a[j] = (double)j;
+        b[j] = (double)j + 0.001 * (double)((j * 7) % 5);
+        y[j] = 2.0 * a[j] - 1.5 * b[j] + 0.01 * (double)((j * 3) % 4);
+    }
+    glm_parts::FactoredModel model(y.data(), {a.data(), b.data()}, n);
+    const glm_parts::Fit full = model.Full();
+    const glm_parts::Fit plain = glm_parts::Regress(y.data(), {a.data(), b.data()}, n);
+    ASSERT_TRUE(full.ok);
+    ASSERT_TRUE(plain.ok);
+    ASSERT_EQ(full.b.size(), plain.b.size());
+    for (size_t i = 0; i < full.b.size(); ++i) EXPECT_NEAR(full.b[i], plain.b[i], 1e-6 * (1 + std::fabs(plain.b[i]))) << i;
+    EXPECT_NEAR(full.r2, plain.r2, 1e-9);
 }
