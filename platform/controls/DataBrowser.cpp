@@ -144,7 +144,7 @@ void DataBrowserDispose(OpaqueControlRef* c)
 {
     DataBrowserModel* m = c->browser;
     if (!m) return;
-    if (m->press.drag) DisposeDrag(m->press.drag);
+    ForgetThePendingPress(m);
     if (m->toggleSource) g_source_remove(m->toggleSource);
     if (m->flat) {
         g_object_unref(m->flat);

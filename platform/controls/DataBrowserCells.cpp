@@ -392,19 +392,19 @@ void ForgetTheDropShownOn(OpaqueControlRef* list)
     if (DataBrowserModel* m = B(list); m && m->tree) ShowTheDropOn(m, 0, false);
 }
 
+}  // namespace
+
+namespace controls_internal {
+
 // A press whose release never came here (the window manager or another program took the
-// pointer between them) ends as the next press begins: its drag goes with it, and so does
-// the drop another list shows for it.
+// pointer between them) ends as the next press begins, and a pending press ends with its
+// list: its drag goes with it, and so does the drop another list shows for it.
 void ForgetThePendingPress(DataBrowserModel* m)
 {
     if (m->press.drag) DisposeDrag(m->press.drag);
     ForgetTheDropShownOn(m->press.over);
     m->press = {};
 }
-
-}  // namespace
-
-namespace controls_internal {
 
 // The keyboard's cursor row follows a click, as the toolkit's own press would (a later
 // Shift-click extends the selection from it).

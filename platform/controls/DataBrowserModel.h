@@ -151,6 +151,8 @@ gboolean CustomCellsDraw(GtkWidget* widget, cairo_t* cr, gpointer data);
 gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data);
 gboolean OnRowsMotion(GtkWidget* widget, GdkEventMotion* ev, gpointer data);
 gboolean OnRowsRelease(GtkWidget* widget, GdkEventButton* ev, gpointer data);
+// Ends a press on the rows that is still pending, with the drag it made.
+void ForgetThePendingPress(DataBrowserModel* m);
 void WireDrags(DataBrowserModel* m);
 
 // The two callback records: set (only of the version we know) and read back.
