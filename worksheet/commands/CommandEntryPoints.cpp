@@ -89,6 +89,8 @@ void BXTableWindow::DoWorkSheetCrossInterpolateColumns()
 {
     if (crossInterpolateDialog || !dataView) return;
     dataView->BuildTheVariableList();
+    // The palette shows the list just replaced.
+    HandleVariableListPaletteAfterDatabaseChange(kSourceVariablesChanged);
     auto* dialog = new (std::nothrow) CrossInterpolationsDialog(this, -1);
     if (dialog && dialog->WasWindowCreationSuccessful())
         dialog->ProvidePointerToTheSearchListWithNames(dataView->GetVariableList(), dataView);

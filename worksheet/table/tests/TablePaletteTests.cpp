@@ -120,6 +120,21 @@ TEST_F(TablePaletteTest, ADraggedOrderReordersTheColumnsAndTellsTheUsers)
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
+// The cross-interpolation command builds the data view's list of variables afresh for its
+// dialog: the palette, which shows that list, takes the new one (it went on reading the
+// freed one at its next redraw).
+TEST_F(TablePaletteTest, ThePaletteFollowsTheListTheCrossInterpolationBuildsAfresh)
+{
+    Open({{"A", kMenuNumber}, {"B", kMenuText}, {"C", kMenuNumber}}, 3, 0);
+    window->DoToggleWorksheetVariableManagerPalette(0);
+    ASSERT_TRUE(PaletteVisible());
+    window->DoWorkSheetCrossInterpolateColumns();
+    EXPECT_EQ(Palette()->GetLengthOfPointerArray(), 3);
+    std::string shown;
+    for (DataBrowserItemID k = 1; k <= 3; ++k) shown += Palette()->CellText(k, VariableListPaletteForWorksheet::kNameColumn);
+    EXPECT_EQ(shown, "ABC");
+}
+
 TEST_F(TablePaletteTest, ARefusedOrderChangesNothingAndClearsThePalettesSelection)
 {
     Open({{"Lon", kMenuLongitude}, {"Lat", kMenuLatitude}, {"C", kMenuNumber}}, 2, 0);
