@@ -341,14 +341,19 @@ gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
 // takes the close event itself gets that; any other gets the click in its close box that
 // its owner handles (the application closes it as its own close box would: asking to save,
 // letting the object go). Only the standard handler would otherwise answer, disposing of
-// the window under an object that lives on.
+// the window under an object that lives on. A window with an owner (its reference constant
+// set) and no close box, such as a document asking what to do with its file, has nothing
+// to click: the close does nothing to it.
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
     if (!Live(w) || !Admitted(w, mouseDown)) return TRUE;
-    if (EventTargetHasHandlerFor(GetWindowEventTarget(w), kEventClassWindow, kEventWindowClose) ||
-        !(w->attributes & kWindowCloseBoxAttribute)) {
+    const bool takesTheClose = EventTargetHasHandlerFor(GetWindowEventTarget(w), kEventClassWindow, kEventWindowClose);
+    const bool hasACloseBox = (w->attributes & kWindowCloseBoxAttribute) != 0;
+    if (takesTheClose || (!hasACloseBox && !w->refCon)) {
         SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
+    } else if (!hasACloseBox) {
+        // Its owner closes it when it can.
     } else {
         // The click lands on this window's close box: the window comes to the front first,
         // as the click on its frame brought it there. The press names its window, since the

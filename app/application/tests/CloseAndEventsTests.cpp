@@ -42,6 +42,7 @@ public:
     void Deactivate(EventRecord&) override { *calls += "Deactivate;"; }
     void MouseMoved(EventRecord&) override { *calls += "MouseMoved;"; }
 
+    using BaseWindow::platformWindow;
     WindowRef window = nullptr;
     int agrees;
     int* deletedFlag;
@@ -151,6 +152,42 @@ TEST_F(CloseAndEvents, TheWindowManagersCloseButtonClosesTheWindowThroughItsObje
     }
     EXPECT_TRUE(app->TryToCloseDownTheApplication());
     gQuit = 0;
+}
+
+// While a window asks what to do with its file (save, don't save, cancel) its close box is
+// taken away: the window manager's close then does nothing to it. It went to the standard
+// handler, which disposed of the window under the question and left its object, still
+// registered, where the quit, which reaches objects through their windows, never found it.
+// Once the question has gone the same close goes through.
+TEST_F(CloseAndEvents, WhileAWindowAsksWhatToDoTheCloseButtonLeavesIt)
+{
+    std::string calls;
+    int gone = 0;
+    auto* probe = NewShownClosableProbe(&gone, &calls);
+    ASSERT_NE(probe->window, nullptr);
+    WindowRef window = probe->window;
+    auto closeAndServe = [&](int turns) {
+        FlushEvents(everyEvent, 0);
+        gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(window)));
+        for (int i = 0; i < turns && !gone; ++i) {
+            EventRecord e{};
+            if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
+        }
+    };
+    // The state changes the object's own window.
+    auto askOrAnswer = [&](bool ask) {
+        probe->platformWindow = window;
+        ask ? probe->SetApplicationInModalWhatToDoState() : probe->ReleaseApplicationInModalWhatToDoState();
+        probe->platformWindow = nullptr;
+    };
+    askOrAnswer(true);
+    closeAndServe(60);
+    EXPECT_EQ(gone, 0);
+    ASSERT_TRUE(IsValidWindowPtr(window)) << "the window was disposed of under its object";
+    askOrAnswer(false);
+    closeAndServe(300);
+    EXPECT_EQ(gone, 1);
+    if (!gone) delete probe;
 }
 
 // Behind a movable modal dialog a window keeps its close box, as it keeps its content: a

@@ -290,6 +290,19 @@ TEST_F(WindowsDisplayTest, TheCloseRequestReachesTheWindowHandler)
     gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(goes)));
     PumpUntil([](void* w) { return !IsValidWindowPtr(static_cast<WindowRef>(w)); }, goes, 2000);
     EXPECT_FALSE(IsValidWindowPtr(goes));
+
+    // One with an owner is the owner's to close: it stays.
+    WindowRef owned = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &bounds, &owned), noErr);
+    SetWRefCon(owned, reinterpret_cast<SRefCon>(&closes));
+    ShowWindow(owned);
+    ASSERT_TRUE(PumpUntil(Mapped, owned, 3000));
+    gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(owned)));
+    PumpFor(200);
+    EXPECT_TRUE(IsValidWindowPtr(owned)) << "the window was disposed of under its owner";
+    EventRecord e{};
+    EXPECT_FALSE(Next(mDownMask, &e, 30)) << "a click came in a close box the window does not have";
+    DisposeWindow(owned);
 }
 
 // The window manager's close button on a window whose object takes no close event is a
