@@ -99,6 +99,9 @@ TwoSampleTableNames TTestVariableNames(BXVirtualDataBase* view, long first, long
 
 const char* const kTTestNoData = "\nAt least one of the sample(variable) has no valid data !\n";
 const char* const kTTestTooFew = "\nThis method requires at least 2 data points in each sample !\n";
+// Constant samples (or constant differences of pairs, or stated variances of 0) leave the
+// statistic without a denominator: said, so that Compute does not seem to do nothing.
+const char* const kTTestNoSpread = "\nThe samples have no spread: the statistic cannot be computed !\n";
 
 }  // namespace
 
@@ -116,8 +119,10 @@ std::unique_ptr<BXTableObjects> NewUnpairedTTestTable(double* a, int32_t n1, dou
     double t = 0, upper95 = 0, lower95 = 0, upper99 = 0, lower99 = 0;
     double pooled = 0, df = 0, standardError = 0;
     if (!Unpaired_t_Test(a, b, n1, n2, &pooled, &t, &df, &standardError, &upper95, &lower95, &upper99,
-                         &lower99))
+                         &lower99)) {
+        *message = kTTestNoSpread;
         return nullptr;
+    }
     static const char* const kLabels[13] = {"", "", "Sample 1:", "Sample 2:", "", "t:", "Pooled Estimate of Variance:",
                                             "Standard Error of Mean Difference:", "CI!s(0.95); of Mean Difference:",
                                             "CI!s(0.99); of Mean Difference:", "df:", "p (one-tailed):",
@@ -180,7 +185,10 @@ std::unique_ptr<BXTableObjects> NewUnpairedZTestTable(double* a, int32_t n1, dou
         return nullptr;
     }
     double z = 0, df = 0;
-    if (!Unpaired_z_Test(a, b, n1, n2, variance1, variance2, &z, &df)) return nullptr;
+    if (!Unpaired_z_Test(a, b, n1, n2, variance1, variance2, &z, &df)) {
+        *message = kTTestNoSpread;
+        return nullptr;
+    }
     return NewZTestTable(title, names, {variance1, variance2, z, df, NormalProbabilityApproximation(std::fabs(z))});
 }
 
@@ -301,7 +309,8 @@ void TwoSampleTTestMethod::ComputeTheTable(BXVirtualDataBase* view, long first, 
     if (paired) {
         int32_t df = 0;
         double p = 0;
-        if (!pair_t_test_NEW(arrays[0], arrays[1], rows, &t, &df, &p, &upper95, &lower95, &upper99, &lower99)) return;
+        if (!pair_t_test_NEW(arrays[0], arrays[1], rows, &t, &df, &p, &upper95, &lower95, &upper99, &lower99))
+            return Say(rows < 2 ? kTTestTooFew : kTTestNoSpread);
         static const char* const kLabels[11] = {"", "", "Sample 1:", "Sample 2:", "", "t:",
                                                 "CI!s(0.95); of Mean Difference:", "CI!s(0.99); of Mean Difference:",
                                                 "df:", "p (one-tailed):", "p (two-tailed):"};
@@ -404,7 +413,7 @@ void TwoSampleZTestMethod::Execute(BXVirtualDataBase* view)
     int32_t df = 0;
     // Equal means are no failure: the routine answers 0 with z = 0 and p = 0.5 then.
     const bool computed = pair_z_test_NEW(arrays[0], arrays[1], rows, variance1, variance2, &z, &df, &one);
-    if (!computed && !(z == 0 && one == 0.5)) return;
+    if (!computed && !(z == 0 && one == 0.5)) return Say(rows < 2 ? kTTestTooFew : kTTestNoSpread);
     if (!computed) df = (int32_t)(rows - 1);
     std::unique_ptr<BXTableObjects> table =
         NewZTestTable("Paired Samples z-Test", names, {variance1, variance2, z, (double)df, one});

@@ -173,7 +173,8 @@ TEST_F(TTestsTest, PairedTTestUsesCompleteRowsAndItsTailsAtZero)
 {
     BXVirtualDataBase* view = sheets.AddWorksheet(
         "P", {AnalyserColumn("First", kTTestPairedFirst), AnalyserColumn("Second", kTTestPairedSecond),
-              {"A", kBXSubNumbers, {"1", "2", "3", "4"}}, {"B", kBXSubNumbers, {"2", "1", "4", "3"}}});
+              {"A", kBXSubNumbers, {"1", "2", "3", "4"}}, {"B", kBXSubNumbers, {"2", "1", "4", "3"}},
+              {"C", kBXSubNumbers, {"2", "3", "4", "5"}}});
     ASSERT_TRUE(view);
     StatisticsT_Test_Paired method(&bench.palette, 7);
     EXPECT_EQ(Compute(method, view, {0}, {}), "Insufficient Selections\n");
@@ -203,6 +204,10 @@ TEST_F(TTestsTest, PairedTTestUsesCompleteRowsAndItsTailsAtZero)
     EXPECT_EQ(Cell(1, 5), "0");
     EXPECT_EQ(Cell(1, 9), "0.500");
     EXPECT_EQ(Cell(1, 10), "> 0.5");
+    // Pairs that all differ by the same amount: said, no table.
+    const size_t before = bench.viewer.tables.size();
+    EXPECT_EQ(Compute(method, view, {2}, {4}), "\nThe samples have no spread: the statistic cannot be computed !\n\n");
+    EXPECT_EQ(bench.viewer.tables.size(), before);
 }
 
 TEST_F(TTestsTest, TheTTestsAskForTheirChartsEvenWithoutATable)
@@ -281,9 +286,9 @@ TEST_F(TTestsTest, UnpairedTTestTakesEveryDefinedValueOfEachSample)
     EXPECT_EQ(Cell(1, 5), "-0.894427");   // (2 - 4) / sqrt(5 · (1/2 + 1/2)), pooled variance 5
     EXPECT_EQ(Compute(method, view, {2}, {4}), "\nThis method requires at least 2 data points in each sample !\n\n");
     EXPECT_EQ(Compute(method, view, {5}, {2}), "\nAt least one of the sample(variable) has no valid data !\n\n");
-    // Two constant samples: the routine refuses, no table.
+    // Two constant samples leave t without a denominator: said, no table.
     const size_t before = bench.viewer.tables.size();
-    EXPECT_EQ(Compute(method, view, {6}, {7}), "");
+    EXPECT_EQ(Compute(method, view, {6}, {7}), "\nThe samples have no spread: the statistic cannot be computed !\n\n");
     EXPECT_EQ(bench.viewer.tables.size(), before);
 }
 
@@ -345,10 +350,10 @@ TEST_F(TTestsTest, ZTestsMatchTheirFormulasAndSayWhatStopsThem)
     // A sample of one value: the t-test's message, no table.
     EXPECT_EQ(run(4, 3), "\nThis method requires at least 2 data points in each sample !\n\n");
     EXPECT_EQ(second.viewer.tables.size(), 1u);
-    // Stated variances of 0 leave no spread: the routine refuses, and no table is made.
+    // Stated variances of 0 leave no spread: said, and no table is made.
     second.palette.controls.SetEditText(0, "0");
     second.palette.controls.SetEditText(1, "0");
-    EXPECT_EQ(run(2, 3), "");
+    EXPECT_EQ(run(2, 3), "\nThe samples have no spread: the statistic cannot be computed !\n\n");
     EXPECT_EQ(second.viewer.tables.size(), 1u);
 }
 
