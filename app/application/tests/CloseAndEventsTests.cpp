@@ -77,6 +77,18 @@ ProbeWindow* NewShownClosableProbe(int* gone, std::string* calls)
     return probe;
 }
 
+// The window manager's close button pressed on the window, and the main loop served for up
+// to that many turns or until the object has gone.
+void CloseThroughTheWindowManager(WindowRef window, const int* gone, int turns)
+{
+    FlushEvents(everyEvent, 0);
+    gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(window)));
+    for (int i = 0; i < turns && !*gone; ++i) {
+        EventRecord e{};
+        if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
+    }
+}
+
 } // namespace
 
 TEST_F(CloseAndEvents, AWindowClosesOnlyWhenItsObjectAgrees)
@@ -137,12 +149,7 @@ TEST_F(CloseAndEvents, TheWindowManagersCloseButtonClosesTheWindowThroughItsObje
         } else if (box == kHidden) {
             HideWindow(window);
         }
-        FlushEvents(everyEvent, 0);
-        gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(window)));
-        for (int i = 0; i < 300 && !gone; ++i) {
-            EventRecord e{};
-            if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
-        }
+        CloseThroughTheWindowManager(window, &gone, 300);
         EXPECT_EQ(gone, 1) << "the window went and its object stayed, or neither went";
         if (!gone) {
             EXPECT_TRUE(IsValidWindowPtr(window)) << "the window was disposed of under its object";
@@ -154,68 +161,42 @@ TEST_F(CloseAndEvents, TheWindowManagersCloseButtonClosesTheWindowThroughItsObje
     gQuit = 0;
 }
 
-// While a window asks what to do with its file (save, don't save, cancel) its close box is
-// taken away: the window manager's close then does nothing to it. It went to the standard
-// handler, which disposed of the window under the question and left its object, still
-// registered, where the quit, which reaches objects through their windows, never found it.
-// Once the question has gone the same close goes through.
-TEST_F(CloseAndEvents, WhileAWindowAsksWhatToDoTheCloseButtonLeavesIt)
+// While a window may not go, the window manager's close leaves it; once it may, the same
+// close goes through. Behind a movable modal dialog a window keeps its close box, as it keeps
+// its content: a source chooser holds the windows it lists, and one closed behind it was read
+// again, deleted, at the chooser's next redraw. While a window asks what to do with its file
+// its close box is taken away: the close went to the standard handler, which disposed of the
+// window under its object and left the object, still registered, where the quit, which
+// reaches objects through their windows, never found it.
+TEST_F(CloseAndEvents, WhileAWindowMayNotGoTheCloseButtonLeavesIt)
 {
-    std::string calls;
-    int gone = 0;
-    auto* probe = NewShownClosableProbe(&gone, &calls);
-    ASSERT_NE(probe->window, nullptr);
-    WindowRef window = probe->window;
-    auto closeAndServe = [&](int turns) {
-        FlushEvents(everyEvent, 0);
-        gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(window)));
-        for (int i = 0; i < turns && !gone; ++i) {
-            EventRecord e{};
-            if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
-        }
-    };
-    // The state changes the object's own window.
-    auto askOrAnswer = [&](bool ask) {
-        probe->platformWindow = window;
-        ask ? probe->SetApplicationInModalWhatToDoState() : probe->ReleaseApplicationInModalWhatToDoState();
-        probe->platformWindow = nullptr;
-    };
-    askOrAnswer(true);
-    closeAndServe(60);
-    EXPECT_EQ(gone, 0);
-    ASSERT_TRUE(IsValidWindowPtr(window)) << "the window was disposed of under its object";
-    askOrAnswer(false);
-    closeAndServe(300);
-    EXPECT_EQ(gone, 1);
-    if (!gone) delete probe;
-}
-
-// Behind a movable modal dialog a window keeps its close box, as it keeps its content: a
-// source chooser holds the windows it lists, and one closed behind it was read again, deleted,
-// at the chooser's next redraw. Once the dialog has gone the same close goes through.
-TEST_F(CloseAndEvents, BehindAMovableModalDialogTheCloseButtonLeavesTheWindow)
-{
-    std::string calls;
-    int gone = 0;
-    auto* probe = NewShownClosableProbe(&gone, &calls);
-    ASSERT_NE(probe->window, nullptr);
-    WindowRef window = probe->window;
-    auto closeAndServe = [&](int turns) {
-        FlushEvents(everyEvent, 0);
-        gtk_window_close(GTK_WINDOW(GetWindowGtkWindow(window)));
-        for (int i = 0; i < turns && !gone; ++i) {
-            EventRecord e{};
-            if (WaitNextEvent(everyEvent, &e, 1, nullptr)) DispatchMainLoopEvent(&e);
-        }
-    };
-    app->AMovableModalDialogHasComeToFront();
-    closeAndServe(60);
-    EXPECT_EQ(gone, 0);
-    EXPECT_TRUE(IsValidWindowPtr(window));
-    app->AMovableModalDialogIsClosingDown();
-    closeAndServe(300);
-    EXPECT_EQ(gone, 1);
-    if (!gone) delete probe;
+    enum State { kBehindAMovableModalDialog, kAskingWhatToDoWithItsFile };
+    for (State state : {kBehindAMovableModalDialog, kAskingWhatToDoWithItsFile}) {
+        SCOPED_TRACE(state);
+        std::string calls;
+        int gone = 0;
+        auto* probe = NewShownClosableProbe(&gone, &calls);
+        ASSERT_NE(probe->window, nullptr);
+        WindowRef window = probe->window;
+        auto enterOrLeave = [&](bool enter) {
+            if (state == kBehindAMovableModalDialog) {
+                enter ? app->AMovableModalDialogHasComeToFront() : app->AMovableModalDialogIsClosingDown();
+                return;
+            }
+            // The state changes the object's own window.
+            probe->platformWindow = window;
+            enter ? probe->SetApplicationInModalWhatToDoState() : probe->ReleaseApplicationInModalWhatToDoState();
+            probe->platformWindow = nullptr;
+        };
+        enterOrLeave(true);
+        CloseThroughTheWindowManager(window, &gone, 60);
+        EXPECT_EQ(gone, 0);
+        ASSERT_TRUE(IsValidWindowPtr(window)) << "the window was disposed of under its object";
+        enterOrLeave(false);
+        CloseThroughTheWindowManager(window, &gone, 300);
+        EXPECT_EQ(gone, 1);
+        if (!gone) delete probe;
+    }
 }
 
 TEST_F(CloseAndEvents, QuittingDeletesEveryWindowObject)
