@@ -24,7 +24,7 @@ SetVarFormatForDateVariablesDialog::SetVarFormatForDateVariablesDialog(BaseWindo
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
     AttachPopUpMenu(kDateRepresentationPopUp, 5063, 1);
-    AttachPopUpMenu(kDateExtendedPopUp, 512, 1);
+    AttachPopUpMenu(kDateExtendedPopUp, kExtendedDateFormatsMenu, 1);
     AttachPopUpMenu(kDateMacOSPopUp, 3403, 1);
     SetDialogDefaultItem(dialogRecord, 1);
     EnableTheRepresentationGroups();
@@ -107,7 +107,7 @@ BeforeChangingTextToDateDialog::BeforeChangingTextToDateDialog(BaseWindow* paren
     formats.customDateFormat[sizeof formats.customDateFormat - 1] = 0;
     PortScope portScope(windowPort);
     AttachPopUpMenu(kTextDateMethodPopUp, 5064, static_cast<int16_t>(formats.dateStyle == 1 ? 1 : 2));
-    AttachPopUpMenu(kTextDateFormatPopUp, 512, static_cast<int16_t>(formats.dateSelector >= 1 ? formats.dateSelector : 1));
+    AttachPopUpMenu(kTextDateFormatPopUp, kExtendedDateFormatsMenu, static_cast<int16_t>(formats.dateSelector >= 1 ? formats.dateSelector : 1));
     AttachPopUpMenu(kTextDateFormPopUp, 3403, static_cast<int16_t>(DateFormPopUpItem(formats.dateForm)));
     UDialogUtils::SetItemTextWithCString(dialogRecord, kTextDateCustomField, formats.customDateFormat);
     EnableTheMethodGroups();

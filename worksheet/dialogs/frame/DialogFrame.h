@@ -16,6 +16,11 @@
 
 #include <string>
 
+// The extended date formats of the preferences, whose last entry (after the predefined
+// formats) reads and shows dates by the custom format text: the pop-up of every dialog
+// that has a custom text field, so that its text can be chosen.
+inline constexpr short kExtendedDateFormatsMenu = 3412;
+
 class DialogFrame : public BaseDialog {
 public:
     // `sheet` non-zero: the dialog will be shown as a sheet of the parent. `title` may be

@@ -238,7 +238,7 @@ DateVariablePropertyDialog::DateVariablePropertyDialog(BaseWindow* parent, char*
     if (!dialogRecord) return;
     PortScope portScope(windowPort);
     AttachPopUpMenu(kRepresentationPopUp, 5063, 1);
-    AttachPopUpMenu(kExtendedFormatPopUp, 512, 1);
+    AttachPopUpMenu(kExtendedFormatPopUp, kExtendedDateFormatsMenu, 1);
     AttachPopUpMenu(kMacOSFormPopUp, 3403, 1);
     EnableTheFormatGroups();
 }

@@ -1,15 +1,19 @@
 // The date format of several columns and the text-to-date question: what the sheet opens
 // with, OK and Cancel through the worksheet (custom texts kept, removed, forms kept), a
-// change of representation converting the stored dates, and the question's record.
+// change of representation converting the stored dates, the question's record, and the
+// custom format entry of every extended-format pop-up.
 #include "worksheet/commands/tests/CommandWindow.h"
 
 #include "app/application/ApplicationCommands.h"
 #include "app/window/testing/ScreenPictures.h"
+#include "foundation/dates/ExtendedDateTime.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/dialogs/BeforeChangingTextToDateDialog.h"
+#include "worksheet/dialogs/DateVariablePropertyDialog.h"
 #include "worksheet/dialogs/SetVarFormatForDateVariablesDialog.h"
 
 #include <cstring>
@@ -30,6 +34,10 @@ protected:
     }
     static int Value(BaseDialog* d, short item) { return UDialogUtils::GetItemValue(d->GetfDialogPtr(), item); }
     static bool Active(BaseDialog* d, short item) { return UDialogUtils::IsDialogItemActive(d->GetfDialogPtr(), item); }
+    static int Entries(BaseDialog* d, short item)
+    {
+        return GetControl32BitMaximum(UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), item));
+    }
 };
 
 TEST_F(DateFormatSheetTest, AMacOSLongDateOpensOnItsFormAndOkKeepsIt)
@@ -165,6 +173,48 @@ TEST_F(DateFormatSheetTest, TheTextToDateQuestionShowsAndWritesBackTheRecord)
     d->HandleItemHit(2);
     EXPECT_EQ(own->dateStyle, 2) << "Cancel writes nothing back";
     delete d;
+}
+
+// Every extended-format pop-up beside a custom text field offers, after the predefined
+// formats, the entry that reads and shows dates by that text: texts in a form no
+// predefined format reads (2024-03-01) become dates through it.
+TEST_F(DateFormatSheetTest, TheCustomFormatEntryReadsAndShowsDatesByTheCustomText)
+{
+    const int16_t custom = kBxHighestPredefinedFormat + 1;
+    char iso[] = "yyyy-mm-dd";
+    OpenCommandWindow({{"t", kMenuText}}, 2);
+    command->GetVirtualDataBase()->SetTextValue(0, 0, "2024-03-01");
+    command->GetVirtualDataBase()->SetTextValue(1, 0, "1999-12-31");
+    WindowsCopyOfGlobalPrefsRelevantToWindow* own = command->GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow();
+    own->dateStyle = 1;
+    own->dateSelector = 9;
+    char title[] = "Text to Date Conversion";
+    auto* question = new BeforeChangingTextToDateDialog(command, title);
+    EXPECT_EQ(Entries(question, 6), custom) << "the question offers the custom entry";
+    UDialogUtils::SetItemValue(question->GetfDialogPtr(), 6, custom);
+    UDialogUtils::SetItemTextWithCString(question->GetfDialogPtr(), 8, iso);
+    question->HandleItemHit(1);
+    EXPECT_EQ(own->dateSelector, custom);
+    delete question;
+    command->DoWorkSheetChangeThisVariablefromTextToDate(0);
+    for (long row = 0; row < 2; ++row) {
+        char text[16];
+        std::strcpy(text, row == 0 ? "2024-03-01" : "1999-12-31");
+        TheApplicationDates()->SetNewTranslationParameters(custom, iso);
+        const double expected = TheApplicationDates()->TranslateToBitpattern(text);
+        ASSERT_NE(expected, UNDEFINED_VALUE) << text;
+        EXPECT_EQ(command->GetVirtualDataBase()->GetValue(row, 0L), expected) << text;
+    }
+
+    // The date format of several columns and the date property sheet offer it too.
+    SetVarFormatForDateVariablesDialog* formats = OpenOver(1, 1);
+    ASSERT_NE(formats, nullptr);
+    EXPECT_EQ(Entries(formats, 5), custom);
+    formats->HandleItemHit(2);
+    RunTheCloseDown();
+    char name[] = "t";
+    DateVariablePropertyDialog property(command, name);
+    EXPECT_EQ(Entries(&property, 17), custom);
 }
 
 } // namespace
