@@ -5,11 +5,14 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/platform/DrawingUtilities.h"
 #include "foundation/text/NumberText.h"
+#include "foundation/text/TextEncodings.h"
 #include "model/worksheet/DataSheet.h"
+#include "platform/core/CFString.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/QuickDraw.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 const RGBColor kPaneBackground = {0xFFFF, 0xFFFF, 0xFFFF};
@@ -26,6 +29,44 @@ void DrawCellText(long x, long y, const char* text, const PreviewPaneStyle& styl
     std::memcpy(pascal + 1, text, n);
     MoveTo(static_cast<int32_t>(x), static_cast<int32_t>(y));
     DrawString(pascal);
+}
+// The width of a text as DrawCellText draws it in the pane's font.
+long PaneTextWidth(const std::string& text, const PreviewPaneStyle& style)
+{
+    if (style.themeText) {
+        if (CFStringRef s = Bx_CreateCFStringFromCString(nullptr, text.c_str(), kCFStringEncodingUTF8)) {
+            long w = 0, h = 0;
+            const int measured = MeasureThemeCFString(s, kThemeSmallSystemFont, &w, &h);
+            CFRelease(s);
+            if (measured) return w;
+        }
+    }
+    return TextWidth(text.data(), 0, static_cast<int16_t>(std::min<size_t>(text.size(), 255)));
+}
+
+// A message alone in the pane (no preview under it) is broken at blanks into lines of the
+// pane's width, so that a failure's explanation is read whole; a word wider than the pane
+// keeps a line of its own.
+std::vector<std::string> PaneMessageLines(const std::string& text, long width, const PreviewPaneStyle& style)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && PaneTextWidth(longer, style) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    if (!line.empty() || lines.empty()) lines.push_back(line);
+    return lines;
 }
 } // namespace
 
@@ -52,7 +93,16 @@ void DrawImportPreviewPane(const Rect& pane, BXDataSheet* sheet, const std::stri
     if (saved) GetClip(saved);
     ClipRect(&inner);
     const unsigned long utf8 = 0x08000100;
-    DrawCellText(inner.left + kPreviewTextLeft, inner.top + kPreviewTextTop, textLine.c_str(), style, utf8);
+    if (sheet) {
+        DrawCellText(inner.left + kPreviewTextLeft, inner.top + kPreviewTextTop, textLine.c_str(), style, utf8);
+    } else {
+        const long width = inner.right - inner.left - 2 * kPreviewTextLeft;
+        long baseline = inner.top + kPreviewTextTop;
+        for (const std::string& line : PaneMessageLines(textLine, width, style)) {
+            DrawCellText(inner.left + kPreviewTextLeft, baseline, line.c_str(), style, utf8);
+            baseline += kPreviewRowStep;
+        }
+    }
     if (sheet) {
         RGBColor grid = {0, 0x729E, 0xFFFF};
         if (TheGlobalApplicationClass) grid = *TheApplicationDrawingResources()->GetDefaultGridColor();

@@ -1,7 +1,8 @@
 #pragma once
 // The preview pane of the delimited text, numeric matrix and binary matrix import dialogs:
 // a text line (the counts of the last preview, or the message of the last failure) over a
-// grid of the preview sheet with its variable and object names.
+// grid of the preview sheet with its variable and object names. A message with no preview
+// under it is broken into lines of the pane's width, a row step apart.
 //
 // Geometry, relative to the pane's rectangle inset by 2 pixels: the text line at (8, 20);
 // columns 65 pixels wide from 8 pixels in, 4 pixels apart; rows 16 pixels apart with the

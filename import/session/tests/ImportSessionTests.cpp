@@ -14,8 +14,10 @@
 #include "import/testing/TableAndShapeFixtures.h"
 #include "import/matrix/MatrixImportDialogs.h"
 #include "import/text/ImportDialog2.h"
+#include "import/text/PreviewPane.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "prefs/records/PreferenceRecords.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -448,6 +450,19 @@ TEST_F(ImportSessionTest, AFileThatIsNoTextLeavesNoWorksheetAndSaysWhy)
     EXPECT_EQ(Delimited()->GetPreviewSheet(), nullptr);
     EXPECT_EQ(Delimited()->GetPaneText().rfind("The file does not look like delimited text", 0), 0u)
         << Delimited()->GetPaneText();
+    // The message is wider than the pane: it goes on in a second line, a row step under the
+    // first, instead of being cut at the pane's edge.
+    Delimited()->Draw();
+    Rect pane{};
+    UDialogUtils::GetItemRect(Delimited()->GetfDialogPtr(), ImportDialog2::kPane, &pane);
+    long dark = 0;
+    const int secondBaseline = pane.top + 2 + kPreviewTextTop + kPreviewRowStep;
+    for (int v = secondBaseline - 9; v <= secondBaseline; ++v)
+        for (int h = pane.left + 2 + kPreviewTextLeft; h < pane.right - 2; ++h) {
+            const uint32_t p = ProbePortPixel(GetWindowPort(Delimited()->GetWindowPtr()), h, v);
+            if ((299 * ((p >> 16) & 255) + 587 * ((p >> 8) & 255) + 114 * (p & 255)) / 1000 < 110) ++dark;
+        }
+    EXPECT_GT(dark, 30) << "the message's second line is missing";
     // The dialog closes after OK whatever the import gave, so the failure is told in an
     // alert too: the pane's message went with the dialog, and the user saw the dialog vanish
     // and no worksheet come.
