@@ -16,10 +16,9 @@
 
 #include <string>
 
-// The extended date formats of the preferences, whose last entry (after the predefined
-// formats) reads and shows dates by the custom format text: the pop-up of every dialog
-// that has a custom text field, so that its text can be chosen.
-inline constexpr short kExtendedDateFormatsMenu = 3412;
+// The extended date formats, whose last entry (after the predefined formats) reads and
+// shows dates by the custom format text beside the pop-up.
+inline constexpr short kExtendedDateFormatsMenu = 512;
 
 class DialogFrame : public BaseDialog {
 public:
