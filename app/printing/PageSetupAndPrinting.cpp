@@ -393,6 +393,9 @@ OSStatus BaseWindow::DoPageSetupDialog(PMPrintSession session, PMPageFormat* for
     FindThePrinterResolution(session, &horizontal, &vertical);
     if (pagePort) {
         GiveThePagePortTheGeometry(pagePort, *format, horizontal, horizontal);
+        // The page's charts and objects go with the new page, or a page turned to landscape
+        // would leave them where the taller page had been, off the paper and out of print.
+        PlatenScaleHasChanged();
         InvalidateDrawingArea();
     }
     PMPrinter printer = nullptr;

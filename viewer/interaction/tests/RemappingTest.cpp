@@ -1,6 +1,6 @@
 // Re-mapping the page's items when the page area changes: a new scale, the print settings
-// and back, a page read from a file at another size, and an unplaced window chart that
-// leaves the listed charts to be mapped all the same.
+// and back, a page read from a file at another size, a page turned to landscape in the page
+// setup, and an unplaced window chart that leaves the listed charts to be mapped all the same.
 
 #include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
@@ -8,6 +8,9 @@
 #include "foundation/geometry/PlaneGeometry.h"
 #include "graphics/port/PagePort.h"
 #include "platform/controls/Controls.h"
+#include "platform/core/Memory.h"
+#include "platform/printing/Printing.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
@@ -87,6 +90,37 @@ TEST_F(RemappingTest, APageStoredAtHalfSizeDoublesTheAreas)
     const longRect& area = viewer->chart.frame;
     EXPECT_NEAR(area.right - area.left, 2.0 * (before.right - before.left), 2.0);
     EXPECT_NEAR(area.bottom - area.top, 2.0 * (before.bottom - before.top), 2.0);
+}
+
+TEST_F(RemappingTest, APageTurnedToLandscapeTakesTheChartAlongOntoThePaper)
+{
+    // A chart low on the portrait page, below where the landscape page ends.
+    const longRect oldLive = viewer->well.livePrintableArea;
+    Place(longRect{oldLive.bottom - 250, oldLive.bottom - 50, oldLive.left + 60, oldLive.left + 360});
+    const longRect before = viewer->chart.frame;
+    PMPrintSession session = nullptr;
+    PMPageFormat format = nullptr;
+    PMCreateSession(&session);
+    PMCreatePageFormat(&format);
+    PMSessionDefaultPageFormat(session, format);
+    PMSetOrientation(format, kPMLandscape, false);
+    Handle flat = nullptr;
+    PMFlattenPageFormat(format, &flat);
+    ASSERT_NE(flat, nullptr);
+    ScriptPageSetup(std::string(*flat, static_cast<size_t>(GetHandleSize(flat))));
+    DisposeHandle(flat);
+    PMRelease(format);
+    PMRelease(session);
+    ASSERT_EQ(viewer->DoThePageSetupDialog(), 1);
+    longRect well{};
+    viewer->GetImageWellRect(well);   // the page area the next drawing shows
+    const longRect& live = viewer->well.livePrintableArea;
+    ASSERT_GT(live.right - live.left, live.bottom - live.top) << "a landscape page";
+    const longRect& area = viewer->chart.frame;
+    EXPECT_LE(area.bottom, live.bottom) << "the chart stays on the paper";
+    EXPECT_NEAR(area.top, Along(before.top, oldLive.top, oldLive.bottom, live.top, live.bottom), 1.0);
+    EXPECT_NEAR(area.right, Along(before.right, oldLive.left, oldLive.right, live.left, live.right), 1.0);
+    EXPECT_NEAR(viewer->chart.legendRect[0].left, area.right, 1.0);
 }
 
 TEST_F(RemappingTest, AnUnplacedWindowChartStillLetsThePagesObjectsMove)
