@@ -22,6 +22,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -205,6 +206,46 @@ TEST_F(GeneralPageTest, PanesSwitchAfterTheAnimationAndIgnoreButtonsMeanwhile)
     EXPECT_GT(group.left, port.right);
     GetWindowPortBounds(page->GetWindowPtr(), &port);
     EXPECT_EQ(port.bottom, ok.bottom + 10);
+}
+
+// Every shown item of each pane stands inside the pane's group box and below the box's
+// title, so no control is drawn over the title or over the frame.
+TEST_F(GeneralPageTest, EachPanesItemsStandInsideItsBoxBelowTheTitle)
+{
+    struct PaneLayout {
+        short button, group;
+        std::vector<short> items;
+    };
+    auto range = [](short first, short last) {
+        std::vector<short> items;
+        for (short i = first; i <= last; ++i) items.push_back(i);
+        return items;
+    };
+    std::vector<short> dates = range(85, 130);
+    for (short i = 139; i <= 142; ++i) dates.push_back(i);
+    const PaneLayout panes[] = {
+        {4, 134, {37}}, {5, 133, range(9, 28)}, {7, 135, {83, 81, 84, 82, 143, 144}}, {8, 132, dates}, {3, 131, {35}},
+    };
+    auto page = Page();
+    for (const PaneLayout& pane : panes) {
+        page->HandleItemHit(pane.button);
+        RunTheAnimation();
+        DialogRef d = page->GetfDialogPtr();
+        Rect box, title;
+        UDialogUtils::GetItemRect(d, pane.group, &box);
+        ASSERT_EQ(GetControlData(UDialogUtils::GetItemControlHandle(d, pane.group), 0, kControlGroupBoxTitleRectTag,
+                                 sizeof title, &title, nullptr),
+                  noErr);
+        for (short item : pane.items) {
+            if (!Visible(*page, item)) continue;
+            Rect r;
+            UDialogUtils::GetItemRect(d, item, &r);
+            EXPECT_TRUE(r.top >= title.bottom && r.bottom <= box.bottom && r.left >= box.left && r.right <= box.right)
+                << "pane of button " << pane.button << ": item " << item << " at " << r.top << "," << r.left << ","
+                << r.bottom << "," << r.right << " in box " << box.top << "," << box.left << "," << box.bottom << ","
+                << box.right << " titled down to " << title.bottom;
+        }
+    }
 }
 
 TEST_F(GeneralPageTest, CancelTakesNothing)
