@@ -71,6 +71,7 @@ struct OpaqueControlRef {
     bool indeterminate = false;
     // Pop-ups and bevel buttons.
     MenuRef menu = nullptr;
+    uint64_t shownMenuRevision = 0;   // the menu's revision when a pop-up's rows were made
     int16_t menuID = 0;
     MenuItemIndex menuValue = 0;
     ControlBevelButtonBehavior behavior = 0;

@@ -4,6 +4,7 @@
 // measured.
 #include "platform/controls/ControlsGtk.h"
 #include "platform/controls/DataBrowserModel.h"
+#include "platform/menus/MenuModel.h"
 
 #include "platform/windows/PortShowing.h"
 #include "platform/windows/Windows.h"
@@ -122,7 +123,9 @@ void FillPopupCombo(OpaqueControlRef* c)
     GtkComboBoxText* combo = GTK_COMBO_BOX_TEXT(c->inner);
     ControlSyncing s(c);
     gtk_combo_box_text_remove_all(combo);
+    c->shownMenuRevision = 0;
     if (!c->menu) return;
+    if (const OpaqueMenuRef* m = menu_model::Live(c->menu)) c->shownMenuRevision = m->revision;
     int n = CountMenuItems(c->menu);
     for (int i = 1; i <= n; ++i) {
         CFStringRef text = nullptr;
@@ -174,9 +177,14 @@ void GtkSyncValue(OpaqueControlRef* c)
                 gtk_style_context_remove_class(style, "quorel-on");
         }
         break;
-    case kControlKindPopupButton:
+    case kControlKindPopupButton: {
+        // Items added to or taken from the menu since its rows were made (a new named set
+        // appended to a pop-up of sets) are shown before the value picks one of them.
+        const OpaqueMenuRef* m = c->menu ? menu_model::Live(c->menu) : nullptr;
+        if (m && m->revision != c->shownMenuRevision) FillPopupCombo(c);
         gtk_combo_box_set_active(GTK_COMBO_BOX(c->inner), c->value >= 1 && c->value <= c->maximum ? c->value - 1 : -1);
         break;
+    }
     case kControlKindScrollBar:
     case kControlKindSlider: {
         GtkAdjustment* adj = gtk_range_get_adjustment(GTK_RANGE(c->inner));

@@ -922,6 +922,45 @@ TEST_F(ControlsDisplayTest, APopUpShowsItsSeparatorsAndReportsTheShownItemChosen
     DisposeMenu(menu);
 }
 
+// A pop-up whose menu gains or loses items after it was shown (a list of named sets) shows
+// the menu's items as they are now and the item its value picks.
+TEST_F(ControlsDisplayTest, APopUpShowsItemsAddedToItsMenuAfterItWasShown)
+{
+    Rect r{20, 20, 40, 140};
+    MenuRef menu = nullptr;
+    ASSERT_EQ(CreateNewMenu(3004, 0, &menu), noErr);
+    AppendMenuItemTextWithCFString(menu, CFSTR("English"), 0, 0, nullptr);
+    ControlRef popup = nullptr;
+    ASSERT_EQ(CreatePopupButtonControl(window_, &r, nullptr, 0, false, 0, 0, 0, &popup), noErr);
+    SetControlPopupMenuHandle(popup, menu);
+    SetControl32BitValue(popup, 1);
+    Settle();
+    GList* kids = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)));
+    ASSERT_EQ(g_list_length(kids), 1u);
+    GtkComboBoxText* combo = GTK_COMBO_BOX_TEXT(kids->data);
+    g_list_free(kids);
+    auto shown = [&]() {
+        gchar* text = gtk_combo_box_text_get_active_text(combo);
+        std::string s = text ? text : "";
+        g_free(text);
+        return s;
+    };
+    auto rows = [&]() { return gtk_tree_model_iter_n_children(gtk_combo_box_get_model(GTK_COMBO_BOX(combo)), nullptr); };
+
+    AppendMenuItemTextWithCFString(menu, CFSTR("Deutsch"), 0, 0, nullptr);
+    SetControl32BitMaximum(popup, 2);
+    SetControl32BitValue(popup, 2);
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(shown(), "Deutsch");
+
+    DeleteMenuItem(menu, 1);
+    SetControl32BitMaximum(popup, 1);
+    SetControl32BitValue(popup, 1);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(shown(), "Deutsch");
+    DisposeMenu(menu);
+}
+
 namespace {
 
 // Rows added one at a time, in runs and past the rows shown: the widget's rows stay the
