@@ -438,6 +438,9 @@ void DataManipulatorDialog::FormulaMessage(const char* text)
         DrawThemeTextBox(string, kThemeLabelFont, kThemeStateActive, false, &inside, teFlushLeft, nullptr);
         CFRelease(string);
     }
+    // A run or a key shows its message between updates: the area is shown at once, not left
+    // for the next cover and uncover of the window to reveal.
+    FlushPortBufferForRect(&area);
 }
 
 int DataManipulatorDialog::OKToResetTheManipulator()

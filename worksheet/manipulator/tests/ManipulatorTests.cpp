@@ -6,6 +6,8 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/view/DataView.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/draw/QuickDraw.h"
 #include "platform/menus/Menus.h"
 #include "platform/windows/Windows.h"
 #include "dialogs/viewer/ReorderPipelineMembersDialog.h"
@@ -187,6 +189,58 @@ TEST_F(ManipulatorTest, FailuresAndConditionalsLeaveWellDefinedValues)
     EXPECT_EQ(v[0], 0.0);
     EXPECT_EQ(v[1], UNDEFINED_VALUE);
     EXPECT_EQ(v[4], 2.0);
+}
+
+// The ports' flushes while a test runs: what of a window the screen was given to show.
+struct FlushedParts {
+    static std::vector<Rect>& Parts()
+    {
+        static std::vector<Rect> parts;
+        return parts;
+    }
+    static CGrafPtr& Port()
+    {
+        static CGrafPtr port = nullptr;
+        return port;
+    }
+    static void Record(CGrafPtr port, RgnHandle region)
+    {
+        if (port != Port()) return;
+        Rect part;
+        if (region) GetRegionBounds(region, &part);
+        else GetPortBounds(port, &part);
+        Parts().push_back(part);
+    }
+};
+
+// A run's message is drawn between updates: it must be shown then (the area stayed blank
+// until the window was covered and uncovered).
+TEST_F(ManipulatorTest, ARunsMessageIsShownAtOnce)
+{
+    Rect area = {0, 0, 0, 0};
+    DialogItemType type = 0;
+    Handle handle = nullptr;
+    GetDialogItem(manipulator->GetfDialogPtr(), 7, &type, &handle, &area);
+    ASSERT_FALSE(EmptyRect(&area));
+    const Point middle = {static_cast<short>((area.top + area.bottom) / 2),
+                          static_cast<short>((area.left + area.right) / 2)};
+    FlushedParts::Port() = manipulator->GetBaseWindowPort();
+    const PortFlushHandler previous = SetPortFlushHandler(FlushedParts::Record);
+    const struct {
+        const char* formula;
+        long target;
+    } cases[] = {{"x + 1", 1}, {"sqrt(", 1}, {"x", 2}};   // OK, a compiler error, a text target
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        FlushedParts::Parts().clear();
+        Target(c.target);
+        manipulator->SetFormulaText(c.formula);
+        manipulator->RunItem();
+        bool shown = false;
+        for (const Rect& part : FlushedParts::Parts()) shown = shown || PtInRect(middle, &part);
+        EXPECT_TRUE(shown) << manipulator->GetMessageText();
+    }
+    SetPortFlushHandler(previous);
 }
 
 } // namespace
