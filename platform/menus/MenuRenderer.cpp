@@ -479,12 +479,15 @@ void EnsureInitialised();
 
 // The windows that show the application's menu bar: the document windows, not the dialogs
 // made in that class (an import chooser): the application has one menu bar, and a dialog
-// that shows a copy of it looks like a document and grows by the bar's height.
+// that shows a copy of it looks like a document and grows by the bar's height. A dialog
+// that is one of the main windows (the data manipulator) carries it: its own menu is
+// reached only through a bar of its own, as a press in another window's bar brings that
+// window to the front.
 bool CarriesTheMenuBar(WindowRef window)
 {
     WindowClass kind = 0;
     return window && GetWindowClass(window, &kind) == noErr && kind == kDocumentWindowClass &&
-           !GetDialogFromWindow(window);
+           (!GetDialogFromWindow(window) || DoesTheDialogWindowCarryTheMenuBar(window));
 }
 
 // Every document window has a bar; the menu-bar window shows while none is visible.

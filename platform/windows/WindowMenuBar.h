@@ -11,6 +11,12 @@ typedef struct _GtkWidget GtkWidget;
 void SetWindowMenuBarWidget(WindowRef window, GtkWidget* bar);
 GtkWidget* GetWindowMenuBarWidget(WindowRef window);
 
+// A dialog window is shown without the menu bar, unless the application counts it as one
+// of its main windows: then it carries the bar as a document window does, so that the
+// menus it puts into the bar can be reached while it is in front.
+void SetDialogWindowCarriesTheMenuBar(WindowRef window, bool carries);
+bool DoesTheDialogWindowCarryTheMenuBar(WindowRef window);
+
 // FindWindow answers inMenuBar for a global point the hook claims: the point of a menu-bar
 // mouse-down the menus module queued for a chosen item.
 void SetMenuBarHitTest(bool (*hit)(Point globalPoint));

@@ -69,6 +69,7 @@ struct OpaqueWindowPtr {
     GtkWidget* contentBox = nullptr;       // the menu bar over the overlay, once a bar is set
     GtkWidget* menuBar = nullptr;
     int menuBarHeight = 0;                 // the GTK window is this much taller than the content
+    bool dialogCarriesMenuBar = false;     // a dialog that is one of the application's main windows
     // The toplevel's sizes (menu bar included) the window system last reported and was asked
     // for since, oldest first: a report of an older one is stale and must not undo a newer
     // request.

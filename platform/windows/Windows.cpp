@@ -1144,6 +1144,18 @@ void SetWindowKind(WindowRef window, int16_t kind)
     if (w) w->kind = kind;
 }
 
+void SetDialogWindowCarriesTheMenuBar(WindowRef window, bool carries)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (w) w->dialogCarriesMenuBar = carries;
+}
+
+bool DoesTheDialogWindowCarryTheMenuBar(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    return w && w->dialogCarriesMenuBar;
+}
+
 SRefCon GetWRefCon(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);

@@ -33,6 +33,7 @@
 #include "worksheet/manipulator/SelectPipelineFileMembersForDataManipulator.h"
 #include "foundation/collections/PointerList.h"
 #include "prefs/pages/DatabaseSettingsDialogs.h"
+#include "platform/windows/WindowMenuBar.h"
 #include "platform/windows/Windows.h"
 
 #include <algorithm>
@@ -70,6 +71,8 @@ DataManipulatorDialog::DataManipulatorDialog(char* name, BXVirtualDataBase* data
     if (!platformWindow || !dialogRecord) return;
     SetWindowType(kWindowTypeDataManipulator);
     menuID = kDataManipulatorMenuID;
+    // A main window, not a dialog: its menu (the filter, the pipelines) is in the bar.
+    SetDialogWindowCarriesTheMenuBar(platformWindow, true);
     char windowName[kWindowTitleSize] = {};
     CopyTextWithinSize(windowName, sizeof windowName, name ? name : "");
     if (!data) {

@@ -8,7 +8,9 @@
 #include "model/view/DataView.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/menus/MenuRenderer.h"
 #include "platform/menus/Menus.h"
+#include "platform/windows/WindowMenuBar.h"
 #include "platform/windows/Windows.h"
 #include "dialogs/viewer/ReorderPipelineMembersDialog.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -20,8 +22,11 @@
 #include "tests/support/SourceFolder.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -241,6 +246,26 @@ TEST_F(ManipulatorTest, ARunsMessageIsShownAtOnce)
         EXPECT_TRUE(shown) << manipulator->GetMessageText();
     }
     SetPortFlushHandler(previous);
+}
+
+// The manipulator is a main window built from a dialog: it carries the menu bar, so that its
+// own menu (the filter, the pipelines) can be chosen while it is in front. Without a bar of
+// its own, a press in the worksheet's bar brought the worksheet to the front and the
+// manipulator's items did nothing.
+TEST_F(ManipulatorTest, TheManipulatorCarriesTheMenuBarWithItsOwnMenu)
+{
+    SelectWindow(manipulator->GetWindowPtr());
+    DrawMenuBar();
+    MenuRendererSync();
+    GtkWidget* bar = GetWindowMenuBarWidget(manipulator->GetWindowPtr());
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> titles;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(bar));
+    for (GList* c = children; c; c = c->next)
+        if (GTK_IS_MENU_ITEM(c->data))
+            if (const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(c->data))) titles.push_back(label);
+    g_list_free(children);
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Manipulator"), titles.end());
 }
 
 } // namespace
