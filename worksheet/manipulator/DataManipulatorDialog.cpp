@@ -646,9 +646,14 @@ void DataManipulatorDialog::MovableModalDialogWasHit(short item)
     }
     if (variableReorder && (item == 1 || item == 2)) {
         const int32_t* order = item == 1 ? variableReorder->GetPointerToTheLongListWithTheNewOrder() : nullptr;
-        if (order && view)
+        if (order && view) {
             view->ReorderVariableNameListForGraphicViewerAccordingToIndexList(order,
                                                                               variableReorder->GetLengthOfPointerArray());
+            // The lists' rows stand for positions in the view's list: shown again, they name
+            // the variables in their new places, and no row chosen before names another
+            // variable as the target now.
+            RefillTheLists();
+        }
         close = true;
     }
     if (close) app->ScheduleMovableModalDialogClosedown(this);

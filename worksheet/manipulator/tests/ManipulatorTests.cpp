@@ -476,6 +476,33 @@ TEST_F(ManipulatorTest, TheVariableReorderSheetReordersTheViewsVariablesOnOK)
     EXPECT_STREQ(data->GetPointerToVariableName(1), "x");
 }
 
+// After the reorder the lists' rows stand for new positions: a target chosen before must not
+// carry over to whatever variable now holds its place (a run meant for x went into y).
+TEST_F(ManipulatorTest, AReorderOfThePipelineVariablesLeavesNoStaleTarget)
+{
+    const std::vector<double> x = Column(0), y = Column(1);
+    Target(0);   // x
+    EXPECT_EQ(manipulator->HandleMenuSelection(kDataManipulatorMenuID, 5, 'DoRV'), 1);
+    ReorderColumnsOrRowsDialog* reorder = manipulator->GetVariableReorderSheet();
+    ASSERT_NE(reorder, nullptr);
+    const int32_t dragged[] = {1};
+    ASSERT_EQ(reorder->ReceiveDroppedRows(dragged, 1, 0), 1);   // y above x
+    reorder->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    ASSERT_STREQ(manipulator->GetVirtualDataBase()->GetPointerToVariableName(0), "y");
+    manipulator->SetFormulaText("x + 100");
+    manipulator->RunItem();
+    EXPECT_STREQ(manipulator->GetMessageText(), "No Target Variable Selected !");
+    EXPECT_EQ(Column(0), x);
+    EXPECT_EQ(Column(1), y);
+    // Chosen again, the row runs into the variable it shows.
+    Target(1);
+    manipulator->RunItem();
+    EXPECT_STREQ(manipulator->GetMessageText(), "OK");
+    EXPECT_EQ(Column(0)[0], x[0] + 100);
+    EXPECT_EQ(Column(1), y);
+}
+
 // An Option-press in the title bar shows the manipulator's pipeline over it, once; OK closes it.
 TEST_F(ManipulatorTest, TheOptionPressInTheTitleBarShowsItsPipelineOnce)
 {
