@@ -637,11 +637,15 @@ void DataManipulatorDialog::MovableModalDialogWasHit(short item)
     bool close = (pipelineDisplay && item == 1) || (preferencesDialog && (item == 1 || item == 2)) ||
                  (filterEditor && item == 1) || memberPicker;
     if (memberReorder && (item == 1 || item == 2)) {
-        if (item == 1 && view)
+        // The undo copy and the reset store hold values row by row in the view's order: with
+        // the rows in another order they would be written into the wrong rows, so they go,
+        // as when a member's rows are sorted.
+        if (item == 1 && view &&
             view->ReOrderSheetsAndDataBases(memberReorder->GetPointerToTheLongListWithTheNewOrder(),
                                             memberReorder->GetLengthOfPointerArray(),
                                             memberReorder->GetPointerToTheLongListWithTheNewOrder2(),
-                                            memberReorder->GetLengthOfPointerArray2());
+                                            memberReorder->GetLengthOfPointerArray2()))
+            PurgeAllUndoStuff();
         close = true;
     }
     if (variableReorder && (item == 1 || item == 2)) {

@@ -418,6 +418,59 @@ TEST_F(ManipulatorTest, TheMemberReorderDialogReordersTheViewsWorksheetsOnOK)
     both.reset();
 }
 
+// The undo copy and the reset store are kept row by row in the view's order: after the members
+// are reordered, Undo and Reset must not write them into the rows now in those places (the
+// first worksheet's x took the second's values and the second's took the first's).
+TEST_F(ManipulatorTest, AMemberReorderDropsTheUndoAndResetValues)
+{
+    char secondName[] = "Second";
+    auto* secondView = new BXVirtualDataBase();
+    ASSERT_TRUE(secondView->InsertNewDataSheet(secondName));
+    char object[] = "Z";
+    secondView->AppendNewRows(object, 2);
+    char x[] = "x";
+    secondView->InsertNewColumns(-1, x, 1, 1);
+    secondView->SetValue(0, 0, 100.0);
+    secondView->SetValue(1, 0, 200.0);
+    int mode = 0;
+    char title[] = "Second.qws";
+    auto second = std::make_unique<BXTableWindow>(title, secondView, &mode);
+    ASSERT_NE(mode, 0);
+    BaseWindow* members[] = {sheet, second.get()};
+    char base[ApplicationCommands::kNewUserNameSize] = "Manipulator";
+    BXVirtualDataBase* data = app->GetAppropriateVirtualDataBaseForUser(members, 2, base);
+    ASSERT_NE(data, nullptr);
+    int ok = 0;
+    auto both = std::make_unique<DataManipulatorDialog>(base, data, &ok);
+    ASSERT_EQ(ok, 1);
+    const DataBrowserItemID row = 1;   // x
+    SetDataBrowserSelectedItems(both->GetTargetList(), 1, &row, kDataBrowserItemsAssign);
+    both->SetFormulaText("7");
+    both->RunItem();
+    ASSERT_STREQ(both->GetMessageText(), "OK");
+    ASSERT_EQ(both->IsUndoAvailable(), 1);
+
+    EXPECT_EQ(both->HandleMenuSelection(kDataManipulatorMenuID, 4, 'DoRM'), 1);
+    ReorderPipelineMembersDialog* dialog = both->GetMemberReorderDialog();
+    ASSERT_NE(dialog, nullptr);
+    const int32_t dragged[] = {1};
+    ASSERT_EQ(dialog->ReceiveDroppedRows(dragged, 1, 0), 1);
+    dialog->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    ASSERT_EQ(data->GetValue(0L, 0L), 7.0);
+
+    EXPECT_EQ(both->IsUndoAvailable(), 0);
+    for (const bool undo : {true, false}) {
+        SCOPED_TRACE(undo ? "Undo" : "Reset");
+        if (undo) both->DoUndoCommand();
+        else both->DoResetCommand();
+        EXPECT_EQ(secondView->GetValue(0L, 0L), 7.0);
+        EXPECT_EQ(secondView->GetValue(1L, 0L), 7.0);
+        EXPECT_EQ(Column(0), std::vector<double>(6, 7.0));
+    }
+    both.reset();
+}
+
 // Worksheets always stay before databases in the members' list, whatever is dropped where.
 TEST_F(ManipulatorTest, TheMemberReorderDialogKeepsWorksheetsBeforeDatabases)
 {
