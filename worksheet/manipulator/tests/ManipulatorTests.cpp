@@ -19,6 +19,7 @@
 #include "worksheet/manipulator/ManipulatorKeypad.h"
 #include "worksheet/table/BXTableWindow.h"
 #include "worksheet/testing/WorksheetWindows.h"
+#include "tests/support/ShownPortParts.h"
 #include "tests/support/SourceFolder.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,37 @@ protected:
         for (long i = 0; i < 6; ++i) out.push_back(sheetView->GetValue(i, j));
         return out;
     }
+    // A second worksheet "Second.qws" of two rows whose x is 100 and 200, and a manipulator
+    // over both worksheets (the first one's rows first).
+    struct TwoMembers {
+        std::unique_ptr<BXTableWindow> second;
+        BXVirtualDataBase* secondView = nullptr;
+        BXVirtualDataBase* data = nullptr;
+        std::unique_ptr<DataManipulatorDialog> both;   // made last, so it goes first
+    };
+    void OpenOverTwoMembers(TwoMembers* m)
+    {
+        char secondName[] = "Second";
+        m->secondView = new BXVirtualDataBase();
+        ASSERT_TRUE(m->secondView->InsertNewDataSheet(secondName));
+        char object[] = "Z";
+        m->secondView->AppendNewRows(object, 2);
+        char x[] = "x";
+        m->secondView->InsertNewColumns(-1, x, 1, 1);
+        m->secondView->SetValue(0, 0, 100.0);
+        m->secondView->SetValue(1, 0, 200.0);
+        int mode = 0;
+        char title[] = "Second.qws";
+        m->second = std::make_unique<BXTableWindow>(title, m->secondView, &mode);
+        ASSERT_NE(mode, 0);
+        BaseWindow* members[] = {sheet, m->second.get()};
+        char base[ApplicationCommands::kNewUserNameSize] = "Manipulator";
+        m->data = app->GetAppropriateVirtualDataBaseForUser(members, 2, base);
+        ASSERT_NE(m->data, nullptr);
+        int ok = 0;
+        m->both = std::make_unique<DataManipulatorDialog>(base, m->data, &ok);
+        ASSERT_EQ(ok, 1);
+    }
     BXTableWindow* sheet = nullptr;
     BXVirtualDataBase* sheetView = nullptr;
     DataManipulatorDialog* manipulator = nullptr;
@@ -196,28 +228,6 @@ TEST_F(ManipulatorTest, FailuresAndConditionalsLeaveWellDefinedValues)
     EXPECT_EQ(v[4], 2.0);
 }
 
-// The ports' flushes while a test runs: what of a window the screen was given to show.
-struct FlushedParts {
-    static std::vector<Rect>& Parts()
-    {
-        static std::vector<Rect> parts;
-        return parts;
-    }
-    static CGrafPtr& Port()
-    {
-        static CGrafPtr port = nullptr;
-        return port;
-    }
-    static void Record(CGrafPtr port, RgnHandle region)
-    {
-        if (port != Port()) return;
-        Rect part;
-        if (region) GetRegionBounds(region, &part);
-        else GetPortBounds(port, &part);
-        Parts().push_back(part);
-    }
-};
-
 // A run's message is drawn between updates: it must be shown then (the area stayed blank
 // until the window was covered and uncovered).
 TEST_F(ManipulatorTest, ARunsMessageIsShownAtOnce)
@@ -229,21 +239,19 @@ TEST_F(ManipulatorTest, ARunsMessageIsShownAtOnce)
     ASSERT_FALSE(EmptyRect(&area));
     const Point middle = {static_cast<short>((area.top + area.bottom) / 2),
                           static_cast<short>((area.left + area.right) / 2)};
-    FlushedParts::Port() = manipulator->GetBaseWindowPort();
-    const PortFlushHandler previous = SetPortFlushHandler(FlushedParts::Record);
+    ShownPortParts::Port() = manipulator->GetBaseWindowPort();
+    const PortFlushHandler previous = SetPortFlushHandler(ShownPortParts::Record);
     const struct {
         const char* formula;
         long target;
     } cases[] = {{"x + 1", 1}, {"sqrt(", 1}, {"x", 2}};   // OK, a compiler error, a text target
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
-        FlushedParts::Parts().clear();
+        ShownPortParts::Parts().clear();
         Target(c.target);
         manipulator->SetFormulaText(c.formula);
         manipulator->RunItem();
-        bool shown = false;
-        for (const Rect& part : FlushedParts::Parts()) shown = shown || PtInRect(middle, &part);
-        EXPECT_TRUE(shown) << manipulator->GetMessageText();
+        EXPECT_TRUE(ShownPortParts::Shown(middle)) << manipulator->GetMessageText();
     }
     SetPortFlushHandler(previous);
 }
@@ -359,25 +367,10 @@ TEST_F(ManipulatorTest, ThePreferencesCommandOpensItsDialogOverTheManipulatorAnd
 // rows dragged and OK pressed reorder the view's rows; Cancel keeps them.
 TEST_F(ManipulatorTest, TheMemberReorderDialogReordersTheViewsWorksheetsOnOK)
 {
-    char secondName[] = "Second";
-    auto* secondView = new BXVirtualDataBase();
-    ASSERT_TRUE(secondView->InsertNewDataSheet(secondName));
-    char object[] = "Z";
-    secondView->AppendNewRows(object, 2);
-    char x[] = "x";
-    secondView->InsertNewColumns(-1, x, 1, 1);
-    secondView->SetValue(0, 0, 100.0);
-    int mode = 0;
-    char title[] = "Second.qws";
-    auto second = std::make_unique<BXTableWindow>(title, secondView, &mode);
-    ASSERT_NE(mode, 0);
-    BaseWindow* members[] = {sheet, second.get()};
-    char base[ApplicationCommands::kNewUserNameSize] = "Manipulator";
-    BXVirtualDataBase* data = app->GetAppropriateVirtualDataBaseForUser(members, 2, base);
-    ASSERT_NE(data, nullptr);
-    int ok = 0;
-    auto both = std::make_unique<DataManipulatorDialog>(base, data, &ok);
-    ASSERT_EQ(ok, 1);
+    TwoMembers m;
+    ASSERT_NO_FATAL_FAILURE(OpenOverTwoMembers(&m));
+    BXVirtualDataBase* data = m.data;
+    DataManipulatorDialog* both = m.both.get();
     ASSERT_EQ(data->GetTheNumberOfObjects(), 8);
     EXPECT_EQ(data->GetValue(6L, 0L), 100.0) << "the first worksheet's six rows come first";
 
@@ -415,7 +408,6 @@ TEST_F(ManipulatorTest, TheMemberReorderDialogReordersTheViewsWorksheetsOnOK)
     app->RespondToCloseDownMovableModalWindow();
     EXPECT_EQ(both->GetMemberReorderDialog(), nullptr);
     EXPECT_EQ(data->GetValue(0L, 0L), 100.0) << "Cancel keeps the order";
-    both.reset();
 }
 
 // The undo copy and the reset store are kept row by row in the view's order: after the members
@@ -423,26 +415,10 @@ TEST_F(ManipulatorTest, TheMemberReorderDialogReordersTheViewsWorksheetsOnOK)
 // first worksheet's x took the second's values and the second's took the first's).
 TEST_F(ManipulatorTest, AMemberReorderDropsTheUndoAndResetValues)
 {
-    char secondName[] = "Second";
-    auto* secondView = new BXVirtualDataBase();
-    ASSERT_TRUE(secondView->InsertNewDataSheet(secondName));
-    char object[] = "Z";
-    secondView->AppendNewRows(object, 2);
-    char x[] = "x";
-    secondView->InsertNewColumns(-1, x, 1, 1);
-    secondView->SetValue(0, 0, 100.0);
-    secondView->SetValue(1, 0, 200.0);
-    int mode = 0;
-    char title[] = "Second.qws";
-    auto second = std::make_unique<BXTableWindow>(title, secondView, &mode);
-    ASSERT_NE(mode, 0);
-    BaseWindow* members[] = {sheet, second.get()};
-    char base[ApplicationCommands::kNewUserNameSize] = "Manipulator";
-    BXVirtualDataBase* data = app->GetAppropriateVirtualDataBaseForUser(members, 2, base);
-    ASSERT_NE(data, nullptr);
-    int ok = 0;
-    auto both = std::make_unique<DataManipulatorDialog>(base, data, &ok);
-    ASSERT_EQ(ok, 1);
+    TwoMembers m;
+    ASSERT_NO_FATAL_FAILURE(OpenOverTwoMembers(&m));
+    BXVirtualDataBase *data = m.data, *secondView = m.secondView;
+    DataManipulatorDialog* both = m.both.get();
     const DataBrowserItemID row = 1;   // x
     SetDataBrowserSelectedItems(both->GetTargetList(), 1, &row, kDataBrowserItemsAssign);
     both->SetFormulaText("7");
@@ -468,7 +444,6 @@ TEST_F(ManipulatorTest, AMemberReorderDropsTheUndoAndResetValues)
         EXPECT_EQ(secondView->GetValue(1L, 0L), 7.0);
         EXPECT_EQ(Column(0), std::vector<double>(6, 7.0));
     }
-    both.reset();
 }
 
 // Worksheets always stay before databases in the members' list, whatever is dropped where.

@@ -7,6 +7,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/core/Geometry.h"
 #include "platform/draw/DrawTrace.h"
+#include "tests/support/ShownPortParts.h"
 
 #include <gtest/gtest.h>
 
@@ -172,34 +173,6 @@ TEST_F(MouseTest, DraggingAlongRowButtonsAndBackDeselectsOnTheWayBack)
     EXPECT_EQ(ReadRanges(w->rowRanges), (Ranges{{2, 3}}));
 }
 
-// What reached the screen: the parts of the window's port flushed, all of it for no region.
-struct ShownParts {
-    static CGrafPtr& Port()
-    {
-        static CGrafPtr port = nullptr;
-        return port;
-    }
-    static std::vector<Rect>& Parts()
-    {
-        static std::vector<Rect> parts;
-        return parts;
-    }
-    static void Record(CGrafPtr port, RgnHandle region)
-    {
-        if (port != Port()) return;
-        Rect part;
-        if (region) GetRegionBounds(region, &part);
-        else GetPortBounds(port, &part);
-        Parts().push_back(part);
-    }
-    static bool Shown(Point at)
-    {
-        for (const Rect& part : Parts())
-            if (PtInRect(at, &part)) return true;
-        return false;
-    }
-};
-
 // A click on a column's or a row's button changes the selection between updates: the cells
 // it changes must be drawn in their new look and shown then, not left for the next cover
 // and uncover to reveal (the grid showed no selection, and later half a column; a row's
@@ -207,8 +180,8 @@ struct ShownParts {
 TEST_F(MouseTest, AClickOnAColumnOrRowButtonShowsTheCellsItChangesAtOnce)
 {
     MouseWindow* w = OpenMouseWindow(6, 20);
-    ShownParts::Port() = w->windowPort;
-    const PortFlushHandler previous = SetPortFlushHandler(ShownParts::Record);
+    ShownPortParts::Port() = w->windowPort;
+    const PortFlushHandler previous = SetPortFlushHandler(ShownPortParts::Record);
     // A cell's background, beside its text.
     auto look = [&](long row, long column) {
         Point at = w->CellPoint(row, column);
@@ -236,7 +209,7 @@ TEST_F(MouseTest, AClickOnAColumnOrRowButtonShowsTheCellsItChangesAtOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ShownParts::Parts().clear();
+        ShownPortParts::Parts().clear();
         Click(Middle(c.button));
         EXPECT_EQ(ReadRanges(w->columnRanges), c.columns);
         EXPECT_EQ(ReadRanges(w->rowRanges), c.rows);
@@ -244,7 +217,7 @@ TEST_F(MouseTest, AClickOnAColumnOrRowButtonShowsTheCellsItChangesAtOnce)
             for (const Cell& cell : cells) {
                 SCOPED_TRACE("row " + std::to_string(cell.row) + " column " + std::to_string(cell.column));
                 EXPECT_EQ(look(cell.row, cell.column) != plain, selected);
-                EXPECT_TRUE(ShownParts::Shown(w->CellPoint(cell.row, cell.column)));
+                EXPECT_TRUE(ShownPortParts::Shown(w->CellPoint(cell.row, cell.column)));
             }
     }
     SetPortFlushHandler(previous);
@@ -255,8 +228,8 @@ TEST_F(MouseTest, AClickOnAColumnOrRowButtonShowsTheCellsItChangesAtOnce)
 TEST_F(MouseTest, TheNameTriggerShowsTheSelectedRowsNewIconsAtOnce)
 {
     MouseWindow* w = OpenMouseWindow(4, 12);
-    ShownParts::Port() = w->windowPort;
-    const PortFlushHandler previous = SetPortFlushHandler(ShownParts::Record);
+    ShownPortParts::Port() = w->windowPort;
+    const PortFlushHandler previous = SetPortFlushHandler(ShownPortParts::Record);
     Rect port;
     GetPortBounds(w->windowPort, &port);
     // The name icon of row r (counted from 1, the view at its first row).
@@ -268,12 +241,12 @@ TEST_F(MouseTest, TheNameTriggerShowsTheSelectedRowsNewIconsAtOnce)
     const Point trigger{static_cast<int16_t>(header + 22), static_cast<int16_t>(port.left + 57)};
     w->SetObjectRangeCellSelection(2, 3, 0);
     w->Draw();
-    ShownParts::Parts().clear();
+    ShownPortParts::Parts().clear();
     Click(trigger);
     for (long r : {2, 3}) {
         SCOPED_TRACE("row " + std::to_string(r));
         EXPECT_TRUE(IsNameToBeDrawn(w->dataView->GetObject(r - 1)));
-        EXPECT_TRUE(ShownParts::Shown(icon(r)));
+        EXPECT_TRUE(ShownPortParts::Shown(icon(r)));
     }
     EXPECT_FALSE(IsNameToBeDrawn(w->dataView->GetObject(0)));
     SetPortFlushHandler(previous);
