@@ -639,12 +639,13 @@ void DataManipulatorDialog::MovableModalDialogWasHit(short item)
     if (memberReorder && (item == 1 || item == 2)) {
         // The undo copy and the reset store hold values row by row in the view's order: with
         // the rows in another order they would be written into the wrong rows, so they go,
-        // as when a member's rows are sorted.
+        // as when a member's rows are sorted. An OK without a new order keeps them.
+        const int32_t* sheetOrder = memberReorder->GetPointerToTheLongListWithTheNewOrder();
+        const int32_t* databaseOrder = memberReorder->GetPointerToTheLongListWithTheNewOrder2();
         if (item == 1 && view &&
-            view->ReOrderSheetsAndDataBases(memberReorder->GetPointerToTheLongListWithTheNewOrder(),
-                                            memberReorder->GetLengthOfPointerArray(),
-                                            memberReorder->GetPointerToTheLongListWithTheNewOrder2(),
-                                            memberReorder->GetLengthOfPointerArray2()))
+            view->ReOrderSheetsAndDataBases(sheetOrder, memberReorder->GetLengthOfPointerArray(), databaseOrder,
+                                            memberReorder->GetLengthOfPointerArray2()) &&
+            (sheetOrder || databaseOrder))
             PurgeAllUndoStuff();
         close = true;
     }

@@ -426,6 +426,13 @@ TEST_F(ManipulatorTest, AMemberReorderDropsTheUndoAndResetValues)
     ASSERT_STREQ(both->GetMessageText(), "OK");
     ASSERT_EQ(both->IsUndoAvailable(), 1);
 
+    // An OK that changes no order keeps them.
+    EXPECT_EQ(both->HandleMenuSelection(kDataManipulatorMenuID, 4, 'DoRM'), 1);
+    ASSERT_NE(both->GetMemberReorderDialog(), nullptr);
+    both->GetMemberReorderDialog()->HandleItemHit(1);
+    app->RespondToCloseDownMovableModalWindow();
+    EXPECT_EQ(both->IsUndoAvailable(), 1);
+
     EXPECT_EQ(both->HandleMenuSelection(kDataManipulatorMenuID, 4, 'DoRM'), 1);
     ReorderPipelineMembersDialog* dialog = both->GetMemberReorderDialog();
     ASSERT_NE(dialog, nullptr);
