@@ -419,6 +419,10 @@ public:
     void DrawMousePositionInRuler(Point* point);
     void DrawMousePositionInRuler(Point* point, Point* second);
     void MoveTheRulerMarks(Point* first, Point* second);
+    // Takes the marks off the screen and forgets them (the rulers are about to be drawn
+    // afresh or not at all).
+    void EraseTheRulerMarks();
+    void XorTheRulerMarks(int form, const int16_t* marks, bool erase);
     void DrawTheEncapsulatingFrameIfAny();
     void DrawTheLiveChartFramesAndLegendFrames(int tool, int chart);
     // One kind of selection handles around the rectangle: 0 the active chart, 1 another

@@ -178,6 +178,12 @@ struct ViewerWindowState {
     void* pieObjectIndex = nullptr;
     Viewer_GridParameters gridSettings{};
     int16_t rulerMarks[6] = {-1, -1, -1, -1, -1, -1};
+    // Where the one-point and the two-point marks were drawn: the clip and the page frame's
+    // top and left, so that they are erased where they are after the page has moved.
+    struct RulerMarkPlace {
+        Rect clip{};
+        int32_t top = 0, left = 0;
+    } rulerMarkPlaces[2];
     int32_t liveChartGeometry[5] = {};
     double liveChartFractions[5] = {};
     int32_t liveChartInUse = 0;

@@ -10,6 +10,8 @@
 #include "platform/draw/Fonts.h"
 #include "platform/draw/QuickDraw.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +19,9 @@
 namespace {
 
 constexpr int kMajorTick = 12;
+// Marks the window overlay that holds ruler marks: an overlay made afresh (the window was
+// resized) holds none, and drawing the remembered marks there would show them, not erase them.
+cairo_user_data_key_t kRulerMarksKey;
 constexpr int kLimit = 100000;   // ticks per ruler, far beyond any window
 
 void Line(int32_t h1, int32_t v1, int32_t h2, int32_t v2)
@@ -40,7 +45,7 @@ void Label(long value, int32_t h, int32_t v)
 
 void ViewerDrawingLoop::DrawTheRulersInViewer()
 {
-    for (int16_t& mark : window.rulerMarks) mark = -1;
+    EraseTheRulerMarks();
     if (drawing.renderingOutput) return;
     const RGBColor black{0, 0, 0};
     RGBForeColor(&black);
@@ -189,56 +194,87 @@ void ViewerDrawingLoop::DrawMousePositionInRuler(Point* point, Point* second)
     if (point && second) MoveTheRulerMarks(point, second);
 }
 
-void ViewerDrawingLoop::MoveTheRulerMarks(Point* first, Point* second)
+// Draws the marks of one form (0 one point, 1 two points) that are set, at the place where
+// that form drew them, and shows the rulers' bands there. Drawn again they go; erasing
+// draws nothing where the overlay no longer holds them.
+void ViewerDrawingLoop::XorTheRulerMarks(int form, const int16_t* marks, bool erase)
 {
-    if (!drawing.rulersShown) return;
+    const int count = form ? 2 : 1;
+    bool any = false;
+    for (int i = 0; i < 2 * count; ++i) any = any || marks[i] != -1;
+    if (!any) return;
+    cairo_surface_t* overlay = GetPortOverlaySurface(GetBaseWindowPort());
+    if (erase && (!overlay || !cairo_surface_get_user_data(overlay, &kRulerMarksKey))) return;
+    const ViewerWindowState::RulerMarkPlace& place = window.rulerMarkPlaces[form];
     PenState pen{};
     GetPenState(&pen);
     RgnHandle saved = NewRgn();
     if (!saved) return;
     GetClip(saved);
-    Rect clip{};
-    MakeBigScreenClipRectForChart(&clip);
-    clip.left = static_cast<int16_t>(clip.left - 13);
-    clip.top = static_cast<int16_t>(clip.top - 13);
-    ClipRect(&clip);
+    ClipRect(&place.clip);
     PenMode(patXor);
     const Pattern across{{0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF}};
     const Pattern down{{0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}};
-    const longRect& W = well.printableArea;
     // The one-point form's marks stop a pixel short of the page's edge line.
-    const int32_t inset = second ? 0 : 1;
-    auto move = [&](const Point& p, int16_t* xMark, int16_t* yMark) {
-        const bool inside = p.h > clip.left && p.h < clip.right;
+    const int32_t inset = form ? 0 : 1;
+    for (int i = 0; i < count; ++i) {
+        const int16_t x = marks[2 * i], y = marks[2 * i + 1];
         PenPat(&across);
-        if (*xMark != -1) Line(*xMark, W.top - inset, *xMark, W.top - 12);
-        *xMark = -1;
-        if (inside) {
-            Line(p.h, W.top - inset, p.h, W.top - 12);
-            *xMark = p.h;
-        }
+        if (x != -1) Line(x, place.top - inset, x, place.top - 12);
         PenPat(&down);
-        if (*yMark != -1) Line(W.left - 12, *yMark, W.left - inset, *yMark);
-        *yMark = -1;
-        if (inside) {
-            Line(W.left - 12, p.v, W.left - inset, p.v);
-            *yMark = p.v;
-        }
-    };
-    if (second) {
-        move(*first, &window.rulerMarks[2], &window.rulerMarks[3]);
-        move(*second, &window.rulerMarks[4], &window.rulerMarks[5]);
-    } else {
-        move(*first, &window.rulerMarks[0], &window.rulerMarks[1]);
+        if (y != -1) Line(place.left - 12, y, place.left - inset, y);
     }
     PenNormal();
     SetClip(saved);
     DisposeRgn(saved);
     SetPenState(&pen);
+    if (!erase && (overlay = GetPortOverlaySurface(GetBaseWindowPort())))
+        cairo_surface_set_user_data(overlay, &kRulerMarksKey, this, nullptr);
     // Drawn at a mouse move, outside any update: the screen shows the marks only when the
     // rulers' bands are flushed.
-    Rect top{static_cast<int16_t>(W.top - 13), clip.left, static_cast<int16_t>(W.top + 1), clip.right};
-    Rect left{clip.top, static_cast<int16_t>(W.left - 13), clip.bottom, static_cast<int16_t>(W.left + 1)};
+    const Rect& clip = place.clip;
+    Rect top{static_cast<int16_t>(place.top - 13), clip.left, static_cast<int16_t>(place.top + 1), clip.right};
+    Rect left{clip.top, static_cast<int16_t>(place.left - 13), clip.bottom, static_cast<int16_t>(place.left + 1)};
     FlushPortBufferForRect(&top);
     FlushPortBufferForRect(&left);
+}
+
+void ViewerDrawingLoop::MoveTheRulerMarks(Point* first, Point* second)
+{
+    if (!drawing.rulersShown) return;
+    const int form = second ? 1 : 0, count = second ? 2 : 1;
+    int16_t* marks = &window.rulerMarks[2 * form];
+    XorTheRulerMarks(form, marks, true);
+    for (int i = 0; i < 2 * count; ++i) marks[i] = -1;
+    Rect clip{};
+    MakeBigScreenClipRectForChart(&clip);
+    clip.left = static_cast<int16_t>(clip.left - 13);
+    clip.top = static_cast<int16_t>(clip.top - 13);
+    window.rulerMarkPlaces[form] = {clip, well.printableArea.top, well.printableArea.left};
+    Point* points[2] = {first, second};
+    for (int i = 0; i < count; ++i) {
+        const Point& p = *points[i];
+        if (p.h > clip.left && p.h < clip.right) {
+            marks[2 * i] = p.h;
+            marks[2 * i + 1] = p.v;
+        }
+    }
+    XorTheRulerMarks(form, marks, false);
+}
+
+// The marks are XOR drawing over the page, and the page's port keeps such drawing apart
+// from what the page draws: a repaint of the rulers' bands leaves them showing, and once
+// forgotten no move erased them. Each drag of an object left its last marks in the rulers.
+void ViewerDrawingLoop::EraseTheRulerMarks()
+{
+    CGrafPtr port = GetBaseWindowPort();
+    if (port) {
+        GrafPtr previous = nullptr;
+        GetPort(&previous);
+        SetPort(port);
+        XorTheRulerMarks(0, &window.rulerMarks[0], true);
+        XorTheRulerMarks(1, &window.rulerMarks[2], true);
+        SetPort(previous);
+    }
+    for (int16_t& mark : window.rulerMarks) mark = -1;
 }

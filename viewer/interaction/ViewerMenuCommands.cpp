@@ -284,6 +284,8 @@ void ViewerInteraction::DoViewerSetVariableXYTranslationForSelectedColumns()
 
 void ViewerInteraction::DoVieweToggleRulerState()
 {
+    // Hidden rulers draw no marks and erase none: the marks showing go with the rulers.
+    if (drawing.rulersShown) EraseTheRulerMarks();
     // The word the drawing loop and the menu's check mark read.
     drawing.rulersShown = drawing.rulersShown ? 0 : 1;
     InvalidateDrawingArea();

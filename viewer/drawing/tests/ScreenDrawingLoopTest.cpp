@@ -34,6 +34,21 @@ protected:
     uint32_t Pixel(int h, int v) { return ProbePortPixel(viewer->GetBaseWindowPort(), h, v) & 0xFFFFFF; }
     static uint32_t Grey(uint32_t g) { return g << 16 | g << 8 | g; }
     void UseTool(int tool) { SetSelectedTool(viewer, tool); }
+    // Pixels inked in the window's overlay, where XOR drawing lands, over an inclusive
+    // range; none while there is no overlay (the first XOR drawing makes it).
+    int OverlayInk(int h0, int h1, int v0, int v1)
+    {
+        cairo_surface_t* overlay = GetPortOverlaySurface(viewer->GetBaseWindowPort());
+        if (!overlay) return 0;
+        if (cairo_image_surface_get_format(overlay) != CAIRO_FORMAT_ARGB32) return -1;
+        cairo_surface_flush(overlay);
+        const unsigned char* data = cairo_image_surface_get_data(overlay);
+        const int stride = cairo_image_surface_get_stride(overlay);
+        int n = 0;
+        for (int v = v0; v <= v1; ++v)
+            for (int h = h0; h <= h1; ++h) n += reinterpret_cast<const uint32_t*>(data + v * stride)[h] != 0;
+        return n;
+    }
 };
 
 TEST_F(ScreenDrawingLoopTest, ThePagePassPaintsTheSurroundThePageAndItsFrameAndShadow)
@@ -118,21 +133,8 @@ TEST_F(ScreenDrawingLoopTest, RulerMarksFollowTheMouseAndTheNextMoveErasesTheOld
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(viewer->window.rulerMarks[0], -1);
     const longRect frame = viewer->well.printableArea;
-    // XOR drawing lands in the port's overlay, made by the first of it.
-    auto inked = [&](int h0, int h1, int v0, int v1) {
-        cairo_surface_t* overlay = GetPortOverlaySurface(viewer->GetBaseWindowPort());
-        if (!overlay || cairo_image_surface_get_format(overlay) != CAIRO_FORMAT_ARGB32) return -1;
-        cairo_surface_flush(overlay);
-        const unsigned char* data = cairo_image_surface_get_data(overlay);
-        const int stride = cairo_image_surface_get_stride(overlay);
-        int n = 0;
-        for (int v = v0; v <= v1; ++v)
-            for (int h = h0; h <= h1; ++h)
-                n += reinterpret_cast<const uint32_t*>(data + v * stride)[h] != 0;
-        return n;
-    };
-    auto xMark = [&](int h) { return inked(h, h, frame.top - 12, frame.top - 1); };
-    auto yMark = [&](int v) { return inked(frame.left - 12, frame.left - 1, v, v); };
+    auto xMark = [&](int h) { return OverlayInk(h, h, frame.top - 12, frame.top - 1); };
+    auto yMark = [&](int v) { return OverlayInk(frame.left - 12, frame.left - 1, v, v); };
     GrafPtr previous = nullptr;
     GetPort(&previous);
     SetPort(viewer->GetBaseWindowPort());
@@ -158,6 +160,46 @@ TEST_F(ScreenDrawingLoopTest, RulerMarksFollowTheMouseAndTheNextMoveErasesTheOld
     viewer->drawing.rulersShown = 0;
     viewer->DrawMousePositionInRuler(&first);
     EXPECT_EQ(xMark(200), 0);
+    SetPort(previous);
+}
+
+TEST_F(ScreenDrawingLoopTest, RulerMarksGoWhenTheRulersAreDrawnAfreshOrHidden)
+{
+    viewer->drawing.rulersShown = 1;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const longRect frame = viewer->well.printableArea;
+    // Every mark in the two bands, from the page's corner to the window's right and bottom.
+    auto marks = [&] {
+        return OverlayInk(frame.left, 690, frame.top - 12, frame.top) +
+               OverlayInk(frame.left - 12, frame.left, frame.top, 590);
+    };
+    GrafPtr previous = nullptr;
+    GetPort(&previous);
+    SetPort(viewer->GetBaseWindowPort());
+    // A drag's last marks: the object's two corners and the mouse.
+    Point corner{250, 150}, opposite{320, 260}, mouse{300, 200};
+    viewer->DrawMousePositionInRuler(&corner, &opposite);
+    viewer->DrawMousePositionInRuler(&mouse);
+    ASSERT_GT(marks(), 0);
+    // The page drawn again after the drop: the rulers start with no marks, on the screen too.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(viewer->window.rulerMarks[0], -1);
+    EXPECT_EQ(viewer->window.rulerMarks[2], -1);
+    EXPECT_EQ(marks(), 0);
+    // The next move shows its own marks only, and hiding the rulers takes them away.
+    viewer->DrawMousePositionInRuler(&mouse);
+    EXPECT_EQ(OverlayInk(frame.left, 690, frame.top - 12, frame.top), OverlayInk(200, 200, frame.top - 12, frame.top));
+    viewer->DoVieweToggleRulerState();
+    EXPECT_EQ(viewer->drawing.rulersShown, 0);
+    EXPECT_EQ(marks(), 0);
+    // A resized window starts an overlay without the marks: the pass has none to erase.
+    viewer->DoVieweToggleRulerState();
+    viewer->DrawMousePositionInRuler(&mouse);
+    ASSERT_GT(marks(), 0);
+    SizeTheWindowAtFullScale(viewer, 720, 620);
+    SetPort(viewer->GetBaseWindowPort());
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(marks(), 0);
     SetPort(previous);
 }
 
