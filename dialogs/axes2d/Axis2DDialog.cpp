@@ -294,8 +294,6 @@ int Axis2DDialog::ApplyItemHit(short item)
     if (ApplySharedAxisAttributeHit(d, a, item, items)) {
         // The major grid and the thicknesses are pop-ups: the partner takes the same entry.
         if (partner && (item == 20 || item == 28 || item == 30)) ApplySharedAxisAttributeHit(d, partner, item, items);
-        if (item == 68) a->SetAxisLabelPrefix(const_cast<char*>(FieldText(69).c_str()));
-        if (item == 70) a->SetAxisLabelSuffix(const_cast<char*>(FieldText(71).c_str()));
         return item;
     }
     if (ApplyOlderAxisFormatAndOffsetHit(d, a, item, &scientificState)) {

@@ -122,11 +122,7 @@ int Axis2DDialogForSingleVariable::ApplyItemHit(short item)
     DialogRef d = dialogRecord;
     AxisPropertyItem* a = edited;
     if (!d || !a) return item;
-    if (ApplySharedAxisAttributeHit(d, a, item, OlderAxisDialogItems())) {
-        if (item == 68) a->SetAxisLabelPrefix(const_cast<char*>(FieldText(69).c_str()));
-        if (item == 70) a->SetAxisLabelSuffix(const_cast<char*>(FieldText(71).c_str()));
-        return item;
-    }
+    if (ApplySharedAxisAttributeHit(d, a, item, OlderAxisDialogItems())) return item;
     if (ApplyOlderAxisFormatAndOffsetHit(d, a, item, &scientificState)) return item;
     switch (item) {
     case 12: case 13: case 14: ApplyRangeField(item, false); break;

@@ -662,12 +662,7 @@ int Axis2DDialogNewMachOSingleVariable::ApplyItemHit(short item)
     if (ApplyCommonHit(item, 3, 4, 47, 52, 48, 53)) return item;
     AxisPropertyItem* a = edited;
     if (!d || !a) return item;
-    if (ApplySharedAxisAttributeHit(d, a, item, kSingleVariableItems)) {
-        // A prefix or suffix switched on takes its field's text.
-        if (item == 91) a->SetAxisLabelPrefix(const_cast<char*>(FieldText(92).c_str()));
-        if (item == 93) a->SetAxisLabelSuffix(const_cast<char*>(FieldText(94).c_str()));
-        return item;
-    }
+    if (ApplySharedAxisAttributeHit(d, a, item, kSingleVariableItems)) return item;
     auto entry = [d](int16_t i) { return static_cast<int>(UDialogUtils::GetPopupMenuItemMenuSelect(d, i)); };
     const int32_t position = EditedPosition();
     switch (item) {

@@ -796,12 +796,6 @@ int Axis2DDialogNewMosaicDiagramMachO::ApplyItemHit(short item)
         for (int16_t i : {83, 84, 14}) UDialogUtils::EnableDialogItem(d, i, !off);
         break;
     }
-    case 91: case 93: {
-        const std::string text = FieldText(item == 91 ? 92 : 94);
-        if (item == 91) a->SetAxisLabelPrefix(const_cast<char*>(text.c_str()));
-        else a->SetAxisLabelSuffix(const_cast<char*>(text.c_str()));
-        break;
-    }
     case 92: case 94: {
         const std::string text = FieldText(item);
         if (item == 92) a->SetAxisLabelPrefix(const_cast<char*>(text.c_str()));

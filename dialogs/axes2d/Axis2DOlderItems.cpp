@@ -52,6 +52,8 @@ Axis2DSharedItemNumbers OlderAxisDialogItems()
     n.leadingZero = 67;
     n.prefixFlag = 68;
     n.suffixFlag = 70;
+    n.prefixField = 69;
+    n.suffixField = 71;
     n.noThousands = n.titleShadow = n.labelShadow = n.shadowPosition = n.shadowTransparency = 0;
     n.majorTickLength = n.minorTickLength = n.labelSkipping = n.alternateLabel = 0;
     return n;

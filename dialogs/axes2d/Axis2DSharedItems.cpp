@@ -101,8 +101,21 @@ bool ApplySharedAxisAttributeHit(DialogRef d, AxisPropertyItem* a, short item, c
     else if (item == n.titleShown) a->SetTitleState(ShownFromPopupItem(entry()));
     else if (item == n.labelShown) a->SetLabelState(ShownFromPopupItem(entry()));
     else if (item == n.leadingZero) a->SetLeadingZeroFlag(toggle());
-    else if (item == n.prefixFlag) a->SetLabelPrefixFlag(toggle());
-    else if (item == n.suffixFlag) a->SetLabelSuffixFlag(toggle());
+    else if (item == n.prefixFlag || item == n.suffixFlag) {
+        // The fields show "$" and "%" for an axis that has no prefix or suffix: the box takes
+        // what its field shows, so a ticked box always has a text to add to the labels.
+        const bool prefix = item == n.prefixFlag;
+        std::string text;
+        if (ControlRef field = UDialogUtils::GetItemControlHandle(d, prefix ? n.prefixField : n.suffixField))
+            GetControlTextUTF8(field, &text);
+        if (prefix) {
+            a->SetLabelPrefixFlag(toggle());
+            a->SetAxisLabelPrefix(const_cast<char*>(text.c_str()));
+        } else {
+            a->SetLabelSuffixFlag(toggle());
+            a->SetAxisLabelSuffix(const_cast<char*>(text.c_str()));
+        }
+    }
     else if (item == n.noThousands) a->SetSkipThousandSeparartor(toggle());
     else if (item == n.titleShadow) a->SetTitleShadowState(toggle());
     else if (item == n.labelShadow) a->SetLabelShadowState(toggle());

@@ -29,6 +29,7 @@ struct Axis2DSharedItemNumbers {
     int16_t leadingZero = 90, prefixFlag = 91, suffixFlag = 93, noThousands = 95;
     int16_t titleShadow = 66, labelShadow = 67, shadowPosition = 69, shadowTransparency = 71;
     int16_t majorTickLength = 39, minorTickLength = 42, labelSkipping = 78, alternateLabel = 75;
+    int16_t prefixField = 92, suffixField = 94;   // the texts the prefix and suffix flags take
 };
 
 // Fills the shared controls from the axis.

@@ -10,6 +10,7 @@
 #include "app/window/testing/ScreenPictures.h"
 #include "app/window/testing/WindowFacts.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "graphics/axes/format/AxisLabelFormat.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
 #include "platform/controls/Controls.h"
@@ -189,6 +190,35 @@ TEST_F(Axis2DDialogTest, EditsReachTheCloneAndThePartnerWhileSynchronisedAndOKCo
     EXPECT_EQ(full->GetLowerXAxis()->GetMax(), 70);
     EXPECT_EQ(full->GetUpperXAxis()->GetMax(), 50);
     EXPECT_EQ(full->GetLowerXAxis()->GetMajorGridType(), kDottedGrid);
+}
+
+TEST_F(Axis2DDialogTest, APrefixOrSuffixTickedTakesTheTextItsFieldShows)
+{
+    RecordingWindow parent;
+    char title[] = "Axes";
+    Axis2DDialogNewMachO d(&parent, title);
+    ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+    AxisPropertyItem* a = d.GetEditedRecord()->GetLowerXAxis();
+    // An axis without a prefix or suffix offers "$" and "%"; ticking the boxes draws them.
+    ASSERT_EQ(Text(d, 92), "$");
+    ASSERT_EQ(Text(d, 94), "%");
+    d.HandleItemHit(91);
+    d.HandleItemHit(93);
+    EXPECT_EQ(a->GetLabelPrefixFlag(), 1);
+    EXPECT_EQ(a->GetLabelSuffixFlag(), 1);
+    char label[64] = {};
+    CopyToProvidedStringFormattedNumericStringAccordingToAxisSetting(a, 5, label, sizeof label);
+    const std::string text = label;
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.front(), '$') << text;
+    EXPECT_EQ(text.back(), '%') << text;
+    // A text typed before the box is ticked is the one it takes.
+    d.HandleItemHit(91);
+    UDialogUtils::SetItemTextWithCString(d.GetfDialogPtr(), 92, "EUR ");
+    d.HandleItemHit(91);
+    EXPECT_EQ(a->GetLabelPrefixFlag(), 1);
+    ASSERT_NE(a->GetPointerToAxislabelPrefix(), nullptr);
+    EXPECT_STREQ(a->GetPointerToAxislabelPrefix(), "EUR ");
 }
 
 TEST_F(Axis2DDialogTest, AnUnreadableFieldChangesNothingUntilOKRefusesWithAnAlert)

@@ -76,6 +76,25 @@ TEST_F(MosaicAxisDialogTest, ItOpensOnTheTitlesPaneAndTakesOneFirstInstall)
     EXPECT_EQ(other.FillInTheModifiedAxisProperty(record.get()), 0) << "nothing to read back";
 }
 
+TEST_F(MosaicAxisDialogTest, APrefixOrSuffixTickedTakesTheTextItsFieldShows)
+{
+    RecordingWindow parent;
+    char title[] = "Chart Instance: Set Plot Axes Parameters";
+    D d(&parent, title);
+    ASSERT_EQ(d.InstallAxisObject(record.get(), 0), 1);
+    ASSERT_EQ(Text(d, 92), "$");
+    ASSERT_EQ(Text(d, 94), "%");
+    d.HandleItemHit(91);
+    d.HandleItemHit(93);
+    AxisPropertyItem* a = Edited(d, 0);
+    EXPECT_EQ(a->GetLabelPrefixFlag(), 1);
+    EXPECT_EQ(a->GetLabelSuffixFlag(), 1);
+    ASSERT_NE(a->GetPointerToAxislabelPrefix(), nullptr);
+    ASSERT_NE(a->GetPointerToAxislabelSuffix(), nullptr);
+    EXPECT_STREQ(a->GetPointerToAxislabelPrefix(), "$");
+    EXPECT_STREQ(a->GetPointerToAxislabelSuffix(), "%");
+}
+
 TEST_F(MosaicAxisDialogTest, TheSelectorShowsTheClonesAxesAndEditsReachBothAxesOfAPair)
 {
     RecordingWindow parent;
