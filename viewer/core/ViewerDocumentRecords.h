@@ -22,7 +22,7 @@ struct ViewerDocumentFileState {
     int32_t settings[5] = {};            // the five document settings (the first not stored)
     double settingValue = 0.0;           // the document setting that is a double
     Rect contentBounds{};                // the window's bounds as the file had them
-    int32_t gridExtras[5] = {};          // the grid integers the grid settings do not use
+    int32_t gridExtras[4] = {};          // the grid words the viewer does not use: 3, 6, 7 and 8
     RGBColor gridColour2{};
     double gridNumbers[2] = {};
     VoidPointerStack* firstPageGroups = nullptr;   // the globals' groups until page 0 is read

@@ -287,8 +287,11 @@ int ViewerDocumentFiles::ReadGlobalViewerData(ViewerGlobalsRecord& g)
     grid.gridOn = g.grid[0];
     grid.unit = static_cast<Viewer_GridUnit>(g.grid[1]);
     grid.density = static_cast<Viewer_GridDensity>(g.grid[2]);
-    grid.showCursorPosition = g.grid[3];
-    for (int i = 0; i < 5; ++i) fileState.gridExtras[i] = g.grid[4 + i];
+    grid.showCursorPosition = g.grid[4];
+    // The rulers are part of the page layout the file keeps.
+    drawing.rulersShown = g.grid[5] ? 1 : 0;
+    fileState.gridExtras[0] = g.grid[3];
+    for (int i = 1; i < 4; ++i) fileState.gridExtras[i] = g.grid[5 + i];
     grid.colour = g.gridColours[0];
     fileState.gridColour2 = g.gridColours[1];
     fileState.gridNumbers[0] = g.gridNumbers[0];

@@ -337,8 +337,10 @@ int ViewerDocumentFiles::SaveGlobalViewerData(BxFile_Handler* f)
     g.localMarkers = chart.localMarkerInUse ? 1 : 0;
     const Viewer_GridParameters& grid = window.gridSettings;
     const int32_t* x = fileState.gridExtras;
+    // The grid words in the order of the grid record: shown, unit, density, a reserved word,
+    // the cursor position shown, the rulers shown, three reserved words.
     const int32_t gridValues[9] = {grid.gridOn, static_cast<int32_t>(grid.unit), static_cast<int32_t>(grid.density),
-                                   grid.showCursorPosition, x[0], x[1], x[2], x[3], x[4]};
+                                   x[0], grid.showCursorPosition, drawing.rulersShown ? 1 : 0, x[1], x[2], x[3]};
     std::memcpy(g.grid, gridValues, sizeof gridValues);
     g.gridColours[0] = grid.colour;
     g.gridColours[1] = fileState.gridColour2;

@@ -3,6 +3,7 @@
 // permissions and links, and opening with sources found, reused or missing.
 #include "viewer/files/tests/ViewerFileFixture.h"
 
+#include "viewer/files/ViewerFileRecords.h"
 #include "viewer/files/testing/ViewerFileGenerator.h"
 
 #include "foundation/collections/NamedObjectList.h"
@@ -676,6 +677,31 @@ TEST_F(ViewerFileTest, AScatterSavedWithItsLegendHiddenOpensWithItHidden)
     const std::string second = PathOf("Hidden2.qvi");
     ASSERT_EQ(SaveAs(reopened, second), 0) << ReadLog();
     EXPECT_EQ(FirstDifference(Read(first), Read(second)), "same");
+}
+
+TEST_F(ViewerFileTest, RulersAndTheCursorPositionShownOpenAsTheyWereSaved)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(viewer->drawing.rulersShown, 0);
+    viewer->DoVieweToggleRulerState();
+    viewer->window.gridSettings.showCursorPosition = 1;
+    const std::string path = PathOf("Rulers.qvi");
+    ASSERT_EQ(SaveAs(viewer, path), 0) << ReadLog();
+    // They go in the grid words the grid record gives them: 4 the cursor position, 5 the rulers.
+    const std::string bytes = Read(path);
+    ViewerFileRecords records;
+    std::string error;
+    ASSERT_EQ(ReadViewerFileRecords(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &records, &error), 1)
+        << error;
+    EXPECT_EQ(records.globals.grid[3], 0);
+    EXPECT_EQ(records.globals.grid[4], 1);
+    EXPECT_EQ(records.globals.grid[5], 1);
+    CloseEverything();
+    BXGraphicsViewerWindow* reopened = Open(path);
+    ASSERT_NE(reopened, nullptr) << ReadLog();
+    EXPECT_EQ(reopened->drawing.rulersShown, 1);
+    EXPECT_EQ(reopened->window.gridSettings.showCursorPosition, 1);
 }
 
 // A viewer saved at 700 %, scrolled into its page, opens with its chart where the page it
