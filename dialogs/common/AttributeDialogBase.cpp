@@ -274,6 +274,19 @@ void AttributeDialogBase::MovePane(int pane, int sign)
     MovePaneControls(pane, dh, dv, paneItems.data(), paneCounts[static_cast<size_t>(pane)], paneStride);
 }
 
+// A parked field keeps no keyboard focus: what the user types next would change a value out
+// of sight. The field is committed as when the user leaves it.
+void AttributeDialogBase::ReleaseTheFocusFromPane(int pane)
+{
+    const short focused = FocusedItem();
+    if (focused <= 0 || pane < 0 || pane >= static_cast<int>(paneCounts.size())) return;
+    const uint8_t* items = paneItems.data() + static_cast<size_t>(pane) * static_cast<size_t>(paneStride);
+    const uint8_t* end = items + paneCounts[static_cast<size_t>(pane)];
+    if (std::find(items, end, focused) == end) return;
+    ClearKeyboardFocus(platformWindow);
+    NoteFocusChange();
+}
+
 void AttributeDialogBase::MoveBottomRow(int dv, bool show)
 {
     for (int16_t item : bottomRow) {
@@ -302,6 +315,7 @@ void AttributeDialogBase::SwitchToPane(int pane)
         return;
     }
     PortScope portScope(windowPort);
+    ReleaseTheFocusFromPane(currentPane);
     MovePane(currentPane, -1);
     MoveBottomRow(-heightChange[static_cast<size_t>(currentPane)], false);
     currentPane = pane;

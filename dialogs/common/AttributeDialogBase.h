@@ -226,6 +226,7 @@ private:
     const SliderGroup* GroupOfField(ControlRef control);
     const SliderGroup* GroupOfFieldItem(short item);
     void MovePane(int pane, int sign);
+    void ReleaseTheFocusFromPane(int pane);
     void MoveBottomRow(int dv, bool show);
     void StartTheResize(int pane);
     void InstallClickActions();

@@ -252,6 +252,31 @@ TEST_F(DialogKit, PanesSlideInWithTheAnimatedHeightAndIgnoreButtonsMeanwhile)
     EXPECT_EQ(KitItemRect(d, 1).top, 110) << "the bottom row is back where the resource has it";
 }
 
+// The field with the focus goes out of sight with its pane: it gives the focus up, committed
+// as when the user leaves it, so that what is typed next cannot change it unseen.
+TEST_F(DialogKit, AParkedPaneGivesUpTheKeyboardFocus)
+{
+    KitParent parent;
+    KitDialog d(&parent, AttributeDialogBase::kChartInstanceMode);
+    ASSERT_TRUE(d.WasWindowCreationSuccessful());
+    ShowWindow(d.GetWindowPtr());
+    KitFocus(d, 9);
+    d.Idle();
+    d.commits.clear();
+    d.HandleItemHit(4);
+    RunTheAnimation();
+    ControlRef focus = nullptr;
+    GetKeyboardFocus(d.GetWindowPtr(), &focus);
+    EXPECT_NE(focus, UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), 9));
+    EXPECT_EQ(d.commits, std::vector<short>{9});
+
+    // A field of the shown pane keeps it while nothing parks its pane.
+    KitFocus(d, 15);
+    d.HandleItemHit(4);
+    GetKeyboardFocus(d.GetWindowPtr(), &focus);
+    EXPECT_EQ(focus, UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), 15));
+}
+
 TEST_F(DialogKit, KeysApplyFieldsDropLettersAndCloseWithReturnAndEscape)
 {
     KitParent parent;
