@@ -155,6 +155,9 @@ void GtkSyncFont(OpaqueControlRef* c);
 void GtkSyncMenu(OpaqueControlRef* c);
 void GtkSyncSelection(OpaqueControlRef* c);
 void GtkSetFocus(OpaqueControlRef* c);
+// The toolkit's focus taken from the control's widget, when it has it: keys typed next reach
+// no field (a window whose focus is cleared).
+void GtkDropFocus(OpaqueControlRef* c);
 void GtkRedraw(OpaqueControlRef* c);
 // Reads the text and selection from the widget into the model.
 void GtkPullText(OpaqueControlRef* c);

@@ -474,6 +474,18 @@ void GtkSetFocus(OpaqueControlRef* c)
         GtkSyncSelection(c);
 }
 
+void GtkDropFocus(OpaqueControlRef* c)
+{
+    if (!c || !c->inner) return;
+    GtkWidget* top = gtk_widget_get_toplevel(c->inner);
+    if (!GTK_IS_WINDOW(top)) return;
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(top));
+    if (focus && (focus == c->inner || gtk_widget_is_ancestor(focus, c->inner))) {
+        ControlSyncing s(c);
+        gtk_window_set_focus(GTK_WINDOW(top), nullptr);
+    }
+}
+
 void GtkRedraw(OpaqueControlRef* c)
 {
     if (c->kind == kControlKindUserPane) {

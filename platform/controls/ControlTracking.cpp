@@ -511,6 +511,7 @@ static void SetFocusTo(WindowControls* wc, OpaqueControlRef* c, ControlFocusPart
         c->selEnd = c->text.size();
     }
     GtkSetFocus(c);
+    if (!c && old && Live(old)) GtkDropFocus(old);
 }
 
 OSErr SetKeyboardFocus(WindowRef window, ControlRef control, ControlFocusPart part)

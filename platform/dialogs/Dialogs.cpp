@@ -92,16 +92,24 @@ Point ContentOrigin(WindowRef window)
 // A dialog whose keys go to no control gives them to its first field, as it opens and at
 // the first key typed: the user types at once, without clicking into the field first, and
 // the field's text is selected, so what is typed replaces it. A dialog that put the focus
-// elsewhere keeps it there.
+// elsewhere keeps it there. A field moved out of the window (the items of a pane not shown)
+// is passed over: the user could not see what the keys change.
 void FocusTheFirstFieldIfNothingHasTheKeys(OpaqueDialogPtr* d)
 {
     ControlRef focus = nullptr;
     if (!d || GetKeyboardFocus(d->window, &focus) != noErr || focus) return;
+    Rect port{0, 0, 0, 0};
+    GetWindowPortBounds(d->window, &port);
     for (const DialogItemRecord& item : d->items) {
         ControlKind kind{0, 0};
         // A field marked as answering no hits still takes keys, as fields commonly are.
         if (!item.control || GetControlKind(item.control, &kind) != noErr) continue;
         if (kind.kind != kControlKindEditText && kind.kind != kControlKindEditUnicodeText) continue;
+        Rect bounds{0, 0, 0, 0};
+        GetControlBounds(item.control, &bounds);
+        if (bounds.top >= port.bottom || bounds.bottom <= port.top || bounds.left >= port.right ||
+            bounds.right <= port.left)
+            continue;
         if (SetKeyboardFocus(d->window, item.control, kControlFocusNextPart) == noErr) return;
     }
 }

@@ -1216,6 +1216,34 @@ TEST_F(ControlsDisplayTest, AListGivenTheFocusKeepsItsSelection)
     }
 }
 
+// A cleared focus is cleared in the toolkit too: what is typed next reaches no field (a
+// dialog pane moved out of sight clears its field's focus so).
+TEST_F(ControlsDisplayTest, AClearedFocusTakesNoMoreKeys)
+{
+    Rect r{40, 30, 60, 150};
+    ControlRef field = nullptr;
+    ASSERT_EQ(CreateEditUnicodeTextControl(window_, &r, CFSTR("title"), false, nullptr, &field), noErr);
+    Settle();
+    ASSERT_EQ(SetKeyboardFocus(window_, field, kControlFocusNextPart), noErr);
+    PumpFor(50);
+    GtkWidget* top = gtk_widget_get_toplevel(GetWindowControlLayer(window_));
+    GtkWidget* entry = gtk_window_get_focus(GTK_WINDOW(top));
+    ASSERT_TRUE(GTK_IS_ENTRY(entry));
+
+    ASSERT_EQ(ClearKeyboardFocus(window_), noErr);
+    PumpFor(50);
+    EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(top)), nullptr);
+    GdkWindow* shown = gtk_widget_get_window(top);
+    ASSERT_TRUE(gdk_test_simulate_key(shown, -1, -1, GDK_KEY_7, GdkModifierType(0), GDK_KEY_PRESS));
+    gdk_test_simulate_key(shown, -1, -1, GDK_KEY_7, GdkModifierType(0), GDK_KEY_RELEASE);
+    PumpFor(50);
+    std::string text;
+    GetControlTextUTF8(field, &text);
+    EXPECT_EQ(text, "title");
+    FlushEvents(everyEvent, 0);
+    DisposeControl(field);
+}
+
 // A clock picks its whole date as it takes the focus, so what is typed replaces it (the
 // editor of a date cell opens with today's date); the keys that end or leave it (Return,
 // Enter, Escape, Tab) are its window's key presses, in the queue, since a clock takes none.

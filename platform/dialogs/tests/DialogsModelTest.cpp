@@ -35,6 +35,17 @@ protected:
         if (d) made_.push_back(d);
         return d;
     }
+    // A key typed into the dialog: the item it reports, 0 for none.
+    DialogItemIndex TypeKey(DialogRef d, char character)
+    {
+        EventRecord key{};
+        key.what = keyDown;
+        key.window = GetDialogWindow(d);
+        key.message = static_cast<unsigned char>(character);
+        DialogRef hitDialog = nullptr;
+        DialogItemIndex item = 0;
+        return DialogSelect(&key, &hitDialog, &item) && hitDialog == d ? item : 0;
+    }
     DialogFixtureResources resources_;
     std::vector<DialogRef> made_;
     int hadDisplay_ = 0;
@@ -192,23 +203,18 @@ TEST_F(DialogsModelTest, DialogSelectAnswersClicksAndKeysOnEnabledItems)
     // With nothing focused, the first field takes the first key, its text selected, so the
     // key replaces it.
     EXPECT_EQ(GetDialogKeyboardFocusItem(d), 0);
-    EventRecord key{};
-    key.what = keyDown;
-    key.window = w;
-    key.message = 'y';
-    DialogRef hitDialog = nullptr;
-    DialogItemIndex item = 0;
-    EXPECT_TRUE(DialogSelect(&key, &hitDialog, &item));
-    EXPECT_EQ(item, 4);
+    EXPECT_EQ(TypeKey(d, 'y'), 4);
     EXPECT_EQ(ItemText(d, 4), "y");
     // A key typed into the focused edit item reports that item.
     SelectDialogItemText(d, 4, 0, 32767);
     EXPECT_EQ(GetDialogKeyboardFocusItem(d), 4);
-    key.message = 'z';
-    EXPECT_TRUE(DialogSelect(&key, &hitDialog, &item));
-    EXPECT_EQ(item, 4);
+    EXPECT_EQ(TypeKey(d, 'z'), 4);
     EXPECT_EQ(ItemText(d, 4), "z");
     // Return and Escape through the standard filter; an inactive default item takes no Return.
+    EventRecord key{};
+    key.what = keyDown;
+    key.window = w;
+    DialogItemIndex item = 0;
     key.message = kReturnCharCode;
     EXPECT_TRUE(StdFilterProc(d, &key, &item));
     EXPECT_EQ(item, 1);
@@ -218,6 +224,18 @@ TEST_F(DialogsModelTest, DialogSelectAnswersClicksAndKeysOnEnabledItems)
     DeactivateControl(ItemControl(d, 1));
     key.message = kReturnCharCode;
     EXPECT_FALSE(StdFilterProc(d, &key, &item));
+}
+
+// The first key goes to the first field the window shows: a field moved out of it (a pane's
+// items parked out of sight) would change unseen.
+TEST_F(DialogsModelTest, TheFirstKeyPassesOverAFieldOutOfTheWindow)
+{
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    MoveControl(ItemControl(d, 4), 10, 900);
+    EXPECT_EQ(TypeKey(d, 'y'), 8);
+    EXPECT_EQ(ItemText(d, 8), "y");
+    EXPECT_EQ(ItemText(d, 4), "abc");
 }
 
 TEST_F(DialogsModelTest, EditCommandsWorkOnTheFocusedItem)
