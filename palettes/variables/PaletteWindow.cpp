@@ -225,6 +225,10 @@ void NewVariableSelPallette::SetCorrectPalletteSize()
             GetMinimumHeightAndWidthForThePallette(&minimumHeight, nullptr);
             const Point minimum = {static_cast<short>(std::min(minimumHeight, height)), kDefaultWidth};
             SetWindowResizeLimits(platformWindow, &minimum, nullptr);
+            // A window the size these rows gave it holds them as the design laid them out: a
+            // re-layout would take the top margin for a shortfall and shorten the lists a
+            // little at every pick, until they overlapped the rows below them.
+            if (height == rowY && width == contentWidth) return;
             contentWidth = width;
             rowY = height;
             ResizeAllControlsInPallette(static_cast<short>(width), static_cast<short>(height));

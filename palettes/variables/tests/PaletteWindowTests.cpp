@@ -118,12 +118,26 @@ TEST_F(PaletteTest, MakingThePaletteTallerGrowsTheBrowserRowAndTheNextDesignKeep
 
 // The user maximizes the palette vertically through the window manager; the re-designs a
 // pick sets off (two, as a late one may follow) bring the same rows and keep the window's
-// height, the browsers laid out in it; a design with other rows takes its own height.
+// height, the browsers laid out in it; a design with other rows takes its own height. A
+// palette the user never sized keeps its lists' height however often the same rows come.
 TEST_F(PaletteTest, AUserSizedPaletteKeepsItsSizeUntilItsRowsChange)
 {
     ASSERT_EQ(Front(2, 0, 24, nullptr), 1);
     NewVariableSelPallette* palette = Palette();
     WindowRef window = palette->GetWindowPtr();
+    auto redesign = [&](long boxes, int chartType) {
+        long x = 0, y = 1, z = 2, z2 = 3;
+        long* lists[8] = {};
+        long sizes[8] = {};
+        return app->TheCurrentViewerNeedsANewVariableSelectionNumber(&viewer, view.get(), boxes, 0, chartType, nullptr,
+                                                                    &x, &y, &z, &z2, -1, lists, sizes, nullptr, 0);
+    };
+    const int designedRows = palette->GetBrowserRowHeight();
+    const short designedBottom = Bounds(palette->GetBrowser(1)).bottom;
+    for (int pick = 0; pick < 5; ++pick) ASSERT_EQ(redesign(2, 24), 1);
+    EXPECT_EQ(palette->GetBrowserRowHeight(), designedRows);
+    EXPECT_EQ(Bounds(palette->GetBrowser(1)).bottom, designedBottom);
+
     Rect designed;
     GetWindowBounds(window, kWindowContentRgn, &designed);
     Rect maximized = designed;
@@ -132,13 +146,6 @@ TEST_F(PaletteTest, AUserSizedPaletteKeepsItsSizeUntilItsRowsChange)
     ASSERT_EQ(palette->GetRowPosition(), maximized.bottom - maximized.top);
     const short lastBottom = Bounds(palette->GetBrowser(1)).bottom;
 
-    auto redesign = [&](long boxes, int chartType) {
-        long x = 0, y = 1, z = 2, z2 = 3;
-        long* lists[8] = {};
-        long sizes[8] = {};
-        return app->TheCurrentViewerNeedsANewVariableSelectionNumber(&viewer, view.get(), boxes, 0, chartType, nullptr,
-                                                                    &x, &y, &z, &z2, -1, lists, sizes, nullptr, 0);
-    };
     for (int pick = 0; pick < 2; ++pick) {
         SCOPED_TRACE(pick);
         ASSERT_EQ(redesign(2, 24), 1);
