@@ -1,8 +1,9 @@
 // Delimited text to import comes from anywhere: with any settings (the first four bytes
 // choose the delimiters, quote, consecutive delimiters, free format, names row and column,
-// skip and drop, and a line limit of 100 or the whole file) and any bytes as the file, the
-// reader fills a sheet or refuses cleanly; every value of a filled sheet can be read. The
-// bytes are read from a file in memory.
+// skip and drop, a line limit of 100 or the whole file, and the encoding: Windows Latin 1,
+// UTF-8 or UTF-16 in either order) and any bytes as the file, the reader fills a sheet or
+// refuses cleanly; every value of a filled sheet can be read. The bytes are read from a
+// file in memory.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int read = sheet.ReadDelimetdTextNew(&record, a & 1, (a >> 1) & 1, (a >> 2) & 1, (a >> 3) & 1, (a >> 4) & 1,
                                                (a >> 5) & 1, (a >> 6) & 1, (a >> 7) & 1, b % 3, other, (b >> 2) & 1,
                                                c % 8, limit, &fetched, (c >> 3) % 8, (b >> 3) & 1,
-                                               (b & 0x40) ? 0x0500 : 0x08000100);
+                                               (b & 0x40)   ? 0x0500
+                                               : !(d & 0x80) ? 0x08000100
+                                               : (d & 0x40)  ? 0x10000100
+                                                             : 0x14000100);
     DisposeComRecordContents(&record);
     if (!read) return 0;
     if (fetched < 0 || fetched > 100.0001) std::abort();

@@ -38,6 +38,14 @@ Handle CreateUTF16ShortsFromUTF8Handle(Handle utf8);
 // An array of UTF-16 units ended by a zero unit; *units gets the count without it.
 UniChar* CreateUTF16CharsFromUTF8NULLterminatedCString(const char* utf8, unsigned long* units);
 
+// True for the UTF-16 encodings (either byte order): text in them cannot be split into
+// fields or lines byte by byte, so readers of outside files decode it whole first.
+inline bool IsUTF16Encoding(CFStringEncoding encoding)
+{
+    return encoding == kCFStringEncodingUTF16 || encoding == kCFStringEncodingUTF16BE ||
+           encoding == kCFStringEncodingUTF16LE;
+}
+
 // The text encoding of the user's locale (UTF-8, ISO Latin 1, Windows Latin 1 or ASCII),
 // or 0 when it is none of them; start-up stores it in the text-encoding record.
 TextEncoding GetTheMachinesCurrentTextEncoding();

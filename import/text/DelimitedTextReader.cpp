@@ -36,6 +36,8 @@
 #include "model/files/DelimitedFieldReader.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "platform/core/TextConversion.h"
+#include "platform/files/Files.h"
 
 #include <algorithm>
 #include <charconv>
@@ -86,6 +88,52 @@ std::string Converted(const std::string& text, int convert, unsigned long encodi
     std::string out = utf8;
     delete[] utf8;
     return out;
+}
+
+// The whole of the open file, UTF-16 in the encoding's byte order (a byte-order mark at the
+// start decides the order instead and is dropped), as UTF-8. An unpaired surrogate and an
+// odd last byte each become U+FFFD. false when a read fails or memory runs out.
+bool DecodedUTF16File(FileObject* file, long total, unsigned long encoding, std::string* utf8)
+{
+    constexpr long kBlock = 1L << 20;   // even: only the file's last block can end in half a unit
+    utf8->clear();
+    try {
+        std::vector<unsigned char> bytes(static_cast<size_t>(std::min(total, kBlock)));
+        std::u16string units;
+        std::string piece;
+        bool big = encoding != kCFStringEncodingUTF16LE;
+        char16_t held = 0;   // a high surrogate at a block's end, paired in the next block
+        for (long at = 0; at < total;) {
+            const long n = std::min(kBlock, total - at);
+            if (!file->FillBufferFromFile(at, n, bytes.data())) return false;
+            long i = 0;
+            const bool marked = at == 0 && n >= 2 &&
+                                ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF));
+            if (marked) {
+                big = bytes[0] == 0xFE;
+                i = 2;
+            }
+            units.clear();
+            if (held) units.push_back(held);
+            held = 0;
+            for (; i + 1 < n; i += 2) {
+                const unsigned first = bytes[i], second = bytes[i + 1];
+                units.push_back(static_cast<char16_t>(big ? (first << 8) | second : first | (second << 8)));
+            }
+            at += n;
+            if (at < total && !units.empty() && units.back() >= 0xD800 && units.back() <= 0xDBFF) {
+                held = units.back();
+                units.pop_back();
+            }
+            UTF16ToUTF8(units, &piece);
+            utf8->append(piece);
+            if (i < n) utf8->append("\xEF\xBF\xBD");
+        }
+    } catch (const std::bad_alloc&) {
+        utf8->clear();
+        return false;
+    }
+    return true;
 }
 
 // The progress dialog of an import: shown only while the whole file is read, updated only
@@ -346,6 +394,36 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     if (fetched) *fetched = 0;
     if (!fileObject) return answer(kDelimitedReadNoFile);
     if (variableList || objectList) return answer(kDelimitedReadFailed);
+    if (convert == 1 && IsUTF16Encoding(static_cast<CFStringEncoding>(encoding))) {
+        // Fields and lines are split byte by byte, which UTF-16 text does not allow: the file
+        // is decoded to UTF-8 first and that copy, held in memory, is read as UTF-8 text.
+        std::string utf8;
+        {
+            if (!fileObject->OpenBinaryFileForRead()) return answer(kDelimitedReadCannotOpen);
+            const long total = fileObject->NumberOfBytesInFile();
+            const bool decoded = total >= 0 && DecodedUTF16File(fileObject, total, encoding, &utf8);
+            fileObject->CloseFile();
+            if (!decoded) return answer(kDelimitedReadFailed);
+        }
+        int ref = 0;
+        if (PlatformOpenMemoryFile(utf8.data(), utf8.size(), &ref) != noErr) return answer(kDelimitedReadFailed);
+        std::string().swap(utf8);
+        int read = 0;
+        {
+            FileObject decodedFile(ref);
+            struct Restore {
+                FileObject** at;
+                FileObject* was;
+                ~Restore() { *at = was; }
+            } restore{&fileObject, fileObject};
+            fileObject = &decodedFile;
+            read = ReadDelimetdTextNew(record, tab, comma, semicolon, space, other, consecutive, namesRow, namesColumn,
+                                       quote, otherCharacter, freeFormat, skip, lineLimit, fetched, drop, 0,
+                                       kUTF8Encoding, why);
+        }
+        FSClose(ref);
+        return read;
+    }
     if (record) {
         // The window that shows the sheet carries no saved window state.
         DisposeComRecordContents(record);

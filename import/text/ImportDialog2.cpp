@@ -174,9 +174,16 @@ void ImportDialog2::HandleItemHit(short item)
         [[fallthrough]];
     case kEncoding: {
         const int entry = Value(kEncoding);
+        const bool wasDecoded = IsUTF16Encoding(static_cast<CFStringEncoding>(encoding));
         if (!Value(kConvert)) encoding = kMacRoman;
         else if (encodingTable && entry >= 1 && entry <= encodingCount) encoding = encodingTable[entry - 1];
-        style.encoding = encoding;
+        if (GetPreviewSheet() && wasDecoded != IsUTF16Encoding(static_cast<CFStringEncoding>(encoding))) {
+            // The preview's fields were split for the other kind of text: they are read again.
+            lastFailure = kUnableToParse;
+            if (!CreatePreview()) ReportFailureOf(kPreview, lastFailure);
+            break;
+        }
+        style.encoding = PreviewTextEncoding();
         RedrawPane();
         break;
     }
@@ -284,10 +291,13 @@ BXDataSheet* ImportDialog2::ReadTheFile(long lineLimit, int convert, unsigned lo
 int ImportDialog2::CreatePreview()
 {
     ComRecordBetweenWindowAndData record;
-    BXDataSheet* sheet = ReadTheFile(kPreviewLines, 0, kUTF8, &record);
+    // UTF-16 text is decoded as the file is read; the texts of any other encoding are
+    // converted as the pane draws them.
+    const bool decoded = IsUTF16Encoding(static_cast<CFStringEncoding>(encoding));
+    BXDataSheet* sheet = ReadTheFile(kPreviewLines, decoded ? 1 : 0, decoded ? encoding : kUTF8, &record);
     DisposeComRecordContents(&record);
     if (!sheet) return 0;
-    style.encoding = encoding;
+    style.encoding = PreviewTextEncoding();
     ShowPreview(sheet);
     return 1;
 }

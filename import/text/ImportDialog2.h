@@ -9,6 +9,7 @@
 // force in the application's number format; the application's own are put back after it.
 #include "import/session/ImportSettings.h"
 #include "import/text/ImportPreviewDialog.h"
+#include "foundation/text/TextEncodings.h"
 #include "platform/controls/Controls.h"
 #include "platform/files/Files.h"
 
@@ -63,6 +64,11 @@ private:
     // One read of the file into a new sheet; null on failure (the pane's message chosen).
     BXDataSheet* ReadTheFile(long lineLimit, int convert, unsigned long fromEncoding,
                              ComRecordBetweenWindowAndData* record);
+    // The encoding the preview's texts are drawn from: UTF-8 once the read has decoded them.
+    unsigned long PreviewTextEncoding() const
+    {
+        return IsUTF16Encoding(static_cast<CFStringEncoding>(encoding)) ? 0x08000100 : encoding;
+    }
     void CommaRule();
     void SeparatorClash(short changed);
     std::string Text(short item) { return ItemText(item); }

@@ -264,6 +264,46 @@ TEST_F(ImportSessionTest, AShapefileOpensTheChooserAtItsKindAndADamagedTableSays
     EXPECT_NE(Chooser(), nullptr);
 }
 
+TEST_F(ImportSessionTest, UnicodeTextIsDecodedForThePreviewAndTheImport)
+{
+    // What spreadsheet programs save as Unicode text: UTF-16LE with a mark, tabs and CR LF.
+    // Its characters here are all below 256, so each unit is the Latin 1 byte and a zero.
+    std::string bytes = "\xFF\xFE";
+    for (const char c : std::string("name\tx\r\ncaf\xE9\t1\r\ntea\t2\r\n")) bytes += std::string{c, '\0'};
+    FSSpec spec;
+    FSPathMakeFSSpec(Make("unicode.txt", bytes).c_str(), &spec);
+    app->InitializeImportSession(&spec, 1);
+    Chooser()->HandleItemHit(1);
+    ImportDialog2* d = Delimited();
+    ASSERT_NE(d, nullptr);
+    SetItem(d, ImportDialog2::kTab, 1);
+    SetItem(d, ImportDialog2::kNamesRow, 1);
+    SetItem(d, ImportDialog2::kConvert, 1);
+    d->HandleItemHit(ImportDialog2::kPreview);
+    // UTF-16LE chosen after a preview: the preview is read again, decoded.
+    const int entries = UDialogUtils::GetItemMaxValue(d->GetfDialogPtr(), ImportDialog2::kEncoding);
+    for (int entry = 1; entry <= entries && d->GetEncoding() != 0x14000100; ++entry) {
+        SetItem(d, ImportDialog2::kEncoding, entry);
+        d->HandleItemHit(ImportDialog2::kEncoding);
+    }
+    ASSERT_EQ(d->GetEncoding(), 0x14000100u);
+    BXDataSheet* preview = d->GetPreviewSheet();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(d->GetPaneText(), "Variables: 2 Objects: 2");
+    EXPECT_STREQ(preview->GetPointerToVariableName(0), "name");
+    EXPECT_STREQ(preview->GetPointerToTextValue(0, 0L), "caf\xC3\xA9");
+
+    d->HandleItemHit(ImportDialog2::kOK);
+    std::vector<BXTableWindow*> windows = WorksheetWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    BXVirtualDataBase* view = windows.front()->GetVirtualDataBase();
+    ASSERT_EQ(view->GetTheNumberOfVariables(), 2);
+    ASSERT_EQ(view->GetTheNumberOfObjects(), 2);
+    EXPECT_STREQ(view->GetPointerToVariableName(1), "x");
+    EXPECT_STREQ(view->GetPointerToTextValue(0, 0L), "caf\xC3\xA9");
+    EXPECT_EQ(view->GetValue(1, 1L), 2);
+}
+
 TEST_F(ImportSessionTest, TheDelimitedDialogsItemRules)
 {
     FSSpec spec;

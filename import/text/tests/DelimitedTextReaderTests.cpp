@@ -11,6 +11,7 @@
 #include "model/files/DelimitedFieldReader.h"
 #include "model/worksheet/DataSheet.h"
 #include "model/worksheet/SheetVariableObject.h"
+#include "platform/core/TextConversion.h"
 #include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -130,6 +132,14 @@ Settings Named(Settings s, int row, int column)
 {
     s.namesRow = row;
     s.namesColumn = column;
+    return s;
+}
+
+// Text converted from the encoding.
+Settings From(unsigned long encoding, Settings s = Settings())
+{
+    s.convert = 1;
+    s.encoding = encoding;
     return s;
 }
 
@@ -293,9 +303,7 @@ TEST_F(DelimitedTextReaderTest, NamesAndTextsAreConvertedNumbersUntouched)
         std::string text;
     } cases[] = {{0, "caf\x8E\tn\nx\x8E\t1\n"}, {0x0500, "caf\xE9\tn\nx\xE9\t1\n"}};
     for (const Case& c : cases) {
-        Settings s = Named(Settings(), 1, 0);
-        s.convert = 1;
-        s.encoding = c.encoding;
+        Settings s = From(c.encoding, Named(Settings(), 1, 0));
         auto sheet = ReadText(c.text, s);
         ASSERT_TRUE(sheet) << c.encoding;
         EXPECT_STREQ(sheet->GetPointerToVariableName(0), "caf\xC3\xA9") << c.encoding;
@@ -306,6 +314,60 @@ TEST_F(DelimitedTextReaderTest, NamesAndTextsAreConvertedNumbersUntouched)
     auto sheet = ReadText("x\x8E\t1\n", Settings());
     ASSERT_TRUE(sheet);
     EXPECT_STREQ(sheet->GetPointerToTextValue(0, 0L), "x\x8E");
+}
+
+// The UTF-16 bytes of a UTF-8 text in either order, after the given byte-order mark bytes.
+std::string UTF16Bytes(const std::string& utf8, bool big, const std::string& mark = "")
+{
+    std::u16string units;
+    UTF8ToUTF16(utf8, &units);
+    std::string out = mark;
+    for (const char16_t u : units) {
+        const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+        out += big ? std::string{high, low} : std::string{low, high};
+    }
+    return out;
+}
+
+TEST_F(DelimitedTextReaderTest, UTF16TextIsDecodedBeforeItIsSplit)
+{
+    // What spreadsheet programs write as Unicode text: UTF-16LE with a mark, tabs, CR LF. A
+    // mark decides the order whichever UTF-16 was chosen; without one the choice does.
+    const std::string text = "caf\xC3\xA9\tn\r\nx\xC3\xA9\t1\r\ny\xF0\x9F\x98\x80\t2\r\n";
+    struct Case {
+        unsigned long encoding;
+        std::string bytes;
+    } cases[] = {{0x14000100, UTF16Bytes(text, false, "\xFF\xFE")},
+                 {0x10000100, UTF16Bytes(text, true)},
+                 {0x14000100, UTF16Bytes(text, true, "\xFE\xFF")},
+                 {0x10000100, UTF16Bytes(text, false, "\xFF\xFE")}};
+    for (const Case& c : cases) {
+        Settings s = From(c.encoding, Named(Settings(), 1, 0));
+        auto sheet = ReadText(c.bytes, s);
+        ASSERT_TRUE(sheet) << c.encoding;
+        EXPECT_EQ(Names(*sheet), "caf\xC3\xA9,n / Ob1 Ob2") << c.encoding;
+        EXPECT_EQ(Cells(*sheet), "'x\xC3\xA9',1 | 'y\xF0\x9F\x98\x80',2") << c.encoding;
+        // The preview's line limit counts the decoded lines.
+        s.lineLimit = 1;
+        sheet = ReadText(c.bytes, s);
+        ASSERT_TRUE(sheet) << c.encoding;
+        EXPECT_EQ(Cells(*sheet), "'x\xC3\xA9',1") << c.encoding;
+    }
+    // An unpaired surrogate and an odd last byte become the replacement character.
+    const Settings s = From(0x14000100);
+    const std::string bytes = UTF16Bytes("x\t1\r\n", false) + std::string("\x00\xD8", 2) +
+                              UTF16Bytes("y\t2\r\n", false) + "z";
+    auto sheet = ReadText(bytes, s);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(Cells(*sheet), "'x',1 | '\xEF\xBF\xBDy',2 | '\xEF\xBF\xBD',~");
+    // An empty file, and one of a single byte (half a unit), read as their UTF-8 forms do:
+    // too little to be delimited.
+    for (const auto& [utf16, utf8] : {std::pair<std::string, std::string>{"", ""}, {"\xFF", "\xEF\xBF\xBD"}}) {
+        int why = -1, utf8Why = -2;
+        EXPECT_FALSE(ReadText(utf16, s, &why));
+        EXPECT_FALSE(ReadText(utf8, Settings(), &utf8Why));
+        EXPECT_EQ(why, utf8Why) << utf16.size();
+    }
 }
 
 TEST_F(DelimitedTextReaderTest, NumbersFollowTheSeparatorsInForce)
