@@ -193,8 +193,9 @@ public:
     // The Open and Import choosers: the chooser's status (0 when cancelled or all went well).
     OSStatus DoOpenDocument();
     OSStatus DoWindowImport();
-    // 1 when an open window holds the file; 0 without a registry or registered windows.
-    int IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file);
+    // 1 when an open window (other than `except`, when given) holds the file; 0 without a
+    // registry or registered windows.
+    int IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file, BaseWindow* except = nullptr);
     bool IsThisAValidExcelFile(FSSpec* file);
     // A new viewer (kind 0), data manipulator (2) or data merger (3) over the registered
     // sources; 0 when there is no registry or no source.

@@ -77,9 +77,9 @@ void ApplicationMenus::KillAnyWindowsServicePaletteWindowsMenuItemHangover()
     TheWindowsMenuFirstWindowItem = kFirstWindowItemWithoutPalettes;
 }
 
-int ApplicationCommands::IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file)
+int ApplicationCommands::IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file, BaseWindow* except)
 {
     BXPrimaryVirtualDataItemList* registry = GetPrimaryList();
     if (!registry || registry->GetNumberOfRegistrants() == 0) return 0;
-    return registry->IsSourceOrDataBaseOrViewerFileAlreadyInUse(name, file);
+    return registry->IsSourceOrDataBaseOrViewerFileAlreadyInUse(name, file, except);
 }

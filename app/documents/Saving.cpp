@@ -12,7 +12,8 @@
 // window's WriteNewFile, which writes through SafeReplaceFile, and on a failed write puts
 // back the old title and file, leaves the unsaved mark, records Cancel so the window stays
 // open, and tells the user. The reply is then disposed of without completing the save, so
-// the platform puts back a replaced file it had kept aside.
+// the platform puts back a replaced file it had kept aside. A file that another window
+// holds is refused before anything changes.
 #include "app/window/BaseWindow.h"
 
 #include "app/window/WindowServices.h"
@@ -388,6 +389,13 @@ static void TellTheUserTheDocumentWasNotSaved(const unsigned char* name, const c
 // and file back and the user told. 0, or the writer's failure.
 static int WriteTheDocumentIntoTheChosenFile(BaseWindow* window, FSSpec* file, OSType fileType)
 {
+    // Two windows on one file would each overwrite the other's work when saved: a file that
+    // another window holds is refused, as Open refuses it, and both are left as they were.
+    if (WindowServiceFileIsOpenInAnotherWindow(file, window)) {
+        TellTheUserTheDocumentWasNotSaved(file->name, "A file of that name is open in another window. Choose "
+                                                      "another name, or close that window first.");
+        return fBsyErr;
+    }
     Str255 oldName;
     PascalFromUTF8(window->GetPointerToWindowTitle(), oldName);
     FSSpec oldFile = {};

@@ -112,6 +112,14 @@ void WindowServiceFileSavedUnderANewName(FSSpec* file, int windowType)
     if (kind && file && TheGlobalApplicationClass) TheGlobalApplicationClass->FileOpenedOrSavedAsOrSaved(file, kind, 2);
 }
 
+int WindowServiceFileIsOpenInAnotherWindow(FSSpec* file, BaseWindow* window)
+{
+    return file && TheGlobalApplicationClass &&
+                   TheGlobalApplicationClass->IsSourceOrDataBaseOrViewerFileAlreadyInUse(nullptr, file, window)
+               ? 1
+               : 0;
+}
+
 int WindowServiceTakePreparedViewerTitle(char* title, size_t size)
 {
     CFStringRef prepared =

@@ -34,6 +34,9 @@ void WindowServiceForgetWindow(BaseWindow* window);
 // database or viewer; other windows record nothing). Only a file that exists is recorded: a name
 // chosen for a save counts once the save has written it.
 void WindowServiceFileSavedUnderANewName(FSSpec* file, int windowType);
+// 1 when a window other than `window` holds the file: the check by which Open refuses a file
+// that is open already.
+int WindowServiceFileIsOpenInAnotherWindow(FSSpec* file, BaseWindow* window);
 int WindowServiceTakePreparedViewerTitle(char* title, size_t size);
 void WindowServicePreferClipboardFlavour(int status);
 void WindowServiceAppendFontList(MenuRef menu);

@@ -294,16 +294,16 @@ int BXPrimaryVirtualDataItemList::IsThisRegistrantStillAlive(BaseWindow* window)
 
 // ---- files --------------------------------------------------------------------------------------------
 
-int BXPrimaryVirtualDataItemList::IsSourceOrDataBaseOrViewerFileAlreadyInUse(char*, FSSpec* file)
+int BXPrimaryVirtualDataItemList::IsSourceOrDataBaseOrViewerFileAlreadyInUse(char*, FSSpec* file, BaseWindow* except)
 {
     for (long i = 0; i < GetNumberOfRegistrants(); ++i) {
         BXPrimaryVirtualDataItem* item = GetItem(i);
         if (!item) continue;
         BaseWindow* source = item->GetRegistrant();
-        if (source && source->IsThisFileInUseByYouSoetSnuppa(file)) return 1;
+        if (source && source != except && source->IsThisFileInUseByYouSoetSnuppa(file)) return 1;
         for (int32_t u = 0; u < item->GetNumUsers(); ++u) {
             BaseWindow* user = item->GetUser(u);
-            if (user && user->IsThisFileInUseByYouSoetSnuppa(file)) return 1;
+            if (user && user != except && user->IsThisFileInUseByYouSoetSnuppa(file)) return 1;
         }
     }
     return 0;

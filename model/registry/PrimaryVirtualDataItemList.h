@@ -50,8 +50,9 @@ public:
     int IsThisRegistrantStillAlive(BaseWindow* window);
 
     // ---- files
-    // 1 when a registered window or one of its users holds the file (the name is not read).
-    int IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file);
+    // 1 when a registered window or one of its users holds the file (the name is not read);
+    // the window `except`, when given, is not asked.
+    int IsSourceOrDataBaseOrViewerFileAlreadyInUse(char* name, FSSpec* file, BaseWindow* except = nullptr);
     int AreAnyOpenWorksheetsUsingAFileWhichIamUsing(BaseWindow* window);
     int AreAnyOpenDatabaseOtherthanMeUsingThisFile(BaseWindow* window, FSSpec* file);
     // The registered windows with unsaved changes, a user once for each of its sources.

@@ -1,9 +1,11 @@
 // Saving through the save-changes and Save As sheets with scripted answers: the proposed
 // names and their extensions, the quitting and closing forms of the question, Cancel and
-// new folder, replacing a file, and a writer that fails half-way (the old file, title and
-// unsaved mark stay, and the user is told).
+// new folder, replacing a file (never one another window holds), and a writer that fails
+// half-way (the old file, title and unsaved mark stay, and the user is told).
 #include "app/recent/RecentFilesManagement.h"
+#include "app/registry/testing/RegisteredWindows.h"
 #include "app/window/BaseWindow.h"
+#include "app/window/WindowServices.h"
 #include "app/window/testing/ApplicationTest.h"
 
 #include "foundation/globals/GlobalFlags.h"
@@ -239,6 +241,48 @@ TEST_F(Saving, AFailedWriteKeepsTheOldFileTitleAndUnsavedMark)
     EXPECT_TRUE(IsWindowModified(platformWindow));
     EXPECT_TRUE(AlertWasShown());
     EXPECT_NE(TakeLog().find("Save as err"), std::string::npos);
+}
+
+TEST_F(Saving, AFileOpenInAnotherWindowIsNotReplaced)
+{
+    // Two windows on one file would each overwrite the other's work: the replace is refused
+    // with the file named, and both windows and files stay as they were.
+    const std::string path = Make("Other.qws", "the other window's document");
+    auto* other = registrytest::RegisteredWindow::Worksheet("Other.qws");
+    other->file = path;
+    window->SetWindowHasUnsavedChanges(1);
+    ScriptPutFile(path);
+    ScriptStandardAlert(1);
+    EXPECT_EQ(window->RunTheSaveAsSheet('BQWS'), kNavAnswerCancel);
+    EXPECT_EQ(Read(path), "the other window's document");
+    EXPECT_EQ(window->writes, 0);
+    EXPECT_FALSE(window->hasFile);
+    EXPECT_STREQ(window->GetPointerToWindowTitle(), "Data");
+    EXPECT_EQ(window->AreThereAnyUnsavedChanges(), 1);
+    bool named = false;
+    for (const ModalTranscriptEntry& entry : ModalTranscript())
+        named = named || (entry.title.find("\u201COther.qws\u201D") != std::string::npos &&
+                          entry.message.find("open in another window") != std::string::npos);
+    EXPECT_TRUE(named);
+    // The scripting save is refused alike.
+    FSRef folder;
+    ASSERT_EQ(FSPathMakeRef(reinterpret_cast<const UInt8*>(root_.c_str()), &folder, nullptr), noErr);
+    char name[] = "Other.qws";
+    FSSpec made = {};
+    ScriptStandardAlert(1);
+    EXPECT_NE(window->SaveFileAsToCurrentAppleScriptDirectory(name, &made, &folder), 0);
+    EXPECT_EQ(Read(path), "the other window's document");
+    // A window's own file is no other window's: it may replace it.
+    FSSpec spec;
+    ASSERT_EQ(FSPathMakeFSSpec(path.c_str(), &spec), noErr);
+    EXPECT_EQ(WindowServiceFileIsOpenInAnotherWindow(&spec, other), 0);
+    EXPECT_EQ(WindowServiceFileIsOpenInAnotherWindow(&spec, window), 1);
+    // Once the other window has gone the name is free.
+    delete other;
+    ScriptPutFile(path);
+    EXPECT_EQ(window->RunTheSaveAsSheet('BQWS'), kNavAnswerSave);
+    EXPECT_EQ(Read(path), "new document");
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
 }
 
 TEST_F(Saving, AWindowWithoutAFileIsRetitledBackToItsOwnName)
