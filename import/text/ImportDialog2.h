@@ -67,7 +67,7 @@ private:
     // The encoding the preview's texts are drawn from: UTF-8 once the read has decoded them.
     unsigned long PreviewTextEncoding() const
     {
-        return IsUTF16Encoding(static_cast<CFStringEncoding>(encoding)) ? 0x08000100 : encoding;
+        return IsUTF16Encoding(static_cast<CFStringEncoding>(encoding)) ? kCFStringEncodingUTF8 : encoding;
     }
     void CommaRule();
     void SeparatorClash(short changed);
