@@ -260,6 +260,13 @@ TEST_F(ReorderDialogTest, RecalculationKeepsOnlyFormulaColumns)
               1);
     dialog->ShowTheDialogAsSheet(command);
     SaveWindowsAsSeenToPNG({dialog->GetWindowPtr()}, "recalculate_columns.png");
+    // The sheet opens wide enough for the name column's title to show whole ("...Calculation
+    // Orde" was cut at its edge).
+    UInt16 whole = 0, shown = 0;
+    ASSERT_EQ(PlatformGetDataBrowserColumnWidthForItsWholeTitle(dialog->GetListControl(), kReorderNameColumn, &whole),
+              noErr);
+    ASSERT_EQ(GetDataBrowserTableViewNamedColumnWidth(dialog->GetListControl(), kReorderNameColumn, &shown), noErr);
+    EXPECT_GE(shown, whole);
     EXPECT_EQ(dialog->GetLengthOfPointerArray(), 2);
     dialog->HandleItemHit(3);
     long n = 0;
