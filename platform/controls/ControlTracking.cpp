@@ -545,9 +545,19 @@ OSErr ClearKeyboardFocus(WindowRef window)
     return noErr;
 }
 
+bool IsControlInsideItsWindow(ControlRef control)
+{
+    OpaqueControlRef* c = Live(control);
+    if (!c || !IsValidWindowPtr(c->window)) return false;
+    Rect port{0, 0, 0, 0};
+    GetWindowPortBounds(c->window, &port);
+    const Rect& b = c->bounds;
+    return b.top < port.bottom && b.bottom > port.top && b.left < port.right && b.right > port.left;
+}
+
 static void FocusOrder(OpaqueControlRef* c, std::vector<OpaqueControlRef*>* out)
 {
-    if (c->kind != kControlKindRoot && CanFocus(c)) out->push_back(c);
+    if (c->kind != kControlKindRoot && CanFocus(c) && IsControlInsideItsWindow(c)) out->push_back(c);
     for (OpaqueControlRef* k : c->children) FocusOrder(k, out);
 }
 

@@ -264,6 +264,10 @@ OSErr GetKeyboardFocus(WindowRef window, ControlRef* outControl);
 OSErr ClearKeyboardFocus(WindowRef window);
 OSErr AdvanceKeyboardFocus(WindowRef window);
 OSErr ReverseKeyboardFocus(WindowRef window);
+// Whether some of the control lies inside its window's port. A control moved wholly out of it
+// (an item of a pane not shown) is out of the user's sight: Tab passes over it, so that keys
+// never change what the user cannot see.
+bool IsControlInsideItsWindow(ControlRef control);
 // The key goes through the control's key filter, then into its text (edit fields) or its
 // key procedure (user panes); answers the part that took it.
 ControlPartCode HandleControlKey(ControlRef control, SInt16 keyCode, SInt16 charCode, EventModifiers modifiers);

@@ -98,18 +98,12 @@ void FocusTheFirstFieldIfNothingHasTheKeys(OpaqueDialogPtr* d)
 {
     ControlRef focus = nullptr;
     if (!d || GetKeyboardFocus(d->window, &focus) != noErr || focus) return;
-    Rect port{0, 0, 0, 0};
-    GetWindowPortBounds(d->window, &port);
     for (const DialogItemRecord& item : d->items) {
         ControlKind kind{0, 0};
         // A field marked as answering no hits still takes keys, as fields commonly are.
         if (!item.control || GetControlKind(item.control, &kind) != noErr) continue;
         if (kind.kind != kControlKindEditText && kind.kind != kControlKindEditUnicodeText) continue;
-        Rect bounds{0, 0, 0, 0};
-        GetControlBounds(item.control, &bounds);
-        if (bounds.top >= port.bottom || bounds.bottom <= port.top || bounds.left >= port.right ||
-            bounds.right <= port.left)
-            continue;
+        if (!IsControlInsideItsWindow(item.control)) continue;
         if (SetKeyboardFocus(d->window, item.control, kControlFocusNextPart) == noErr) return;
     }
 }

@@ -108,6 +108,7 @@ public:
     RGBColor pickerAnswer = {0, 0, 0};
     using AttributeDialogBase::SelectPopupText;
     using AttributeDialogBase::ControlFill;
+    using AttributeDialogBase::FocusedItem;
 
     int first = -100, second = -100;
     RGBColor colours[2] = {{0, 0, 0}, {65535, 0, 0}};
@@ -275,6 +276,36 @@ TEST_F(DialogKit, AParkedPaneGivesUpTheKeyboardFocus)
     d.HandleItemHit(4);
     GetKeyboardFocus(d.GetWindowPtr(), &focus);
     EXPECT_EQ(focus, UDialogUtils::GetItemControlHandle(d.GetfDialogPtr(), 15));
+}
+
+// Tab and Shift+Tab pass over the fields of the panes moved out of sight, whichever pane is
+// shown: a field reached there would take what the user types next without showing it.
+TEST_F(DialogKit, TabStepsOnlyThroughTheFieldsOfTheShownPane)
+{
+    KitParent parent;
+    KitDialog d(&parent, AttributeDialogBase::kChartInstanceMode);
+    ASSERT_TRUE(d.WasWindowCreationSuccessful());
+    ShowWindow(d.GetWindowPtr());
+    struct Case {
+        short paneButton;
+        std::vector<short> fields;  // the shown pane's fields, by item number
+    } cases[] = {{3, {9}}, {4, {12, 15}}, {5, {18}}};
+    for (const Case& c : cases) {
+        d.HandleItemHit(c.paneButton);
+        RunTheAnimation();
+        for (int shift = 0; shift <= 1; ++shift) {
+            std::vector<short> reached;
+            for (size_t i = 0; i < 2 * c.fields.size(); ++i) {
+                EventRecord tab = KitKey(kTabCharCode);
+                if (shift) tab.modifiers = shiftKey;
+                d.HandleKeyDown(tab);
+                const short item = d.FocusedItem();
+                if (std::find(reached.begin(), reached.end(), item) == reached.end()) reached.push_back(item);
+            }
+            std::sort(reached.begin(), reached.end());
+            EXPECT_EQ(reached, c.fields) << "pane button " << c.paneButton << (shift ? ", Shift+Tab" : ", Tab");
+        }
+    }
 }
 
 TEST_F(DialogKit, KeysApplyFieldsDropLettersAndCloseWithReturnAndEscape)
