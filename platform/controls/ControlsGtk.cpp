@@ -93,6 +93,17 @@ gboolean OnClockKey(GtkWidget*, GdkEventKey* ev, gpointer data)
     return c && c->window && windows_internal::GtkPostTheKeyAControlLeft(c->window, ev);
 }
 
+// The toolkit's own Tab step passes over a control moved wholly out of its window (the items
+// of a dialog pane not shown), as the window's Tab order does: a field reached there would
+// take the keys typed next unseen.
+gboolean OnFocusStep(GtkWidget* widget, GtkDirectionType, gpointer data)
+{
+    auto* c = static_cast<OpaqueControlRef*>(data);
+    if (!c || IsControlInsideItsWindow(c)) return FALSE;
+    g_signal_stop_emission_by_name(widget, "focus");
+    return FALSE;
+}
+
 void Weak(GtkWidget** slot)
 {
     if (*slot) g_object_add_weak_pointer(G_OBJECT(*slot), reinterpret_cast<gpointer*>(slot));
@@ -397,6 +408,7 @@ void GtkCreateControl(OpaqueControlRef* c)
     g_signal_connect(w, "button-press-event", G_CALLBACK(OnPress), c);
     g_signal_connect(w, "button-release-event", G_CALLBACK(OnRelease), c);
     if (c->kind == kControlKindScrollBar) g_signal_connect(w, "scroll-event", G_CALLBACK(OnScrollBarWheel), c);
+    g_signal_connect(w, "focus", G_CALLBACK(OnFocusStep), c);
     if (c->inner && c->inner != w) {
         g_signal_connect(c->inner, "button-press-event", G_CALLBACK(OnPress), c);
         g_signal_connect(c->inner, "button-release-event", G_CALLBACK(OnRelease), c);

@@ -1244,6 +1244,41 @@ TEST_F(ControlsDisplayTest, AClearedFocusTakesNoMoreKeys)
     DisposeControl(field);
 }
 
+// The toolkit's own Tab step passes over a field moved out of the window (a dialog pane not
+// shown), as the window's Tab order does: typed keys must not reach a field the user cannot
+// see.
+TEST_F(ControlsDisplayTest, TheToolkitsTabPassesOverAFieldOutOfTheWindow)
+{
+    Rect shownRect{40, 30, 60, 150}, parkedRect{40, 3030, 60, 3150};
+    ControlRef shown = nullptr, parked = nullptr;
+    ASSERT_EQ(CreateEditUnicodeTextControl(window_, &shownRect, CFSTR("shown"), false, nullptr, &shown), noErr);
+    ASSERT_EQ(CreateEditUnicodeTextControl(window_, &parkedRect, CFSTR("parked"), false, nullptr, &parked), noErr);
+    Settle();
+    ASSERT_EQ(SetKeyboardFocus(window_, shown, kControlFocusNextPart), noErr);
+    PumpFor(50);
+    GdkWindow* gdkWindow = gtk_widget_get_window(gtk_widget_get_toplevel(GetWindowControlLayer(window_)));
+    struct Step {
+        guint key;
+        GdkModifierType modifiers;
+    } tab{GDK_KEY_Tab, GdkModifierType(0)}, shiftTab{GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK},
+        seven{GDK_KEY_7, GdkModifierType(0)};
+    for (const Step& step : {tab, shiftTab}) {
+        for (int tabs = 1; tabs <= 3; ++tabs) {
+            for (const Step& typed : {step, seven}) {
+                gdk_test_simulate_key(gdkWindow, -1, -1, typed.key, typed.modifiers, GDK_KEY_PRESS);
+                gdk_test_simulate_key(gdkWindow, -1, -1, typed.key, typed.modifiers, GDK_KEY_RELEASE);
+                PumpFor(30);
+            }
+            std::string text;
+            GetControlTextUTF8(parked, &text);
+            EXPECT_EQ(text, "parked") << tabs << (step.key == GDK_KEY_Tab ? " Tab" : " Shift+Tab") << " and 7";
+        }
+    }
+    FlushEvents(everyEvent, 0);
+    DisposeControl(parked);
+    DisposeControl(shown);
+}
+
 // A clock picks its whole date as it takes the focus, so what is typed replaces it (the
 // editor of a date cell opens with today's date); the keys that end or leave it (Return,
 // Enter, Escape, Tab) are its window's key presses, in the queue, since a clock takes none.
