@@ -78,7 +78,7 @@ struct OpaqueWindowPtr {
     bool child = false;                    // the simple class: shown inside another window
     bool keptAbove = false;                // a sheet the window manager keeps above the others
     OpaqueWindowPtr* host = nullptr;       // the window whose overlay holds it while shown
-    bool hidingByUs = false;     // set while we hide the window ourselves
+    bool hidingByUs = false;     // from our hiding of the window until it is mapped again
     bool destroyingByUs = false;
     double scrollX = 0;          // smooth scrolling deltas not yet a whole step
     double scrollY = 0;

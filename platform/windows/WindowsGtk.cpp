@@ -430,6 +430,7 @@ gboolean OnMap(GtkWidget*, GdkEvent*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
     if (!Live(w)) return FALSE;
+    w->hidingByUs = false;
     // The last position report can come from before the toolkit placed the window for its
     // mapping, with none after it: the window is where the server shows it now, so the
     // points of the first click on it are taken from there. Its size is left to the reports,
@@ -859,9 +860,10 @@ void GtkShow(OpaqueWindowPtr* w, bool show)
         // the toolkit's choice), and keeps none.
         if (barBeforeShow && Live(w) && w->gtkWindow) gtk_window_set_focus(GTK_WINDOW(w->gtkWindow), nullptr);
     } else {
+        // The server's notices of this unmapping come with the events served later, maybe
+        // after the window was shown again: until it is mapped anew, an unmapping is ours.
         w->hidingByUs = true;
         gtk_widget_hide(w->gtkWindow);
-        w->hidingByUs = false;
     }
 }
 

@@ -348,6 +348,25 @@ TEST_F(WindowsDisplayTest, AWindowTakenAwayBySomeoneElseEndsAModalLoopWithAnOuts
     EXPECT_FALSE(IsValidWindowPtr(picker));
 }
 
+// A window the program hides and shows again before serving any event (a palette put away
+// as one window closes and brought back by the next) hears of its unmapping only afterwards,
+// while shown: that notice is the program's own hiding, not the window manager's, and must
+// neither mark the window hidden nor end a click in progress with an outside one.
+TEST_F(WindowsDisplayTest, AWindowHiddenAndShownAgainByUsStaysShownWhenTheLateUnmapArrives)
+{
+    WindowRef palette = Make(kFloatingWindowClass, Rect{200, 200, 260, 300});
+    ASSERT_TRUE(PumpUntil(Mapped, palette, 3000));
+    PumpFor(100);
+    FlushEvents(everyEvent, 0);
+    HideWindow(palette);
+    ShowWindow(palette);
+    ASSERT_TRUE(PumpUntil(Mapped, palette, 3000));
+    EventRecord e;
+    EXPECT_FALSE(Next(mDownMask, &e, 30)) << "an outside click came at " << e.where.h << ", " << e.where.v;
+    EXPECT_TRUE(IsWindowVisible(palette));
+    DisposeWindow(palette);
+}
+
 WindowRef gRefused = nullptr;
 
 TEST_F(WindowsRealInputTest, TheAdmissionHookRefusesInputBeforeAnyoneSeesIt)
