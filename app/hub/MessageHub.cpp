@@ -254,8 +254,13 @@ int ApplicationMessageHub::AViewerHasBeenMovedAwayFromFront(BaseWindow* viewer)
 
 void ApplicationMessageHub::TheCurrentViewerIsClosingDown(BaseWindow* viewer)
 {
-    if (TheLastActivator == viewer) TheLastActivator = nullptr;
-    if (TheVariableSelPallette) TheVariableSelPallette->HideTheWindow();
+    const bool itsViewIsShown = TheLastActivator == viewer;
+    if (itsViewIsShown) TheLastActivator = nullptr;
+    if (!TheVariableSelPallette) return;
+    TheVariableSelPallette->HideTheWindow();
+    // The palette's lists read the view they show at their next redraw, which can come after
+    // the viewer and its view are gone: they show none until the next viewer gives its own.
+    if (itsViewIsShown) TheVariableSelPallette->ThIsIsTheLastActivatorViewersVirtualDataBase(nullptr);
 }
 
 int ApplicationMessageHub::VariableSelectionDialogIsClosingDown(BaseWindow* window)
