@@ -53,9 +53,10 @@ void ApplicationCommands::LetGoOfTheMouseMovedWindow(BaseWindow* window)
     if (TheApplicationHandlesMouseMoves) SendCharMessage("mousemovebug");
     TheMouseMovedWindow = nullptr;
     TheApplicationHandlesMouseMoves = 1;
-    Point mouse;
-    GetGlobalMouse(&mouse);
-    RelocateMouseMoveRegion(mouse);
+    // The last pointer position known, not a fresh one: this runs while a window is being
+    // taken down, and serving the toolkit's events here would hand them to its half-gone
+    // widgets. The next mouse move brings the region up to date.
+    RelocateMouseMoveRegion(CurrentMouseState());
 }
 
 int ApplicationCommands::RegisterVirtualDataBase(BaseWindow* source, BXVirtualDataBase* view)

@@ -8,6 +8,7 @@
 #include "app/window/BaseWindow.h"
 
 #include "foundation/globals/GlobalFlags.h"
+#include "model/view/DataView.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -235,4 +236,32 @@ TEST_F(CloseAndEvents, SuspendResumeAndMouseMovesReachTheFrontObject)
     EXPECT_EQ(calls, "Deactivate;Activate;MouseMoved;");
     app->HandleOSEvent(nullptr);
     delete front;
+}
+
+// A window taken down while it has the mouse moves lets go of them without serving the
+// toolkit's events: they would reach its half-gone widgets.
+TEST_F(CloseAndEvents, AClosingWindowLetsGoOfTheMouseMovesWithoutServingEvents)
+{
+    std::string calls;
+    int gone = 0;
+    auto* probe = new ProbeWindow(1, &gone, &calls);
+    ASSERT_NE(probe->window, nullptr);
+    auto* view = new BXVirtualDataBase();
+    app->RegisterVirtualDataBaseUser(probe, view);
+    app->LetTheGlobalApplicationHandleTheMouseMoveEvent(probe, 0);
+    ASSERT_EQ(app->GetTheMouseMovedWindow(), probe);
+
+    bool served = false;
+    const guint idle = g_idle_add(
+        [](gpointer flag) {
+            *static_cast<bool*>(flag) = true;
+            return G_SOURCE_REMOVE;
+        },
+        &served);
+    app->UnRegisterVirtualDataBaseUser(probe, view);
+    EXPECT_FALSE(served);
+    EXPECT_EQ(app->GetTheMouseMovedWindow(), nullptr);
+    if (!served) g_source_remove(idle);
+    delete view;
+    delete probe;
 }
