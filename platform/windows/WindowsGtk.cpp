@@ -352,9 +352,7 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
     const bool hasACloseBox = (w->attributes & kWindowCloseBoxAttribute) != 0;
     if (takesTheClose || (!hasACloseBox && !w->refCon)) {
         SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
-    } else if (!hasACloseBox) {
-        // Its owner closes it when it can.
-    } else {
+    } else if (hasACloseBox) {
         // The click lands on this window's close box: the window comes to the front first,
         // as the click on its frame brought it there. The press names its window, since the
         // box can still lie under a floating window or the menu bar, or off the screen: the
@@ -369,6 +367,7 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
         e.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers() & ~btnState);
         PostEventRecord(e);
     }
+    // An owned window without a close box is left to its owner, which closes it when it can.
     return TRUE;  // closing is ours to decide
 }
 
