@@ -238,7 +238,8 @@ void ViewerDrawingLoop::LoadAChartTypeWithoutACell(int chartType, int activate)
     }
     // The record's option values are the chart type's own once it is this type: those of
     // the type before would be read as this one's.
-    if (chart.chartType != chartType) {
+    const bool sameType = chart.chartType == chartType;
+    if (!sameType) {
         chart.sliderCount = chart.checkBoxCount = 0;
         std::fill(std::begin(chart.palettePopUps), std::end(chart.palettePopUps), 0);
     }
@@ -246,6 +247,13 @@ void ViewerDrawingLoop::LoadAChartTypeWithoutACell(int chartType, int activate)
     chart.chartTypeButton = static_cast<uint8_t>(button);
     chart.chartType = chartType;
     TakeThePaletteDesignOfAChartWithoutACell();
+    // A chart of this type made active again (another chart of its page was active, or a
+    // file was read) keeps its own picks, which its record alone holds: the palette is
+    // built from the borrowed cell's memory, and a file's reading has moved that memory's
+    // picks by variable name, which made a spider chart's definition index "none".
+    if (sameType)
+        if (DiagramSpecificParameters* memory = SelectedPaletteMemory())
+            memory->SetvariableSelections(chart.picks[0], chart.picks[1], chart.picks[2], chart.picks[3]);
     if (activate) {
         EventRecord unused{};
         Activate(unused);

@@ -102,6 +102,56 @@ TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToF
     ::rmdir(folder);
 }
 
+// The gallery's "Add New Chart" puts the spider chart beside the page's first chart: opening
+// the file makes it active from the page's chart list, and the palette is built from the
+// memory that the file's reading moved by variable name.
+TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartBesideAnotherKeepsItsDefinition)
+{
+    char folder[] = "/tmp/quorel-spider2-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string sheet = std::string(folder) + "/Rocks.qws";
+    const std::string path = std::string(folder) + "/Spider.qvi";
+    const int32_t index = MakeTheDefinitions();
+    ASSERT_GE(index, 2);
+    ASSERT_EQ(std::rename(WriteWorksheet("Rocks", {{"SiO2", {48.5, 52.1, 60.3}}, {"MgO", {7.9, 5.2, 2.4}}}).c_str(),
+                          sheet.c_str()),
+              0);
+    BXGraphicsViewerWindow* viewer = OpenAViewerOver(sheet);
+    ASSERT_NE(viewer, nullptr);
+    // The new viewer's X-Y chart, on the header's first button.
+    ASSERT_TRUE(SetChartTypeThroughGridCell(viewer, 0, 1));
+    char command[] = "1 x bxGeochemicalSpider";
+    viewer->ExecuteChartGalleryCommand(2, command);
+    ASSERT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), 2);
+    ASSERT_EQ(viewer->chart.chartType, bxGeochemicalSpider);
+    // The palette's choice of a definition, as its report leaves it in the chart and in the
+    // memory of the cell the chart stands beside.
+    SetVariablePicks(viewer, -1, -1, index);
+    DiagramSpecificParameters* memory = viewer->SelectedPaletteMemory();
+    ASSERT_NE(memory, nullptr);
+    memory->SetvariableSelections(-1, -1, index, -1);
+    ASSERT_EQ(WriteTheViewerFile(viewer, path), 0);
+
+    TearDown();
+    SetUp();
+    ASSERT_EQ(MakeTheDefinitions(), index);
+    BXGraphicsViewerWindow* opened = OpenTheViewerFile(path);
+    ASSERT_NE(opened, nullptr);
+    ASSERT_EQ(opened->HowmanyViewerLiveChartsInSwapSpace(), 2);
+    EXPECT_EQ(opened->chart.chartType, bxGeochemicalSpider);
+    EXPECT_EQ(opened->chart.picks[2], index);
+    // Away to the first chart and back keeps it too.
+    opened->ChangeToThisChartAsActiveChart(0);
+    opened->ChangeToThisChartAsActiveChart(1);
+    EXPECT_EQ(opened->chart.picks[2], index);
+    ASSERT_EQ(RunTheScreenPass(opened), 1);
+    EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
+    EXPECT_EQ(ScreenHitList(opened).size(), 6u) << "three rows at two elements";
+    std::remove(sheet.c_str());
+    std::remove(path.c_str());
+    ::rmdir(folder);
+}
+
 TEST_F(SpiderChartUserPathTest, AnOpenedStratigraphicColumnShowsItsColumnsInTheDesigner)
 {
     char folder[] = "/tmp/quorel-strat-XXXXXX";
