@@ -415,6 +415,8 @@ bool IsAChartTypeWithoutACell(long chartType)
 
 bool IsAPieWithSliceLabels(long chartType) { return chartType == bxSimpleObjectPieID || chartType == bxPieNew3D_BS_ID; }
 
+bool ChartPickIsAVariable(long chartType, int pick) { return !(pick == 2 && chartType == bxGeochemicalSpider); }
+
 bool ChartTypeSkipsFirstTimeAxisDecorations(long chartType)
 {
     switch (chartType) {

@@ -495,9 +495,8 @@ void RemapTheStoredVariables(TheViewersSwapSpace& c, SearchableBxNamedObjectList
     if (!names || !view) return;
     // The geochemical spider chart keeps its chosen definition in the third pick: an index
     // into the application's definitions, not a variable, so the names must not move it.
-    constexpr int32_t kGeochemicalSpiderChart = 39;
     for (int i = 0; i < 4; ++i) {
-        if (c.picks[i] == -1 || (i == 2 && c.chartType == kGeochemicalSpiderChart)) continue;
+        if (c.picks[i] == -1 || !ChartPickIsAVariable(c.chartType, i)) continue;
         c.picks[i] = static_cast<int32_t>(RemapVariable(c.picks[i], names, view));
     }
     const int columns = layout.StoredChartFamilyCount;

@@ -18,6 +18,7 @@
 #include "viewer/core/ViewersSwapSpace.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/pageobjects/PlotableObjectStack.h"
+#include "viewer/records/ChartTypeTable.h"
 #include "viewer/records/LiveChartOrOtherProperty.h"
 
 #include <cstring>
@@ -388,7 +389,9 @@ void ViewerInteraction::UpdateTheVirtualDataBaseAfterVariableStateChangeAndSynch
             memory->GetvariableSelections(&x, &y, &z, &z2);
             memory->SetvariableSelections(remap(x), remap(y), remap(z), remap(z2));
         }
-    for (int32_t& pick : chart.picks) pick = static_cast<int32_t>(remap(pick));
+    // A pick that is no variable (the spider chart's definition) stays as it is.
+    for (int i = 0; i < 4; ++i)
+        if (ChartPickIsAVariable(chart.chartType, i)) chart.picks[i] = static_cast<int32_t>(remap(chart.picks[i]));
 }
 
 void ViewerInteraction::RebuildvariableListMultiAware()

@@ -170,6 +170,10 @@ bool IsAPieWithSliceLabels(long chartType);
 // The charts that draw no first-time decorations on a fresh axis record: their automatic
 // axes are final as the range finder makes them.
 bool ChartTypeSkipsFirstTimeAxisDecorations(long chartType);
+// Whether the chart's pick (0 to 3: X, Y, Z, second Z) names a variable, so that it follows
+// the variables when they are renumbered; the geochemical spider chart's Z pick is the index
+// of its definition among the application's.
+bool ChartPickIsAVariable(long chartType, int pick);
 
 // The settings text of a chart type's gallery entry, in the form the gallery command reads:
 // the spider backdrop switch, a field not read, the chart's name and the fifteen option

@@ -182,6 +182,22 @@ TEST_F(KeyboardAndSourcesTest, ADeletedColumnRemapsEveryRememberedSelection)
     EXPECT_EQ(viewer->chart.picks[1], 2);
 }
 
+// The geochemical spider chart's third pick is its definition's index, not a variable: a
+// worksheet saved under a new name (which reports a changed structure) or a column deleted
+// leaves the chosen definition, where the variables' renumbering made it "none" or another.
+TEST_F(KeyboardAndSourcesTest, ASourceChangeKeepsTheSpiderChartsDefinition)
+{
+    SetChartTypeByID(viewer, bxGeochemicalSpider);
+    ASSERT_EQ(viewer->chart.chartType, bxGeochemicalSpider);
+    SetVariablePicks(viewer, -1, -1, 4);   // past the four variables
+    viewer->MessageFromSourceToUser(kSourceStructureChanged, sheet, nullptr);
+    EXPECT_EQ(viewer->chart.picks[2], 4);
+    SetVariablePicks(viewer, -1, -1, 2);   // where c stands
+    ASSERT_TRUE(sheet->GetVirtualDataBase()->GetDataSheet(0)->TryToDeleteVariable("b"));
+    viewer->MessageFromSourceToUser(kSourceVariablesChanged, sheet, nullptr);
+    EXPECT_EQ(viewer->chart.picks[2], 2);
+}
+
 TEST_F(KeyboardAndSourcesTest, SourceMessagesRedrawAsTheirKindAsks)
 {
     struct Case {
