@@ -22,6 +22,26 @@
 
 namespace {
 
+// The worksheet and viewer files of a spider test, in a folder of their own outside the
+// scratch folder, which the program's restart in the tests renews; gone with the test.
+struct RocksFiles {
+    char folder[32] = "/tmp/quorel-spider-XXXXXX";
+    std::string sheet, path;
+    RocksFiles()
+    {
+        if (!mkdtemp(folder)) return;
+        sheet = std::string(folder) + "/Rocks.qws";
+        path = std::string(folder) + "/Spider.qvi";
+    }
+    ~RocksFiles()
+    {
+        if (sheet.empty()) return;
+        std::remove(sheet.c_str());
+        std::remove(path.c_str());
+        ::rmdir(folder);
+    }
+};
+
 class SpiderChartUserPathTest : public ViewerUserPathTest {
 protected:
     // The definitions of this test, made in the same order in each application object, so
@@ -43,6 +63,24 @@ protected:
             return -1;
         return index;
     }
+    // The definitions, the worksheet of these tests (three rows of two oxides) written to
+    // its file, and a viewer over it; null when one of them could not be made.
+    BXGraphicsViewerWindow* StartWithTheRocks(const RocksFiles& files, int32_t* index)
+    {
+        *index = MakeTheDefinitions();
+        if (files.sheet.empty() || *index < 2) return nullptr;
+        const std::string written =
+            WriteWorksheet("Rocks", {{"SiO2", {48.5, 52.1, 60.3}}, {"MgO", {7.9, 5.2, 2.4}}});
+        if (std::rename(written.c_str(), files.sheet.c_str()) != 0) return nullptr;
+        return OpenAViewerOver(files.sheet);
+    }
+    // The chosen definition drawn over the rocks, not a pane message.
+    static void ExpectTheRocksDrawn(BXGraphicsViewerWindow* opened)
+    {
+        ASSERT_EQ(RunTheScreenPass(opened), 1);
+        EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
+        EXPECT_EQ(ScreenHitList(opened).size(), 6u) << "three rows at two elements";
+    }
     // File > Open… of a viewer file in a program with no palette yet: the one viewer it
     // makes, brought to the front the first time (which makes the palette).
     BXGraphicsViewerWindow* OpenTheViewerFile(const std::string& path)
@@ -61,17 +99,10 @@ protected:
 
 TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToFront)
 {
-    // The files live outside the scratch folder, which the program's restart below renews.
-    char folder[] = "/tmp/quorel-spider-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string sheet = std::string(folder) + "/Rocks.qws";
-    const std::string path = std::string(folder) + "/Spider.qvi";
-    const int32_t index = MakeTheDefinitions();
-    ASSERT_GE(index, 2);
-    ASSERT_EQ(std::rename(WriteWorksheet("Rocks", {{"SiO2", {48.5, 52.1, 60.3}}, {"MgO", {7.9, 5.2, 2.4}}}).c_str(),
-                          sheet.c_str()),
-              0);
-    BXGraphicsViewerWindow* viewer = OpenAViewerOver(sheet);
+    const RocksFiles files;
+    const std::string& path = files.path;
+    int32_t index = -1;
+    BXGraphicsViewerWindow* viewer = StartWithTheRocks(files, &index);
     ASSERT_NE(viewer, nullptr);
     viewer->UnselectAllPushButtons();
     SetChartTypeByID(viewer, bxGeochemicalSpider, 0, 53);
@@ -93,13 +124,8 @@ TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToF
     EXPECT_EQ(opened->chart.chartType, bxGeochemicalSpider);
     EXPECT_EQ(opened->chart.picks[2], index);
     EXPECT_EQ(app->GetActiveGeochemSpiderPlot(), index);
-    ASSERT_EQ(RunTheScreenPass(opened), 1);
-    EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
-    EXPECT_EQ(ScreenHitList(opened).size(), 6u) << "three rows at two elements";
+    ExpectTheRocksDrawn(opened);
     EXPECT_EQ(SnapshotWindowToPNG(opened->GetWindowPtr(), ReviewPicturePath("spider-user-path.png").c_str()), 1);
-    std::remove(sheet.c_str());
-    std::remove(path.c_str());
-    ::rmdir(folder);
 }
 
 // The gallery's "Add New Chart" puts the spider chart beside the page's first chart: opening
@@ -107,16 +133,10 @@ TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartKeepsItsDefinitionOnComingToF
 // memory that the file's reading moved by variable name.
 TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartBesideAnotherKeepsItsDefinition)
 {
-    char folder[] = "/tmp/quorel-spider2-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string sheet = std::string(folder) + "/Rocks.qws";
-    const std::string path = std::string(folder) + "/Spider.qvi";
-    const int32_t index = MakeTheDefinitions();
-    ASSERT_GE(index, 2);
-    ASSERT_EQ(std::rename(WriteWorksheet("Rocks", {{"SiO2", {48.5, 52.1, 60.3}}, {"MgO", {7.9, 5.2, 2.4}}}).c_str(),
-                          sheet.c_str()),
-              0);
-    BXGraphicsViewerWindow* viewer = OpenAViewerOver(sheet);
+    const RocksFiles files;
+    const std::string& path = files.path;
+    int32_t index = -1;
+    BXGraphicsViewerWindow* viewer = StartWithTheRocks(files, &index);
     ASSERT_NE(viewer, nullptr);
     // The new viewer's X-Y chart, on the header's first button.
     ASSERT_TRUE(SetChartTypeThroughGridCell(viewer, 0, 1));
@@ -144,12 +164,7 @@ TEST_F(SpiderChartUserPathTest, AnOpenedSpiderChartBesideAnotherKeepsItsDefiniti
     opened->ChangeToThisChartAsActiveChart(0);
     opened->ChangeToThisChartAsActiveChart(1);
     EXPECT_EQ(opened->chart.picks[2], index);
-    ASSERT_EQ(RunTheScreenPass(opened), 1);
-    EXPECT_EQ(PostedPaneCondition(opened), PostedPane::None);
-    EXPECT_EQ(ScreenHitList(opened).size(), 6u) << "three rows at two elements";
-    std::remove(sheet.c_str());
-    std::remove(path.c_str());
-    ::rmdir(folder);
+    ExpectTheRocksDrawn(opened);
 }
 
 TEST_F(SpiderChartUserPathTest, AnOpenedStratigraphicColumnShowsItsColumnsInTheDesigner)
