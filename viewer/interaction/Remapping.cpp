@@ -2,7 +2,8 @@
 // resized window, the print settings, a page read from a file): every chart area, legend
 // and free object is mapped from the old page area to the new one. Precise areas are
 // mapped in doubles and rounded to their integer twins, so repeated changes do not drift;
-// legends are mapped in integers.
+// legends are rounded to the nearest pixel on the screen's changes and mapped in integers
+// otherwise.
 #include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/PointerList.h"
@@ -28,6 +29,18 @@ void MapLegend(longRect* legend, const Rect& from, const Rect& to)
     Rect r = ToRect(*legend);
     MapRect(&r, &from, &to);
     *legend = longRect{r.top, r.bottom, r.left, r.right};
+}
+
+// A legend has no precise twin: on the screen's changes (each step of a window resize with
+// the page fitted to it) it is rounded to the nearest pixel, where truncating moved it a
+// pixel toward the page's top left at every step.
+void MapLegendToTheNearest(longRect* legend, const DFPRect& from, const DFPRect& to)
+{
+    if (legend->left == -1) return;
+    DFPRect precise{};
+    CopylongRectToDFPRect(legend, &precise);
+    MapDFPRectFromOldToNewDFPRect(&precise, &from, &to);
+    CopyDFPRectTolongRectNearest(&precise, legend);
 }
 
 // The precise area re-synced with (or, after a scale grew, taken from) its integer twin,
@@ -99,14 +112,20 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
     }
     const bool grew = screenChange && well.scaleGrew;
     const Rect oldRect = ToRect(old), newRect = ToRect(now);
+    auto mapLegend = [&](longRect* legend) {
+        if (screenChange)
+            MapLegendToTheNearest(legend, from, to);
+        else
+            MapLegend(legend, oldRect, newRect);
+    };
 
     if (windowChartPlaced) {
         MapArea(&mirrors.liveDiagramArea, &chart.frame, grew, from, to);
         if (kind == kRemapScaleChanged) MapDFPRectFromOldToNewDFPRect(&well.preciseSecondArea, &from, &to);
         const bool moved = drawing.MovedBesideTheAxes(chart.legendRect[0]);
-        MapLegend(&chart.legendRect[0], oldRect, newRect);
+        mapLegend(&chart.legendRect[0]);
         if (moved) drawing.KeepMovedBesideTheAxes(chart.legendRect[0]);
-        MapLegend(&chart.legendRect[1], oldRect, newRect);
+        mapLegend(&chart.legendRect[1]);
     }
     for (long j = 0; j < HowmanyViewerLiveChartsInSwapSpace(); ++j) {
         TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(j);
@@ -117,9 +136,9 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
         MapArea(&precise, &record->frame, grew, from, to);
         owner->SetLiveDiagramAreaDFPRect(&precise);
         const bool moved = drawing.MovedBesideTheAxes(record->legendRect[0]);
-        MapLegend(&record->legendRect[0], oldRect, newRect);
+        mapLegend(&record->legendRect[0]);
         if (moved) drawing.KeepMovedBesideTheAxes(record->legendRect[0]);
-        MapLegend(&record->legendRect[1], oldRect, newRect);
+        mapLegend(&record->legendRect[1]);
     }
     if (screenChange) PurgeGraphObjectUndoStack();
     if (pages.objects)

@@ -142,6 +142,28 @@ TEST_F(RemappingTest, AnUnplacedWindowChartStillLetsThePagesObjectsMove)
     EXPECT_NE(viewer->chart.frame.left, -1);
 }
 
+// With the page fitted to the window, every resize maps the page: resized to and fro, the
+// window gives the legend back where it was, as it gives the chart, instead of moving it a
+// pixel toward the page's top left at every step.
+TEST_F(RemappingTest, ResizingTheWindowToAndFroLeavesTheLegendWhereItWas)
+{
+    Scale(1);   // fit to window
+    SizeTheViewerWindow(viewer, 700, 600);
+    const longRect frame = viewer->chart.frame;
+    const longRect legend = viewer->chart.legendRect[0];
+    ASSERT_NE(legend.left, -1);
+    for (int round = 0; round < 4; ++round)
+        for (int height : {653, 811, 577, 745, 600}) {
+            SizeTheViewerWindow(viewer, 700, height);
+            ASSERT_NE(viewer->well.livePrintableArea.right, 0);
+        }
+    EXPECT_EQ(viewer->chart.frame.left, frame.left);
+    EXPECT_EQ(viewer->chart.frame.top, frame.top);
+    EXPECT_NEAR(viewer->chart.legendRect[0].left, legend.left, 1);
+    EXPECT_NEAR(viewer->chart.legendRect[0].top, legend.top, 1);
+    EXPECT_NEAR(viewer->chart.legendRect[0].right, legend.right, 1);
+}
+
 TEST_F(RemappingTest, GroupMembersAndAnchorsStayAndTheUndoStoreEmpties)
 {
     const longRect& live = viewer->well.livePrintableArea;
