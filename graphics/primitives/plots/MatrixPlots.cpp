@@ -111,15 +111,17 @@ private:
 };
 
 // The node layout: value (i, j) at (x0 + i·dx, y0 + j·dy); its cell reaches half a step each
-// way, the outer cells stop at the rectangle.
+// way, the outer cells stop at the rectangle. A single node along an axis has no step: its
+// cell is the whole rectangle along that axis, so a one-row matrix paints one band.
 struct NodeCells {
     double x0, y0, dx, dy, hx, hy;
     long nx, ny;
     NodeCells(long nx, long ny, double x0, double y0, double x1, double y1)
-        : x0(x0), y0(y0), dx((x1 - x0) / (nx - 1)), dy((y1 - y0) / (ny - 1)), hx(0), hy(0), nx(nx), ny(ny)
+        : x0(x0), y0(y0), dx(nx > 1 ? (x1 - x0) / (nx - 1) : x1 - x0), dy(ny > 1 ? (y1 - y0) / (ny - 1) : y1 - y0), hx(0),
+          hy(0), nx(nx), ny(ny)
     {
-        hx = -0.5 * dx;
-        hy = -0.5 * dy;
+        if (nx > 1) hx = -0.5 * dx;
+        if (ny > 1) hy = -0.5 * dy;
     }
     void Cell(long i, long j, double* xLo, double* xHi, double* yLo, double* yHi) const
     {
@@ -171,8 +173,7 @@ void PlotMatrix256ColorsWithPaletteDFP(double** values, long nx, long ny, Graphi
                                        double y1, double zmin, double zmax, const RGBColor* palette, int logarithmic, int ranges,
                                        double rangeStart, double rangeStep)
 {
-    // A node layout needs two nodes each way to have a step.
-    if (!values || !port || !palette || nx < 2 || ny < 2) return;
+    if (!values || !port || !palette || nx < 1 || ny < 1) return;
     const MatrixColourScale scale(zmin, zmax, logarithmic, ranges, rangeStart, rangeStep);
     CellPainter painter(port, palette, scale);
     painter.StartImage(nx > 2 && ny > 2, nx - 2, ny - 2);
@@ -199,7 +200,7 @@ void PlotMatrix256ColorsWithPaletteDFPSmooth(double** values, long nx, long ny, 
                                              double x1, double y1, double zmin, double zmax, const RGBColor* palette,
                                              int logarithmic, int ranges, double rangeStart, double rangeStep)
 {
-    if (!values || !port || !palette || nx < 2 || ny < 2) return;
+    if (!values || !port || !palette || nx < 1 || ny < 1) return;
     for (long i = 0; i < nx; ++i)
         if (!values[i]) return;   // the quarters read the neighbouring columns
     const MatrixColourScale scale(zmin, zmax, logarithmic, ranges, rangeStart, rangeStep);

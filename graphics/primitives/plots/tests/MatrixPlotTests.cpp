@@ -173,6 +173,35 @@ TEST_F(MatrixPlot, SmoothedQuartersNeedAllThreeNeighbours)
     }
 }
 
+TEST_F(MatrixPlot, OneRowOfNodesPaintsABandAcrossTheRectangle)
+{
+    const std::vector<RGBColor> palette = Ramp();
+    // Three nodes along X at 0, 1, 2 and one row over y 0..1: the row has no step, so its
+    // cells take the whole height, each column half a step either side of its node.
+    Matrix m(3, 1, [](long i, long) { return i / 2.0; });
+    using Plot = void (*)(double**, long, long, GraphicsPort*, double, double, double, double, double, double,
+                          const RGBColor*, int, int, double, double);
+    for (Plot plot : {Plot(PlotMatrix256ColorsWithPaletteDFP), Plot(PlotMatrix256ColorsWithPaletteDFPSmooth)})
+        for (int quartz = 0; quartz < 2; ++quartz) {
+            PrimitiveCanvas canvas(300, 300, quartz);
+            canvas.port->World(0, -1, 2, 2);
+            plot(m.Values(), 3, 1, canvas.port, 0, 0, 2, 1, 0, 1, palette.data(), 0, 0, 0, 0);
+            canvas.Flush();
+            struct Spot {
+                double x, y;
+                int entry;   // -1: left white
+            } spots[] = {{0.25, 0.1, 0}, {0.25, 0.9, 0}, {1, 0.5, 127}, {1.75, 0.9, 255}, {1, -0.5, -1}, {1, 1.5, -1}};
+            for (const Spot& s : spots) {
+                int h, v;
+                canvas.port->GetIntegerCoordinates(s.x, s.y, &h, &v);
+                if (s.entry < 0)
+                    EXPECT_TRUE(canvas.White(h, v)) << s.x << "," << s.y << " quartz " << quartz;
+                else
+                    EXPECT_TRUE(canvas.Near(h, v, palette[s.entry])) << s.x << "," << s.y << " quartz " << quartz;
+            }
+        }
+}
+
 // The four forms of a 100 x 100 matrix, each on the image path (Quartz) and the rectangle
 // path (a QuickDraw port on the same world) side by side, with the density cells below.
 template <class Target>
