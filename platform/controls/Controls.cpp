@@ -65,6 +65,14 @@ void DisposeOne(OpaqueControlRef* c)
         siblings.erase(std::remove(siblings.begin(), siblings.end(), c), siblings.end());
     }
     for (OpaqueControlRef* child : c->children) child->parent = nullptr;
+    // A browser being taken down asks its owner nothing: the owner may be half destroyed
+    // (a window's destructor disposes of its lists after its subclass has gone), and the
+    // toolkit may lay out and draw the cells again while the widgets go.
+    if (c->browser) {
+        c->browser->callbacks = DataBrowserCallbacks{};
+        c->browser->custom = DataBrowserCustomCallbacks{};
+        c->browser->drops = DataBrowserDropCallbacks{};
+    }
     // The widgets go first, their signals disconnected while the models they name exist.
     GtkDestroyControl(c);
     if (c->browser) DataBrowserDispose(c);

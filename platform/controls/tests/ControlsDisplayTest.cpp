@@ -376,6 +376,44 @@ TEST_F(ControlsDisplayTest, DataBrowserAsksForTheShownRowsOnly)
     EXPECT_FALSE(IsDataBrowserItemSelected(browser, 995));
 }
 
+// A browser's owner may be half taken down when it disposes of the browser (a window's
+// destructor runs after its subclass's): while the widgets go, the toolkit may lay out
+// and draw their cells again, and no cell may ask the owner for its data then.
+TEST_F(ControlsDisplayTest, ADataBrowserBeingDisposedAsksItsOwnerNothing)
+{
+    Counting counting;
+    gCount = &counting;
+    TextColumnList how;
+    how.data = CountingData;
+    how.title = CFSTR("Name");
+    how.minimumWidth = 200;
+    ControlRef browser = MakeTextColumnList(window_, Rect{10, 10, 310, 410}, how);
+    ASSERT_NE(browser, nullptr);
+    AddDataBrowserItems(browser, kDataBrowserNoItem, 20, nullptr, 0);
+    Settle();
+    PumpUntil([](void* c) { return !static_cast<Counting*>(c)->asked.empty(); }, &counting, 5000);
+    ASSERT_FALSE(counting.asked.empty());
+
+    // The toolkit's own passes over the cells while the widget goes are not ours to call at
+    // will: the tree's destroy signal stands for them, setting the first row's cell data.
+    GtkWidget* tree = TheListsTree(window_);
+    ASSERT_NE(tree, nullptr);
+    g_signal_connect(tree, "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer) {
+                         GtkTreeView* view = GTK_TREE_VIEW(widget);
+                         GtkTreeModel* model = gtk_tree_view_get_model(view);
+                         GtkTreeViewColumn* column = gtk_tree_view_get_column(view, 0);
+                         GtkTreeIter first;
+                         if (model && column && gtk_tree_model_get_iter_first(model, &first))
+                             gtk_tree_view_column_cell_set_cell_data(column, model, &first, FALSE, FALSE);
+                     }),
+                     nullptr);
+    counting.asked.clear();
+    DisposeControl(browser);
+    PumpFor(50);
+    EXPECT_TRUE(counting.asked.empty());
+    gCount = nullptr;
+}
+
 // Presses sent through the X server to a control's own window (they move the pointer, so
 // the suite runs on its own).
 class ControlPressRealInputTest : public ControlsDisplayTest {
