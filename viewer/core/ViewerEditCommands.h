@@ -307,6 +307,9 @@ public:
 
     // ---- viewer interaction
     void DrawMousePositionInPositionPlacard(Point* point);
+    // The placard with the last position shown, its ground painted: the toolkit's placard is
+    // a frame only, and the port's pixels under it are the viewer's to paint.
+    void DrawThePositionPlacard();
     PlotableObjectStack* CreatePlotableObjectStack();   // the caller deletes it
     void EnsureAllWEInstancesAreCorrectlyScaledAndSetupForQuartzDrawingAndImagePictsHaveGWorlds(GraphicsPort* port);
     void RevealTheFirstSelectedObjectInWorksheet() override;

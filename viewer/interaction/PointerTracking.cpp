@@ -295,6 +295,12 @@ void ViewerEditCommands::DrawMousePositionInPositionPlacard(Point* point)
                        : window.gridSettings.unit == kGridUnitMillimetres ? " mm"
                                                                           : " \"";
     std::snprintf(tracking.placardText, sizeof tracking.placardText, "X: %s Y: %s%s", a, b, unit);
+    DrawThePositionPlacard();
+}
+
+void ViewerEditCommands::DrawThePositionPlacard()
+{
+    if (!tracking.placardShown || !GetBaseWindowPort()) return;
     Rect port{};
     GetPortBounds(GetBaseWindowPort(), &port);
     const Rect placard{static_cast<int16_t>(port.bottom - 15), 70, static_cast<int16_t>(port.bottom + 1), 231};

@@ -80,7 +80,11 @@ void ViewerPointer::Draw()
             }
             DisposeRgn(visible);
         }
-        if (!GetWindowPtr() || !IsWindowCollapsed(GetWindowPtr())) DrawPlacard(highlighted, 0);
+        if (!GetWindowPtr() || !IsWindowCollapsed(GetWindowPtr())) {
+            DrawPlacard(highlighted, 0);
+            // After a resize the port keeps the old pixels under the placard, page ink among them.
+            DrawThePositionPlacard();
+        }
         QDFlushPortBuffer(GetBaseWindowPort(), nullptr);
     }
     SetPort(previous);

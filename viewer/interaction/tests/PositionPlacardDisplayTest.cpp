@@ -76,6 +76,29 @@ TEST_F(PositionPlacardDisplayTest, APositionReplacesTheOneShownBefore)
     EXPECT_EQ(SnapshotWindowToPNG(viewer->GetWindowPtr(), Png("viewer-position-placard.png").c_str()), 1);
 }
 
+// The window shrunk keeps its old pixels where the placard now lies, the page's among them;
+// the update that follows paints the placard's ground and its last position over them.
+TEST_F(PositionPlacardDisplayTest, AnUpdateAfterTheWindowShrankShowsThePlacardOnly)
+{
+    PlacardAfter(72, 144);
+    PumpUntilSettled();
+    SizeWindow(viewer->GetWindowPtr(), 700, 450, true);
+    EventRecord update{};
+    viewer->Update(update);
+    Rect port{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &port);
+    ASSERT_EQ(port.bottom - port.top, 450);
+    auto strip = [&] {
+        std::vector<uint32_t> pixels;
+        for (int v = port.bottom - 13; v < port.bottom - 2; ++v)
+            for (int h = 72; h < 229; ++h) pixels.push_back(ProbePortPixel(viewer->GetBaseWindowPort(), h, v));
+        return pixels;
+    };
+    const std::vector<uint32_t> updated = strip();
+    viewer->DrawThePositionPlacard();
+    EXPECT_TRUE(updated == strip());
+}
+
 // A position drawn at a mouse move reaches the screen at once: it is drawn outside any
 // update, and the screen kept showing the old position until the next click.
 TEST_F(PositionPlacardDisplayTest, APositionDrawnAtAMouseMoveReachesTheScreen)

@@ -37,7 +37,8 @@ TEST_F(ChartGallerySheetTest, ThePageAndTheMagnificationStayTheViewersWhileTheGa
     ASSERT_EQ(SetSelectionLists(viewer, {{0}, {1}}), 1);
     SetVariablePicks(viewer, 0, 1);
     ShowWindow(viewer->GetWindowPtr());
-    RunTheScreenPass(viewer);
+    EventRecord event{};
+    viewer->Update(event);
     PumpFor(200);
     const std::string magnification = Magnification();
     EXPECT_NE(magnification, "");
@@ -51,7 +52,6 @@ TEST_F(ChartGallerySheetTest, ThePageAndTheMagnificationStayTheViewersWhileTheGa
     auto* gallery = static_cast<ViewerChartGalleryDialog*>(viewer->toolWindows.gallery.get());
     gallery->DrawChartGallery(UDialogUtils::GetItemControlHandle(gallery->GetfDialogPtr(), 4));
     // The sheet takes the front: the viewer goes behind it and is drawn again there.
-    EventRecord event{};
     viewer->Deactivate(event);
     viewer->Idle();
     viewer->Update(event);
