@@ -254,6 +254,18 @@ void OnComboPopupShown(GObject* combo, GParamSpec*, gpointer data)
     g_list_free(items);
 }
 
+// GTK asks for the range's repaint when its value changes and places the thumb only when it
+// lays the range out after. A window that shows its drawing at once in between (a palette
+// writing in its canvas and flushing it) has that repaint done with the thumb at its old
+// place, and nothing paints it again: the thumb stayed behind its value until the pointer
+// passed over it. The range laid out after a value its owner set is repainted once more.
+void RangeLaidOut(GtkWidget* range, GdkRectangle*, gpointer)
+{
+    if (!g_object_get_data(G_OBJECT(range), kThumbMovedKey)) return;
+    g_object_set_data(G_OBJECT(range), kThumbMovedKey, nullptr);
+    gtk_widget_queue_draw(range);
+}
+
 gboolean OnRangeChangeValue(GtkRange* range, GtkScrollType scroll, gdouble value, gpointer data)
 {
     OpaqueControlRef* c = ControlFromSignal(data);

@@ -191,6 +191,7 @@ void GtkSyncValue(OpaqueControlRef* c)
         double page = c->kind == kControlKindScrollBar ? std::max(0, c->viewSize) : 0;
         gtk_adjustment_configure(adj, c->value, c->minimum, static_cast<double>(c->maximum) + page, 1,
                                  std::max(1.0, page), page);
+        g_object_set_data(G_OBJECT(c->inner), kThumbMovedKey, GINT_TO_POINTER(1));
         break;
     }
     case kControlKindProgressBar:

@@ -272,6 +272,7 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         GtkWidget* s = gtk_scrollbar_new(ControlIsVertical(c) ? GTK_ORIENTATION_VERTICAL : GTK_ORIENTATION_HORIZONTAL,
                                          AdjustmentFor(c));
         Connect(s, "change-value", G_CALLBACK(OnRangeChangeValue), c);
+        g_signal_connect_after(s, "size-allocate", G_CALLBACK(RangeLaidOut), nullptr);
         return c->inner = s;
     }
     case kControlKindSlider: {
@@ -290,6 +291,7 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
             }
         }
         Connect(s, "change-value", G_CALLBACK(OnRangeChangeValue), c);
+        g_signal_connect_after(s, "size-allocate", G_CALLBACK(RangeLaidOut), nullptr);
         return c->inner = s;
     }
     case kControlKindProgressBar: {

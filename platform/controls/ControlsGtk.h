@@ -54,6 +54,10 @@ gboolean IsPopupSeparatorRow(GtkTreeModel* model, GtkTreeIter* row, gpointer com
 void PopupItemSensitivity(GtkCellLayout*, GtkCellRenderer* cell, GtkTreeModel* model, GtkTreeIter* row, gpointer data);
 void OnComboPopupShown(GObject* combo, GParamSpec*, gpointer data);
 gboolean OnRangeChangeValue(GtkRange* range, GtkScrollType scroll, gdouble value, gpointer data);
+// A slider's or scroll bar's value set by its owner: its thumb is shown at the new place
+// once the range has been laid out at it (RangeLaidOut).
+inline constexpr const char* kThumbMovedKey = "quorel-thumb-moved";
+void RangeLaidOut(GtkWidget* range, GdkRectangle*, gpointer);
 void OnEntryChanged(GtkEditable* editable, gpointer data);
 void OnInsertText(GtkEditable* editable, const gchar* text, gint length, gint* position, gpointer data);
 void OnBufferChanged(GtkTextBuffer* buffer, gpointer data);

@@ -1,8 +1,9 @@
 // Controls on the virtual X server: widgets that fit the rectangles our resources give,
-// values and texts through the widgets, edit selections in UTF-16 units, and a data browser
-// whose cells ask for the rows that are shown only, real presses on a control's widget in a
-// window that tracks its controls itself, and a control with a tracking handler of its own
-// tracking from the press. Skipped cleanly without a display.
+// values and texts through the widgets, edit selections in UTF-16 units, a data browser
+// whose cells ask for the rows that are shown only, a slider whose owner sets its value
+// showing its thumb there, real presses on a control's widget in a window that tracks its
+// controls itself, and a control with a tracking handler of its own tracking from the
+// press. Skipped cleanly without a display.
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/tests/TextColumnList.h"
@@ -48,6 +49,37 @@ protected:
     {
         PumpUntil(Drawn, window_, 2000);
         PumpFor(150);
+    }
+
+    // The pixels of rectangle `a` (with `margin` rows above and below) drawn unlike those at
+    // the same place in rectangle `b` below it, and those inked in `a`; the picture is kept
+    // for review.
+    struct Likeness {
+        int differing = 0, inked = 0;
+    };
+    Likeness CompareDrawn(const Rect& a, const Rect& b, int margin, const char* review)
+    {
+        Likeness seen;
+        GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(GetWindowControlLayer(window_)));
+        GdkPixbuf* picture = shown ? gdk_pixbuf_get_from_window(shown, 0, 0, std::max(a.right, b.right) + 20,
+                                                                b.bottom + margin + 10)
+                                   : nullptr;
+        if (!picture) {
+            ADD_FAILURE() << "the window cannot be read";
+            return seen;
+        }
+        gdk_pixbuf_save(picture, ReviewPicturePath(review).c_str(), "png", nullptr, nullptr);
+        const int stride = gdk_pixbuf_get_rowstride(picture), channels = gdk_pixbuf_get_n_channels(picture);
+        const guchar* pixels = gdk_pixbuf_get_pixels(picture);
+        for (int y = -margin; y < a.bottom - a.top + margin; ++y)
+            for (int x = a.left; x < a.right; ++x) {
+                const guchar* p = pixels + (a.top + y) * stride + x * channels;
+                const guchar* q = pixels + (b.top + y) * stride + (x - a.left + b.left) * channels;
+                if (p[0] < 200 || p[1] < 200 || p[2] < 200) ++seen.inked;
+                if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) ++seen.differing;
+            }
+        g_object_unref(picture);
+        return seen;
     }
 
     WindowRef window_ = nullptr;
@@ -820,24 +852,9 @@ TEST_F(ControlsDisplayTest, ASliderTooLowForItsTicksIsDrawnWholeWithoutThem)
     ASSERT_EQ(CreateSliderControl(window_, &ticked, 50, 0, 100, kControlSliderPointsDownOrRight, 5, true, nullptr, &a), noErr);
     ASSERT_EQ(CreateSliderControl(window_, &plain, 50, 0, 100, kControlSliderPointsDownOrRight, 0, true, nullptr, &b), noErr);
     Settle();
-    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(GetWindowControlLayer(window_)));
-    ASSERT_NE(shown, nullptr);
-    GdkPixbuf* picture = gdk_pixbuf_get_from_window(shown, 0, 0, 200, 90);
-    ASSERT_NE(picture, nullptr);
-    gdk_pixbuf_save(picture, ReviewPicturePath("low-slider-without-ticks.png").c_str(), "png", nullptr, nullptr);
-    const int stride = gdk_pixbuf_get_rowstride(picture), channels = gdk_pixbuf_get_n_channels(picture);
-    const guchar* pixels = gdk_pixbuf_get_pixels(picture);
-    int differing = 0, inked = 0;
-    for (int y = 0; y < ticked.bottom - ticked.top + 4; ++y)
-        for (int x = ticked.left; x < ticked.right; ++x) {
-            const guchar* p = pixels + (ticked.top - 2 + y) * stride + x * channels;
-            const guchar* q = pixels + (plain.top - 2 + y) * stride + x * channels;
-            if (p[0] < 200 || p[1] < 200 || p[2] < 200) ++inked;
-            if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 24) ++differing;
-        }
-    g_object_unref(picture);
-    EXPECT_GT(inked, 50) << "the low slider is not drawn";
-    EXPECT_EQ(differing, 0) << "the low slider with ticks is drawn unlike the one without";
+    const Likeness drawn = CompareDrawn(ticked, plain, 2, "low-slider-without-ticks.png");
+    EXPECT_GT(drawn.inked, 50) << "the low slider is not drawn";
+    EXPECT_EQ(drawn.differing, 0) << "the low slider with ticks is drawn unlike the one without";
 }
 
 // A user pane drawn outside an update (a dialog redrawing its picture pane after a pop-up's
@@ -1357,4 +1374,23 @@ TEST_F(ControlsDisplayTest, AClockIsTypedOverAndLeavesTheKeysThatEndItToItsWindo
         EXPECT_EQ(event.message & charCodeMask, k.character);
         EXPECT_EQ(event.window, window_);
     }
+}
+
+// A slider whose value its owner sets (a value typed into the field beside it) shows its
+// thumb at the new value at once, drawn as a slider made with that value is, even where the
+// window shows what it drew before the slider is laid out again.
+TEST_F(ControlsDisplayTest, ASliderSetByItsOwnerShowsItsThumbAtTheNewValue)
+{
+    const Rect moved{20, 20, 44, 220}, made{60, 20, 84, 220};
+    ControlRef a = nullptr, b = nullptr;
+    ASSERT_EQ(CreateSliderControl(window_, &moved, 16000, 0, 32000, kControlSliderPointsDownOrRight, 5, true, nullptr, &a), noErr);
+    ASSERT_EQ(CreateSliderControl(window_, &made, 28800, 0, 32000, kControlSliderPointsDownOrRight, 5, true, nullptr, &b), noErr);
+    Settle();
+    // The window shows its drawing at once (as a palette does after writing in it) while the
+    // slider has still to be laid out at its new value.
+    SetControl32BitValue(a, 28800);
+    QDFlushPortBuffer(GetWindowPort(window_), nullptr);
+    PumpFor(150);
+    EXPECT_EQ(CompareDrawn(moved, made, 0, "slider-set-by-its-owner.png").differing, 0)
+        << "the thumb of the slider set by its owner is not where its value puts it";
 }
