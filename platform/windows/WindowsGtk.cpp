@@ -285,6 +285,17 @@ bool ATextFieldOfAPaletteKeepsTheKey(OpaqueWindowPtr* w, const GdkEventKey* ev)
     return GTK_IS_TEXT_VIEW(focus) && gtk_text_view_get_editable(GTK_TEXT_VIEW(focus));
 }
 
+// A floating palette's canvas takes no keys of its own: Tab and Shift+Tab there step into
+// the palette's controls, as they do between them. The toolkit's own step on from the last
+// control comes round to the canvas, where Tab went to the palette's queue and did nothing:
+// the keyboard stayed on a canvas that shows no focus and no control could be reached again.
+bool TabStepsIntoThePalettesControls(OpaqueWindowPtr* w, const GdkEventKey* ev)
+{
+    if (!IsFloating(w) || WidgetHasFocus(w)) return false;
+    if (ev->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK)) return false;
+    return ev->keyval == GDK_KEY_Tab || ev->keyval == GDK_KEY_ISO_Left_Tab || ev->keyval == GDK_KEY_KP_Tab;
+}
+
 // The key as the window's own, in the queue.
 void PostTheKey(OpaqueWindowPtr* w, const ClassicKey& k, EventKind what)
 {
@@ -321,7 +332,7 @@ gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
     }
     SetCurrentKeyModifiersState(k.modifiers);
     if (!ok) return FALSE;
-    if (ATextFieldOfAPaletteKeepsTheKey(w, ev)) {
+    if (ATextFieldOfAPaletteKeepsTheKey(w, ev) || TabStepsIntoThePalettesControls(w, ev)) {
         SetKeyPressedState(k.keyCode, press);
         return FALSE;
     }

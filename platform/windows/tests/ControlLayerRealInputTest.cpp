@@ -114,6 +114,50 @@ protected:
         PumpFor(200);
     }
 
+    // A shown window of the class, with one text field holding "abc".
+    static WindowRef ShownWindowWithAField(WindowClass kind, ControlRef* field)
+    {
+        Rect frame{150, 150, 350, 450};
+        WindowRef w = nullptr;
+        if (CreateNewWindow(kind, kWindowStandardHandlerAttribute, &frame, &w) != noErr) return nullptr;
+        Rect r{20, 20, 42, 220};
+        if (CreateEditUnicodeTextControl(w, &r, CFSTR("abc"), false, nullptr, field) != noErr) {
+            DisposeWindow(w);
+            return nullptr;
+        }
+        ShowWindow(w);
+        PumpUntil([](void* p) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(p))) != 0; }, w,
+                  3000);
+        return w;
+    }
+
+    // The body run in a shown palette and in a shown document, each with one text field
+    // holding "abc"; the window goes after it.
+    template <class Body>
+    static void InAPaletteAndADocument(Body body)
+    {
+        for (WindowClass kind : {kFloatingWindowClass, kDocumentWindowClass}) {
+            const bool palette = kind == kFloatingWindowClass;
+            SCOPED_TRACE(palette ? "palette" : "document");
+            ControlRef field = nullptr;
+            WindowRef w = ShownWindowWithAField(kind, &field);
+            ASSERT_NE(w, nullptr);
+            body(w, field, palette);
+            DisposeWindow(w);
+            FlushEvents(everyEvent, 0);
+        }
+    }
+
+    // Whether a key press reached the queue within `waits` rounds of 10 ms; it is taken.
+    static bool QueuedKey(int waits, EventRecord* e)
+    {
+        for (int i = 0; i < waits; ++i) {
+            PumpFor(10);
+            if (GetNextEvent(keyDownMask, e)) return true;
+        }
+        return false;
+    }
+
     WindowRef window_ = nullptr;
 };
 
@@ -302,34 +346,15 @@ TEST_F(ControlLayerRealInputTest, AClickedBevelButtonLeavesTheKeysToTheWindow)
 // keys in a document's field, go to the queue as before.
 TEST_F(ControlLayerRealInputTest, APalettesTextFieldKeepsItsEditKeys)
 {
-    for (WindowClass kind : {kFloatingWindowClass, kDocumentWindowClass}) {
-        const bool palette = kind == kFloatingWindowClass;
-        SCOPED_TRACE(palette ? "palette" : "document");
-        Rect frame{150, 150, 350, 450};
-        WindowRef w = nullptr;
-        ASSERT_EQ(CreateNewWindow(kind, kWindowStandardHandlerAttribute, &frame, &w), noErr);
-        Rect r{20, 20, 42, 220};
-        ControlRef field = nullptr;
-        ASSERT_EQ(CreateEditUnicodeTextControl(w, &r, CFSTR("abc"), false, nullptr, &field), noErr);
-        ShowWindow(w);
-        PumpUntil([](void* p) { return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(p))) != 0; }, w,
-                  3000);
+    InAPaletteAndADocument([](WindowRef w, ControlRef field, bool palette) {
         ASSERT_EQ(SetKeyboardFocus(w, field, kControlEditTextPart), noErr);
         ControlEditTextSelectionRec caret{3, 3};
         ASSERT_EQ(SetControlData(field, 0, kControlEditTextSelectionTag, sizeof caret, &caret), noErr);
         PumpFor(200);
         FlushEvents(everyEvent, 0);
-        auto queuedKey = [](int waits, EventRecord* e) {
-            for (int i = 0; i < waits; ++i) {
-                PumpFor(10);
-                if (GetNextEvent(keyDownMask, e)) return true;
-            }
-            return false;
-        };
-
         EventRecord e{};
         ASSERT_TRUE(SimulateRealKey(w, GDK_KEY_a, GDK_CONTROL_MASK));
-        EXPECT_EQ(queuedKey(palette ? 30 : 100, &e), !palette);
+        EXPECT_EQ(QueuedKey(palette ? 30 : 100, &e), !palette);
         if (palette) {
             ControlEditTextSelectionRec got{};
             ASSERT_EQ(GetControlData(field, 0, kControlEditTextSelectionTag, sizeof got, &got, nullptr), noErr);
@@ -338,10 +363,34 @@ TEST_F(ControlLayerRealInputTest, APalettesTextFieldKeepsItsEditKeys)
         }
         FlushEvents(everyEvent, 0);
         ASSERT_TRUE(SimulateRealKey(w, GDK_KEY_s, GDK_CONTROL_MASK));
-        ASSERT_TRUE(queuedKey(100, &e)) << "a command key that edits no text is the menus'";
+        ASSERT_TRUE(QueuedKey(100, &e)) << "a command key that edits no text is the menus'";
         EXPECT_EQ(e.message & charCodeMask, uintptr_t{'s'});
         EXPECT_TRUE(e.modifiers & cmdKey);
-        DisposeWindow(w);
+    });
+}
+
+// Tab on a floating palette's canvas (where the toolkit's step on from the palette's last
+// control arrives) steps into the palette's controls; a document's canvas still gets Tab as
+// its key press (the worksheet moves to the next cell with it).
+TEST_F(ControlLayerRealInputTest, TabOnAPalettesCanvasStepsIntoItsControls)
+{
+    InAPaletteAndADocument([](WindowRef w, ControlRef, bool palette) {
+        GtkWidget* canvas = GetWindowCanvas(w);
+        ASSERT_NE(canvas, nullptr);
+        gtk_widget_grab_focus(canvas);
+        PumpFor(200);
         FlushEvents(everyEvent, 0);
-    }
+        GtkWindow* top = GTK_WINDOW(gtk_widget_get_toplevel(canvas));
+        ASSERT_EQ(gtk_window_get_focus(top), canvas);
+        ASSERT_TRUE(SimulateRealKey(w, GDK_KEY_Tab, 0));
+        EventRecord e{};
+        EXPECT_EQ(QueuedKey(palette ? 30 : 100, &e), !palette);
+        GtkWidget* focus = gtk_window_get_focus(top);
+        if (palette) {
+            EXPECT_TRUE(focus && GTK_IS_ENTRY(focus)) << "the keyboard stayed on the canvas";
+        } else {
+            EXPECT_EQ(e.message & charCodeMask, uintptr_t{kTabCharCode});
+            EXPECT_EQ(focus, canvas);
+        }
+    });
 }
