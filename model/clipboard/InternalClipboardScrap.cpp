@@ -352,7 +352,10 @@ PicHandle InternalClipboard::CreateACopyOfThePictureOnClipboardAndGiveMeOwnershi
         PicHandle read = ReadPICTAsPicture(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &error);
         if (read) return read;
     }
-    return picture ? CopyOfPicture(picture) : nullptr;
+    // Here the clipboard has changed hands since our copy. Ours stands in only when the new
+    // owner lists a picture that could not be read; when it offers none, ours is an older
+    // copy the user has since replaced, and pasting it would bring back what they did not copy.
+    return picture && ScrapHas(kScrapFlavorTypePicture) ? CopyOfPicture(picture) : nullptr;
 }
 
 Handle InternalClipboard::CreateACopyOfThePDFDataOnClipboardAndGiveMeOwnership()
@@ -361,5 +364,6 @@ Handle InternalClipboard::CreateACopyOfThePDFDataOnClipboardAndGiveMeOwnership()
     HoldTheCurrentScrap();
     std::string bytes;
     if (PlatformGetScrapFlavorBytes(kScrapFlavorTypePDF, &bytes) == noErr) return NewHandleWithBytes(bytes);
-    return pdfData ? NewHandleWithBytes(HandleBytes(pdfData)) : nullptr;
+    // As for pictures: ours stands in only for PDF data listed there that could not be read.
+    return pdfData && ScrapHas(kScrapFlavorTypePDF) ? NewHandleWithBytes(HandleBytes(pdfData)) : nullptr;
 }

@@ -279,6 +279,31 @@ void CheckRoundTripWithAnotherApplication(InternalClipboard* clipboard)
 
 TEST_F(ClipboardTest, TextTravelsWithLFOutsideAndCRInside) { CheckRoundTripWithAnotherApplication(clipboard); }
 
+TEST_F(ClipboardTest, AnotherProgramsCopyWithoutAPictureBringsBackNoneOfOurOlderOnes)
+{
+    // A chart copied here as PDF, then text copied in another program while this one stays
+    // in front: the paste finds no picture, not the chart copied before.
+    clipboard->PutPDFOnClipboardAndGiveUpOwnership(MakePDF(), nullptr, nullptr, 0);
+    FakeForeignClipboard({{"UTF8_STRING", "words"}});
+    EXPECT_EQ(clipboard->CreateACopyOfThePDFDataOnClipboardAndGiveMeOwnership(), nullptr);
+    EXPECT_EQ(clipboard->CreateACopyOfThePictureOnClipboardAndGiveMeOwnership(), nullptr);
+
+    // The same with a picture of our own.
+    OpenCPicParams frame{Rect{0, 0, 4, 6}, 72 << 16, 72 << 16, -2, 0, 0};
+    PicHandle picture = OpenCPicture(&frame);
+    ClosePicture();
+    clipboard->PutPictureOnClipboardAndGiveUpOwnership(picture);
+    FakeForeignClipboard({{"UTF8_STRING", "words"}});
+    EXPECT_EQ(clipboard->CreateACopyOfThePictureOnClipboardAndGiveMeOwnership(), nullptr);
+
+    // Another program's PDF is what comes.
+    clipboard->PutPDFOnClipboardAndGiveUpOwnership(MakePDF(), nullptr, nullptr, 0);
+    FakeForeignClipboard({{"application/pdf", "%PDF-1.4 theirs"}});
+    Handle theirs = clipboard->CreateACopyOfThePDFDataOnClipboardAndGiveMeOwnership();
+    EXPECT_EQ(Bytes(theirs), "%PDF-1.4 theirs");
+    DisposeHandle(theirs);
+}
+
 // Through the display the test owns the X server's clipboard, which tests running beside it
 // would take away: it runs one at a time, as the real-input suites do.
 class ClipboardRealInputTest : public ClipboardTest {};
