@@ -86,12 +86,7 @@ const char kShifted[] = "!1@2#3$4%5^6&7*8(9)0_-+={[}]|\\:;\"'<,>.?/~`";
 uint32_t CharacterKeyCode(uint32_t unicode)
 {
     if (unicode >= 'A' && unicode <= 'Z') unicode += 'a' - 'A';
-    for (size_t i = 0; kShifted[i] && kShifted[i + 1]; i += 2) {
-        if (static_cast<uint32_t>(static_cast<unsigned char>(kShifted[i])) == unicode) {
-            unicode = static_cast<unsigned char>(kShifted[i + 1]);
-            break;
-        }
-    }
+    unicode = UnshiftedCharacter(unicode);
     for (const auto& k : kCharacterKeys) {
         if (static_cast<uint32_t>(static_cast<unsigned char>(k.character)) == unicode) return k.keyCode;
     }
@@ -99,6 +94,15 @@ uint32_t CharacterKeyCode(uint32_t unicode)
 }
 
 }  // namespace
+
+uint32_t UnshiftedCharacter(uint32_t unicode)
+{
+    for (size_t i = 0; kShifted[i] && kShifted[i + 1]; i += 2) {
+        if (static_cast<uint32_t>(static_cast<unsigned char>(kShifted[i])) == unicode)
+            return static_cast<unsigned char>(kShifted[i + 1]);
+    }
+    return unicode;
+}
 
 uint16_t ClassicModifiersFromGdkState(unsigned gdkState)
 {

@@ -15,6 +15,10 @@ struct ClassicKey {
 // only by its modifiers.
 int TranslateGdkKey(unsigned keyval, unsigned gdkState, ClassicKey* out);
 
+// The character its US key types without Shift ('/' for '?', '`' for '~', '=' for '+');
+// any other character as given.
+uint32_t UnshiftedCharacter(uint32_t unicode);
+
 // The classic modifier bits of a GDK modifier state.
 uint16_t ClassicModifiersFromGdkState(unsigned gdkState);
 

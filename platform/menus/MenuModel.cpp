@@ -2,6 +2,7 @@
 
 #include "platform/core/TextConversion.h"
 #include "platform/core/Tombstones.h"
+#include "platform/events/KeyMap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -289,6 +290,21 @@ bool ModifiersMatch(const MenuItemRecord& r, uint16_t modifiers)
     return true;
 }
 
+// A symbol typed with Shift arrives as its shifted character with the shift modifier: the
+// item shown as Ctrl+? is typed as Ctrl+Shift+/ and gives '?' with Shift, the one shown as
+// Shift+Ctrl+` gives '~' with Shift. The Shift that the item's character needs, or that
+// turns the item's key into the character typed, is no extra modifier.
+bool TypedWithShift(const MenuItemRecord& r, uint32_t ch, uint16_t modifiers)
+{
+    if (r.virtualKey >= 0 || r.keyChar == 0 || ch == 0 || (modifiers & shiftKey) == 0) return false;
+    bool sameKey = ch == r.keyChar ? UnshiftedCharacter(ch) != ch
+                                   : (r.modifiers & kMenuShiftModifier) != 0 && UnshiftedCharacter(ch) == r.keyChar;
+    if (!sameKey) return false;
+    MenuItemRecord asTyped = r;
+    asTyped.modifiers |= kMenuShiftModifier;
+    return ModifiersMatch(asTyped, modifiers);
+}
+
 int32_t LookUpIn(MenuRef menu, uint32_t ch, uint32_t virtualKey, uint16_t modifiers, int depth)
 {
     if (!Live(menu) || !menu->enabled || depth > 8) return 0;
@@ -306,7 +322,7 @@ int32_t LookUpIn(MenuRef menu, uint32_t ch, uint32_t virtualKey, uint16_t modifi
         if (!r.enabled) continue;
         bool keyMatches = r.virtualKey >= 0 ? static_cast<uint32_t>(r.virtualKey) == virtualKey
                                             : (r.keyChar != 0 && ch != 0 && UpperKey(ch) == r.keyChar);
-        if (keyMatches && ModifiersMatch(r, modifiers)) {
+        if ((keyMatches && ModifiersMatch(r, modifiers)) || TypedWithShift(r, ch, modifiers)) {
             return (static_cast<int32_t>(static_cast<uint16_t>(menu->id)) << 16) | static_cast<int32_t>(i + 1);
         }
     }

@@ -351,6 +351,38 @@ TEST_F(MenuModelTest, KeyEquivalentsAreLookedUpWithTheirModifiers)
     EXPECT_EQ(MenuKey('n'), 0);
 }
 
+TEST_F(MenuModelTest, SymbolKeysTypedWithShiftReachTheirItems)
+{
+    // The keyboard gives a shifted symbol with the shift modifier: Ctrl+? arrives as '?'
+    // with Command and Shift, Shift+Ctrl+` as '~' with Command and Shift.
+    MenuRef m = Make(130, "Keys", "Guide/?;Bigger/+;Smaller/-;Next/`;Previous/`;Prefs/,");
+    SetMenuItemModifiers(m, 5, kMenuShiftModifier);
+    InsertMenu(m, 0);
+    struct Case {
+        uint32_t ch;
+        uint16_t mods;
+        int32_t item;
+    } cases[] = {
+        {'?', cmdKey | shiftKey, 1},
+        {'?', cmdKey, 1},               // a layout giving '?' without Shift
+        {'/', cmdKey | shiftKey, 0},    // Shift but not the item's character
+        {'+', cmdKey | shiftKey, 2},
+        {'-', cmdKey, 3},
+        {'_', cmdKey | shiftKey, 0},    // Shift+- is not Ctrl+-
+        {'`', cmdKey, 4},
+        {'~', cmdKey | shiftKey, 5},
+        {'`', cmdKey | shiftKey, 5},    // a layout typing '`' with Shift
+        {'~', cmdKey | shiftKey | optionKey, 0},
+        {'?', shiftKey, 0},             // no command key
+        {',', cmdKey, 6},
+        {'<', cmdKey | shiftKey, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ch " << static_cast<char>(c.ch) << " mods " << c.mods);
+        EXPECT_EQ(menu_model::LookUpKey(c.ch, 0, c.mods), c.item ? (130 << 16) | c.item : 0);
+    }
+}
+
 TEST_F(MenuModelTest, PopUpMenuSelectAnswersTheScriptedChoice)
 {
     MenuRef m = Make(3068, "Choices", "One;Two;Three");
