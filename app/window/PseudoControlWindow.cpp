@@ -21,6 +21,7 @@
 #include "platform/core/TextConversion.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/events/EventHandlers.h"
 
 namespace {
 
@@ -412,10 +413,47 @@ void BasePseudoControlWindow::DoClearCommand()
     PlaceCaret(start, start);
 }
 
+// Command-V reaches the field as the Paste command, never as a typed key, so the parent is
+// asked here what it would answer for that key: a worksheet takes a clipboard of several
+// cells (or a long text) itself, closing the field and pasting the cells from the one that
+// was edited, where the field would have swallowed the tabs and kept only the first number.
+bool BasePseudoControlWindow::TheParentTakesThePaste()
+{
+    EventRef raw = nullptr, input = nullptr;
+    if (CreateEvent(nullptr, kEventClassKeyboard, kEventRawKeyDown, 0, 0, &raw) != noErr) return false;
+    if (CreateEvent(nullptr, kEventClassTextInput, kEventTextInputUnicodeForKeyEvent, 0, 0, &input) != noErr) {
+        ReleaseEvent(raw);
+        return false;
+    }
+    uint32_t modifiers = cmdKey;
+    SetEventParameter(raw, kEventParamKeyModifiers, typeUInt32, sizeof modifiers, &modifiers);
+    SetEventParameter(input, kEventParamTextInputSendKeyboardEvent, typeEventRef, sizeof raw, &raw);
+    SetEventParameter(input, kEventParamTextInputSendText, typeUnicodeText, 2, u"v");
+    const bool taken = !CanWeLetTheDefaultHandlerHandleThisEvent(editControl, nullptr, input);
+    ReleaseEvent(input);
+    ReleaseEvent(raw);
+    return taken;
+}
+
+// The parent's idle work does the paste it took, but the idle goes to the front window,
+// which is this one while the field is open: without this the paste waited for the next
+// click in the parent, and Command-V looked as if it had done nothing.
+void BasePseudoControlWindow::Idle()
+{
+    if (!parentPastePending || !parentWindow) return;
+    parentPastePending = false;
+    // The parent closes this field as it pastes: nothing of it is touched after.
+    parentWindow->Idle();
+}
+
 void BasePseudoControlWindow::DoPasteCommand()
 {
     InternalClipboard* clipboard = TheGlobalApplicationClass ? TheApplicationClipboards()->GetInternalClipboard() : nullptr;
     if (!clipboard || !editControl) return;
+    if (TheParentTakesThePaste()) {
+        parentPastePending = true;
+        return;
+    }
     long size = 0;
     Handle pasted = clipboard->GetUnicodeOrTEXTDataFromExternalClipboard(&size);
     if (!pasted) return;

@@ -37,6 +37,7 @@ public:
     void DoCopyCommand() override;
     void DoCutCommand() override;
     void DoPasteCommand() override;
+    void Idle() override;
     void DoClearCommand() override;
     void DoSelectAllCommand() override {}
     int CanYouCopy() override;
@@ -88,6 +89,10 @@ public:
     int GetThemeFontInUse() const { return themeFont; }
 
 private:
+    // Whether the parent pastes the clipboard itself rather than into this field.
+    bool TheParentTakesThePaste();
+    // Set when the parent took a paste, which its idle work does.
+    bool parentPastePending = false;
     // The whole text, and the selection as byte offsets of it; false without a field.
     bool ReadTextAndSelection(std::string* text, size_t* start, size_t* end);
     void PlaceCaret(size_t start, size_t end);

@@ -13,6 +13,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/System.h"
 #include "platform/core/Time.h"
+#include "platform/testing/ClipboardFake.h"
 #include "platform/testing/TestFixtures.h"
 
 #include <gtk/gtk.h>
@@ -299,6 +300,46 @@ TEST_F(InCellEditorTest, KeysHandedToTheEditorsWindowAsEventRecordsAreTypedIntoI
     EXPECT_GT(editor->clicks[0].where.h, cell.left);
     EXPECT_LT(editor->clicks[0].where.h, cell.right);
     editor->DisposeEditControlOrPseudo();
+}
+
+// Command-V in the editor arrives as the Paste command: one value goes into the editor where
+// the caret is, while several cells (or a long text) are left to the worksheet, which closes
+// the editor and pastes them from the edited cell at the next idle, the editor's own (it is
+// the front window), not at the next click in the sheet.
+TEST_F(InCellEditorTest, PasteIntoTheEditorLeavesSeveralCellsToTheWorksheet)
+{
+    OpenDates();
+    Rect cell = CellRect(1, 1);
+    const struct {
+        const char* name;
+        std::string clipboard;
+        std::string shown;
+        bool byTheSheet;
+    } cases[] = {
+        {"one value goes into the editor", "2.5", "12.5", false},
+        {"two cells go to the worksheet", "3\t6\n55\t66", "1", true},
+        {"a long text goes to the worksheet", std::string(600, '7'), "1", true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(editor->CreateNewEditControlForTableWindow(&cell, 0, 0), 1);
+        ASSERT_NE(editor->pseudoControlWindow, nullptr);
+        editor->editCellKind = 2;
+        editor->editedObject = 0;
+        editor->editedVariable = 0;
+        editor->calls.clear();
+        char one[] = "1";
+        editor->SetEditTextCharTextForCorP(one, 0);
+        editor->SetEditTextSelectionForCorP(1, 1);
+        FakeForeignClipboard({{"UTF8_STRING", c.clipboard}});
+        editor->Pseudo()->DoPasteCommand();
+        EXPECT_EQ(EditorText(), c.shown) << c.name;
+        editor->Pseudo()->Idle();
+        EXPECT_EQ(editor->calls, c.byTheSheet ? std::vector<std::string>{"DoPasteCommand"} : std::vector<std::string>{})
+            << c.name;
+        EXPECT_EQ(editor->pseudoControlWindow == nullptr, c.byTheSheet) << c.name << ": the editor closes";
+        if (c.byTheSheet) EXPECT_TRUE(SameRect(editor->cellSelection, {1, 1, 1, 1})) << c.name;
+        editor->DisposeEditControlOrPseudo();
+    }
 }
 
 // Closing every window without saving (quitting with no questions, or on a signal) while
