@@ -13,6 +13,7 @@
 #include "model/view/NewArray.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "numerics/geometry/TernaryProjection.h"
+#include "numerics/stats/CentredSums.h"
 #include "foundation/records/ObjectParameters.h"
 
 #include <algorithm>
@@ -1057,7 +1058,12 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
         definedCount[v] = static_cast<int32_t>(n);
         missingCount[v] = static_cast<int32_t>(numberOfObjects - n);
         sum[v] = s;
-        mean[v] = s / static_cast<double>(n);
+        // The first sum's rounding, taken back by the mean of the deviations from its
+        // mean: for values far from zero relative to their spread (10^7 +- 0.1) the plain
+        // quotient is off in its eighth digit, and the moments about it lean to one side.
+        const double first = s / static_cast<double>(n);
+        const double beyond = MeanBeyond(values.data(), n, first, UNDEFINED_VALUE);
+        mean[v] = first + beyond;
         // The middle defined value, or the mean of the two middle ones.
         std::vector<double> sorted(values);
         std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.end());
@@ -1069,7 +1075,7 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
         median[v] = middle;
         if (n > 1) {
             double squares = 0;
-            for (double x : values) squares += (x - mean[v]) * (x - mean[v]);
+            for (double x : values) squares += ((x - first) - beyond) * ((x - first) - beyond);
             variance[v] = squares / static_cast<double>(n - 1);
             standardDeviation[v] = variance[v] > 0 ? std::sqrt(variance[v]) : 0;
             standardError[v] = standardDeviation[v] * std::sqrt(1.0 / static_cast<double>(n));
@@ -1078,7 +1084,7 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
             double cubes = 0;
             if (standardDeviation[v] > 1e-90) {
                 for (double x : values) {
-                    double z = (x - mean[v]) / standardDeviation[v];
+                    double z = ((x - first) - beyond) / standardDeviation[v];
                     cubes += z * z * z;
                 }
                 skewness[v] = static_cast<double>(n) / (static_cast<double>(n - 1) * static_cast<double>(n - 2)) *

@@ -639,6 +639,24 @@ TEST(DefinedDataArrays, StatisticsAndRanges)
     EXPECT_EQ(none->CalculateMinMaxValues(), 0);
 }
 
+// Values far from zero relative to their spread: 10^7 + 0.2, then 0.1 and 0.3 by turns, a
+// thousand and one in all. Their mean is 10^7 + 0.2 and their skewness nothing; the plain
+// running sum's rounding moves the mean some fifty places in its last digit, and the third
+// moment about that mean shows a skewness of some -3e-6.
+TEST(DefinedDataArrays, StatisticsKeepTheDigitsOfValuesFarFromZero)
+{
+    std::vector<double> values{10000000.2};
+    for (int i = 0; i < 500; ++i) {
+        values.push_back(10000000.1);
+        values.push_back(10000000.3);
+    }
+    auto set = Plain({values});
+    ASSERT_EQ(set->CalculateUnivariateStatistics(1), 1);
+    EXPECT_DOUBLE_EQ(set->GetMeanValues()[0], 10000000.2);
+    EXPECT_NEAR(set->GetStdDeviationValues()[0], 0.1, 1e-8);
+    EXPECT_NEAR(set->GetSkewnessValues()[0], 0, 1e-9);
+}
+
 // The ranges are taken several values at a time; they must be those of a walk in order,
 // bit for bit: the first of two zeros of either sign where a zero is an extreme, undefined,
 // infinite and NaN values skipped, values beyond the unset marks, any length.
