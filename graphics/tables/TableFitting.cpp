@@ -19,6 +19,15 @@ bool HoldsText(BXTableObjects* table, long column, long row)
     const char* text = table->GetPointerToCellContent(column, row);
     return text && text[0];
 }
+// The width the text of cell (column, row) takes in its font, size and style, with its
+// margins.
+long TextWidth(BXTableObjects* table, GraphicsPort* measure, long column, long row)
+{
+    measure->SetFont(table->GetCellFont(column, row));
+    measure->SetFontStyle(static_cast<BXFontStyle>(table->GetCellFontStyle(column, row)));
+    measure->SetTextSize(table->GetCellFontSize(column, row));
+    return measure->GetStringWidth(table->GetPointerToCellContent(column, row)) + 2 * kTextMargin;
+}
 } // namespace
 
 int WidenTheColumnsToTheirTexts(BXTableObjects* table, GraphicsPort* port)
@@ -32,6 +41,8 @@ int WidenTheColumnsToTheirTexts(BXTableObjects* table, GraphicsPort* port)
     measure->SetPortMagnification(1.0);
     measure->SetPortATSUMode(1);
     const long columns = table->GetNumColumns(), rows = table->GetNumRows();
+    if (columns < 1) return 0;
+    const long lastWidth = table->GetCellWidth(columns - 1, 0);
     int grown = 0;
     for (long c = 0; c < columns; ++c) {
         long needed = 0;
@@ -44,17 +55,31 @@ int WidenTheColumnsToTheirTexts(BXTableObjects* table, GraphicsPort* port)
                 // only one that would cover a neighbour's text needs the room.
                 const bool left = code != kTableJustifyLeft && HoldsText(table, c - 1, r);
                 const bool right = code != kTableJustifyRight && HoldsText(table, c + 1, r);
-                if (!left && !right) continue;
+                if (!left && !right) {
+                    // Yet a left-justified one with nothing after it in its row runs on to
+                    // the table's right edge at most: past it, it would stand out of the
+                    // frame (a fit's equation under its short labels). The last column
+                    // takes up what the columns it runs over lack.
+                    if (code != kTableJustifyLeft) continue;
+                    long room = 0;
+                    bool after = false;
+                    for (long k = c; k < columns; ++k) {
+                        room += table->GetCellWidth(k, 0);
+                        after = after || (k > c && HoldsText(table, k, r));
+                    }
+                    if (after) continue;
+                    const long width = TextWidth(table, measure.get(), c, r);
+                    if (width > room)
+                        table->SetColumnWidth(columns - 1, table->GetCellWidth(columns - 1, 0) + width - room);
+                    continue;
+                }
             }
-            measure->SetFont(table->GetCellFont(c, r));
-            measure->SetFontStyle(static_cast<BXFontStyle>(table->GetCellFontStyle(c, r)));
-            measure->SetTextSize(table->GetCellFontSize(c, r));
-            needed = std::max<long>(needed, measure->GetStringWidth(table->GetPointerToCellContent(c, r)) + 2 * kTextMargin);
+            needed = std::max<long>(needed, TextWidth(table, measure.get(), c, r));
         }
         if (needed > table->GetCellWidth(c, 0)) {
             table->SetColumnWidth(c, needed);
-            ++grown;
+            if (c != columns - 1) ++grown;
         }
     }
-    return grown;
+    return grown + (table->GetCellWidth(columns - 1, 0) > lastWidth ? 1 : 0);
 }

@@ -8,7 +8,8 @@ class GraphicsPort;
 // Widens every column to the widest text drawn within its cells (clipped cells, and cells
 // whose text would run over a neighbour that holds text of its own), measured in the
 // cell's font, size and style on a copy of port (a port of its own when null) at
-// magnification 1, with the margin the drawing leaves at each side. Straddled cells and
-// texts placed across the whole table are left to run as they do. Columns only grow;
-// answers how many grew.
+// magnification 1, with the margin the drawing leaves at each side; a left-justified text
+// running over empty cells to the table's right edge widens the last column as far as it
+// would run past it. Straddled cells and texts placed across the whole table are left to
+// run as they do. Columns only grow; answers how many grew.
 int WidenTheColumnsToTheirTexts(BXTableObjects* table, GraphicsPort* port);

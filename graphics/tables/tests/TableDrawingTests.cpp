@@ -129,6 +129,40 @@ TEST_F(ResultTableDrawing, ColumnsGrowToHoldTheTextsDrawnInTheirCells)
     EXPECT_NEAR(again->GetCellWidth(0, 0), sourceWidth + 4, 2);
 }
 
+// A left-justified text that runs over empty cells to the table's right edge (a fit's
+// equation below its two short label columns) is held inside the frame: the last column
+// takes up what it would run past. One with a text after it in its row, or one the columns
+// hold already, changes nothing.
+TEST_F(ResultTableDrawing, AnOverflowingTextRunningToTheRightEdgeStaysInsideTheTable)
+{
+    PrimitiveCanvas canvas(600, 100, false);
+    canvas.Place(longRect{0, 100, 0, 600});
+    const char* equation = "f=0.000673566+7.32059e-07X-3.16082e-15X2    R2 = 1.0000    RMS = 0.000205177";
+    int equationWidth, d;
+    Measure(canvas.port, equation, &equationWidth, &d);
+    ASSERT_GT(equationWidth, 60 + 80);
+
+    auto t = Grid(2, 3, 60, 20);
+    t->SetColumnWidth(1, 80);
+    t->SetCellContent(0, 0, "Var:");
+    t->SetCellContent(1, 0, "X");
+    t->SetCellContent(0, 2, equation);
+    t->SetClippingStateForCell(0, 2, 0);
+    t->SetCellTextJustification(0, 2, kTableJustifyLeft);
+    EXPECT_EQ(WidenTheColumnsToTheirTexts(t.get(), canvas.port), 1);
+    EXPECT_EQ(t->GetCellWidth(0, 0), 60);
+    EXPECT_EQ(t->GetCellWidth(1, 0), equationWidth + 4 - 60);
+    EXPECT_EQ(WidenTheColumnsToTheirTexts(t.get(), canvas.port), 0) << "a fitted table stays";
+
+    auto followed = Grid(3, 1, 60, 20);
+    followed->SetCellContent(0, 0, equation);
+    followed->SetClippingStateForCell(0, 0, 0);
+    followed->SetCellTextJustification(0, 0, kTableJustifyLeft);
+    followed->SetCellContent(2, 0, "p");
+    EXPECT_EQ(WidenTheColumnsToTheirTexts(followed.get(), canvas.port), 0);
+    EXPECT_EQ(followed->GetCellWidth(2, 0), 60);
+}
+
 TEST_F(ResultTableDrawing, TextsArePlacedByJustificationCode)
 {
     PrimitiveCanvas canvas(400, 100, false);
