@@ -95,6 +95,12 @@ public:
     void RemoveVisibleMethod() override;
     void NewVirtualDataBaseHasBecomeActive(BXVirtualDataBase* view) override;
     void CommandButtonForStatClicked(long row, long column) override;
+    // A user-defined regression's Proceed: the viewer opens its regression sheet over this
+    // palette's data and the two chosen variables.
+    int StartUserDefSessionWithTheseVariables(long x, long y) override
+    {
+        return parentWindow ? parentWindow->StartAUserRegressionSessionFromStat(dataView, x, y) : 0;
+    }
     StatisticsBaseClass* GetPointerToTheCurrentStatisticsMethod();
     StatisticsBaseClass* CurrentMethod() { return currentMethod; }
     // What the method drawer reports when its selection changes (it then calls

@@ -53,4 +53,18 @@ TEST_F(StatisticsPaletteCommandTest, TheCommandShowsAndHidesOnePaletteOverTheVie
     EXPECT_TRUE(Shown());
 }
 
+// The user-defined regression's Proceed opens the viewer's regression sheet over the
+// palette's data and the two variables chosen; before, the palette kept the asking to itself
+// and the button did nothing.
+TEST_F(StatisticsPaletteCommandTest, AUserDefinedRegressionOpensTheViewersRegressionSheet)
+{
+    viewer->DoVieweToggleGStatisticsPalette(1);
+    NewStatisticsPaletteWindow* palette = Palette();
+    ASSERT_NE(palette, nullptr) << ReadLog();
+    ASSERT_EQ(viewer->userRegressionDialog, nullptr);
+    EXPECT_EQ(palette->StartUserDefSessionWithTheseVariables(0, 1), 1);
+    EXPECT_NE(viewer->userRegressionDialog, nullptr);
+    EXPECT_EQ(palette->StartUserDefSessionWithTheseVariables(0, 1), 0) << "one sheet at a time";
+}
+
 } // namespace
