@@ -43,6 +43,7 @@ struct OpaqueWindowPtr {
     float alpha = 1.0f;
     Point minimumSize{0, 0};      // resize limits of the content; 0 for none
     Point maximumSize{0, 0};
+    Point hintedMinimum{0, 0};    // the least size last given the window manager (never above the window)
     Rect bounds{};                // content, global
     Rect userState{};             // the size before zooming out
     bool zoomed = false;

@@ -398,6 +398,14 @@ void NoteTheSizeAsked(OpaqueWindowPtr* w, int width, int height)
     sizes.emplace_back(width, height);
 }
 
+// The least content size the window manager is given: the window's limit, never above the
+// window's present size.
+Point HintedMinimum(const OpaqueWindowPtr* w)
+{
+    return Point{std::min<int32_t>(w->minimumSize.v, w->bounds.bottom - w->bounds.top),
+                 std::min<int32_t>(w->minimumSize.h, w->bounds.right - w->bounds.left)};
+}
+
 bool IsStaleSizeReport(OpaqueWindowPtr* w, int width, int height)
 {
     auto& sizes = w->requestedSizes;
@@ -423,6 +431,10 @@ gboolean OnConfigure(GtkWidget*, GdkEventConfigure* ev, gpointer data)
     Rect b{y + w->menuBarHeight, x, y + ev->height, x + ev->width};
     if (IsStaleSizeReport(w, ev->width, ev->height)) return FALSE;
     WindowManagerMoved(w, b);
+    if (Live(w) && (w->minimumSize.h > 0 || w->minimumSize.v > 0)) {
+        const Point wanted = HintedMinimum(w);
+        if (wanted.h != w->hintedMinimum.h || wanted.v != w->hintedMinimum.v) GtkSetResizeLimits(w);
+    }
     return FALSE;
 }
 
@@ -921,9 +933,16 @@ void GtkSetResizeLimits(OpaqueWindowPtr* w)
     GdkGeometry geometry{};
     int hints = 0;
     if (w->minimumSize.h > 0 || w->minimumSize.v > 0) {
-        geometry.min_width = w->minimumSize.h;
-        geometry.min_height = w->minimumSize.v + w->menuBarHeight;
+        // Never larger than the window already is: the hint limits the user, not the program.
+        // A least size above the present one has the window manager grow the window to it, a
+        // size the program never asked for that comes back as the user's resize.
+        // It rises to the limit once the window has grown (OnConfigure).
+        w->hintedMinimum = HintedMinimum(w);
+        geometry.min_width = w->hintedMinimum.h;
+        geometry.min_height = w->hintedMinimum.v + w->menuBarHeight;
         hints |= GDK_HINT_MIN_SIZE;
+    } else {
+        w->hintedMinimum = Point{0, 0};
     }
     if (w->maximumSize.h > 0 || w->maximumSize.v > 0) {
         geometry.max_width = w->maximumSize.h > 0 ? w->maximumSize.h : G_MAXSHORT;

@@ -8,6 +8,7 @@
 #include "app/window/testing/SettledApplicationLoop.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "platform/windows/Windows.h"
+#include "platform/windows/WindowRecord.h"
 #include "palettes/variables/tests/ControlBounds.h"
 #include "tests/support/SourceFolder.h"
 
@@ -153,4 +154,34 @@ TEST_F(PaletteRealInputTest, TheSpiderChartShowsItsListsBelowTheBrowser)
     EXPECT_EQ(SaveWindowsAsSeenToPNG({palette->GetWindowPtr()}, PicturePath("palette-chart39.png").c_str()), 1);
     EXPECT_EQ(Bounds(palette->GetSpiderElementList()).top, 136);
     EXPECT_EQ(Bounds(palette->GetSpiderDefinitionList()).top, 262);
+}
+
+// A chart type whose palette is taller than the one shown (the scatter's, then the
+// histogram's): the window grows to the new rows and the histogram's list keeps its height;
+// the toolkit's own growth to the new least size on the way is no user's resize that would
+// shorten the list until its last row was cut off.
+TEST_F(PaletteRealInputTest, ATallerPaletteForTheNextChartKeepsItsListWhole)
+{
+    DiagramSlidersEtc record = FreshRecord();
+    ASSERT_EQ(Front(2, 0, 24, &record), 1);
+    NewVariableSelPallette* palette = Palette();
+    WindowRef window = palette->GetWindowPtr();
+    PumpUntilSettled();
+    long x = 0, y = 1, z = 2, z2 = 3;
+    long* lists[8] = {};
+    long sizes[8] = {};
+    DiagramSlidersEtc histogram = FreshRecord();
+    ASSERT_EQ(app->TheCurrentViewerNeedsANewVariableSelectionNumber(&viewer, view.get(), 1, 2, 11, nullptr, &x, &y, &z,
+                                                                   &z2, -1, lists, sizes, &histogram, 0),
+              1);
+    PumpUntilSettled();
+    EXPECT_EQ(palette->GetBrowserRowHeight(), 118);
+    EXPECT_EQ(Bounds(palette->GetBrowser(0)).bottom, 128);
+    Rect content;
+    GetWindowBounds(window, kWindowContentRgn, &content);
+    EXPECT_EQ(content.bottom - content.top, palette->GetRowPosition());
+    // Once grown, the user may not make it smaller than its rows need.
+    int least = 0;
+    palette->GetMinimumHeightAndWidthForThePallette(&least, nullptr);
+    EXPECT_EQ(window->hintedMinimum.v, least);
 }
