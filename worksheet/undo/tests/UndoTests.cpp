@@ -478,4 +478,32 @@ TEST_F(UndoTest, APasteIntoEmptyCellsIsUndoneAndRedone)
     EXPECT_EQ(View()->GetValue(2L, 3L), 6.0);
 }
 
+// A paste that runs past the last row makes the rows it needs. Its undo record holds the
+// cells that existed, so Undo gives those back and leaves the made rows as the paste filled
+// them (they were never the user's data); Undo again pastes the existing cells once more.
+TEST_F(UndoTest, APastePastTheLastRowIsUndoneOnTheRowsThatExisted)
+{
+    OpenFour(3);
+    const double a1 = View()->GetValue(1L, 0L), b1 = View()->GetValue(1L, 1L);
+    const double a2 = View()->GetValue(2L, 0L), b2 = View()->GetValue(2L, 1L);
+    std::string text = "7\t70\n8\t80\n9\t90";
+    ASSERT_EQ(window->CopyExternalScrapToClipboard(text.data(), static_cast<long>(text.size())), 1);
+    window->SetCellSelection(2, 2, 1, 1);
+    window->TryToPerformAPasteCommand();
+    ASSERT_EQ(View()->GetTheNumberOfObjects(), 4);
+    ASSERT_EQ(View()->GetValue(3L, 1L), 90.0);
+
+    window->DoUndoCommand();
+    EXPECT_EQ(View()->GetValue(1L, 0L), a1);
+    EXPECT_EQ(View()->GetValue(1L, 1L), b1);
+    EXPECT_EQ(View()->GetValue(2L, 0L), a2);
+    EXPECT_EQ(View()->GetValue(2L, 1L), b2);
+    EXPECT_EQ(View()->GetTheNumberOfObjects(), 4);
+    EXPECT_EQ(View()->GetValue(3L, 0L), 9.0);
+    EXPECT_EQ(View()->GetValue(3L, 1L), 90.0);
+    window->DoUndoCommand();
+    EXPECT_EQ(View()->GetValue(1L, 0L), 7.0);
+    EXPECT_EQ(View()->GetValue(2L, 1L), 80.0);
+}
+
 } // namespace
