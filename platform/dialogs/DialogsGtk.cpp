@@ -138,6 +138,7 @@ bool GtkCreateMessageDialog(OpaqueDialogPtr* d)
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), a.defaultButton);
     g_signal_connect(dialog, "response", G_CALLBACK(OnMessageResponse), d);
     g_signal_connect(dialog, "delete-event", G_CALLBACK(KeepTheDialogUntilItsAnswerIsTaken), nullptr);
+    CloseOnEscapeWithAnyModifiers(dialog);
     a.gtkDialog = dialog;
     d->window = RegisterForeignWindow(dialog);
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);

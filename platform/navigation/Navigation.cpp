@@ -522,6 +522,7 @@ GtkWidget* MakeWidget(NavDialogRef d, const std::string& title, const std::strin
             gtk_dialog_set_default_response(GTK_DIALOG(widget), kResponseCancel);
         }
         gtk_window_set_title(GTK_WINDOW(widget), title.c_str());
+        CloseOnEscapeWithAnyModifiers(widget);
     }
     gtk_window_set_modal(GTK_WINDOW(widget), TRUE);
     // Floating palettes stay above the document windows; a modal question comes above them

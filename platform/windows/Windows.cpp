@@ -1993,6 +1993,20 @@ void UnregisterForeignWindow(WindowRef window)
     Destroy(w);
 }
 
+namespace {
+gboolean CloseOnEscape(GtkWidget* dialog, GdkEventKey* ev, gpointer)
+{
+    if (ev->keyval != GDK_KEY_Escape) return FALSE;
+    g_signal_emit_by_name(dialog, "close");
+    return TRUE;
+}
+} // namespace
+
+void CloseOnEscapeWithAnyModifiers(GtkWidget* dialog)
+{
+    if (GTK_IS_DIALOG(dialog)) g_signal_connect(dialog, "key-press-event", G_CALLBACK(CloseOnEscape), nullptr);
+}
+
 void ExcludeWindowFromList(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);

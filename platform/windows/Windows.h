@@ -364,6 +364,10 @@ void SetInputAdmissionHook(InputAdmissionHook hook);
 // Enters one of our GTK dialogs in the list (kind with the top bit set), and takes it out.
 WindowRef RegisterForeignWindow(GtkWidget* gtkWindow);
 void UnregisterForeignWindow(WindowRef window);
+// Lets Escape close one of our GTK question dialogs (its cancel answer) with Shift, Control
+// or Option held too, as Escape cancels the system's own dialogs whatever the modifiers;
+// the toolkit's binding takes only a plain Escape.
+void CloseOnEscapeWithAnyModifiers(GtkWidget* dialog);
 // Keeps a window (the menu-bar host shown while no document is open) out of every query.
 void ExcludeWindowFromList(WindowRef window);
 

@@ -375,6 +375,42 @@ TEST_F(DialogsDisplayTest, StandardAlertButtonsAnswerMacItemNumbers)
     EXPECT_EQ(hit, 2);
 }
 
+// Types Escape with the modifiers of the timer's data into the shown message dialog.
+gboolean EscapeIntoTheAlert(gpointer data)
+{
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* l = windows; l; l = l->next)
+        if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_mapped(GTK_WIDGET(l->data))) {
+            GdkWindow* w = gtk_widget_get_window(GTK_WIDGET(l->data));
+            const auto modifiers = GdkModifierType(GPOINTER_TO_INT(data));
+            gdk_test_simulate_key(w, -1, -1, GDK_KEY_Escape, modifiers, GDK_KEY_PRESS);
+            gdk_test_simulate_key(w, -1, -1, GDK_KEY_Escape, modifiers, GDK_KEY_RELEASE);
+            g_list_free(windows);
+            return G_SOURCE_REMOVE;
+        }
+    g_list_free(windows);
+    return G_SOURCE_CONTINUE;
+}
+
+// Escape answers an alert's cancel button with Shift or Control held as well as plain.
+TEST_F(DialogsRealInputTest, EscapeWithModifiersAnswersTheAlertsCancelButton)
+{
+    EnableModalScripting(false);
+    AlertStdAlertParamRec param{false, false, nullptr, kAlertDefaultOKText, kAlertDefaultCancelText,
+                                kAlertDefaultOtherText, 1, 2, 0};
+    for (GdkModifierType modifiers : {GdkModifierType(0), GDK_SHIFT_MASK, GDK_CONTROL_MASK}) {
+        SCOPED_TRACE(modifiers);
+        const guint typing = g_timeout_add(200, EscapeIntoTheAlert, GINT_TO_POINTER(modifiers));
+        // Left up by the keys, the alert is answered with the other button after a while.
+        const guint fallback = g_timeout_add(3000, PressResponse, GINT_TO_POINTER(3));
+        SInt16 hit = 0;
+        StandardAlert(kAlertCautionAlert, reinterpret_cast<ConstStr255Param>("\004Save"), nullptr, &param, &hit);
+        for (guint source : {fallback, typing})
+            if (g_main_context_find_source_by_id(nullptr, source)) g_source_remove(source);
+        EXPECT_EQ(hit, 2);
+    }
+}
+
 // Closes the shown message dialog or colour chooser as the window manager's close button
 // does (a delete event), once it shows.
 gboolean CloseLikeTheWindowManager(gpointer)

@@ -639,3 +639,34 @@ TEST_F(NavigationTest, TheGtkDialogsAnswerThroughTheCallback)
     NavDialogDispose(dialog);
     EXPECT_TRUE(ModalTranscript().empty());
 }
+
+// Escape cancels the closing question with Shift or Control held as well as plain; held
+// modifiers used to leave the question up.
+TEST_F(NavigationTest, EscapeWithModifiersCancelsTheSaveChangesQuestion)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    ScriptingOff off;
+    for (GdkModifierType modifiers : {GdkModifierType(0), GDK_SHIFT_MASK, GDK_CONTROL_MASK}) {
+        SCOPED_TRACE(modifiers);
+        Callbacks callbacks;
+        NavDialogCreationOptions options;
+        NavGetDefaultDialogCreationOptions(&options);
+        options.saveFileName = CFSTR("Data");
+        options.modality = kWindowModalityWindowModal;
+        NavDialogRef dialog = nullptr;
+        ASSERT_EQ(NavCreateAskSaveChangesDialog(&options, kNavSaveChangesClosingDocument, RecordEvent, &callbacks,
+                                                &dialog),
+                  noErr);
+        ASSERT_EQ(NavDialogRun(dialog), noErr);
+        GtkWidget* question = OpenDialogOfType(GTK_TYPE_MESSAGE_DIALOG);
+        ASSERT_NE(question, nullptr);
+        PumpFor(200);
+        ASSERT_TRUE(SendKey(question, GDK_KEY_Escape, modifiers));
+        PumpUntil([](void* p) { return !static_cast<Callbacks*>(p)->seen.empty(); }, &callbacks, 3000);
+        if (callbacks.seen.empty()) gtk_dialog_response(GTK_DIALOG(question), 3);
+        ASSERT_EQ(callbacks.seen.size(), 2u);
+        EXPECT_EQ(callbacks.seen[0].second, kNavUserActionCancel);
+        NavDialogDispose(dialog);
+        PumpFor(100);
+    }
+}
