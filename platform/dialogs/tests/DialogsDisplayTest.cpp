@@ -341,18 +341,24 @@ TEST_F(DialogsDisplayTest, AlertsAnsweredByScripts)
     EXPECT_EQ(hit, 3);
 }
 
+// The message dialog shown, or null.
+GtkWidget* ShownMessageDialog()
+{
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* shown = nullptr;
+    for (GList* l = windows; l && !shown; l = l->next)
+        if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) shown = GTK_WIDGET(l->data);
+    g_list_free(windows);
+    return shown;
+}
+
 // Presses a button of the message dialog on screen by its response, once it shows.
 gboolean PressResponse(gpointer data)
 {
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* l = windows; l; l = l->next)
-        if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) {
-            gtk_dialog_response(GTK_DIALOG(l->data), GPOINTER_TO_INT(data));
-            g_list_free(windows);
-            return G_SOURCE_REMOVE;
-        }
-    g_list_free(windows);
-    return G_SOURCE_CONTINUE;
+    GtkWidget* dialog = ShownMessageDialog();
+    if (!dialog) return G_SOURCE_CONTINUE;
+    gtk_dialog_response(GTK_DIALOG(dialog), GPOINTER_TO_INT(data));
+    return G_SOURCE_REMOVE;
 }
 
 TEST_F(DialogsDisplayTest, StandardAlertButtonsAnswerMacItemNumbers)
@@ -378,18 +384,13 @@ TEST_F(DialogsDisplayTest, StandardAlertButtonsAnswerMacItemNumbers)
 // Types Escape with the modifiers of the timer's data into the shown message dialog.
 gboolean EscapeIntoTheAlert(gpointer data)
 {
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* l = windows; l; l = l->next)
-        if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_mapped(GTK_WIDGET(l->data))) {
-            GdkWindow* w = gtk_widget_get_window(GTK_WIDGET(l->data));
-            const auto modifiers = GdkModifierType(GPOINTER_TO_INT(data));
-            gdk_test_simulate_key(w, -1, -1, GDK_KEY_Escape, modifiers, GDK_KEY_PRESS);
-            gdk_test_simulate_key(w, -1, -1, GDK_KEY_Escape, modifiers, GDK_KEY_RELEASE);
-            g_list_free(windows);
-            return G_SOURCE_REMOVE;
-        }
-    g_list_free(windows);
-    return G_SOURCE_CONTINUE;
+    GtkWidget* dialog = ShownMessageDialog();
+    if (!dialog || !gtk_widget_get_mapped(dialog)) return G_SOURCE_CONTINUE;
+    GdkWindow* w = gtk_widget_get_window(dialog);
+    const auto modifiers = GdkModifierType(GPOINTER_TO_INT(data));
+    gdk_test_simulate_key(w, -1, -1, GDK_KEY_Escape, modifiers, GDK_KEY_PRESS);
+    gdk_test_simulate_key(w, -1, -1, GDK_KEY_Escape, modifiers, GDK_KEY_RELEASE);
+    return G_SOURCE_REMOVE;
 }
 
 // Escape answers an alert's cancel button with Shift or Control held as well as plain.
