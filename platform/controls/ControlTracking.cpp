@@ -338,6 +338,11 @@ ControlPartCode TrackControl(ControlRef control, Point startPoint, ControlAction
     ControlPartCode part = PartAt(c, startPoint);
     if (part == kControlNoPart) return part;
     if (!EffectiveActive(c) || !IsControlEnabled(c)) return kControlNoPart;
+    // A press on a slider's track brings the thumb to it and drags it from there, as the
+    // slider's widget does where it takes its own presses: no slider's action moves the
+    // value for a page part, so the thumb would stay where it was.
+    if (c->kind == kControlKindSlider && (part == kControlPageUpPart || part == kControlPageDownPart))
+        part = kControlIndicatorPart;
     ControlActionUPP action = actionProc ? actionProc : c->action;
     // A press and release that came together keep the one-shot click.
     if (c->kind != kControlKindUserPane && PressStillHeld()) return TrackHeldPress(c, part, action, startPoint);

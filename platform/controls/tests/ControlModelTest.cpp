@@ -488,17 +488,34 @@ void RecordValue(ControlRef control, ControlPartCode)
     gSeenValues.push_back(GetControl32BitValue(control));
 }
 
+// The values the action saw, in order, repeats removed.
+std::vector<SInt32> SeenValuesOnce()
+{
+    std::vector<SInt32> seen;
+    for (SInt32 v : gSeenValues)
+        if (seen.empty() || seen.back() != v) seen.push_back(v);
+    return seen;
+}
+
+// A slider 112 pixels across with a 12-pixel thumb, from 0 to 100 at 30: the thumb centred
+// at h stands for h - 16, so at 30 it is centred at 46.
+ControlRef NewSliderAtThirty(WindowRef window)
+{
+    Rect r{10, 10, 30, 122};
+    ControlRef slider = nullptr;
+    if (CreateSliderControl(window, &r, 30, 0, 100, kControlSliderPointsDownOrRight, 0, true, nullptr, &slider) != noErr)
+        return nullptr;
+    return slider;
+}
+
 // A held drag of a slider's thumb: the value follows the pointer from the press on and the
 // action sees each new value; a release inside keeps the last one and hits the thumb, a
 // release outside puts the value back as the press found it and tells the action so.
 TEST_F(ControlModelTest, ADraggedSliderThumbCarriesTheValueWithThePointer)
 {
     UseFakeClock(1000);
-    // 112 pixels across with a 12-pixel thumb: the thumb centred at h stands for h - 16.
-    Rect r{10, 10, 30, 122};
-    ControlRef slider = nullptr;
-    ASSERT_EQ(CreateSliderControl(window_, &r, 30, 0, 100, kControlSliderPointsDownOrRight, 0, true, nullptr, &slider),
-              noErr);
+    ControlRef slider = NewSliderAtThirty(window_);
+    ASSERT_NE(slider, nullptr);
     struct Case {
         const char* what;
         std::vector<int16_t> across;   // the pointer's h, on the slider's middle row
@@ -523,10 +540,7 @@ TEST_F(ControlModelTest, ADraggedSliderThumbCarriesTheValueWithThePointer)
         ASSERT_TRUE(GetNextEvent(mDownMask, &down));
         EXPECT_EQ(TrackControl(slider, Point{20, 46}, RecordValue), c.part) << c.what;
         EXPECT_EQ(GetControl32BitValue(slider), c.value) << c.what;
-        std::vector<SInt32> seen;
-        for (SInt32 v : gSeenValues)
-            if (seen.empty() || seen.back() != v) seen.push_back(v);
-        EXPECT_EQ(seen, c.seen) << c.what;
+        EXPECT_EQ(SeenValuesOnce(), c.seen) << c.what;
         EXPECT_FALSE(StillDown()) << c.what;
         if (c.part == kControlIndicatorPart) {
             ControlPartCode under = kControlNoPart;
@@ -544,6 +558,53 @@ TEST_F(ControlModelTest, ADraggedSliderThumbCarriesTheValueWithThePointer)
         SetControl32BitValue(slider, value);   // the thumb under the click
         TrackControl(slider, Point{20, static_cast<int16_t>(h)}, nullptr);
         EXPECT_EQ(GetControl32BitValue(slider), value) << h;
+    }
+    UseRealClock();
+}
+
+// A press on a slider's track, off its thumb, brings the thumb to the press and carries it
+// from there as a press on the thumb would: a click leaves it there, a held press drags it,
+// a release outside puts it back. Before, the track took the press as a page part that no
+// slider's action moves, and the thumb stayed where it was.
+TEST_F(ControlModelTest, APressOnASlidersTrackBringsTheThumbToIt)
+{
+    UseFakeClock(1000);
+    ControlRef slider = NewSliderAtThirty(window_);
+    ASSERT_NE(slider, nullptr);
+    struct Case {
+        const char* what;
+        int16_t press;                 // the pointer's h, on the slider's middle row
+        std::vector<Point> held;       // where the held press goes; empty for a click
+        ControlPartCode part;
+        SInt32 value;
+        std::vector<SInt32> seen;      // the values the action saw, in order, repeats removed
+    } cases[] = {
+        {"a click after the thumb", 96, {}, kControlIndicatorPart, 80, {80}},
+        {"a click before the thumb", 20, {}, kControlIndicatorPart, 4, {4}},
+        {"held and dragged on", 96, {{20, 96}, {20, 106}, {20, 106}}, kControlIndicatorPart, 90, {80, 90}},
+        {"held and let go below", 96, {{20, 96}, {60, 96}}, kControlNoPart, 30, {80, 30}},
+    };
+    for (const Case& c : cases) {
+        SetControl32BitValue(slider, 30);
+        gSeenValues.clear();
+        const Point press{20, c.press};
+        ControlPartCode underThePress = kControlNoPart;
+        FindControlUnderMouse(press, window_, &underThePress);
+        ASSERT_NE(underThePress, kControlIndicatorPart) << c.what << ": the press is off the thumb";
+        if (c.held.empty()) {
+            PostMouseDown(window_, press, 0);
+            PostMouseUp(window_, press, 0);
+        } else {
+            ScriptPointerPath(window_, c.held, 0, 2);
+        }
+        EventRecord down{};
+        ASSERT_TRUE(GetNextEvent(mDownMask, &down));
+        EXPECT_EQ(TrackControl(slider, press, RecordValue), c.part) << c.what;
+        EXPECT_EQ(GetControl32BitValue(slider), c.value) << c.what;
+        EXPECT_EQ(SeenValuesOnce(), c.seen) << c.what;
+        EXPECT_FALSE(StillDown()) << c.what;
+        EventRecord up{};
+        if (c.held.empty()) GetNextEvent(mUpMask, &up);   // the click's release, left queued
     }
     UseRealClock();
 }
