@@ -1074,9 +1074,7 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
         }
         median[v] = middle;
         if (n > 1) {
-            double squares = 0;
-            for (double x : values) squares += ((x - first) - beyond) * ((x - first) - beyond);
-            variance[v] = squares / static_cast<double>(n - 1);
+            variance[v] = CentredSumOfSquares(values.data(), n, first) / static_cast<double>(n - 1);
             standardDeviation[v] = variance[v] > 0 ? std::sqrt(variance[v]) : 0;
             standardError[v] = standardDeviation[v] * std::sqrt(1.0 / static_cast<double>(n));
         }
