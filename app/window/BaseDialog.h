@@ -38,6 +38,10 @@ public:
     BaseDialog();
     ~BaseDialog() override;
 
+    // The bar of a long operation's progress in a dialog's heading, when the operation
+    // names no colour of its own: light enough for the heading's black text to stay legible.
+    static constexpr RGBColor kDefaultProgressColour = {0x9C00, 0xC400, 0xFFFF};
+
     // ---- overridden operations
     int AreYouADialogWindow() override { return 1; }
     BaseWindow* GetParentWindow() override { return parentWindow; }

@@ -40,7 +40,7 @@ private:
 
     int changeMode = 0;
     double progressFraction = 0;
-    RGBColor progressColour = {0, 0, 0};
+    RGBColor progressColour = kDefaultProgressColour;
     int chosenSystem = kProjectionGeographic;
     int chosenDatum = 0;
     int chosenUnit = kUnitDegrees;

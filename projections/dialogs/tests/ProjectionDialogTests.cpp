@@ -265,6 +265,28 @@ TEST_F(ProjectionDialogTest, ProgressPaintsTheTitleWellAndRestoresTheTitle)
     EXPECT_STREQ(GetWindowTitleUTF8(d.GetWindowPtr()), "Change Projection System");
 }
 
+// The change of a worksheet's columns reports its progress without a colour: the bar then
+// takes the dialogs' light default, under which the heading's black text can still be read.
+TEST_F(ProjectionDialogTest, ProgressWithoutAColourKeepsTheTitleLegible)
+{
+    auto dialog = OpenSetOrInit(1, "Change Projection System");
+    auto& d = *dialog;
+    ShowAndDraw(d, parent.get());
+    Rect well = ItemRect(d, kTitleWellItem);
+    char text[] = "Processing: Lon";
+    d.ActionOccuredInProcessYouStarted(1.0, nullptr, text);
+    CGrafPtr port = GetWindowPort(d.GetWindowPtr());
+    EXPECT_EQ(ProbePortPixel(port, well.left + 6, well.bottom - 3), 0xFF9CC4FFu) << "the default bar colour";
+    int dark = 0;
+    for (int y = well.top + 3; y < well.bottom - 2; ++y)
+        for (int x = well.left + 4; x < well.right - 4; ++x) {
+            const uint32_t pixel = ProbePortPixel(port, x, y);
+            if (((pixel >> 16) & 0xFF) < 0x60 && ((pixel >> 8) & 0xFF) < 0x60 && (pixel & 0xFF) < 0x60) ++dark;
+        }
+    EXPECT_GT(dark, 20) << "the text is drawn dark over the bar";
+    EXPECT_LT(dark, (well.right - well.left) * (well.bottom - well.top) / 4) << "the well is not painted dark";
+}
+
 TEST_F(ProjectionDialogTest, AMissingDialogRecordReportsFailure)
 {
     ScopedResourceFolder empty("/tmp/quorel-proj-dialogs-XXXXXX", "none.rsrc", "");

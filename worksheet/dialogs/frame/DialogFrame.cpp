@@ -29,7 +29,6 @@ constexpr WindowTransitionEffect kZoomTransition = 2;
 
 const RGBColor DialogFrame::kHeadingBackground = {0xFFFF, 0xFFFF, 0xFFFF};
 const RGBColor DialogFrame::kHeadingTextColour = {0, 0, 0};
-const RGBColor DialogFrame::kDefaultProgressColour = {0x9C00, 0xC400, 0xFFFF};
 DialogFrame* DialogFrame::runningDialog = nullptr;
 
 DialogFrame::DialogFrame(short dialogID, BaseWindow* parent, const char* title, int sheet)

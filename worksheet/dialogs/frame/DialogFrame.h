@@ -68,7 +68,6 @@ public:
     // The colours of every heading pane.
     static const RGBColor kHeadingBackground;
     static const RGBColor kHeadingTextColour;
-    static const RGBColor kDefaultProgressColour;
 
 protected:
     // Installs the heading pane's draw procedure on the user-pane item.
