@@ -10,6 +10,7 @@
 #include "platform/events/Events.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/ChartTypeTable.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ constexpr int kLeftArrow = 28, kRightArrow = 29, kUpArrow = 30, kDownArrow = 31;
 // Backspace sends 8; the Delete key (0x7F) removes the selection as well.
 constexpr int kBackspaceKey = 8, kDeleteKey = 0x7F;
 constexpr int kKeyboardSelectionPointer = 3;
-constexpr int kBasinChart = 25;
 
 } // namespace
 
@@ -79,7 +79,7 @@ void ViewerInteraction::HandleKeyDown(EventRecord& event)
                 return passOn();
             const long before = GetNumberOfSelectedOtherObjects();
             DoClearCommand();
-            if (chart.chartType == kBasinChart) DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects();
+            if (chart.chartType == bxNOTUSEDScatterID) DeleteRelevantAndSelectedNOTUSEDGlobalPlotObjects();
             if (GetNumberOfSelectedOtherObjects() != before) SetWindowHasUnsavedChanges(1);
             return;
         }
