@@ -17,6 +17,35 @@ OpaqueControlRef* TextControl(ControlRef control)
     return c && IsTextKind(c->kind) ? c : nullptr;
 }
 
+// Whether a text view shows the end of its text: true without a scroll bar to move, or
+// with the bar at (within a pixel of) its end.
+bool ShowsTheEnd(GtkTextView* view)
+{
+    GtkAdjustment* bar = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view));
+    if (!bar) return true;
+    return gtk_adjustment_get_value(bar) + gtk_adjustment_get_page_size(bar) >= gtk_adjustment_get_upper(bar) - 1;
+}
+
+// Brings the end of the text into view once the view has laid the new lines out: the
+// view measures them in idle calls of its own, so the scroll waits in an idle call of lower
+// priority. One wait serves every append made before it runs.
+gboolean ScrollToTheEndOnceLaidOut(gpointer data)
+{
+    auto* view = static_cast<GtkTextView*>(data);
+    if (GtkAdjustment* bar = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view)))
+        gtk_adjustment_set_value(bar, gtk_adjustment_get_upper(bar) - gtk_adjustment_get_page_size(bar));
+    g_object_set_data(G_OBJECT(view), "quorel-scroll-to-end", nullptr);
+    g_object_unref(view);
+    return G_SOURCE_REMOVE;
+}
+
+void FollowTheEnd(GtkTextView* view)
+{
+    if (g_object_get_data(G_OBJECT(view), "quorel-scroll-to-end")) return;
+    g_object_set_data(G_OBJECT(view), "quorel-scroll-to-end", view);
+    g_idle_add_full(GTK_TEXT_VIEW_PRIORITY_VALIDATE + 1, ScrollToTheEndOnceLaidOut, g_object_ref(view), nullptr);
+}
+
 } // namespace
 
 int PlatformGetControlText(ControlRef control, std::string* utf8)
@@ -61,13 +90,17 @@ int PlatformAppendControlText(ControlRef control, const std::string& utf8)
     const size_t keepStart = c->selStart, keepEnd = c->selEnd;
     c->text += utf8;
     if (c->inner && GTK_IS_TEXT_VIEW(c->inner)) {
+        GtkTextView* view = GTK_TEXT_VIEW(c->inner);
+        const bool following = ShowsTheEnd(view);
+
         // Our own change, not the user's: the widget's signals must not feed it back.
         ++c->syncing;
-        GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(c->inner));
+        GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
         GtkTextIter end;
         gtk_text_buffer_get_end_iter(buffer, &end);
         gtk_text_buffer_insert(buffer, &end, utf8.data(), static_cast<gint>(utf8.size()));
         --c->syncing;
+        if (following) FollowTheEnd(view);
     } else if (c->inner) {
         GtkSyncText(c);
     }

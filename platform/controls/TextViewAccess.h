@@ -15,7 +15,9 @@ int PlatformGetControlTextSelection(ControlRef control, size_t* start, size_t* e
 int PlatformSetControlTextSelection(ControlRef control, size_t start, size_t end);
 // Appends text at the end, leaving the user's caret and selection where they are (a log
 // that grows while the user reads or selects in it); the undo is dropped, so it never takes
-// back what was appended after the user's edit. 1, or 0 as above.
+// back what was appended after the user's edit. A view that showed the end of its text
+// scrolls on to show what was appended; one the user has scrolled back stays where it is.
+// 1, or 0 as above.
 int PlatformAppendControlText(ControlRef control, const std::string& utf8);
 // An edit the user asked for (cut, clear, paste): the selection becomes utf8 (empty
 // removes it) with the caret after it, and becomes the edit an undo takes back. 1, or 0.

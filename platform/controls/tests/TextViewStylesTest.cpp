@@ -196,6 +196,36 @@ TEST_P(TextViewStylesTest, PlainTextUndoTakesBackTheLastEditButNeverAnAppendedTe
     EXPECT_EQ(text, "one two? three");
 }
 
+// A results log: what is appended comes into view while the view shows the end of the
+// text, and stays out of view once the user has scrolled back to read.
+TEST_P(TextViewStylesTest, AnAppendedLogShowsItsNewEndUnlessTheUserScrolledBack)
+{
+    if (!GetParam()) return;   // scrolling belongs to the widget
+    GtkAdjustment* bar = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(FindTextView(GetWindowControlLayer(window_))));
+    ASSERT_NE(bar, nullptr);
+    auto append = [this](int first, int count) {
+        for (int i = first; i < first + count; ++i)
+            ASSERT_TRUE(PlatformAppendControlText(view_, "result line " + std::to_string(i) + "\n"));
+        PumpFor(300);
+    };
+    auto atTheEnd = [bar] {
+        return gtk_adjustment_get_value(bar) + gtk_adjustment_get_page_size(bar) >= gtk_adjustment_get_upper(bar) - 1;
+    };
+    append(0, 60);
+    ASSERT_GT(gtk_adjustment_get_upper(bar), 2 * gtk_adjustment_get_page_size(bar)) << "the log must overflow";
+    EXPECT_TRUE(atTheEnd()) << "the last lines appended are in view";
+    append(60, 5);
+    EXPECT_TRUE(atTheEnd());
+
+    gtk_adjustment_set_value(bar, 0);   // the user scrolls back to the top
+    PumpFor(50);
+    append(65, 20);
+    EXPECT_EQ(gtk_adjustment_get_value(bar), 0) << "the view the user chose stays";
+    size_t start = 1, end = 1;
+    PlatformGetControlTextSelection(view_, &start, &end);
+    EXPECT_EQ(start, 0u) << "the caret is not moved by the scroll";
+}
+
 INSTANTIATE_TEST_SUITE_P(ModelAndWidget, TextViewStylesTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Widget" : "Model"; });
 
