@@ -479,7 +479,10 @@ void NewStatisticsPaletteWindow::CommandButtonForStatClicked(long row, long colu
         currentMethod->AnnounceYourself();
         currentMethod->Execute(dataView);
         currentMethod->SeparateYourself();
-        const bool changed = executionState == 2;
+        // A method that appends its results to its own data view (distances, scores, survival
+        // summaries) changes the variables without a notice: the browsers show the new ones
+        // now, not at the next click, which would only bring them up to date.
+        const bool changed = executionState == 2 || TheViewsVariablesHaveChanged();
         executionState = 0;
         if (changed && parentWindow) NewVirtualDataBaseHasBecomeActive(parentWindow->GetVirtualDataBase());
         return;

@@ -145,6 +145,33 @@ public:
     }
 };
 
+// Appends a variable to the view it computes on, as the methods that write their results
+// into the source worksheet do.
+class AppendingMethod : public StatisticsBaseClass {
+public:
+    explicit AppendingMethod(BaseWindow* palette)
+        : StatisticsBaseClass(palette, 0)
+    {
+        SetMethodName("Appending");
+    }
+    int InstallYourControls(BXVirtualDataBase*, StatisticsSelectionAndDefaultRecord*) override
+    {
+        char x[] = "X", compute[] = "Compute";
+        char* row[] = {compute};
+        parent->InstallVariablesBrowserInStatPalette(0, x, 9);
+        parent->InstallActionButtonRowInStatPalette(0, row, 1);
+        parent->TheVarPallDesignForStatPallFinitoStartAnimatedRealInstall(1);
+        return 1;
+    }
+    int CanYouExecuteAndEnableDisableYourNonExecuteControls() override { return 1; }
+    void Execute(BXVirtualDataBase* view) override
+    {
+        char name[] = "Distance";
+        if (view) view->InsertNewColumns(view->GetTheNumberOfVariables(), name, 1);
+        WriteLine("appended");
+    }
+};
+
 class StatisticsPaletteWindowTest : public DisplayApplicationTest {
 protected:
     void SetUp() override
@@ -383,6 +410,23 @@ TEST_F(StatisticsPaletteWindowTest, ColumnsChangedInTheWorksheetDropTheSelection
     EXPECT_EQ(palette->GetDataBrowserFirstSelectedItemOf(0), -1);
     StatisticsSelectionAndDefaultRecord* record = other->GetPointerToYourStatisticsSelectionAndDefaultRecord();
     EXPECT_TRUE(!record || !record->selectionLists[0]);
+}
+
+// A Compute whose method adds a variable to the view shows it in the browsers at once; the
+// user's next click in the palette then does what it says instead of only refreshing them.
+TEST_F(StatisticsPaletteWindowTest, VariablesAMethodAddsShowInTheBrowsersWhenItsComputeEnds)
+{
+    auto* method = new AppendingMethod(palette.get());
+    palette->SetTheDrawersSelection(1, AddAndSelect(method));
+    palette->InsertTheDrawersMethod();
+    FinishTheSlide();
+    ASSERT_EQ(palette->controls.browsers.at(0).rows, 3);
+    palette->CommandButtonForStatClicked(0, 0);
+    EXPECT_EQ(view->GetTheNumberOfVariables(), 4);
+    EXPECT_EQ(palette->controls.browsers.at(0).rows, 4) << "the browser still lists the variables before the Compute";
+    palette->NewHandleClick(palette->buttonControls[0][0]);
+    const std::string text = palette->ResultsText();
+    EXPECT_NE(text.find("appended"), text.rfind("appended")) << "the first click after the Compute only refreshed";
 }
 
 TEST_F(StatisticsPaletteWindowTest, BrowsersShareTheWidthAndTheSplitterKeepsItsLimits)
