@@ -52,6 +52,7 @@ struct OpaqueDialogPtr {
     std::deque<ModalDialogStep> pendingSteps;     // scripted steps not yet played
     EventHandlerRef hitHandler = nullptr;
     EventHandlerRef shownHandler = nullptr;
+    EventHandlerRef closeHandler = nullptr;
     std::vector<ControlRef> radioGroups;          // made for the items' "group N"
     bool standard = false;                        // a message alert
     StandardAlertContent alert;

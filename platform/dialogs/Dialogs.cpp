@@ -128,6 +128,22 @@ OSStatus OnControlHit(EventHandlerCallRef, EventRef event, void* data)
     return eventNotHandledErr;
 }
 
+// The window manager's close button on a dialog that ModalDialog runs stands for its cancel
+// item, as it does on an alert: the loop answers that item and the dialog's owner ends the
+// dialog as Cancel would. A dialog without a cancel item that can be hit, or one that no
+// ModalDialog runs, leaves the close to its owner: the window stays.
+OSStatus OnDialogClose(EventHandlerCallRef, EventRef, void* data)
+{
+    OpaqueDialogPtr* d = Live(static_cast<DialogRef>(data));
+    if (!d || d->modalDepth <= 0 || !ValidItem(d, d->cancelItem)) return eventNotHandledErr;
+    const DialogItemRecord& cancel = d->items[d->cancelItem - 1];
+    if ((cancel.type & kItemDisableBit) ||
+        (cancel.control && (!IsControlActive(cancel.control) || !IsControlVisible(cancel.control))))
+        return eventNotHandledErr;
+    PostItemHit(d, d->cancelItem);
+    return noErr;
+}
+
 void UserPaneDraw(ControlRef control, ControlPartCode)
 {
     for (OpaqueDialogPtr* d : Dialogs())
@@ -515,6 +531,8 @@ OpaqueDialogPtr* NewDialogShell(WindowClass windowClass, const Rect& bounds, con
     InstallWindowEventHandler(window, OnControlHit, 1, &hit, d, &d->hitHandler);
     static const EventTypeSpec shown = {kEventClassWindow, kEventWindowShown};
     InstallWindowEventHandler(window, OnDialogShown, 1, &shown, d, &d->shownHandler);
+    static const EventTypeSpec close = {kEventClassWindow, kEventWindowClose};
+    InstallWindowEventHandler(window, OnDialogClose, 1, &close, d, &d->closeHandler);
     GtkInstallDialogKeys(d);
     return d;
 }
@@ -747,6 +765,7 @@ void DisposeDialog(DialogRef theDialog)
     list.erase(std::remove(list.begin(), list.end(), d), list.end());
     if (d->hitHandler) RemoveEventHandler(d->hitHandler);
     if (d->shownHandler) RemoveEventHandler(d->shownHandler);
+    if (d->closeHandler) RemoveEventHandler(d->closeHandler);
     if (d->standard) GtkDestroyMessageDialog(d);
     if (d->window && IsValidWindowPtr(d->window)) {
         RemoveQueuedEventsForWindow(d->window);

@@ -453,4 +453,44 @@ TEST_F(DialogsDisplayTest, AWindowManagerCloseAnswersCancelAndDestroysTheDialogO
     EXPECT_EQ(criticals, 0);
 }
 
+
+WindowRef gClosedByTheWindowManager = nullptr;
+
+// Closes the given window as the window manager's close button does, once it shows.
+gboolean CloseThisWindowLikeTheWindowManager(gpointer)
+{
+    GtkWidget* widget = GetWindowGtkWindow(gClosedByTheWindowManager);
+    if (!widget || !gtk_widget_get_mapped(widget)) return G_SOURCE_CONTINUE;
+    gtk_window_close(GTK_WINDOW(widget));
+    return G_SOURCE_REMOVE;
+}
+
+// A dialog run by ModalDialog takes the window manager's close as its cancel item, as an
+// alert does, and keeps its window: the caller disposes of the dialog afterwards. A dialog
+// without a cancel item has nothing the close could mean and stays open.
+TEST_F(DialogsDisplayTest, AWindowManagerCloseAnswersAModalDialogsCancelItem)
+{
+    EnableModalScripting(false);
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    gClosedByTheWindowManager = GetDialogWindow(d);
+    const guint source = g_timeout_add(50, CloseThisWindowLikeTheWindowManager, nullptr);
+    g_nullsLeft = 300;
+    DialogItemIndex item = 0;
+    ModalDialog(GiveUpAfterAWhile, &item);
+    if (g_main_context_find_source_by_id(nullptr, source)) g_source_remove(source);
+    EXPECT_EQ(item, 2);
+    EXPECT_TRUE(IsValidWindowPtr(GetDialogWindow(d)));
+
+    SetDialogCancelItem(d, 0);
+    const guint again = g_timeout_add(50, CloseThisWindowLikeTheWindowManager, nullptr);
+    g_nullsLeft = 90;
+    item = 0;
+    ModalDialog(GiveUpAfterAWhile, &item);
+    if (g_main_context_find_source_by_id(nullptr, again)) g_source_remove(again);
+    EXPECT_EQ(item, -1);
+    EXPECT_TRUE(IsValidWindowPtr(GetDialogWindow(d)));
+    EXPECT_TRUE(Shown(GetDialogWindow(d)));
+}
+
 } // namespace
