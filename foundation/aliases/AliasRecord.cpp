@@ -136,6 +136,7 @@ std::string MakeQuorelAliasBytes(const QuorelAliasInfo& info)
     PutText(&b, info.absolutePath);
     Put64(&b, info.device);
     Put64(&b, info.inode);
+    Put64(&b, info.fileNumber);
     return b;
 }
 
@@ -145,11 +146,14 @@ int ReadQuorelAliasBytes(const uint8_t* bytes, size_t size, QuorelAliasInfo* inf
     Reader r{bytes + 4, size - 4};
     QuorelAliasInfo got;
     uint16_t version;
-    if (!r.U16(&version) || version != kQuorelAliasVersion || !r.U8(&got.kind) || got.kind > 1) return 0;
+    if (!r.U16(&version) || version < 1 || version > kQuorelAliasVersion || !r.U8(&got.kind) || got.kind > 1)
+        return 0;
     if (!r.Text(&got.name) || !r.Text(&got.relativePath) || !r.Text(&got.absolutePath)) return 0;
-    if (!r.U64(&got.device) || !r.U64(&got.inode) || r.left != 0) return 0;
+    if (!r.U64(&got.device) || !r.U64(&got.inode)) return 0;
+    if (version >= 2 && !r.U64(&got.fileNumber)) return 0;
+    if (r.left != 0) return 0;
     if (!GoodName(got.name)) return 0;
-    got.hasIdentity = got.inode != 0;
+    got.hasIdentity = got.inode != 0 || got.fileNumber != 0;
     *info = got;
     return 1;
 }
@@ -226,6 +230,7 @@ OSErr DescribeAliasTarget(const char* fromPath, const char* targetPath, QuorelAl
     if (fromPath && fromPath[0]) got.relativePath = AliasRelativePath(AliasFolderOf(fromPath), got.absolutePath);
     got.device = static_cast<uint64_t>(st.st_dev);
     got.inode = static_cast<uint64_t>(st.st_ino);
+    if (got.kind == 0) got.fileNumber = PlatformEnsureFileNumber(targetPath);
     got.hasIdentity = true;
     *info = got;
     return noErr;

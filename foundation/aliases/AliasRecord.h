@@ -2,11 +2,15 @@
 // The alias record our documents store. Its core is the target's path, as in the
 // platform's own records; it adds the target's name, its path relative to the folder of
 // the file that holds the alias (so a folder of documents moved as a whole is found) and
-// the target's device and inode at the time it was made (so a renamed file is found).
+// the target's identity at the time it was made (so a renamed file is found): its device
+// and inode, and its file number (platform/files/Files.h), which unlike the inode stays
+// the file's own when a save replaces it.
 //
-// Bytes, big-endian, written field by field: "QALI", version (16-bit, 1), kind (byte:
+// Bytes, big-endian, written field by field: "QALI", version (16-bit, 2), kind (byte:
 // 0 file, 1 folder), then three texts, each a 32-bit length and UTF-8 bytes: name,
-// relative path (empty without a holder), absolute path; then device and inode (64-bit).
+// relative path (empty without a holder), absolute path; then device and inode (64-bit);
+// then, from version 2 on, the file number (64-bit, 0 for none). Version 1 ends at the
+// inode and is read as a record without a file number.
 //
 // Readers take three layouts: this one, the platform's path record, and the alias records
 // of older Mac-written documents, from which only the target's name is read, best effort,
@@ -19,7 +23,7 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr uint16_t kQuorelAliasVersion = 1;
+inline constexpr uint16_t kQuorelAliasVersion = 2;
 inline constexpr size_t kQuorelAliasTextLimit = kFilePathCapacity;
 
 struct QuorelAliasInfo {
@@ -28,6 +32,7 @@ struct QuorelAliasInfo {
     std::string relativePath;   // from the holder's folder; empty when none
     std::string absolutePath;   // empty for Mac-written records
     uint64_t device = 0, inode = 0;
+    uint64_t fileNumber = 0;    // 0 for none: the device and inode then tell the file
     bool hasIdentity = false;   // device and inode are known (our layout only)
 };
 

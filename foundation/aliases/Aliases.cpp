@@ -41,9 +41,13 @@ bool PassesHeader(const FSSpec* spec, const char* tag)
     return !tag || !tag[0] || FileHasValidHeader(spec, tag);
 }
 
+// The very file the record was made for. A recorded file number decides alone: the
+// inode of a file replaced by a save since goes to whatever file comes next, and would
+// name a stranger. Records without one fall back on the device and inode.
 bool SameIdentity(const char* path, const QuorelAliasInfo* identity)
 {
     if (!identity || !identity->hasIdentity) return false;
+    if (identity->fileNumber) return PlatformFileNumber(path) == identity->fileNumber;
     struct stat st;
     return stat(path, &st) == 0 && static_cast<uint64_t>(st.st_dev) == identity->device &&
            static_cast<uint64_t>(st.st_ino) == identity->inode;
@@ -177,7 +181,7 @@ OSErr MatchQuorelAlias(const FSSpec* fromFile, AliasHandle alias, uint32_t rules
         if (!relative.empty()) addFolder(AliasFolderOf(Normalize(relative)));
         addFolder(fromFolder);
         if (info.hasIdentity) {
-            // A renamed file: the recorded device and inode in either folder.
+            // A renamed file: the recorded identity in either folder.
             for (const std::string& folder : folders) {
                 DIR* dir = opendir(folder.c_str());
                 if (!dir) continue;
@@ -187,8 +191,7 @@ OSErr MatchQuorelAlias(const FSSpec* fromFile, AliasHandle alias, uint32_t rules
                     if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
                     std::string path = folder + "/" + e->d_name;
                     struct stat st;
-                    if (lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) &&
-                        static_cast<uint64_t>(st.st_dev) == info.device && static_cast<uint64_t>(st.st_ino) == info.inode)
+                    if (lstat(path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode) && SameIdentity(path.c_str(), &info))
                         add(path);
                 }
                 closedir(dir);

@@ -713,6 +713,43 @@ int PlatformSetFileTypeAndCreator(const char* path, OSType fileType, OSType crea
     return a && b;
 }
 
+// --- File numbers ------------------------------------------------------------------------------------
+
+const char kFileNumberAttribute[] = "user.quorel.number";
+
+uint64_t PlatformFileNumber(const char* path)
+{
+    if (!path || !path[0]) return 0;
+    unsigned char b[8];
+    if (getxattr(path, kFileNumberAttribute, b, sizeof b) != static_cast<ssize_t>(sizeof b)) return 0;
+    uint64_t n = 0;
+    for (unsigned char c : b) n = (n << 8) | c;
+    return n;
+}
+
+namespace {
+
+bool WriteFileNumber(const char* path, uint64_t n)
+{
+    unsigned char b[8];
+    for (int i = 7; i >= 0; --i, n >>= 8) b[i] = static_cast<unsigned char>(n & 0xFF);
+    return setxattr(path, kFileNumberAttribute, b, sizeof b, 0) == 0;
+}
+
+} // namespace
+
+uint64_t PlatformEnsureFileNumber(const char* path)
+{
+    struct stat st;
+    if (!path || !path[0] || stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    if (uint64_t n = PlatformFileNumber(path)) return n;
+    uint64_t n = 0;
+    while (n == 0) {
+        if (getrandom(&n, sizeof n, 0) != static_cast<ssize_t>(sizeof n)) return 0;
+    }
+    return WriteFileNumber(path, n) ? n : 0;
+}
+
 OSErr FSpGetFInfo(const FSSpec* spec, FInfo* info)
 {
     if (!spec || !info || !spec->path[0]) return paramErr;
@@ -1258,6 +1295,8 @@ OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::f
         if (ReadCodeAttribute(target.c_str(), kTypeAttribute, &t)) WriteCodeAttribute(temp.c_str(), kTypeAttribute, t);
         if (ReadCodeAttribute(target.c_str(), kCreatorAttribute, &c))
             WriteCodeAttribute(temp.c_str(), kCreatorAttribute, c);
+        // The new version is the same file to whatever names it by number.
+        if (uint64_t n = PlatformFileNumber(target.c_str())) WriteFileNumber(temp.c_str(), n);
     }
 
     int refNum = kFirstRefNum;

@@ -189,6 +189,16 @@ int PlatformSetFileTypeAndCreator(const char* path, OSType fileType, OSType crea
 // The type a file name's extension stands for, or 0.
 OSType PlatformFileTypeForName(const char* name);
 
+// A file's own number, kept where its path and inode are not: a random 64-bit number in
+// the file's extended attributes that SafeReplaceFile copies to each new version and a
+// rename carries, while a copy of the file goes without it. Records that name a file
+// (aliases) find it again by this number after it was saved or renamed; an inode is
+// given to another file once a save has replaced the old one. 0 when the file has none.
+uint64_t PlatformFileNumber(const char* path);
+// The file's number, a new one stored first when it has none; 0 where the file system
+// (or the file's permissions) keeps no attribute, or for anything but a plain file.
+uint64_t PlatformEnsureFileNumber(const char* path);
+
 // Names as UTF-16 units; 0 when the name does not fit 255 units or is malformed.
 int HFSUniStr255FromUTF8(const char* utf8, HFSUniStr255* out);
 std::string UTF8FromHFSUniStr255(const HFSUniStr255* name);
@@ -241,8 +251,8 @@ void PlatformRegisterReferencePath(int refNum, const char* path);
 
 // Writes a new version of target: the writer fills a temporary file in the target's
 // folder through the reference number it receives (FSWrite, SetEOF ...) and answers 1;
-// the file is flushed and renamed over the target, keeping the old file's permissions
-// and type/creator. When the writer answers 0 or anything fails, the temporary file is
+// the file is flushed and renamed over the target, keeping the old file's permissions,
+// type/creator and file number. When the writer answers 0 or anything fails, the temporary file is
 // removed and the old file stays as it was. noErr or the failure's code.
 [[nodiscard]] OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum)>& writer);
 // As above; a file that did not exist yet is created with newFileMode (0600 for files

@@ -164,6 +164,43 @@ TEST_F(AliasesTest, ResolutionFollowsMovesAndRenames)
     DisposeHandle(reinterpret_cast<Handle>(alias));
 }
 
+TEST_F(AliasesTest, ARenameAfterASaveFindsTheFileAndNeverAStranger)
+{
+    FSSpec holder = Write("set/base.db", "db");
+    FSSpec sheet = Write("set/one.ws");
+    FSSpec other = Write("set/other.ws");
+    AliasHandle alias = nullptr;
+    ASSERT_EQ(QuorelNewAlias(&holder, &sheet, &alias), noErr);
+    // A save gives the file a new inode; the record still names it after a rename.
+    ASSERT_EQ(SafeReplaceFile(sheet.path, [](int refNum) {
+                  static const char bytes[] = "<FileFormat>BX_WS_MAC_2004 saved";
+                  long n = sizeof bytes - 1;
+                  return FSWrite(refNum, &n, bytes) == noErr;
+              }),
+              noErr);
+    ASSERT_EQ(rename(sheet.path, Path("set/renamed.ws").c_str()), 0);
+    FSSpec found{};
+    Boolean searched = false;
+    ASSERT_EQ(ResolveAliasTryHardVersion2(&holder, alias, &found, &searched, kTag), noErr);
+    EXPECT_EQ(std::string(found.path), Path("set/renamed.ws"));
+
+    // A record whose inode has since gone to another file takes that file only when the
+    // file number agrees: the renamed file's own record is not the other file's.
+    QuorelAliasInfo info;
+    ASSERT_TRUE(ReadAnyAliasRecord(alias, &info));
+    struct stat st;
+    ASSERT_EQ(stat(other.path, &st), 0);
+    info.inode = static_cast<uint64_t>(st.st_ino);
+    info.device = static_cast<uint64_t>(st.st_dev);
+    ASSERT_EQ(remove(Path("set/renamed.ws").c_str()), 0);
+    const std::string bytes = MakeQuorelAliasBytes(info);
+    AliasHandle stale = nullptr;
+    ASSERT_EQ(PtrToHand(bytes.data(), reinterpret_cast<Handle*>(&stale), static_cast<long>(bytes.size())), noErr);
+    EXPECT_EQ(ResolveAliasTryHardVersion2(&holder, stale, &found, &searched, kTag), fnfErr);
+    DisposeHandle(reinterpret_cast<Handle>(stale));
+    DisposeHandle(reinterpret_cast<Handle>(alias));
+}
+
 TEST_F(AliasesTest, PlatformAndMacRecordsResolveToo)
 {
     FSSpec holder = Write("doc.qvi", "viewer");
@@ -311,10 +348,11 @@ TEST(AliasRecord, RoundTripAndEveryTruncationRefused)
     info.absolutePath = "/home/u/sheets/Donn\u00e9es.ws";
     info.device = 0x0102030405060708ull;
     info.inode = 42;
+    info.fileNumber = 0x1112131415161718ull;
     std::string bytes = MakeQuorelAliasBytes(info);
     ASSERT_EQ(bytes.substr(0, 4), "QALI");
     EXPECT_EQ(bytes[4], 0);
-    EXPECT_EQ(bytes[5], 1);
+    EXPECT_EQ(bytes[5], 2);
     QuorelAliasInfo back;
     ASSERT_TRUE(ReadQuorelAliasBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &back));
     EXPECT_EQ(back.name, info.name);
@@ -322,7 +360,16 @@ TEST(AliasRecord, RoundTripAndEveryTruncationRefused)
     EXPECT_EQ(back.absolutePath, info.absolutePath);
     EXPECT_EQ(back.device, info.device);
     EXPECT_EQ(back.inode, info.inode);
+    EXPECT_EQ(back.fileNumber, info.fileNumber);
     EXPECT_TRUE(back.hasIdentity);
+    // A version 1 record ends at the inode: read as one without a file number.
+    std::string version1 = bytes.substr(0, bytes.size() - 8);
+    version1[5] = 1;
+    QuorelAliasInfo older;
+    ASSERT_TRUE(ReadQuorelAliasBytes(reinterpret_cast<const uint8_t*>(version1.data()), version1.size(), &older));
+    EXPECT_EQ(older.inode, info.inode);
+    EXPECT_EQ(older.fileNumber, 0u);
+    EXPECT_TRUE(older.hasIdentity);
     for (size_t n = 0; n < bytes.size(); ++n)
         EXPECT_FALSE(ReadQuorelAliasBytes(reinterpret_cast<const uint8_t*>(bytes.data()), n, &back)) << n;
     std::string longer = bytes + "x";

@@ -158,6 +158,30 @@ TEST_F(DatabaseFileTest, MovedMemberIsFoundAndTheReadSaysSo)
     }
 }
 
+TEST_F(DatabaseFileTest, AMemberRenamedAfterTheSaveThatRewroteItIsFoundAsItself)
+{
+    // The window writes the database, then every closed member into a new version of its
+    // file; the member renamed afterwards is still the one the database names, and no
+    // other member's file stands in for it.
+    std::string db = PathOf("renamed.db");
+    auto root = NewRoot(db);
+    Import(root.get(), root.get(), WriteMember("a/m1.qws", 1, 10));
+    Import(root.get(), root.get(), WriteMember("a/m2.qws", 2, 20));
+    ASSERT_EQ(Save(root.get(), db), 1);
+    ASSERT_EQ(root->SaveAllDirtyDataBaseNodes(), 1);
+    ASSERT_EQ(std::rename(PathOf("a/m1.qws").c_str(), PathOf("a/renamed.qws").c_str()), 0);
+    std::unique_ptr<BXDataBaseMainContainer> back;
+    ASSERT_EQ(Open(db, &back), 2);
+    ASSERT_EQ(back->GetNumberOfChildNodes(), 2);
+    EXPECT_EQ(std::string(back->GetChildNodeNumber(0)->GetDatabaseFFSpec()->path), PathOf("a/renamed.qws"));
+    EXPECT_EQ(std::string(back->GetChildNodeNumber(1)->GetDatabaseFFSpec()->path), PathOf("a/m2.qws"));
+    EXPECT_EQ(back->GetChildNodeNumber(0)->GetNumObjectsOfDataNode(), 1);
+    EXPECT_EQ(back->GetChildNodeNumber(1)->GetNumObjectsOfDataNode(), 2);
+    EXPECT_EQ(back->GetValue(0, "a"), 10.0);
+    EXPECT_EQ(back->GetValue(1, "a"), 20.0);
+    EXPECT_EQ(back->GetValue(2, "a"), 21.0);
+}
+
 TEST_F(DatabaseFileTest, MemberAwayWhileSavingKeepsItsAlias)
 {
     std::string db = PathOf("away.db");
