@@ -123,6 +123,30 @@ DataBrowserTrackingResult TrackCustomCell(DataBrowserModel* m, DataBrowserItemID
     return result;
 }
 
+// The row after iter as the list shows them: into an open folder's rows first, else the
+// next row of its level or, after its level's last row, the next row of a level above.
+bool NextShownRow(GtkTreeView* view, GtkTreeModel* model, GtkTreeIter* iter)
+{
+    GtkTreePath* path = gtk_tree_model_get_path(model, iter);
+    const bool open = path && gtk_tree_view_row_expanded(view, path);
+    if (path) gtk_tree_path_free(path);
+    GtkTreeIter next;
+    if (open && gtk_tree_model_iter_children(model, &next, iter)) {
+        *iter = next;
+        return true;
+    }
+    for (GtkTreeIter at = *iter;;) {
+        next = at;
+        if (gtk_tree_model_iter_next(model, &next)) {
+            *iter = next;
+            return true;
+        }
+        GtkTreeIter parent;
+        if (!gtk_tree_model_iter_parent(model, &parent, &at)) return false;
+        at = parent;
+    }
+}
+
 }  // namespace
 
 namespace controls_internal {
@@ -166,7 +190,7 @@ gboolean CustomCellsDraw(GtkWidget* widget, cairo_t* cr, gpointer data)
                                             &cell, 32, true);
             if (!Live(owner)) break;
         }
-        more = gtk_tree_model_iter_next(Model(m), &iter);
+        more = NextShownRow(GTK_TREE_VIEW(widget), Model(m), &iter);
     }
     SetThemeDrawingContext(previous);
     if (context) CGContextRelease(context);

@@ -253,6 +253,48 @@ TEST_F(DataBaseWindowTest, TheIDColumnDrawsTheLookAndTakesMarkerSizes)
     EXPECT_EQ(w->myCustomTrackingProcedureRealThing(id, cell, Point{9, 45}, 0), 0);
 }
 
+TEST_F(DataBaseWindowTest, TheIDColumnIsDrawnForTheRowsOfAnOpenFolder)
+{
+    // F holds G, which holds H; I follows F. With F and G open every row shows its swatch.
+    auto w = NewWindow();
+    BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+    BXDataBaseNode* f = AddFolder(w.get(), root, "F");
+    BXDataBaseNode* g = AddFolder(w.get(), f, "G");
+    BXDataBaseNode* h = AddFolder(w.get(), g, "H");
+    BXDataBaseNode* i = AddFolder(w.get(), root, "I");
+    const int colours[] = {9, 12, 20, 30};
+    int n = 0;
+    for (BXDataBaseNode* node : {f, g, h, i}) node->SetNodesColorAndMarkerNums(colours[n++], 3, 0);
+    w->InstallDataBaseInWindowsDataBrowser();
+    ASSERT_EQ(OpenDataBrowserContainer(w->GetDataBrowser(), static_cast<DataBrowserItemID>(f->GetUniqueID())), noErr);
+    ASSERT_EQ(OpenDataBrowserContainer(w->GetDataBrowser(), static_cast<DataBrowserItemID>(g->GetUniqueID())), noErr);
+    WindowRef shown = w->GetWindowPtr();
+    ASSERT_NE(shown, nullptr);
+    ShowWindow(shown);
+    SelectWindow(shown);
+    WaitTillTheScreenShows({shown});
+    Rect content{};
+    ASSERT_EQ(GetWindowBounds(shown, kWindowContentRgn, &content), noErr);
+    gdk_display_sync(gdk_display_get_default());
+    n = 0;
+    for (BXDataBaseNode* node : {f, g, h, i}) {
+        SCOPED_TRACE(node->GetPointerToName());
+        Rect cell{};
+        ASSERT_EQ(GetDataBrowserItemPartBounds(w->GetDataBrowser(), static_cast<DataBrowserItemID>(node->GetUniqueID()),
+                                               kDataBaseIDColumn, kDataBrowserPropertyContentPart, &cell),
+                  noErr);
+        GdkPixbuf* screen = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), content.left + cell.left + 9,
+                                                       content.top + (cell.top + cell.bottom) / 2, 1, 1);
+        ASSERT_NE(screen, nullptr);
+        const guchar* p = gdk_pixbuf_get_pixels(screen);
+        const RGBColor expected = app->GetPointerToDatabasesColorPalette()[colours[n++]];
+        EXPECT_EQ(p[0], expected.red >> 8);
+        EXPECT_EQ(p[1], expected.green >> 8);
+        EXPECT_EQ(p[2], expected.blue >> 8);
+        g_object_unref(screen);
+    }
+}
+
 TEST_F(DataBaseWindowTest, DropsFollowTheTreeRules)
 {
     auto w = NewWindow();
