@@ -87,23 +87,28 @@ void LineMetrics(GraphicsPort& port, int* ascent, int* descent)
     *descent = port.GetStringDescent("Ag");
 }
 
-// The longest start of text, cut where a character begins, that is at most width wide.
-std::string ClippedToWidth(GraphicsPort& port, const char* text, long width)
+// Text for a room of the given width: the whole text when it fits, else its longest start
+// (cut where a character begins) followed by an ellipsis, so that a shortened number never
+// reads as another number. *shortened tells which.
+std::string FittedToWidth(GraphicsPort& port, const char* text, long width, bool* shortened = nullptr)
 {
+    static const char kEllipsis[] = "\xE2\x80\xA6";
     std::string s = text ? text : "";
-    if (width <= 0) return std::string();
+    if (shortened) *shortened = false;
     if (port.GetStringWidth(s.c_str()) <= width) return s;
+    if (shortened) *shortened = true;
+    if (port.GetStringWidth(kEllipsis) > width) return std::string();
     size_t low = 0;
     size_t high = s.size();
-    while (low < high) {   // the longest fitting byte count, at a character start
+    while (low < high) {   // the longest start that fits with the ellipsis, at a character start
         const size_t middle = UTF8CutLength(s, (low + high + 1) / 2);
         if (middle <= low) break;
-        if (port.GetStringWidth(s.substr(0, middle).c_str()) <= width)
+        if (port.GetStringWidth((s.substr(0, middle) + kEllipsis).c_str()) <= width)
             low = middle;
         else
             high = UTF8CutLength(s, middle - 1);
     }
-    return s.substr(0, low);
+    return s.substr(0, low) + kEllipsis;
 }
 
 long PrintedWidth(long screenWidth, double scale)
@@ -273,7 +278,7 @@ void BXTableWindow::DrawPage(PMRect page, unsigned long pageNumber)
         const long width = PrintedWidth(ColumnWidth(v), g.scale);
         if (RGBColor* colour = dataView->GetPointerToVariableNameColor(v)) port.RGBTextColor(colour);
         port.PortMoveto(static_cast<double>(right + 4), static_cast<double>(y0));
-        port.DrawCharStrOutPut(ClippedToWidth(port, dataView->GetPointerToVariableName(v), width - 4).c_str());
+        port.DrawCharStrOutPut(FittedToWidth(port, dataView->GetPointerToVariableName(v), width - 4).c_str());
         port.RGBTextColor(&black);
         right += width;
         rule(right, ruleTop, right, ruleBottom);
@@ -295,17 +300,22 @@ void BXTableWindow::DrawPage(PMRect page, unsigned long pageNumber)
             port.RGBTextColor(&colour);
         }
         port.PortMoveto(static_cast<double>(g.marginX + 4), static_cast<double>(baseline));
-        port.DrawCharStrOutPut(ClippedToWidth(port, dataView->GetPointerToObjectName(object), nameWidth - 4).c_str());
+        port.DrawCharStrOutPut(FittedToWidth(port, dataView->GetPointerToObjectName(object), nameWidth - 4).c_str());
         port.RGBTextColor(&black);
         rule(g.marginX, baseline + descent, right, baseline + descent);
         long left = nameRight;
         for (long v = firstColumn; v < firstColumn + columnCount; ++v) {
             const long width = PrintedWidth(ColumnWidth(v), g.scale);
             FillInCStringForTableWindowCell(object, v, text, static_cast<long>(sizeof text));
-            const std::string shown = ClippedToWidth(port, text, width - 4);
-            if (RGBColor* colour = dataView->GetPointerToValueColor(object, v)) port.RGBTextColor(colour);
+            // Text starts 4 points right of the column's left rule, a number ends 6 points
+            // before its right rule; either keeps 2 points from the other rule. A text too
+            // wide for that room is shortened and then starts at the left, as on screen.
             const bool textColumn = GetVariableMenuIntTypeNum(v) == kMenuText;
-            const long x = textColumn ? left + 4 : left + width - 6 - port.GetStringWidth(shown.c_str());
+            bool shortened = false;
+            std::string shown = FittedToWidth(port, text, textColumn ? width - 6 : width - 8, &shortened);
+            if (shortened && !textColumn) shown = FittedToWidth(port, text, width - 6);
+            if (RGBColor* colour = dataView->GetPointerToValueColor(object, v)) port.RGBTextColor(colour);
+            const long x = textColumn || shortened ? left + 4 : left + width - 6 - port.GetStringWidth(shown.c_str());
             port.PortMoveto(static_cast<double>(x), static_cast<double>(baseline));
             port.DrawCharStrOutPut(shown.c_str());
             port.RGBTextColor(&black);

@@ -1,6 +1,7 @@
 // Printing the worksheet: pagination across and down as a table of page shapes, columns
-// too wide for a page narrowed and given back, a page with no room for a row, and a real
-// print into a PDF whose pages and footers are read back through poppler.
+// too wide for a page narrowed and given back, a page with no room for a row, cells too
+// narrow for their text, and a real print into a PDF whose pages and footers are read back
+// through poppler.
 #include "app/application/ApplicationNumberFormat.h"
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
@@ -121,6 +122,59 @@ TEST_F(PrintingTest, AColumnTooWideIsNarrowedForPrintingAndGivenBack)
     EXPECT_EQ(w->columnWidths[0], 800);
 }
 
+
+// Where a text stands on a printed page: the box of its first match, or none.
+bool FindOnPage(const std::string& pdf, const char* text, PopplerRectangle* box)
+{
+    gchar* uri = g_filename_to_uri(pdf.c_str(), nullptr, nullptr);
+    PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, nullptr) : nullptr;
+    g_free(uri);
+    if (!document) return false;
+    bool found = false;
+    if (PopplerPage* page = poppler_document_get_page(document, 0)) {
+        GList* matches = poppler_page_find_text(page, text);
+        if (matches) {
+            *box = *static_cast<PopplerRectangle*>(matches->data);
+            found = true;
+        }
+        for (GList* m = matches; m; m = m->next) poppler_rectangle_free(static_cast<PopplerRectangle*>(m->data));
+        g_list_free(matches);
+        g_object_unref(page);
+    }
+    g_object_unref(document);
+    return found;
+}
+
+TEST_F(PrintingTest, ACellTooNarrowForItsTextPrintsItShortenedWithAnEllipsisInsideItsColumn)
+{
+    PrintingWindow* w = OpenPrinting({{"Depth", kMenuNumber}, {"Rock", kMenuText}}, 3);
+    BXVirtualDataBase* view = w->GetVirtualDataBase();
+    view->SetValue(0, 0, 987654321012.5);
+    view->SetValue(1, 0, 4.25);
+    view->SetTextValue(0, 1, "Coarse grained sandstone with shale");
+    gchar* made = g_dir_make_tmp("quorel-print-XXXXXX", nullptr);
+    const std::string folder = made ? made : "/tmp";
+    g_free(made);
+    const std::string pdf = folder + "/cut.pdf";
+    ScriptPrint(pdf);
+    ASSERT_EQ(w->PrintTheWIndow(), 1);
+    const std::string text = PageText(pdf, 0);
+    // Cut without a mark, the number read as another number.
+    EXPECT_NE(text.find("987"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xE2\x80\xA6"), std::string::npos) << text;
+    EXPECT_NE(text.find("Coarse"), std::string::npos) << text;
+    EXPECT_EQ(text.find("shale"), std::string::npos) << text;
+    EXPECT_NE(text.find("4.25"), std::string::npos) << "a number that fits is printed whole: " << text;
+    // The shortened number starts where its column's name starts, inside the column's
+    // left rule, and the number that fits ends further right than it starts.
+    PopplerRectangle header{}, cut{}, whole{};
+    ASSERT_TRUE(FindOnPage(pdf, "Depth", &header));
+    ASSERT_TRUE(FindOnPage(pdf, "987", &cut));
+    ASSERT_TRUE(FindOnPage(pdf, "4.25", &whole));
+    EXPECT_NEAR(cut.x1, header.x1, 1.0);
+    EXPECT_GT(whole.x1, header.x1);
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(PrintingTest, APrintedSheetHasItsPagesAndFooters)
 {
