@@ -65,18 +65,23 @@ double ScreenResolutionOf(BxPagePort* page)
 
 Fixed FixedFromInt(int value) { return static_cast<Fixed>(static_cast<uint32_t>(value) << 16); }
 
-// The image format a chosen file name asks for; PNG unless its extension says otherwise.
-ImageExportFormat ImageFormatOfPath(const std::string& path)
+// The image format a chosen file name asks for: PNG for a name without an extension, else
+// the format its extension names. False for an extension of a format not written here
+// (".gif", ".pdf"): PNG bytes under such a name are not what the name says.
+bool ImageFormatOfPath(const std::string& path, ImageExportFormat* format)
 {
+    *format = kImageExportPNG;
     const size_t dot = path.find_last_of('.');
     const size_t slash = path.find_last_of('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return kImageExportPNG;
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return true;
     std::string extension = path.substr(dot + 1);
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (extension == "jpg" || extension == "jpeg") return kImageExportJPEG;
-    if (extension == "tif" || extension == "tiff") return kImageExportTIFF;
-    if (extension == "bmp") return kImageExportBMP;
-    return kImageExportPNG;
+    if (extension == "png") return true;
+    if (extension == "jpg" || extension == "jpeg") *format = kImageExportJPEG;
+    else if (extension == "tif" || extension == "tiff") *format = kImageExportTIFF;
+    else if (extension == "bmp") *format = kImageExportBMP;
+    else return false;
+    return true;
 }
 
 void SetPascal(Str255 out, const char* text)
@@ -576,7 +581,13 @@ int ViewerInteraction::SaveTheExportedImage(cairo_surface_t* image, int resoluti
     const std::string path = reply.validRecord ? PlatformReplySavePath(&reply) : std::string();
     NavDisposeReply(&reply);
     if (path.empty()) return 0;
-    const ImageExportFormat format = ImageFormatOfPath(path);
+    ImageExportFormat format = kImageExportPNG;
+    if (!ImageFormatOfPath(path, &format)) {
+        SendCharMessage("@ image format not offered");
+        AlertTheExportFailure(path.c_str(), "Images are exported as PNG, JPEG, TIFF or BMP files: end the file name "
+                                            "in .png, .jpg, .tif or .bmp.");
+        return 0;
+    }
     const OSErr status = ExportSurfaceToImageFile(image, path.c_str(), format, resolution);
     if (status != noErr) {
         SendCharMessage("@ image not written", static_cast<long>(status));

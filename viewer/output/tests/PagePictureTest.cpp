@@ -289,6 +289,46 @@ TEST_F(PagePictureTest, TheImageButtonWritesPNGOrJPEGAtTheExportResolution)
     EXPECT_EQ(ModalTranscript().size(), 2u) << "Escape asks for no file";
 }
 
+TEST_F(PagePictureTest, AnExportedImageIsWhatItsNameSaysAndANameOfAnotherFormatIsRefused)
+{
+    struct Case {
+        const char* name;
+        const char* leading;   // the file's first bytes; null: refused, the old file kept
+    };
+    const Case cases[] = {
+        {"Page.PNG", "\x89PNG"},   {"Page", "\x89PNG"},      {"Page.jpeg", "\xFF\xD8\xFF"},
+        {"Page.tif", "II*"},       {"Page.tiff", "II*"},     {"Page.bmp", "BM"},
+        {"Page.gif", nullptr},     {"Page.pdf", nullptr},    {"Page.2024", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearModalScripts();
+        const std::string path = PathOf(c.name);
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << "the older file";
+        }
+        ExportPathDialog* sheet = OpenTheSheet();
+        ASSERT_NE(sheet, nullptr);
+        ScriptPutFile(path);
+        if (!c.leading) ScriptStandardAlert(1);
+        sheet->HandleItemHit(2);
+        RunTheCloseDown();
+        const std::string bytes = Read(path);
+        if (c.leading) {
+            EXPECT_EQ(bytes.compare(0, std::strlen(c.leading), c.leading), 0);
+        } else {
+            EXPECT_EQ(bytes, "the older file");
+            bool told = false;
+            for (const ModalTranscriptEntry& e : ModalTranscript())
+                if (e.kind == kModalStandardAlert && (e.title + " " + e.message).find(".png") != std::string::npos)
+                    told = true;
+            EXPECT_TRUE(told) << "a stop alert names the formats offered";
+        }
+        EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    }
+}
+
 TEST_F(PagePictureTest, AnExportThatCannotBeWrittenSaysSoAndKeepsTheOldFile)
 {
     struct Case {
