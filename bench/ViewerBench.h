@@ -302,8 +302,8 @@ inline void TimeThePrintPassIntoImage(benchmark::State& state, BXGraphicsViewerW
 inline void TimeTheExport(benchmark::State& state, BXGraphicsViewerWindow* viewer, const std::string& path, int format,
                           int resolution, long n)
 {
-    viewer->exporting.format = format;
-    viewer->exporting.exportResolution = resolution;
+    viewer->exportSettings[kExportFormatSetting] = format;
+    viewer->exportSettings[kExportResolutionSetting] = resolution;
     TimeTheWrittenFile(state, viewer, path, "nothing was written", ScriptPutFile,
                        [](BXGraphicsViewerWindow* v) { v->DoWindowExportAfterUserHasSelectedPathway(); }, n);
 }

@@ -149,8 +149,9 @@ public:
     ContourAttributes contourBackup{};
     ManualContourAttributesForMatrix manualContourBackup{};
     // The export and clipboard settings, the application's when the viewer is made: five
-    // values (the fourth the export type: 1, 2, or 3 with Quartz drawing) and the copy
-    // margin percentage.
+    // values (named by ExportSetting; the export type 1, 2, or 3 with Quartz drawing) and
+    // the copy margin percentage. The settings dialog edits them and every copy and export
+    // reads them.
     int32_t exportSettings[5] = {3, 2, 3, 3, 2};
     // The datum of bar and column charts whose X variable has no entry of its own.
     double defaultDatum = 0.0;

@@ -244,7 +244,8 @@ void ViewerDialogs::DoViewerPreferences()
 void ViewerDialogs::InsertDataInViewerPreferenceWindow(void* page)
 {
     if (!page) return;
-    if (!ShouldWeUseQuartzForGraphics() && exportSettings[3] == kQuartzExportType) exportSettings[3] = 1;
+    if (!ShouldWeUseQuartzForGraphics() && exportSettings[kExportFormatSetting] == kQuartzExportType)
+        exportSettings[kExportFormatSetting] = 1;
     static_cast<ViewerPrefDialog*>(page)->SetValues(exportSettings[0], exportSettings[1], exportSettings[2],
                                                     exportSettings[3], exportSettings[4],
                                                     ShouldWeUseQuartzForGraphics(), copyMarginPercentage);
@@ -262,9 +263,9 @@ void ViewerDialogs::CopyBackDataFromViewerPreferenceWindow(void* page)
 
 void ViewerDrawingLoop::SetShouldWeUseQuartzForGraphics(int)
 {
-    if (!ShouldWeUseQuartzForGraphics() && exportSettings[3] == 1) {
-        exportSettings[3] = kQuartzExportType;
-        exportSettings[4] = 1;
+    if (!ShouldWeUseQuartzForGraphics() && exportSettings[kExportFormatSetting] == 1) {
+        exportSettings[kExportFormatSetting] = kQuartzExportType;
+        exportSettings[kExportCreatorSetting] = 1;
     }
     BaseWindow::SetShouldWeUseQuartzForGraphics(1);
     activation.quartz = 1;

@@ -15,6 +15,16 @@ class BaseWindow;
 struct ObjectParameters;
 class VoidPointerStack;
 
+// Where each of a viewer's five export and clipboard settings stands: the resolutions are
+// menu values of the resolution coding, the format 1 PICT, 2 image, 3 PDF, the creator 2
+// '8BIM', else 'prvw'. The second setting is not used.
+enum ExportSetting : int {
+    kClipboardResolutionSetting = 0,
+    kExportResolutionSetting = 2,
+    kExportFormatSetting = 3,
+    kExportCreatorSetting = 4,
+};
+
 namespace viewerrecords {
 
 // What a viewer file holds that the window keeps only for the file.
@@ -36,13 +46,10 @@ struct PagePicture {
     OpenCPicParams parameters{};       // what accompanies PDF data on the clipboard
 };
 
-// Export and clipboard settings (menu values of the resolution coding; export format
-// 1 PICT, 2 image, 3 PDF; creator 2 '8BIM', else 'prvw').
+// The state of an export asked for from a rectangle. The export and clipboard settings
+// themselves are the viewer's five export settings (ExportSetting below), the values its
+// settings dialog edits.
 struct ExportSettings {
-    int32_t clipboardResolution = 3;
-    int32_t exportResolution = 3;
-    int32_t format = 3;
-    int32_t creator = 1;
     int32_t rectangleRequest = 0;       // 1812: the export was asked for from a rectangle
     int32_t rectangleExportRunning = 0;
 };

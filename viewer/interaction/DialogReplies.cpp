@@ -136,13 +136,13 @@ void ViewerInteraction::DoWindowExport()
     }
     exportDialog = dialog;
     dialog->SetQuartzQuickDrawState(ShouldWeUseQuartzForGraphics());
-    dialog->SetExportType(exporting.format);
+    dialog->SetExportType(exportSettings[kExportFormatSetting]);
     dialog->ShowTheDialogAsSheet(this);
 }
 
 void ViewerInteraction::ExportAsTheSheetAsked(int format)
 {
-    exporting.format = format;
+    exportSettings[kExportFormatSetting] = format;
     if (exportDialog) exportDialog->SetExportType(format);
     if (exporting.rectangleRequest == kRectangleExportRequest) {
         longRect frame{};

@@ -105,7 +105,7 @@ ClipboardCopyForm TheClipboardCopyForm(ViewerInteraction& viewer)
         SendCharMessage("@ GHY6667 L");
         Core_Sys_Beep(100);
     }
-    return {viewer.GetResolutionFromMenuValue(viewer.exporting.clipboardResolution),
+    return {viewer.GetResolutionFromMenuValue(viewer.exportSettings[kClipboardResolutionSetting]),
             viewer.ShouldWeUseQuartzForGraphics() ? ViewerInteraction::PagePictureOutput::kPDF
                                                   : ViewerInteraction::PagePictureOutput::kPicture};
 }
@@ -499,19 +499,19 @@ void ViewerInteraction::CopyRectOfGraphicsViewerToClipboard(longRect* rect)
 
 unsigned long ViewerInteraction::CreatorOfExportedFiles() const
 {
-    return exporting.creator == 2 ? kPhotoshopCreator : kPagePicturePreviewCreator;
+    return exportSettings[kExportCreatorSetting] == 2 ? kPhotoshopCreator : kPagePicturePreviewCreator;
 }
 
 int ViewerInteraction::ExportByFormat(const longRect* given)
 {
     if (!chart.dataView) return 0;
     const bool quartz = ShouldWeUseQuartzForGraphics();
-    int resolution = GetResolutionFromMenuValue(exporting.exportResolution);
-    if (exporting.format == 2 && quartz) resolution = std::min(resolution, kQuartzImageResolutionCap);
+    int resolution = GetResolutionFromMenuValue(exportSettings[kExportResolutionSetting]);
+    if (exportSettings[kExportFormatSetting] == 2 && quartz) resolution = std::min(resolution, kQuartzImageResolutionCap);
     const double base = given ? 72.0 : ScreenResolutionOf(GetPagePort());
     PagePicture result;
     int written = 0;
-    switch (exporting.format) {
+    switch (exportSettings[kExportFormatSetting]) {
     case 1: {
         if (!RunThePagePicturePass(resolution, given, base, PagePictureOutput::kPicture, 1, 1, &result)) break;
         written = SaveUnlockedPICTFile(result.picture, CreatorOfExportedFiles()) == noErr;
@@ -630,12 +630,12 @@ int ViewerInteraction::DoWindowExport(FSSpec* file)
 {
     if (!chart.dataView || !file) return 0;
     const bool quartz = ShouldWeUseQuartzForGraphics();
-    int resolution = GetResolutionFromMenuValue(exporting.exportResolution);
-    if (exporting.format == 2 && quartz) resolution = std::min(resolution, kQuartzImageResolutionCap);
+    int resolution = GetResolutionFromMenuValue(exportSettings[kExportResolutionSetting]);
+    if (exportSettings[kExportFormatSetting] == 2 && quartz) resolution = std::min(resolution, kQuartzImageResolutionCap);
     const double base = ScreenResolutionOf(GetPagePort());
     PagePicture result;
     int written = 0;
-    if (exporting.format == 3) {
+    if (exportSettings[kExportFormatSetting] == 3) {
         const uint8_t wasQuartz = useQuartz;
         useQuartz = 1;
         if (RunThePagePicturePass(resolution, nullptr, base, PagePictureOutput::kPDF, 1, 1, &result) && result.pdf) {
@@ -643,7 +643,7 @@ int ViewerInteraction::DoWindowExport(FSSpec* file)
             DisposeHandle(result.pdf);
         }
         useQuartz = wasQuartz;
-    } else if (exporting.format == 1) {
+    } else if (exportSettings[kExportFormatSetting] == 1) {
         if (RunThePagePicturePass(resolution, nullptr, base, PagePictureOutput::kPicture, 1, 1, &result)) {
             std::vector<uint8_t> bytes;
             if (WritePICTFromPicture(result.picture, &bytes)) {
@@ -669,11 +669,11 @@ int ViewerInteraction::DoWindowExport(FSSpec* file)
 
 Handle ViewerPageOutput::DoPageExportFromRectangleOfCurrentPageCreatePDF(longRect* rect)
 {
-    if (!chart.dataView || !rect || exporting.format != 3) return nullptr;
+    if (!chart.dataView || !rect || exportSettings[kExportFormatSetting] != 3) return nullptr;
     const uint8_t wasQuartz = useQuartz;
     useQuartz = 1;
     PagePicture result;
-    RunThePagePicturePass(GetResolutionFromMenuValue(exporting.exportResolution), rect, 72.0,
+    RunThePagePicturePass(GetResolutionFromMenuValue(exportSettings[kExportResolutionSetting]), rect, 72.0,
                           PagePictureOutput::kPDF, 1, 1, &result);
     useQuartz = wasQuartz;
     return result.pdf;
@@ -683,7 +683,7 @@ void ViewerPageOutput::DoPreDrawToCacheCorrectTextures()
 {
     if (!chart.dataView) return;
     PagePicture result;
-    if (RunThePagePicturePass(GetResolutionFromMenuValue(exporting.exportResolution), nullptr,
+    if (RunThePagePicturePass(GetResolutionFromMenuValue(exportSettings[kExportResolutionSetting]), nullptr,
                               ScreenResolutionOf(GetPagePort()), PagePictureOutput::kPicture, 1, 1, &result))
         KillPicture(result.picture);
 }

@@ -95,7 +95,7 @@ TEST_F(SurvivalChartUserPathTest, AWorksheetOpensIntoSurvivalCurvesThatPrintAsPD
     (void)cairo_surface_write_to_png(clipboard, ReviewPicturePath("user-path-survival-copied.png").c_str());
 
     // File > Export…, the sheet's image button, at the clipboard's 72 dots per inch.
-    viewer->exporting.exportResolution = 1;
+    viewer->exportSettings[kExportResolutionSetting] = 1;
     EXPECT_TRUE(DoHandleKBCommandNew('ExFi'));
     ExportPathDialog* sheet = viewer->exportDialog;
     ASSERT_NE(sheet, nullptr);

@@ -160,7 +160,7 @@ TEST_F(EditCommandsTest, CopyAndExportKeepWhatUndoBringsBack)
     viewer->DoCopyCommand();
     const std::string path = PathOf("Page.pdf");
     ScriptPutFile(path);
-    viewer->exporting.format = 3;
+    viewer->exportSettings[kExportFormatSetting] = 3;
     viewer->DoWindowExportAfterUserHasSelectedPathway();
     EXPECT_TRUE(Exists(path));
     ASSERT_NE(viewer->window.undo[0], nullptr);

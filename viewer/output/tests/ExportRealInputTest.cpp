@@ -131,7 +131,7 @@ TEST_F(ExportRealInputTest, AClickOnTheImageButtonAndReturnInTheSheetExport)
     Picture(viewer->GetWindowPtr(), "export-real-after-click.png");
 
     // Return acts as the default button, which now is the image button.
-    viewer->exporting.format = 3;
+    viewer->exportSettings[kExportFormatSetting] = 3;
     viewer->DoWindowExport();
     sheet = viewer->exportDialog;
     ASSERT_NE(sheet, nullptr);

@@ -135,14 +135,14 @@ TEST_F(PageOutputTest, AllPagesGoIntoOnePDFWithTitleAuthorAndCreator)
     SetWTitle(viewer->GetWindowPtr(), title);
     const std::string path = PathOf("Pages.pdf");
     ScriptPutFile(path);
-    viewer->exporting.format = 2; // an image format still gives one PDF page per page
+    viewer->exportSettings[kExportFormatSetting] = 2; // an image format still gives one PDF page per page
     viewer->SetActivePage(0, 0);
     const longRect frame = viewer->chart.frame;
     viewer->SetActivePage(1, 0);
     viewer->DoWindowExportAllPagesAsPDF();
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
     ASSERT_EQ(PDFFilePageCount(path.c_str()), 2);
-    EXPECT_EQ(viewer->exporting.format, 2);
+    EXPECT_EQ(viewer->exportSettings[kExportFormatSetting], 2);
     viewer->SetActivePage(0, 0);
     EXPECT_EQ(viewer->chart.frame.left, frame.left);
     EXPECT_EQ(viewer->chart.frame.top, frame.top);

@@ -8,6 +8,7 @@
 
 #include "app/commands/Commands.h"
 #include "dialogs/viewer/ExportPathDialog.h"
+#include "dialogs/viewer/ViewerPrefDialog.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "graphics/port/PagePort.h"
 #include "platform/controls/Controls.h"
@@ -188,7 +189,7 @@ TEST_F(PagePictureTest, TheSheetsPDFButtonWritesTheCoveredAreaAsOnePage)
     ASSERT_EQ(PDFFilePageSize(path.c_str(), 0, &w, &h), 1);
     EXPECT_NEAR(w, width, 2.0);
     EXPECT_NEAR(h, height, 2.0);
-    EXPECT_EQ(viewer->exporting.format, 3);
+    EXPECT_EQ(viewer->exportSettings[kExportFormatSetting], 3);
     EXPECT_EQ(Geometry(), before);
     EXPECT_EQ(viewer->GetPagePort()->GetPagePortState(), 1);
 
@@ -217,7 +218,7 @@ TEST_F(PagePictureTest, TheSheetsPDFButtonWritesTheCoveredAreaAsOnePage)
 
 TEST_F(PagePictureTest, TheImageButtonWritesPNGOrJPEGAtTheExportResolution)
 {
-    viewer->exporting.exportResolution = 6; // 1200, held to 300 for images under Quartz
+    viewer->exportSettings[kExportResolutionSetting] = 6; // 1200, held to 300 for images under Quartz
     double expectedWidth = 0, expectedHeight = 0;
     CoveredAt(300.0, &expectedWidth, &expectedHeight);
 
@@ -226,7 +227,7 @@ TEST_F(PagePictureTest, TheImageButtonWritesPNGOrJPEGAtTheExportResolution)
     const std::string png = PathOf("Page.png");
     ScriptPutFile(png);
     sheet->HandleItemHit(2);
-    EXPECT_EQ(viewer->exporting.format, 2);
+    EXPECT_EQ(viewer->exportSettings[kExportFormatSetting], 2);
     EXPECT_EQ(GetDialogDefaultItem(sheet->GetfDialogPtr()), 2) << "the image button becomes the default";
     RunTheCloseDown();
     GError* error = nullptr;
@@ -287,6 +288,39 @@ TEST_F(PagePictureTest, TheImageButtonWritesPNGOrJPEGAtTheExportResolution)
     RunTheCloseDown();
     EXPECT_EQ(viewer->exportDialog, nullptr);
     EXPECT_EQ(ModalTranscript().size(), 2u) << "Escape asks for no file";
+}
+
+TEST_F(PagePictureTest, TheResolutionChosenInTheExportSettingsIsTheOneAnImageIsExportedAt)
+{
+    // Menu entries of the settings dialog's export resolution and the dots per inch they
+    // stand for.
+    const std::pair<int, int> resolutions[] = {{1, 72}, {2, 150}};
+    for (const auto& [entry, dpi] : resolutions) {
+        SCOPED_TRACE(dpi);
+        ClearModalScripts();
+        viewer->DoViewerPreferences();
+        auto* settings = dynamic_cast<ViewerPrefDialog*>(viewer->dialogSlots.exportSettings);
+        ASSERT_NE(settings, nullptr);
+        UDialogUtils::SetPopupMenuItemMenuSelect(settings->GetfDialogPtr(), 10, entry);
+        settings->HandleItemHit(1);
+        RunTheCloseDown();
+        double width = 0, height = 0;
+        CoveredAt(dpi, &width, &height);
+        ExportPathDialog* sheet = OpenTheSheet();
+        ASSERT_NE(sheet, nullptr);
+        const std::string png = PathOf("Settings" + std::to_string(dpi) + ".png");
+        ScriptPutFile(png);
+        sheet->HandleItemHit(2);
+        RunTheCloseDown();
+        GError* error = nullptr;
+        GdkPixbuf* image = gdk_pixbuf_new_from_file(png.c_str(), &error);
+        ASSERT_NE(image, nullptr) << (error ? error->message : "");
+        EXPECT_NEAR(gdk_pixbuf_get_width(image), width, 4.0);
+        EXPECT_NEAR(gdk_pixbuf_get_height(image), height, 4.0);
+        const char* written = gdk_pixbuf_get_option(image, "x-dpi");
+        EXPECT_STREQ(written ? written : "", std::to_string(dpi).c_str());
+        g_object_unref(image);
+    }
 }
 
 TEST_F(PagePictureTest, AnExportedImageIsWhatItsNameSaysAndANameOfAnotherFormatIsRefused)
@@ -377,8 +411,8 @@ TEST_F(PagePictureTest, ManyExportsAndCopiesLeaveEveryRectangleAsItWas)
     for (int k = 0; k < 20; ++k) {
         const std::string path = PathOf("Page" + std::to_string(k) + ".pdf");
         ScriptPutFile(path);
-        viewer->exporting.format = 3;
-        viewer->exporting.exportResolution = 1 + k % 6;
+        viewer->exportSettings[kExportFormatSetting] = 3;
+        viewer->exportSettings[kExportResolutionSetting] = 1 + k % 6;
         viewer->DoWindowExportAfterUserHasSelectedPathway();
         ASSERT_EQ(PDFFilePageCount(path.c_str()), 1) << k;
         viewer->CopyGraphicsViewerToClipboard();
@@ -394,7 +428,7 @@ TEST_F(PagePictureTest, ResolutionsAndClipboardParametersFollowTheSettings)
     double width = 0, height = 0;
     CoveredAt(300.0, &width, &height);
     ViewerPageOutput::PagePicture image;
-    viewer->exporting.exportResolution = 6;
+    viewer->exportSettings[kExportResolutionSetting] = 6;
     ASSERT_EQ(viewer->RunThePagePicturePass(300, nullptr, screen, ViewerPageOutput::PagePictureOutput::kImage, 0,
                                             1, &image),
               1);
@@ -402,7 +436,7 @@ TEST_F(PagePictureTest, ResolutionsAndClipboardParametersFollowTheSettings)
     cairo_surface_destroy(image.image);
 
     // A clipboard copy at 600 dots per inch says 300, its source rectangle halved.
-    viewer->exporting.clipboardResolution = 5;
+    viewer->exportSettings[kClipboardResolutionSetting] = 5;
     char** pdf = nullptr;
     Picture** picture = nullptr;
     OpenCPicParams parameters{};
@@ -496,7 +530,7 @@ TEST_F(PagePictureTest, AnEmptyPageBeepsForCopyAndExport)
     viewer->GetlongRectCoveringAllStuffToPlot(&covering);
     ASSERT_EQ(covering.left, -65000);
     const std::string path = PathOf("Empty.pdf");
-    viewer->exporting.format = 3;
+    viewer->exportSettings[kExportFormatSetting] = 3;
     viewer->DoWindowExportAfterUserHasSelectedPathway(); // no file is asked for
     EXPECT_EQ(ModalTranscript().size(), 0u);
     EXPECT_FALSE(Exists(path));
@@ -546,7 +580,7 @@ TEST_F(PagePictureTest, ARectangleOfThePageExportsAtThePagesOwnSize)
     const std::string before = Geometry();
     const std::string path = PathOf("Area.pdf");
     ScriptPutFile(path);
-    viewer->exporting.format = 3;
+    viewer->exportSettings[kExportFormatSetting] = 3;
     viewer->DoWindowExportFromRectangle(&area);
     ASSERT_EQ(PDFFilePageCount(path.c_str()), 1);
     double w = 0, h = 0;
@@ -596,7 +630,7 @@ TEST_F(PagePictureTest, TheSheetShowsTheVectorButtonOfTheDrawingMode)
     EXPECT_FALSE(shown(9));
     // QuickDraw mode exports a picture for item 1.
     viewer->MovableModalDialogWasHit(5);
-    EXPECT_EQ(viewer->exporting.format, 3) << "Cancel exports nothing and keeps the format";
+    EXPECT_EQ(viewer->exportSettings[kExportFormatSetting], 3) << "Cancel exports nothing and keeps the format";
     RunTheCloseDown();
     EXPECT_EQ(viewer->exportDialog, nullptr);
 }
@@ -628,7 +662,7 @@ TEST_F(PagePictureTest, ACreatorThatCannotBeWrittenYetIsRetriedFromIdleTime)
 {
     FSSpec file{};
     (void)FSPathMakeFSSpec(PathOf("not yet there.png").c_str(), &file);
-    viewer->exporting.creator = 2;
+    viewer->exportSettings[kExportCreatorSetting] = 2;
     viewer->GiveTheExportedFileItsCreator(&file, viewer->CreatorOfExportedFiles());
     const auto& pending = app->GetThePendingCreatorChange();
     EXPECT_EQ(pending.active, 1);
@@ -644,7 +678,7 @@ namespace {
 TEST_F(PagePictureTest, WithoutQuartzTheVectorButtonWritesAPICTAtTheFullResolution)
 {
     viewer->BaseWindow::SetShouldWeUseQuartzForGraphics(0);
-    viewer->exporting.exportResolution = 6;
+    viewer->exportSettings[kExportResolutionSetting] = 6;
     ExportPathDialog* sheet = OpenTheSheet();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->GetQuartzQuickDrawState(), 0);
@@ -652,7 +686,7 @@ TEST_F(PagePictureTest, WithoutQuartzTheVectorButtonWritesAPICTAtTheFullResoluti
     ScriptPutFile(path);
     sheet->HandleItemHit(1);
     RunTheCloseDown();
-    EXPECT_EQ(viewer->exporting.format, 1);
+    EXPECT_EQ(viewer->exportSettings[kExportFormatSetting], 1);
     const std::string bytes = Read(path);
     ASSERT_GT(bytes.size(), 600u);
     // The picture's frame (after the 512-byte header and the size) is the covered area in
@@ -681,7 +715,7 @@ TEST_F(PagePictureTest, TheFileFormsWriteWithoutAskingAndThePageFormAnswersPDFOn
     const Case cases[] = {{3, "Given.pdf", true}, {1, "Given.pict", true}, {2, "Given.png", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.format);
-        viewer->exporting.format = c.format;
+        viewer->exportSettings[kExportFormatSetting] = c.format;
         FSSpec file{};
         const std::string path = PathOf(c.name);
         (void)FSPathMakeFSSpec(path.c_str(), &file);
@@ -695,9 +729,9 @@ TEST_F(PagePictureTest, TheFileFormsWriteWithoutAskingAndThePageFormAnswersPDFOn
     EXPECT_EQ(pict.substr(0, 512), std::string(512, '\0'));
 
     longRect area = viewer->well.livePrintableArea;
-    viewer->exporting.format = 2;
+    viewer->exportSettings[kExportFormatSetting] = 2;
     EXPECT_EQ(viewer->DoPageExportFromRectangleOfCurrentPageCreatePDF(&area), nullptr);
-    viewer->exporting.format = 3;
+    viewer->exportSettings[kExportFormatSetting] = 3;
     Handle pdf = viewer->DoPageExportFromRectangleOfCurrentPageCreatePDF(&area);
     ASSERT_NE(pdf, nullptr);
     EXPECT_EQ(std::string(*pdf, 5), "%PDF-");

@@ -661,8 +661,8 @@ TEST_F(WholeChartOutputTest, ACloudOfManyPointsLeavesTheViewerAsTheScreenShowsIt
                            EXPECT_EQ(viewer->PrintTheWIndow(), 1);
                        })});
     outputs.push_back({"Export sheet's PDF at 300", filed("cloud-sheet.pdf", [&](const std::string& pdf) {
-                           viewer->exporting.format = 3;
-                           viewer->exporting.exportResolution = 3;
+                           viewer->exportSettings[kExportFormatSetting] = 3;
+                           viewer->exportSettings[kExportResolutionSetting] = 3;
                            ScriptPutFile(pdf);
                            viewer->DoWindowExportAfterUserHasSelectedPathway();
                        })});
