@@ -20,9 +20,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,6 +62,9 @@ struct OpaquePMPrintSettings : PMObjectBase {
     GtkPrintSettings* settings;
     UInt32 first = 1, last = kPMPrintAllPages;
     UInt32 minPage = 1, maxPage = kPMPrintAllPages;
+    // The page ranges chosen in the print dialog (first and last pages, counted from 1),
+    // when they leave out pages between first and last ("2,4"); empty: every page.
+    std::vector<std::pair<UInt32, UInt32>> ranges;
     OpaquePMPrintSettings() : PMObjectBase(kKindPrintSettings), settings(gtk_print_settings_new()) {}
     ~OpaquePMPrintSettings() override { g_object_unref(settings); }
 };
@@ -81,6 +87,8 @@ struct OpaquePMPrintSession : PMObjectBase {
     cairo_surface_t* surface = nullptr;
     cairo_surface_t* page = nullptr;  // the page's view of the document (ports finish theirs)
     PMPageFormat documentFormat = nullptr;
+    UInt32 documentFirstPage = 1;                        // the page the recording starts with
+    std::vector<std::pair<UInt32, UInt32>> documentRanges;   // of its settings, as above
     CGrafPtr port = nullptr;
     cairo_t* quartzCairo = nullptr;
     CGContextRef quartz = nullptr;
@@ -303,6 +311,61 @@ OSErr WriteBytesSafely(const std::string& destination, const std::string& bytes)
     });
 }
 
+// The recorded pages that lie in the print dialog's ranges (indices into the recording,
+// whose first page is the document's first page). All of them without ranges.
+std::vector<int> ChosenRecordedPages(const OpaquePMPrintSession* s)
+{
+    std::vector<int> kept;
+    for (int k = 0; k < s->pages; ++k) {
+        const UInt32 page = s->documentFirstPage + static_cast<UInt32>(k);
+        bool chosen = s->documentRanges.empty();
+        for (const auto& [from, to] : s->documentRanges) chosen = chosen || (page >= from && page <= to);
+        if (chosen) kept.push_back(k);
+    }
+    return kept;
+}
+
+// The recording reduced to the pages kept, drawn again into a new private PDF file that
+// replaces it. The print loop prints every page from the first to the last; "2,4" keeps
+// pages 2 and 4 of them.
+OSStatus KeepOnlyTheseRecordedPages(OpaquePMPrintSession* s, const std::vector<int>& kept)
+{
+    FSSpec spec{};
+    if (CreatePrivateTemporaryFile("print-", ".pdf", &spec) != noErr) return ioErr;
+    gchar* uri = g_filename_to_uri(s->recordingPath.c_str(), nullptr, nullptr);
+    PopplerDocument* document = uri ? poppler_document_new_from_file(uri, nullptr, nullptr) : nullptr;
+    g_free(uri);
+    if (!document) {
+        ::unlink(spec.path);
+        return kPMGeneralError;
+    }
+    cairo_surface_t* surface = cairo_pdf_surface_create(spec.path, 1, 1);
+    for (int index : kept) {
+        PopplerPage* page = poppler_document_get_page(document, index);
+        if (!page) continue;
+        double width = 0, height = 0;
+        poppler_page_get_size(page, &width, &height);
+        cairo_pdf_surface_set_size(surface, width, height);
+        cairo_t* cr = cairo_create(surface);
+        poppler_page_render_for_printing(page, cr);
+        cairo_show_page(cr);
+        cairo_destroy(cr);
+        g_object_unref(page);
+    }
+    g_object_unref(document);
+    cairo_surface_finish(surface);
+    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!ok) {
+        ::unlink(spec.path);
+        return ioErr;
+    }
+    ::unlink(s->recordingPath.c_str());
+    s->recordingPath = spec.path;
+    s->pages = static_cast<int>(kept.size());
+    return noErr;
+}
+
 // The file printer: the file named in the dialog, in the format chosen there.
 OSStatus DeliverToTheFileThePrinterNamed(OpaquePMPrintSession* s)
 {
@@ -345,7 +408,12 @@ OSStatus DeliverToThePrinter(OpaquePMPrintSession* s, OpaquePMPageFormat* format
         source = converted.path;
     }
     GtkPageSetup* fallback = format ? nullptr : gtk_printer_get_default_page_size(s->chosenPrinter);
-    GtkPrintJob* job = gtk_print_job_new("Quorel", s->chosenPrinter, s->chosen, format ? format->setup : fallback);
+    // The file holds the chosen pages only: the printer is to print all of it, not pick
+    // the dialog's page numbers out of it once more.
+    GtkPrintSettings* every = gtk_print_settings_copy(s->chosen);
+    gtk_print_settings_set_print_pages(every, GTK_PRINT_PAGES_ALL);
+    GtkPrintJob* job = gtk_print_job_new("Quorel", s->chosenPrinter, every, format ? format->setup : fallback);
+    g_object_unref(every);
     if (fallback) g_object_unref(fallback);
     GError* error = nullptr;
     const bool ready = gtk_print_job_set_source_file(job, source.c_str(), &error);
@@ -391,9 +459,20 @@ bool RunGtkPrintDialog(OpaquePMPrintSettings* settings, OpaquePMPageFormat* form
         settings->settings = gtk_print_settings_copy(chosen);
         gint count = 0;
         GtkPageRange* ranges = gtk_print_settings_get_page_ranges(chosen, &count);
+        settings->ranges.clear();
         if (gtk_print_settings_get_print_pages(chosen) == GTK_PRINT_PAGES_RANGES && ranges && count > 0) {
-            settings->first = static_cast<UInt32>(ranges[0].start + 1);
-            settings->last = static_cast<UInt32>(ranges[count - 1].end + 1);
+            // The print loop prints from the first page to the last; the ranges keep which
+            // of those pages the document delivers.
+            UInt32 first = kPMPrintAllPages, last = 1;
+            for (gint k = 0; k < count; ++k) {
+                const auto from = static_cast<UInt32>(std::max(0, ranges[k].start) + 1);
+                const auto to = static_cast<UInt32>(std::max(ranges[k].start, ranges[k].end) + 1);
+                settings->ranges.emplace_back(from, to);
+                first = std::min(first, from);
+                last = std::max(last, to);
+            }
+            settings->first = first;
+            settings->last = last;
         } else {
             settings->first = 1;
             settings->last = kPMPrintAllPages;
@@ -474,6 +553,7 @@ OSStatus PMSessionDefaultPrintSettings(PMPrintSession session, PMPrintSettings s
     if (!Session(session) || !s) return kPMInvalidParameter;
     g_object_unref(s->settings);
     s->settings = gtk_print_settings_new();
+    s->ranges.clear();
     s->first = s->minPage = 1;
     s->last = s->maxPage = kPMPrintAllPages;
     return noErr;
@@ -712,6 +792,7 @@ OSStatus PMSetFirstPage(PMPrintSettings settings, UInt32 first, Boolean)
 {
     OpaquePMPrintSettings* s = Settings(settings);
     if (!s || first == 0) return kPMInvalidParameter;
+    s->ranges.clear();
     s->first = first;
     if (s->last < first) s->last = first;
     return noErr;
@@ -726,6 +807,7 @@ OSStatus PMSetLastPage(PMPrintSettings settings, UInt32 last, Boolean)
 {
     OpaquePMPrintSettings* s = Settings(settings);
     if (!s || last == 0) return kPMInvalidParameter;
+    s->ranges.clear();
     s->last = last;
     if (s->first > last) s->first = last;
     return noErr;
@@ -965,6 +1047,8 @@ OSStatus PMSessionBeginDocumentNoDialog(PMPrintSession session, PMPrintSettings 
     }
     PMCreatePageFormat(&s->documentFormat);
     PlatformCopyPageFormat(format, s->documentFormat);
+    s->documentFirstPage = Settings(settings)->first;
+    s->documentRanges = Settings(settings)->ranges;
     s->documentOpen = true;
     s->error = noErr;
     return noErr;
@@ -1076,6 +1160,10 @@ OSStatus PMSessionEndDocumentNoDialog(PMPrintSession session)
     if (s->pageOpen) PMSessionEndPageNoDialog(session);
     cairo_surface_finish(s->surface);
     OSStatus status = cairo_surface_status(s->surface) == CAIRO_STATUS_SUCCESS ? noErr : ioErr;
+    if (status == noErr && s->error == noErr && s->pages > 0) {
+        const std::vector<int> kept = ChosenRecordedPages(s);
+        if (static_cast<int>(kept.size()) < s->pages) status = KeepOnlyTheseRecordedPages(s, kept);
+    }
     if (status == noErr && s->error == noErr && s->pages > 0) {
         if (s->destination == kPMDestinationFile)
             status = DeliverToFile(s->recordingPath, s->destinationPath);

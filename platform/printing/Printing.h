@@ -9,7 +9,9 @@
 // temporary file; at the end of the document the PDF goes safely into the destination
 // file, or to the printer chosen in the print dialog through a GtkPrintOperation that
 // draws each recorded page on the print context. The page's origin is the corner of the
-// imageable area, in points divided by the page format's scale.
+// imageable area, in points divided by the page format's scale. The pages are recorded
+// from the settings' first page to their last; page ranges chosen in the print dialog
+// that leave pages between them out ("2,4") keep only their pages in what is delivered.
 // Modal calls take scripted answers in tests; without a display, page setup and the print
 // dialog answer cancel.
 #include "platform/core/CFString.h"

@@ -351,11 +351,12 @@ gboolean PressPrintOnceReady(gpointer answered)
 
 // Settings as GTK's dialog keeps them, naming its printer and, for the file printer, the
 // file and its format.
-PMPrintSettings SettingsFor(const std::string& printer, const std::string& file, const char* fileFormat)
+PMPrintSettings SettingsFor(const std::string& printer, const std::string& file, const char* fileFormat,
+                            const std::string& extra = "")
 {
     gchar* uri = g_filename_to_uri(file.c_str(), nullptr, nullptr);
     const std::string text = "[Print Settings]\nprinter=" + printer + "\noutput-uri=" + uri +
-                             "\noutput-file-format=" + fileFormat +
+                             "\noutput-file-format=" + fileFormat + extra +
                              "\n[Quorel Print Settings]\nFirstPage=1\nLastPage=4294967295\nMinimumPage=1\n"
                              "MaximumPage=4294967295\n";
     g_free(uri);
@@ -408,4 +409,55 @@ TEST_F(PrintingTest, PrintToFileChosenInTheDialogWritesTheFileAndReturns)
         PMRelease(chosen);
         std::remove(file.c_str());
     }
+}
+
+// Pages "2,4" chosen in the dialog: the loop prints pages 2 to 4, and the file holds pages
+// 2 and 4 only. Page 3 was printed too.
+TEST_F(PrintingTest, PageRangesChosenInTheDialogKeepOnlyTheirPages)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    const std::string file = TempPath(".pdf");
+    // GTK keeps page ranges counted from 0.
+    PMPrintSettings chosen = SettingsFor("Print to File", file, "pdf", "\nprint-pages=ranges\npage-ranges=1,3");
+    ASSERT_NE(chosen, nullptr);
+    PMSetPageRange(chosen, 1, 5);
+    EnableModalScripting(false);
+    bool answered = false;
+    const guint watch = g_timeout_add(50, PressPrintOnceReady, &answered);
+    Boolean accepted = false;
+    ASSERT_EQ(PMSessionPrintDialog(session, chosen, format, &accepted), noErr);
+    EnableModalScripting(true);
+    if (!answered) g_source_remove(watch);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(accepted);
+    UInt32 first = 0, last = 0;
+    PMGetFirstPage(chosen, &first);
+    PMGetLastPage(chosen, &last);
+    EXPECT_EQ(first, 2u);
+    EXPECT_EQ(last, 4u);
+    // Each page painted in a colour of its own: page 2 red, 3 green, 4 blue.
+    const RGBColor colours[] = {{0xFFFF, 0, 0}, {0, 0xFFFF, 0}, {0, 0, 0xFFFF}};
+    ASSERT_EQ(PMSessionBeginDocument(session, chosen, format), noErr);
+    for (UInt32 n = first; n <= last; ++n) {
+        ASSERT_EQ(PMSessionBeginPage(session, format, nullptr), noErr);
+        void* context = nullptr;
+        ASSERT_EQ(PMSessionGetGraphicsContext(session, kPMGraphicsContextQuickDraw, &context), noErr);
+        CGrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(static_cast<CGrafPtr>(context));
+        RGBForeColor(&colours[n - first]);
+        Rect r{10, 10, 110, 110};
+        PaintRect(&r);
+        SetPort(saved);
+        ASSERT_EQ(PMSessionEndPage(session), noErr);
+    }
+    ASSERT_EQ(PMSessionEndDocument(session), noErr);
+    EXPECT_EQ(PMSessionError(session), noErr);
+    ASSERT_EQ(PDFFilePageCount(file.c_str()), 2);
+    PMRect margins{};
+    PMGetUnadjustedPageRect(format, &margins);
+    EXPECT_EQ(PdfPixel(file, 0, margins.left + 60, margins.top + 60), 0xFF0000u);
+    EXPECT_EQ(PdfPixel(file, 1, margins.left + 60, margins.top + 60), 0x0000FFu);
+    PMRelease(chosen);
+    std::remove(file.c_str());
 }
