@@ -325,10 +325,10 @@ std::vector<int> ChosenRecordedPages(const OpaquePMPrintSession* s)
     return kept;
 }
 
-// The recording reduced to the pages kept, drawn again into a new private PDF file that
-// replaces it. The print loop prints every page from the first to the last; "2,4" keeps
-// pages 2 and 4 of them.
-OSStatus KeepOnlyTheseRecordedPages(OpaquePMPrintSession* s, const std::vector<int>& kept)
+// The recording made of the given recorded pages in the given order (a page may come more
+// than once), drawn again into a new private PDF file that replaces it. The print loop
+// prints every page from the first to the last; "2,4" keeps pages 2 and 4 of them.
+OSStatus ArrangeTheRecordedPages(OpaquePMPrintSession* s, const std::vector<int>& kept)
 {
     FSSpec spec{};
     if (CreatePrivateTemporaryFile("print-", ".pdf", &spec) != noErr) return ioErr;
@@ -369,6 +369,22 @@ OSStatus KeepOnlyTheseRecordedPages(OpaquePMPrintSession* s, const std::vector<i
 // The file printer: the file named in the dialog, in the format chosen there.
 OSStatus DeliverToTheFileThePrinterNamed(OpaquePMPrintSession* s)
 {
+    // A printer makes the copies and the order the dialog asked for; for the file they are
+    // made here: the pages in reverse order, and the copies one after the other (collated)
+    // or each page's copies together.
+    const int copies = std::clamp(gtk_print_settings_get_n_copies(s->chosen), 1, 1000);
+    const bool reverse = gtk_print_settings_get_reverse(s->chosen);
+    if (copies > 1 || (reverse && s->pages > 1)) {
+        std::vector<int> once(static_cast<size_t>(s->pages));
+        for (int k = 0; k < s->pages; ++k) once[static_cast<size_t>(k)] = reverse ? s->pages - 1 - k : k;
+        std::vector<int> order;
+        if (gtk_print_settings_get_collate(s->chosen)) {
+            for (int c = 0; c < copies; ++c) order.insert(order.end(), once.begin(), once.end());
+        } else {
+            for (int page : once) order.insert(order.end(), static_cast<size_t>(copies), page);
+        }
+        if (const OSStatus arranged = ArrangeTheRecordedPages(s, order); arranged != noErr) return arranged;
+    }
     const gchar* uri = gtk_print_settings_get(s->chosen, GTK_PRINT_SETTINGS_OUTPUT_URI);
     gchar* path = uri ? g_filename_from_uri(uri, nullptr, nullptr) : nullptr;
     if (!path) {
@@ -1162,7 +1178,7 @@ OSStatus PMSessionEndDocumentNoDialog(PMPrintSession session)
     OSStatus status = cairo_surface_status(s->surface) == CAIRO_STATUS_SUCCESS ? noErr : ioErr;
     if (status == noErr && s->error == noErr && s->pages > 0) {
         const std::vector<int> kept = ChosenRecordedPages(s);
-        if (static_cast<int>(kept.size()) < s->pages) status = KeepOnlyTheseRecordedPages(s, kept);
+        if (static_cast<int>(kept.size()) < s->pages) status = ArrangeTheRecordedPages(s, kept);
     }
     if (status == noErr && s->error == noErr && s->pages > 0) {
         if (s->destination == kPMDestinationFile)

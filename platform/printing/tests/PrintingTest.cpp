@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -460,4 +461,58 @@ TEST_F(PrintingTest, PageRangesChosenInTheDialogKeepOnlyTheirPages)
     EXPECT_EQ(PdfPixel(file, 1, margins.left + 60, margins.top + 60), 0x0000FFu);
     PMRelease(chosen);
     std::remove(file.c_str());
+}
+
+// Two copies, collated and in reverse order, into the file printer: the file holds pages
+// 2, 1, 2, 1. Without copies each page comes once; without collating each page's copies
+// come together.
+TEST_F(PrintingTest, CopiesAndReverseOrderChosenInTheDialogShapeTheFile)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    const struct {
+        const char* settings;
+        std::vector<uint32_t> pages;   // the colour of each page of the file
+    } cases[] = {
+        {"\nn-copies=2\ncollate=true\nreverse=true", {0x0000FFu, 0xFF0000u, 0x0000FFu, 0xFF0000u}},
+        {"\nn-copies=2\ncollate=false", {0xFF0000u, 0xFF0000u, 0x0000FFu, 0x0000FFu}},
+        {"\nreverse=true", {0x0000FFu, 0xFF0000u}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        const std::string file = TempPath(".pdf");
+        PMPrintSettings chosen = SettingsFor("Print to File", file, "pdf", c.settings);
+        ASSERT_NE(chosen, nullptr);
+        EnableModalScripting(false);
+        bool answered = false;
+        const guint watch = g_timeout_add(50, PressPrintOnceReady, &answered);
+        Boolean accepted = false;
+        ASSERT_EQ(PMSessionPrintDialog(session, chosen, format, &accepted), noErr);
+        EnableModalScripting(true);
+        if (!answered) g_source_remove(watch);
+        ASSERT_TRUE(answered);
+        ASSERT_TRUE(accepted);
+        const RGBColor colours[] = {{0xFFFF, 0, 0}, {0, 0, 0xFFFF}};
+        ASSERT_EQ(PMSessionBeginDocument(session, chosen, format), noErr);
+        for (const RGBColor& colour : colours) {
+            ASSERT_EQ(PMSessionBeginPage(session, format, nullptr), noErr);
+            void* context = nullptr;
+            ASSERT_EQ(PMSessionGetGraphicsContext(session, kPMGraphicsContextQuickDraw, &context), noErr);
+            CGrafPtr saved = nullptr;
+            GetPort(&saved);
+            SetPort(static_cast<CGrafPtr>(context));
+            RGBForeColor(&colour);
+            Rect r{10, 10, 110, 110};
+            PaintRect(&r);
+            SetPort(saved);
+            ASSERT_EQ(PMSessionEndPage(session), noErr);
+        }
+        ASSERT_EQ(PMSessionEndDocument(session), noErr);
+        ASSERT_EQ(PDFFilePageCount(file.c_str()), static_cast<int>(c.pages.size()));
+        PMRect margins{};
+        PMGetUnadjustedPageRect(format, &margins);
+        for (size_t k = 0; k < c.pages.size(); ++k)
+            EXPECT_EQ(PdfPixel(file, static_cast<int>(k), margins.left + 60, margins.top + 60), c.pages[k]) << k;
+        PMRelease(chosen);
+        std::remove(file.c_str());
+    }
 }
