@@ -264,6 +264,16 @@ OSStatus DeliverToFile(const std::string& recording, const std::string& destinat
 
 enum class PageDescription { kPostScript, kSVG };
 
+// Draws a page of a PDF document as the next page of a printing surface, at its own size
+// when the caller has given the surface that size.
+void PrintThePopplerPage(cairo_surface_t* surface, PopplerPage* page)
+{
+    cairo_t* cr = cairo_create(surface);
+    poppler_page_render_for_printing(page, cr);
+    cairo_show_page(cr);
+    cairo_destroy(cr);
+}
+
 // The recorded pages drawn again as PostScript or SVG, into bytes.
 OSStatus RenderRecording(const std::string& recording, PageDescription kind, std::string* out)
 {
@@ -289,10 +299,7 @@ OSStatus RenderRecording(const std::string& recording, PageDescription kind, std
         } else if (kind == PageDescription::kPostScript) {
             cairo_ps_surface_set_size(surface, width, height);
         }
-        cairo_t* cr = cairo_create(surface);
-        poppler_page_render_for_printing(page, cr);
-        cairo_show_page(cr);
-        cairo_destroy(cr);
+        PrintThePopplerPage(surface, page);
         g_object_unref(page);
     }
     g_object_unref(document);
@@ -346,10 +353,7 @@ OSStatus ArrangeTheRecordedPages(OpaquePMPrintSession* s, const std::vector<int>
         double width = 0, height = 0;
         poppler_page_get_size(page, &width, &height);
         cairo_pdf_surface_set_size(surface, width, height);
-        cairo_t* cr = cairo_create(surface);
-        poppler_page_render_for_printing(page, cr);
-        cairo_show_page(cr);
-        cairo_destroy(cr);
+        PrintThePopplerPage(surface, page);
         g_object_unref(page);
     }
     g_object_unref(document);

@@ -366,6 +366,41 @@ PMPrintSettings SettingsFor(const std::string& printer, const std::string& file,
     return settings;
 }
 
+// Runs GTK's print dialog on the settings and presses Print once it offers their printer.
+void PressPrintInTheDialog(PMPrintSession session, PMPrintSettings chosen, PMPageFormat format)
+{
+    EnableModalScripting(false);
+    bool answered = false;
+    const guint watch = g_timeout_add(50, PressPrintOnceReady, &answered);
+    Boolean accepted = false;
+    ASSERT_EQ(PMSessionPrintDialog(session, chosen, format, &accepted), noErr);
+    EnableModalScripting(true);
+    if (!answered) g_source_remove(watch);
+    ASSERT_TRUE(answered) << "the dialog never offered its printer";
+    ASSERT_TRUE(accepted);
+}
+
+// Prints one page for each colour, a square of it painted near its top left corner.
+void PrintColouredPages(PMPrintSession session, PMPrintSettings chosen, PMPageFormat format,
+                        const std::vector<RGBColor>& colours)
+{
+    ASSERT_EQ(PMSessionBeginDocument(session, chosen, format), noErr);
+    for (const RGBColor& colour : colours) {
+        ASSERT_EQ(PMSessionBeginPage(session, format, nullptr), noErr);
+        void* context = nullptr;
+        ASSERT_EQ(PMSessionGetGraphicsContext(session, kPMGraphicsContextQuickDraw, &context), noErr);
+        CGrafPtr saved = nullptr;
+        GetPort(&saved);
+        SetPort(static_cast<CGrafPtr>(context));
+        RGBForeColor(&colour);
+        Rect r{10, 10, 110, 110};
+        PaintRect(&r);
+        SetPort(saved);
+        ASSERT_EQ(PMSessionEndPage(session), noErr);
+    }
+    ASSERT_EQ(PMSessionEndDocument(session), noErr);
+}
+
 } // namespace
 
 // "Print to File" in GTK's dialog: the pages are written into the file the dialog names, in
@@ -384,15 +419,7 @@ TEST_F(PrintingTest, PrintToFileChosenInTheDialogWritesTheFileAndReturns)
         // The printer of GTK's file back end: its name as GTK gives it.
         PMPrintSettings chosen = SettingsFor("Print to File", file, c.format);
         ASSERT_NE(chosen, nullptr);
-        EnableModalScripting(false);
-        bool answered = false;
-        const guint watch = g_timeout_add(50, PressPrintOnceReady, &answered);
-        Boolean accepted = false;
-        ASSERT_EQ(PMSessionPrintDialog(session, chosen, format, &accepted), noErr);
-        EnableModalScripting(true);
-        if (!answered) g_source_remove(watch);
-        ASSERT_TRUE(answered) << "the dialog never offered its file printer";
-        ASSERT_TRUE(accepted);
+        ASSERT_NO_FATAL_FAILURE(PressPrintInTheDialog(session, chosen, format));
         ASSERT_EQ(PMSessionBeginDocument(session, chosen, format), noErr);
         for (int n = 0; n < 2; ++n) {
             ASSERT_EQ(PMSessionBeginPage(session, format, nullptr), noErr);
@@ -422,37 +449,15 @@ TEST_F(PrintingTest, PageRangesChosenInTheDialogKeepOnlyTheirPages)
     PMPrintSettings chosen = SettingsFor("Print to File", file, "pdf", "\nprint-pages=ranges\npage-ranges=1,3");
     ASSERT_NE(chosen, nullptr);
     PMSetPageRange(chosen, 1, 5);
-    EnableModalScripting(false);
-    bool answered = false;
-    const guint watch = g_timeout_add(50, PressPrintOnceReady, &answered);
-    Boolean accepted = false;
-    ASSERT_EQ(PMSessionPrintDialog(session, chosen, format, &accepted), noErr);
-    EnableModalScripting(true);
-    if (!answered) g_source_remove(watch);
-    ASSERT_TRUE(answered);
-    ASSERT_TRUE(accepted);
+    ASSERT_NO_FATAL_FAILURE(PressPrintInTheDialog(session, chosen, format));
     UInt32 first = 0, last = 0;
     PMGetFirstPage(chosen, &first);
     PMGetLastPage(chosen, &last);
     EXPECT_EQ(first, 2u);
     EXPECT_EQ(last, 4u);
     // Each page painted in a colour of its own: page 2 red, 3 green, 4 blue.
-    const RGBColor colours[] = {{0xFFFF, 0, 0}, {0, 0xFFFF, 0}, {0, 0, 0xFFFF}};
-    ASSERT_EQ(PMSessionBeginDocument(session, chosen, format), noErr);
-    for (UInt32 n = first; n <= last; ++n) {
-        ASSERT_EQ(PMSessionBeginPage(session, format, nullptr), noErr);
-        void* context = nullptr;
-        ASSERT_EQ(PMSessionGetGraphicsContext(session, kPMGraphicsContextQuickDraw, &context), noErr);
-        CGrafPtr saved = nullptr;
-        GetPort(&saved);
-        SetPort(static_cast<CGrafPtr>(context));
-        RGBForeColor(&colours[n - first]);
-        Rect r{10, 10, 110, 110};
-        PaintRect(&r);
-        SetPort(saved);
-        ASSERT_EQ(PMSessionEndPage(session), noErr);
-    }
-    ASSERT_EQ(PMSessionEndDocument(session), noErr);
+    ASSERT_NO_FATAL_FAILURE(
+        PrintColouredPages(session, chosen, format, {{0xFFFF, 0, 0}, {0, 0xFFFF, 0}, {0, 0, 0xFFFF}}));
     EXPECT_EQ(PMSessionError(session), noErr);
     ASSERT_EQ(PDFFilePageCount(file.c_str()), 2);
     PMRect margins{};
@@ -482,31 +487,8 @@ TEST_F(PrintingTest, CopiesAndReverseOrderChosenInTheDialogShapeTheFile)
         const std::string file = TempPath(".pdf");
         PMPrintSettings chosen = SettingsFor("Print to File", file, "pdf", c.settings);
         ASSERT_NE(chosen, nullptr);
-        EnableModalScripting(false);
-        bool answered = false;
-        const guint watch = g_timeout_add(50, PressPrintOnceReady, &answered);
-        Boolean accepted = false;
-        ASSERT_EQ(PMSessionPrintDialog(session, chosen, format, &accepted), noErr);
-        EnableModalScripting(true);
-        if (!answered) g_source_remove(watch);
-        ASSERT_TRUE(answered);
-        ASSERT_TRUE(accepted);
-        const RGBColor colours[] = {{0xFFFF, 0, 0}, {0, 0, 0xFFFF}};
-        ASSERT_EQ(PMSessionBeginDocument(session, chosen, format), noErr);
-        for (const RGBColor& colour : colours) {
-            ASSERT_EQ(PMSessionBeginPage(session, format, nullptr), noErr);
-            void* context = nullptr;
-            ASSERT_EQ(PMSessionGetGraphicsContext(session, kPMGraphicsContextQuickDraw, &context), noErr);
-            CGrafPtr saved = nullptr;
-            GetPort(&saved);
-            SetPort(static_cast<CGrafPtr>(context));
-            RGBForeColor(&colour);
-            Rect r{10, 10, 110, 110};
-            PaintRect(&r);
-            SetPort(saved);
-            ASSERT_EQ(PMSessionEndPage(session), noErr);
-        }
-        ASSERT_EQ(PMSessionEndDocument(session), noErr);
+        ASSERT_NO_FATAL_FAILURE(PressPrintInTheDialog(session, chosen, format));
+        ASSERT_NO_FATAL_FAILURE(PrintColouredPages(session, chosen, format, {{0xFFFF, 0, 0}, {0, 0, 0xFFFF}}));
         ASSERT_EQ(PDFFilePageCount(file.c_str()), static_cast<int>(c.pages.size()));
         PMRect margins{};
         PMGetUnadjustedPageRect(format, &margins);
