@@ -18,6 +18,7 @@ void ApplicationStatisticsPlugins::DisposeTheStatisticsPlugins()
 {
     delete TheStatisticsPluginHost;
     TheStatisticsPluginHost = nullptr;
+    DisposePluginNameTables();
     TheStatisticsPluginsArePrepared = false;
 }
 
@@ -64,6 +65,11 @@ StatisticsPluginHost* ApplicationStatisticsPlugins::GetTheLoadedStatisticsPlugin
             host->EnshureAllStatPlugInsAreLoaded();
             host->EnshureAllLoadedStatPlugInsAreOK();
         }
+        // A plug-in names every callback by its message name and every chart by its menu
+        // name: without the tables each callback answers 0, so a loaded plug-in could not
+        // even name itself or install a control.
+        BuildPluginMessageTable();
+        BuildPluginChartNameAndIDTable();
     }
     return host;
 }

@@ -308,9 +308,13 @@ TEST(ApplicationPluginsTest, TheApplicationKeepsOneHostAndABuildTreeLoadsNothing
     const std::string kept = saved ? saved : "";
     setenv("QUOREL_RESOURCES_DIR", (prefix + "/share/quorel").c_str(), 1);
     EXPECT_EQ(PlatformInstalledPrefixPath(), "");
+    DisposePluginNameTables();
     StatisticsPluginHost* host = app->GetTheLoadedStatisticsPlugins();
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(host->Records().empty());
+    // The palette's methods get their plug-ins from here, so the callbacks' names are known.
+    EXPECT_EQ(GetPluginMessageID("MethodNameProvided"), 2);
+    EXPECT_EQ(GetTheUniqueChartIDFromMenuName("Pie"), 13);
     EXPECT_EQ(app->GetTheLoadedStatisticsPlugins(), host);
     EXPECT_EQ(app->Install_All_PlugIns_But_DO_NOT_LOAD(), fnfErr);
     if (saved)
