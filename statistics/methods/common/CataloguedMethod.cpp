@@ -9,6 +9,9 @@
 #include "statistics/framework/tables/StatisticsTableCells.h"
 #include "viewer/records/ChartTypeTable.h"
 
+#include <string>
+#include <vector>
+
 CataloguedStatisticsMethod::CataloguedStatisticsMethod(BaseWindow* palette, long number, const char* className)
     : StatisticsBaseClass(palette, number), row(StatisticsCatalogueRowOfClass(className))
 {
@@ -85,9 +88,30 @@ std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchArrays(BXVir
                                                                           long count, int mode)
 {
     if (!view || !variables || count < 1) return nullptr;
+    if (mode != 235 && RefuseTextVariables(view, variables, count)) return nullptr;
     std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(nullptr, -1, variables, count, mode, 1, -1));
     if (!data || !data->GetDefinedDFPArrays()) return nullptr;
     return data;
+}
+
+bool CataloguedStatisticsMethod::RefuseTextVariables(BXVirtualDataBase* view, const int32_t* variables, long count)
+{
+    if (!view || !variables || count < 1) return false;
+    std::vector<long> listed(variables, variables + count);
+    long n = 0;
+    std::unique_ptr<long[]> texts(view->CreateSelectionListOfOnlyThisType(15, listed.data(), count, &n));
+    if (!texts || n < 1) return false;
+    const long rows = view->GetTheNumberOfObjects();
+    for (long i = 0; i < n; ++i) {
+        bool number = false;
+        for (long row = 0; row < rows && !number; ++row) number = IsDefinedArrayValue(view->GetValue(row, texts[i]));
+        if (number) continue;
+        const char* name = view->GetPointerToVariableName(texts[i]);
+        Say(("The variable \"" + std::string(name ? name : "") + "\" holds no numbers: this method needs numeric variables.")
+                .c_str());
+        return true;
+    }
+    return false;
 }
 
 std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchPairArrays(BXVirtualDataBase* view, long first,

@@ -55,12 +55,16 @@ protected:
     // null when nothing is selected.
     std::unique_ptr<int32_t[]> SelectedDataViewList(long browser, long* count);
     // BuildDefinedDFPArrays over those variables in that mode (no object mask, objects
-    // kept); null without a view or data.
-    static std::unique_ptr<DefinedDataArrays> FetchArrays(BXVirtualDataBase* view, int32_t* variables, long count,
-                                                          int mode);
+    // kept); null without a view or data. A text variable reads as numbers where its texts
+    // are numbers; one without a single number would leave a method computing from nothing
+    // (a correlation of 0, a success line), so the fetch is refused with a line naming it.
+    // Mode 235 reads texts as true or false and takes any text variable.
+    std::unique_ptr<DefinedDataArrays> FetchArrays(BXVirtualDataBase* view, int32_t* variables, long count, int mode);
     // FetchArrays over two variables in that order; null without a view, list or data.
-    static std::unique_ptr<DefinedDataArrays> FetchPairArrays(BXVirtualDataBase* view, long first, long second,
-                                                              int mode);
+    std::unique_ptr<DefinedDataArrays> FetchPairArrays(BXVirtualDataBase* view, long first, long second, int mode);
+    // Whether a text variable without a single number in the view is among those listed;
+    // when one is, says so (naming it).
+    bool RefuseTextVariables(BXVirtualDataBase* view, const int32_t* variables, long count);
     // The response split by the categories of the grouping variable (worksheet layout I:
     // one array per category holding its kept rows' values, packed, so the object count is
     // the largest category's); null without a view or data.

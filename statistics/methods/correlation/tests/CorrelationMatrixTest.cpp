@@ -83,4 +83,29 @@ TEST_F(CorrelationMatrixTest, MatrixWorksheetTableAndHeatMap)
     TakeResultWorksheets();
 }
 
+TEST_F(CorrelationMatrixTest, ATextVariableWithoutNumbersIsRefusedNotCorrelated)
+{
+    // A text column without a number used to correlate 0 with everything pair-wise, and the
+    // run ended in success; with complete rows it said nothing at all. Texts that are
+    // numbers are read as numbers.
+    BXVirtualDataBase* view = sheets.AddWorksheet("T", {{"A", kBXSubNumbers, {"1", "2", "3"}},
+                                                        {"Name", kBXSubText, {"a", "b", "c"}},
+                                                        {"Digits", kBXSubText, {"2", "4", "7"}}});
+    Statistics_Standard_Correlation method(&bench.palette, 11);
+    Install(method, view);
+    for (int pairwise : {1, 0}) {
+        bench.palette.controls.SetCheckBoxValue(1, pairwise);
+        EXPECT_EQ(Compute(method, view, {0, 1}),
+                  "The variable \"Name\" holds no numbers: this method needs numeric variables.\n")
+            << pairwise;
+        std::vector<std::unique_ptr<BXTableWindow>> made = TakeResultWorksheets();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0]->GetVirtualDataBase()->GetTheNumberOfVariables(), 0);   // nothing computed
+    }
+    EXPECT_EQ(Compute(method, view, {0, 2}), "Pre-Processing: None\nCorrelation succes\n");
+    std::vector<std::unique_ptr<BXTableWindow>> made = TakeResultWorksheets();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_NEAR(made[0]->GetVirtualDataBase()->GetValue(1L, 0L), 0.9933992677987828, 1e-12);   // cor(1:3, c(2,4,7))
+}
+
 } // namespace

@@ -186,14 +186,16 @@ TEST_F(MultipleRegressionTest, OnePredictorCongestedFewRowsAndSingularCases)
     EXPECT_EQ(made[0]->GetVirtualDataBase()->GetTheNumberOfVariables(), 0);
     made.clear();
 
-    // Text variables are warned about; the run goes on with the numbers the view gives.
+    // Text variables are warned about; the run goes on with the numbers the view gives, and
+    // a text variable that gives none is refused by name.
     BXVirtualDataBase* texts = sheets.AddWorksheet(
         "T", {{"A", kBXSubNumbers, {"1", "2", "3", "4"}}, {"B", kBXSubText, {"a", "b", "a", "c"}},
               {"Y", kBXSubText, {"x", "y", "y", "x"}}});
     EXPECT_EQ(Run(texts, {0, 1}, 2, 0, 0, 0),
               "Warning: The dependent variable is not of type number.\nCheck that the data is appropriate for this "
               "analysis.\nWarning: At least one of the independent variables is not of type number.\nCheck that the "
-              "data is appropriate for this analysis.\n");
+              "data is appropriate for this analysis.\nThe variable \"B\" holds no numbers: this method needs numeric "
+              "variables.\n");
     TakeResultWorksheets();
     int type = 0;
     EXPECT_TRUE(texts->GetTheVariableTypeFromIndex(1, &type));
