@@ -272,6 +272,8 @@ public:
     // flag before it acts, so that its records form one set.
     int32_t undoNewSet = 0;
     static const long kClusterMarkerSymbols[16];
+    // The application's default colours that clusters take, by cluster mod 16.
+    static const int kClusterColourIndices[16];
     using PropertyCopy = viewerrecords::PropertyCopy;
     PropertyCopy propertyCopy;
     // Set by a chart that must be drawn once more after the pass; the delayed redraw

@@ -251,7 +251,8 @@ public:
     void ExecuteTheOtherObjectsUndoStack();
     void DoUndoCommand() override;
     // The marker of a cluster (1, 2, ...): a symbol from kClusterMarkerSymbols by cluster mod
-    // 16 and the colour of the application's viewer-marker palette at cluster mod 256.
+    // 16 and a colour from the fixed cluster table over the application's default colours
+    // (kClusterColourIndices, repeating every 16 over the 256 cluster numbers).
     void FillInSymbolNumAndColorForClusterNo(long cluster, long* symbol, RGBColor* colour) override;
     void UndoTheChangeOfObjects() override;
     int CanYouUndoGeneralObjectPropertiesChange() override;

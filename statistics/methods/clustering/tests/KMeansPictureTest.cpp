@@ -2,7 +2,6 @@
 // the viewer's scatter (chart 24) drawn with the objects' own markers. Each object's marker
 // carries the colour the viewer gives its cluster (analyser_kmeans_scatter.png).
 #include "charts/common/tests/ChartViewerLayersTest.h"
-#include "app/application/ApplicationColourPalettes.h"
 #include "statistics/framework/testing/RecordingStatisticsPalette.h"
 #include "statistics/methods/clustering/KMeansClustering.h"
 #include "foundation/collections/HitLists.h"
@@ -26,13 +25,6 @@ TEST_F(KMeansPictureTest, TheScatterShowsEachClusterInItsColour)
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Groups", {x, y}));
     BXVirtualDataBase* view = viewer->chart.dataView;
     ASSERT_NE(view, nullptr);
-    // The clusters' entries of the application's marker palette, red and blue, so that the
-    // picture tells them apart; put back at the end.
-    RGBColor* markerPalette = TheApplicationColourPalettes()->GetPointerToViewersMarkerColorPalette();
-    ASSERT_NE(markerPalette, nullptr);
-    const RGBColor kept[2] = {markerPalette[1], markerPalette[2]};
-    markerPalette[1] = RGBColor{65535, 0, 0};
-    markerPalette[2] = RGBColor{0, 0, 65535};
     RecordingStatisticsPalette palette(viewer);
     K_Means_Clustering method(&palette, 95);
     ASSERT_EQ(method.InstallYourControls(view, nullptr), 1);
@@ -60,6 +52,9 @@ TEST_F(KMeansPictureTest, TheScatterShowsEachClusterInItsColour)
         long symbol = 0;
         RGBColor colour{};
         viewer->FillInSymbolNumAndColorForClusterNo(cluster, &symbol, &colour);
+        // Two colours the picture tells apart (red and green), not two shades of grey.
+        EXPECT_EQ(colour.red, cluster == 1 ? 0xFFFF : 0) << cluster;
+        EXPECT_EQ(colour.green, cluster == 1 ? 0 : 0xFFFF) << cluster;
         for (int k = 0; k < 10; ++k) {
             int16_t h = 0, v = 0;
             ASSERT_NE(hits->GetXAndYAndData(k, &h, &v), nullptr);
@@ -78,8 +73,6 @@ TEST_F(KMeansPictureTest, TheScatterShowsEachClusterInItsColour)
                     << "object " << k << " of cluster " << cluster << ", pixel " << std::hex << pixel;
         }
     }
-    markerPalette[1] = kept[0];
-    markerPalette[2] = kept[1];
 }
 
 }  // namespace
