@@ -88,7 +88,7 @@ std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchArrays(BXVir
                                                                           long count, int mode)
 {
     if (!view || !variables || count < 1) return nullptr;
-    if (mode != 235 && RefuseTextVariables(view, variables, count)) return nullptr;
+    if (mode != kTrueOrFalseFetch && RefuseTextVariables(view, variables, count)) return nullptr;
     std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(nullptr, -1, variables, count, mode, 1, -1));
     if (!data || !data->GetDefinedDFPArrays()) return nullptr;
     return data;

@@ -26,6 +26,9 @@ struct TwoSampleTableNames {
     const char* name2;
 };
 
+// The fetch mode in which every score is 0 or 1 and texts read as true or false.
+inline constexpr int kTrueOrFalseFetch = 235;
+
 class CataloguedStatisticsMethod : public StatisticsBaseClass {
 public:
     // className names the catalogue row; an unknown name leaves the base's identity.
@@ -58,7 +61,7 @@ protected:
     // kept); null without a view or data. A text variable reads as numbers where its texts
     // are numbers; one without a single number would leave a method computing from nothing
     // (a correlation of 0, a success line), so the fetch is refused with a line naming it.
-    // Mode 235 reads texts as true or false and takes any text variable.
+    // kTrueOrFalseFetch reads texts as true or false and takes any text variable.
     std::unique_ptr<DefinedDataArrays> FetchArrays(BXVirtualDataBase* view, int32_t* variables, long count, int mode);
     // FetchArrays over two variables in that order; null without a view, list or data.
     std::unique_ptr<DefinedDataArrays> FetchPairArrays(BXVirtualDataBase* view, long first, long second, int mode);

@@ -163,8 +163,8 @@ void Statistics_Reliability_Kuder_Richardson::Execute(BXVirtualDataBase* view)
     long k = 0;
     std::unique_ptr<int32_t[]> list = SelectedDataViewList(0, &k);
     if (!list || k < 2) return Say(kReliabilityTooFew);
-    // Mode 235: every score 0 or 1, true/false texts included.
-    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, list.get(), k, 235);
+    // Every score 0 or 1, true/false texts included.
+    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, list.get(), k, kTrueOrFalseFetch);
     if (!data) return;
     const long N = data->GetNumberOfDefinedObjects();
     double** items = data->GetDefinedDFPArrays();
