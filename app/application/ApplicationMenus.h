@@ -82,6 +82,7 @@ public:
     // lister.
     void SetTheOpenImportDialog(BaseWindow* dialog) { TheOpenImportDialog = dialog; }
     BaseWindow* GetTheOpenImportDialog() { return TheOpenImportDialog; }
+    std::deque<FSSpec>& GetTheFilesWaitingForImport() { return TheFilesWaitingForImport; }
     void SetTheMessageListerPalette(ApplicationMessageListerPalette* palette) { TheMessageListerPalette = palette; }
     ApplicationMessageListerPalette* GetTheMessageListerPalette() { return TheMessageListerPalette; }
     // 1 when a registered source holds more than one object and at least one variable.

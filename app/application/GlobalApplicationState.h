@@ -450,6 +450,9 @@ protected:
     int32_t TheDataManipulatorMenuCount = 0;
     int32_t TheMergeMenuCount = 0;
     BaseWindow* TheOpenImportDialog = nullptr;
+    // Files handed over together (the command line, the desktop) that are imported one
+    // session at a time: each waits here for the session before it to end.
+    std::deque<FSSpec> TheFilesWaitingForImport;
     ApplicationMessageListerPalette* TheMessageListerPalette = nullptr;
     SearchableBxNamedObjectList* TheDisplayMessages = nullptr;
     void* TheEmergencyMemory = nullptr;

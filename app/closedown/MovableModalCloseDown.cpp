@@ -15,6 +15,7 @@
 // window that waited longest.
 #include "app/application/GlobalApplicationClass.h"
 
+#include "app/documents/Documents.h"
 #include "app/window/BaseWindow.h"
 #include "dialogs/viewer/NameOfNewGeochemicalSpiderPlotDialog.h"
 #include "foundation/log/ErrorLog.h"
@@ -147,8 +148,10 @@ void ApplicationCommands::RespondToCloseDownMovableModalWindow()
         if (TheApplicationDialogs[r] == window) row = r;
 
     if (window == TheOpenImportDialog && TheImportChooserIsClosing) {
-        // The session ends: the chooser's settings go back before it is deleted.
+        // The session ends: the chooser's settings go back before it is deleted, and a
+        // file handed over with this one has its turn.
         EndTheImportSession();
+        ImportTheNextFileWaiting();
     } else if (window == TheOpenImportDialog || !row) {
         // The import session closes its current sub-dialog; any other window its dialog.
         window->CloseDownYourMovableModalDialog();

@@ -2,9 +2,13 @@
 #include "app/application/ApplicationCommands.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/documents/Documents.h"
+#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
+#include "foundation/files/FileNameText.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/files/Files.h"
+
+#include <string>
 
 namespace {
 // A file handed to the program from outside (named on the command line, opened with it
@@ -56,13 +60,42 @@ OSErr MyHandleODOC(const AppleEvent* event, AppleEvent*, SRefCon)
         FInfo info;
         lastInfoStatus = FSpGetFInfo(&file, &info);
         if (lastInfoStatus == noErr) {
-            gImportInProgress = IsForeignFile(&file, info) ? 1 : 0;
+            const bool foreign = IsForeignFile(&file, info);
+            if (foreign && TheGlobalApplicationClass && TheGlobalApplicationClass->GetTheOpenImportDialog()) {
+                // One import session at a time: this file's own starts when the one before ends.
+                TheGlobalApplicationClass->GetTheFilesWaitingForImport().push_back(file);
+                continue;
+            }
+            gImportInProgress = foreign ? 1 : 0;
             OSErr result = DoOpenBXFile(&file, &info);
             if (result != noErr) SendCharMessage("@ odoc open", static_cast<long>(result));
         }
     }
     AEDisposeDesc(&list);
     return lastInfoStatus;
+}
+
+void ImportTheNextFileWaiting()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    // A workbook imports at once and a refused file is alerted: the next one then takes
+    // its turn, until one opens a session of its own.
+    while (app && !app->GetTheOpenImportDialog() && !app->GetTheFilesWaitingForImport().empty()) {
+        FSSpec file = app->GetTheFilesWaitingForImport().front();
+        app->GetTheFilesWaitingForImport().pop_front();
+        FInfo info;
+        if (OSErr got = FSpGetFInfo(&file, &info); got != noErr) {
+            char name[256] = {};
+            FillInFileNameAsUTF8(&file, name, sizeof name);
+            SendCharMessage("@ waiting import gone", static_cast<long>(got));
+            AlertTheUserWithThisMessage((std::string("The file \u201C") + name + "\u201D could not be imported.").c_str(),
+                                        got == fnfErr ? "It is no longer where it was." : "It cannot be read.");
+            continue;
+        }
+        gImportInProgress = 1;
+        OSErr result = DoOpenBXFile(&file, &info);
+        if (result != noErr) SendCharMessage("@ waiting import", static_cast<long>(result));
+    }
 }
 
 namespace {

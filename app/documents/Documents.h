@@ -52,6 +52,10 @@ OSErr OpenDatabaseDocument(FSSpec* file, char* name);
 OSErr MyHandleODOC(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
 OSErr MyHandleOAPP(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
 OSErr MyHandleRAPP(const AppleEvent* event, AppleEvent* reply, SRefCon refcon);
+// Files handed over together are imported in turn: the open-documents event keeps each
+// foreign file that finds an import session open, and the end of that session hands the
+// next one over (in import mode), until one opens a session of its own.
+void ImportTheNextFileWaiting();
 
 // A new empty worksheet window, shown ('NsHe' and the open-application event), and a new
 // database window ('NdBw': status 1; the open-application event: status 0). A window that

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -320,6 +321,35 @@ TEST_F(OpenDocumentsTest, AFileFromOutsideThatIsNoDocumentIsImported)
     AEDisposeDesc(&event);
     EXPECT_EQ(SessionKind(), 0);
     EXPECT_EQ(WorksheetWindows().size(), 1u);
+}
+
+// Several data files handed over at once are imported one after the other: each waits for
+// the session before it to end (here by Cancel in the chooser), while a document among them
+// opens at once; one that is gone when its turn comes is named and the next takes its turn.
+TEST_F(OpenDocumentsTest, SeveralFilesFromOutsideAreEachImportedInTurn)
+{
+    const std::string second = Make("second.txt", "x\ty\n1\t2\n"), gone = Make("gone.txt", "x\n1\n");
+    const std::string third = Make("third.txt", "x\n3\n");
+    AppleEvent event = OpenDocumentsEvent({File("untagged"), File("ws2004"), second, gone, third});
+    EXPECT_EQ(MyHandleODOC(&event, nullptr, 0), noErr);
+    AEDisposeDesc(&event);
+    EXPECT_EQ(WorksheetWindows().size(), 1u) << "the worksheet does not wait for the imports";
+    std::remove(gone.c_str());
+
+    for (const char* expected : {"untagged.csv", "second.txt", "third.txt"}) {
+        SCOPED_TRACE(expected);
+        auto* chooser = static_cast<ImportDialog1*>(TheApplicationMenus()->GetTheOpenImportDialog());
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_STREQ(GetWindowTitleUTF8(chooser->GetWindowPtr()), (std::string("Choose Importer for ") + expected).c_str());
+        if (std::string(expected) == "second.txt") ScriptStandardAlert(1);
+        chooser->HandleItemHit(2);
+        TheApplicationCommands()->RespondToCloseDownMovableModalWindow();
+    }
+    EXPECT_EQ(TheApplicationMenus()->GetTheOpenImportDialog(), nullptr);
+    EXPECT_TRUE(TheApplicationMenus()->GetTheFilesWaitingForImport().empty());
+    ASSERT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_EQ(ModalTranscript()[0].title, "The file \u201Cgone.txt\u201D could not be imported.");
+    EXPECT_EQ(gImportInProgress, 0);
 }
 
 TEST_F(OpenDocumentsTest, OpeningTheApplicationMakesWhatThePreferencesAskFor)
