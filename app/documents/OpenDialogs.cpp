@@ -60,6 +60,18 @@ void ReportUnopenableChoice(FSSpec* file, OSErr status)
                                                                   : "It cannot be read.");
 }
 
+// A file chosen for Open that is none of the documents and that the opener therefore left
+// alone (text or data typed into the chooser's location past its filter) is named, with the
+// command that reads such a file: the chooser has closed, and nothing at all would happen.
+void ReportNoDocument(FSSpec* file)
+{
+    char name[256] = {};
+    FillInFileNameAsUTF8(file, name, sizeof name);
+    const std::string message = std::string("The file \u201C") + name + "\u201D is not a Quorel document.";
+    SendCharMessage(message.c_str());
+    AlertTheUserWithThisMessage(message.c_str(), "To read its data into a worksheet, use Import Data\u2026");
+}
+
 void ReportTranslationFailure(OSErr status)
 {
     Str255 text;
@@ -114,7 +126,8 @@ OSStatus ChooseAndOpen(bool import)
         }
         gImportInProgress = import ? 1 : 0;
         OSErr result = DoOpenBXFile(&file, &info);
-        if (result != noErr) SendCharMessage(import ? "@ import open" : "@ open", static_cast<long>(result));
+        if (result == kOpenNothing && !import) ReportNoDocument(&file);
+        else if (result != noErr) SendCharMessage(import ? "@ import open" : "@ open", static_cast<long>(result));
     }
     NavDisposeReply(&reply);
     return noErr;

@@ -321,7 +321,7 @@ void AnswerWithoutPerson(NavDialogRef d, const std::string& title, const std::st
         case kGetFile:
             if (!answer.cancel) {
                 for (const std::string& path : answer.paths) {
-                    if (FilterShows(d, path)) d->chosen.push_back(path);
+                    if (answer.typed || FilterShows(d, path)) d->chosen.push_back(path);
                     else PlatformLog(("The chooser's filter hides " + path).c_str());
                 }
                 if (!(d->options.optionFlags & kNavAllowMultipleFiles) && d->chosen.size() > 1) d->chosen.resize(1);

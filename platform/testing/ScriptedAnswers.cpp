@@ -108,6 +108,15 @@ void ScriptGetFile(std::vector<std::string> paths)
     Queue(std::move(a));
 }
 
+void ScriptGetFileTyped(std::vector<std::string> paths)
+{
+    ScriptedAnswer a = Make(kModalGetFile);
+    a.paths = std::move(paths);
+    a.typed = true;
+    a.cancel = a.paths.empty();
+    Queue(std::move(a));
+}
+
 void ScriptGetFileCancel()
 {
     ScriptedAnswer a = Make(kModalGetFile);

@@ -44,6 +44,8 @@ struct ScriptedAnswer {
     uint32_t menuKey = 0;                // pop-up: a key pressed in the open menu first
     bool cancel = false;                 // choosers, questions, page setup, print
     std::vector<std::string> paths;      // get file: the chosen files; put file: one path
+    bool typed = false;                  // get file: the paths typed into the location, which
+                                         // the chooser takes past its filter
     ScriptedSaveAnswer save = kScriptedCancel; // save question
     bool discard = false;                // discard question
     std::string pageFormat;              // page setup: a flattened page format (empty = default)
@@ -60,6 +62,7 @@ void ScriptPopUpMenu(short menuID, short item); // item 0: nothing chosen
 // before the choice `item` (0: none; Escape always ends the menu with no choice).
 void ScriptPopUpMenuKey(short menuID, uint32_t key, short item = 0);
 void ScriptGetFile(std::vector<std::string> paths);
+void ScriptGetFileTyped(std::vector<std::string> paths);
 void ScriptGetFileCancel();
 void ScriptPutFile(std::string path);
 void ScriptPutFileCancel();

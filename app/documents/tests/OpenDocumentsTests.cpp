@@ -467,4 +467,33 @@ TEST_F(OpenDocumentsTest, OpenAndImportHandEachChosenFileToTheOpenerInTheirMode)
     }
 }
 
+// A data file typed into the Open chooser's location, past its filter, is no document: Open
+// names it and points to the import instead of closing the chooser on nothing; a file of no
+// known type is refused as not recognised.
+TEST_F(OpenDocumentsTest, AFileOpenCannotOpenIsNamedWithTheImportCommand)
+{
+    struct Row {
+        std::string path, title, message;
+    } rows[] = {
+        {File("untagged"), "The file \u201Cuntagged.csv\u201D is not a Quorel document.",
+         "To read its data into a worksheet, use Import Data\u2026"},
+        {Make("notes.txt", "a\tb\n1\t2\n"), "The file \u201Cnotes.txt\u201D is not a Quorel document.",
+         "To read its data into a worksheet, use Import Data\u2026"},
+        {Make("plain", "a b\n1 2\n"), "The file was not recognized by Quorel.",
+         "Neither the content nor the file TYPE was recognized!"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.path);
+        ClearModalScripts();
+        ScriptGetFileTyped({r.path});
+        ScriptStandardAlert(1);
+        EXPECT_EQ(TheApplicationCommands()->DoOpenDocument(), noErr);
+        EXPECT_EQ(SessionKind(), 0);
+        EXPECT_TRUE(WorksheetWindows().empty());
+        ASSERT_EQ(ModalTranscript().size(), 2u);
+        EXPECT_EQ(ModalTranscript()[1].title, r.title);
+        EXPECT_EQ(ModalTranscript()[1].message, r.message);
+    }
+}
+
 } // namespace
