@@ -26,6 +26,8 @@ struct TagState {
     Rect frame = {0, 0, 0, 0};
     Rect hot = {0, 0, 0, 0};   // the control's area the tag belongs to, global
     Point shownAt = {0, 0};    // where the pointer was when the tag came
+    WindowRef owner = nullptr; // the window under the hot rectangle, and its content then
+    Rect ownerBounds = {0, 0, 0, 0};
     guint watch = 0;           // the check that the mouse is still over it
     GtkWidget* popup = nullptr;
     GtkWidget* area = nullptr;
@@ -122,13 +124,26 @@ Point PointerNow()
     return mouse;
 }
 
+// The hot rectangle is global: once its window has moved (by the keyboard, or by the program,
+// with the pointer at rest), been resized, hidden or closed, the tag would point at nothing.
+bool OwnerHasChanged(const TagState& s)
+{
+    if (!s.owner) return false;
+    Rect now;
+    if (!IsValidWindowPtr(s.owner) || !IsWindowVisible(s.owner) ||
+        GetWindowBounds(s.owner, kWindowContentRgn, &now) != noErr)
+        return true;
+    return now.top != s.ownerBounds.top || now.left != s.ownerBounds.left || now.bottom != s.ownerBounds.bottom ||
+           now.right != s.ownerBounds.right;
+}
+
 gboolean WatchTheMouse(gpointer)
 {
     TagState& s = T();
     const Point mouse = PointerNow();
     const bool still = mouse.h == s.shownAt.h && mouse.v == s.shownAt.v;
     const bool over = mouse.h >= s.hot.left && mouse.h < s.hot.right && mouse.v >= s.hot.top && mouse.v < s.hot.bottom;
-    if (s.shown && (still || over)) return G_SOURCE_CONTINUE;
+    if (s.shown && (still || over) && !OwnerHasChanged(s)) return G_SOURCE_CONTINUE;
     s.watch = 0;
     if (s.shown) HMHideTag();
     return G_SOURCE_REMOVE;
@@ -243,6 +258,11 @@ OSStatus HMDisplayTag(const HMHelpContentRec* content)
     s.text = std::move(text);
     s.frame = PlaceHelpTag(content->absHotRect, content->tagSide, width, height, screen);
     s.hot = content->absHotRect;
+    const Point centre{static_cast<int32_t>((s.hot.top + s.hot.bottom) / 2),
+                       static_cast<int32_t>((s.hot.left + s.hot.right) / 2)};
+    s.owner = nullptr;
+    FindWindow(centre, &s.owner);
+    if (s.owner && GetWindowBounds(s.owner, kWindowContentRgn, &s.ownerBounds) != noErr) s.owner = nullptr;
     s.shownAt = PointerNow();
     s.shown = true;
     ShowPopup(s);
@@ -254,6 +274,7 @@ OSStatus HMHideTag()
     TagState& s = T();
     s.shown = false;
     s.text.clear();
+    s.owner = nullptr;
     if (s.watch) g_source_remove(s.watch);
     s.watch = 0;
     if (s.popup) gtk_widget_hide(s.popup);

@@ -4,6 +4,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
@@ -307,6 +308,45 @@ TEST(HelpTagsRealInputTest, ATagGoesOnceThePointerIsOutOfItsArea)
     PumpFor(300);
     EXPECT_EQ(GetDisplayedHelpTag(nullptr, nullptr), 0) << "the pointer left the area";
     HMHideTag();
+}
+
+// A tag belongs to its window too: moved with the pointer at rest (from the keyboard, or by
+// the program), or closed, the window takes its control away from under the tag, which goes
+// instead of staying at the old place over whatever is there now.
+TEST(HelpTagsRealInputTest, ATagGoesWhenItsWindowMovesOrCloses)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    ResetPlatformForTest();
+    for (bool close : {false, true}) {
+        SCOPED_TRACE(close ? "closed" : "moved");
+        Rect frame{100, 100, 300, 500};
+        WindowRef window = nullptr;
+        ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &frame, &window), noErr);
+        ShowWindow(window);
+        PumpFor(300);
+        Rect content;
+        ASSERT_EQ(GetWindowBounds(window, kWindowContentRgn, &content), noErr);
+        ASSERT_TRUE(WarpPointer(content.left + 50, content.top + 30));
+        PumpFor(100);
+        HMHelpContentRec rec;
+        rec.absHotRect = Rect{content.top + 20, content.left + 40, content.top + 40, content.left + 80};
+        rec.content[kHMMinimumContentIndex].contentType = kHMCFStringContent;
+        rec.content[kHMMinimumContentIndex].tagCFString = PlatformConstantCFString("Worksheet information");
+        ASSERT_EQ(HMDisplayTag(&rec), noErr);
+        PumpFor(300);
+        EXPECT_EQ(GetDisplayedHelpTag(nullptr, nullptr), 1) << "the pointer rests over the control";
+        if (close) {
+            DisposeWindow(window);
+            window = nullptr;
+        } else {
+            MoveWindow(window, content.left + 200, content.top + 150, false);
+        }
+        PumpFor(400);
+        EXPECT_EQ(GetDisplayedHelpTag(nullptr, nullptr), 0);
+        HMHideTag();
+        if (window) DisposeWindow(window);
+    }
+    ResetPlatformForTest();
 }
 
 }  // namespace
