@@ -10,6 +10,7 @@
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/PortGeometry.h"
+#include "foundation/platform/WindowUtilities.h"
 #include "foundation/text/CoreText.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "model/registry/PrimaryVirtualDataItemList.h"
@@ -22,6 +23,7 @@
 #include "platform/windows/Windows.h"
 #include "viewer/records/ChartTypeTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,9 +83,22 @@ int ApplicationMessageHub::MakeTheVariablePalette(int onThePathWithoutBoxes)
 void ApplicationMessageHub::PlaceTheVariablePaletteBesideTheViewer(BaseWindow* viewer)
 {
     if (!TheVariableSelPallette || !viewer) return;
+    WindowRef palette = TheVariableSelPallette->GetWindowPtr();
+    if (!palette) return;
     Rect bounds;
     viewer->GetWindowPortRectInGlobaCoordinates(&bounds);
-    if (WindowRef palette = TheVariableSelPallette->GetWindowPtr()) MoveWindow(palette, bounds.right, bounds.top, false);
+    // Beside the viewer's right edge, but on the screen: a viewer as wide as the screen
+    // leaves no room there, and a palette moved past the edge while it is shown stays there,
+    // out of sight, until it is hidden and shown again. It then lies over the viewer's
+    // right side, as when it is first shown.
+    int32_t left = bounds.right;
+    Rect available, own;
+    if (Bx_GetAvailableWindowPositioningBounds(palette, &available, 0) == noErr &&
+        GetWindowBounds(palette, kWindowContentRgn, &own) == noErr) {
+        const int32_t width = own.right - own.left;
+        if (left + width > available.right) left = std::max<int32_t>(available.left, available.right - width);
+    }
+    MoveWindow(palette, left, bounds.top, false);
 }
 
 int ApplicationMessageHub::AViewerHasComeToFront(BaseWindow* viewer, BXVirtualDataBase* view, long boxCount,

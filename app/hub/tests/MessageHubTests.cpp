@@ -8,6 +8,7 @@
 #include "palettes/variables/NewVariableSelPallette.h"
 #include "platform/core/Time.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,19 @@
 namespace {
 
 class MessageHub : public ApplicationTest {};
+
+WindowRef NewDocumentWindow(Rect content)
+{
+    WindowRef window = nullptr;
+    CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &content, &window);
+    return window;
+}
+
+// A viewer window of the given content bounds (top, left, bottom, right).
+class ViewerAt : public BaseWindow {
+public:
+    explicit ViewerAt(Rect content) : BaseWindow(NewDocumentWindow(content)) { SetWindowType(kWindowTypeViewer); }
+};
 
 } // namespace
 
@@ -106,6 +120,34 @@ TEST_F(MessageHub, TheFirstViewerInFrontMakesThePaletteAndItServesThatViewer)
     EXPECT_NE(TakeLog().find("No valid activator and variable selection changed"), std::string::npos);
     EXPECT_EQ(app->VariableSelectionDialogIsClosingDown(&viewer), 0);
     EXPECT_NE(TakeLog().find("Variable sel dialog not the one the application thinks !"), std::string::npos);
+}
+
+TEST_F(MessageHub, ThePaletteBesideAViewerAsWideAsTheScreenStaysOnTheScreen)
+{
+    const Rect work{0, 0, 960, 1280};
+    SetTestDesktop({work});
+    ViewerAt narrow(Rect{60, 10, 760, 610}), wide(Rect{52, 2, 932, 1272});
+    ASSERT_NE(narrow.GetWindowPtr(), nullptr);
+    ASSERT_NE(wide.GetWindowPtr(), nullptr);
+    auto paletteBounds = [&] {
+        Rect b{};
+        GetWindowBounds(app->GetTheVariableSelPallette()->GetWindowPtr(), kWindowContentRgn, &b);
+        return b;
+    };
+    // Beside a narrow viewer there is room: the palette stands at its right edge.
+    ASSERT_EQ(app->AViewerHasComeToFront(&narrow, nullptr, 0, 0, 1, nullptr, 0, 1, 2, 3, -1, nullptr, nullptr, nullptr), 1);
+    ASSERT_NE(app->GetTheVariableSelPallette(), nullptr);
+    app->ShowHideTheFloatingPalette(1);
+    EXPECT_EQ(paletteBounds().left, 610);
+    EXPECT_EQ(paletteBounds().top, 60);
+    // Beside the wide one it would stand past the screen's edge, where the shown palette
+    // is out of sight: it comes in over the viewer's right side instead.
+    ASSERT_EQ(app->AViewerHasComeToFront(&wide, nullptr, 0, 0, 1, nullptr, 0, 1, 2, 3, -1, nullptr, nullptr, nullptr), 1);
+    const Rect placed = paletteBounds();
+    EXPECT_LE(placed.right, work.right);
+    EXPECT_GT(placed.left, 600) << "still at the viewer's right side";
+    EXPECT_EQ(placed.top, 52);
+    SetTestDesktop({});
 }
 
 TEST_F(MessageHub, ABlockedPaletteComesBackOnlyWhenItShouldBeVisible)
