@@ -140,6 +140,11 @@ MainTarnoPreferencesEngine::MainTarnoPreferencesEngine(int* status, BaseWindow* 
     level = 1;
     SetWindowTitle("Preferences");
     PrepareWindowForLiveResize();
+    // A press on the transparency slider is the window's click, tracked here with the
+    // slider's action: the window knows the button is held while the thumb follows it. Left
+    // to the slider's widget, the press never reached the window, so Idle saw no button
+    // held and put the thumb back at once.
+    SetWindowTracksItsSliders(platformWindow, true);
 
     if (!MakeTheBackground()) return;
     fadeStep = 0.04f;

@@ -6,7 +6,8 @@
 // the saved flags file holds the comma and a new application object reads it back. And the
 // 2-D axis defaults: the page list's triangles opened by the server's own pointer, the 2-D
 // page chosen, a pane left and back, the left Y axis's dotted major grid taken over by OK,
-// kept in the axis file written at quit and read back by a new application object.
+// kept in the axis file written at quit and read back by a new application object. And the
+// transparency slider held by the server's own pointer on its track.
 #include "prefs/windows/MainTarnoPreferencesEngine.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -28,6 +29,7 @@
 #include "worksheet/testing/WorksheetWindowTest.h"
 
 #include <gdk/gdk.h>
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -306,6 +308,104 @@ struct AxisDefaultsSteps {
     }
 };
 
+// The steps of a press held on the Preferences window's transparency slider: Ctrl+, in the
+// worksheet, the server's pointer pressed on the track three quarters along, moved to the
+// track's end while held, then let go. What the window shows is read at each step once it
+// had time to settle, the idle time between included.
+struct TransparencySteps {
+    OpenTableWindow* sheet = nullptr;
+    int step = 0, waited = 0;
+    std::string stuck;
+    struct Held {
+        SInt32 value = -1;
+        double shown = -1;   // the slider widget's value
+        float alpha = -1;
+    } atThePress, atTheEnd, released;
+
+    void Next()
+    {
+        ++step;
+        waited = 0;
+    }
+    static void Fire(EventLoopTimerRef, void* data) { static_cast<TransparencySteps*>(data)->Take(); }
+    static GtkRange* FindScale(GtkWidget* widget)
+    {
+        if (GTK_IS_SCALE(widget)) return GTK_RANGE(widget);
+        if (!GTK_IS_CONTAINER(widget)) return nullptr;
+        GList* kids = gtk_container_get_children(GTK_CONTAINER(widget));
+        GtkRange* found = nullptr;
+        for (GList* l = kids; l && !found; l = l->next) found = FindScale(GTK_WIDGET(l->data));
+        g_list_free(kids);
+        return found;
+    }
+    // The global point on the slider's middle row `along` pixels from its left end.
+    static void MoveAlongTheSlider(MainTarnoPreferencesEngine* window, int along)
+    {
+        Rect r, content;
+        GetControlBounds(window->GetTheTransparencySlider(), &r);
+        GetWindowBounds(window->GetWindowPtr(), kWindowContentRgn, &content);
+        xtestpointer::MoveTo(content.left + r.left + along, content.top + (r.top + r.bottom) / 2);
+    }
+    // Waits for the value (two seconds at most), and a third of a second in any case, then
+    // records what the window shows.
+    bool Settled(MainTarnoPreferencesEngine* window, SInt32 value, Held* held)
+    {
+        ControlRef slider = window->GetTheTransparencySlider();
+        if (waited < 6 || (GetControl32BitValue(slider) != value && waited < 40)) return false;
+        held->value = GetControl32BitValue(slider);
+        if (GtkRange* scale = FindScale(GetWindowControlLayer(window->GetWindowPtr())))
+            held->shown = gtk_adjustment_get_value(gtk_range_get_adjustment(scale));
+        GetWindowAlpha(window->GetWindowPtr(), &held->alpha);
+        return true;
+    }
+    void Take()
+    {
+        MainTarnoPreferencesEngine* window = ThePreferencesWindow();
+        if (++waited > 200) {
+            stuck = "step " + std::to_string(step);
+            gQuit = 1;
+            PostKey(0, 0, 0);
+            return;
+        }
+        switch (step) {
+        case 0:
+            if (waited < 6) return;
+            if (SimulateRealKey(sheet->GetWindowPtr(), GDK_KEY_comma, GDK_CONTROL_MASK)) Next();
+            return;
+        case 1: // the window is on the server's screen: the pointer over the track
+            if (!window || !window->GetTheTransparencySlider() || waited < 6 ||
+                !xtestpointer::ShownOnTheServer(GetWindowControlLayer(window->GetWindowPtr())))
+                return;
+            // 60 pixels with a 12-pixel thumb: centred 42 along, the thumb stands for 75.
+            MoveAlongTheSlider(window, 42);
+            Next();
+            return;
+        case 2:
+            if (waited < 4) return;
+            xtestpointer::Button(1, true);
+            Next();
+            return;
+        case 3: // held where it was pressed; on to the track's end
+            if (!Settled(window, 75, &atThePress)) return;
+            MoveAlongTheSlider(window, 54);
+            Next();
+            return;
+        case 4: // held at the end; let go
+            if (!Settled(window, 100, &atTheEnd)) return;
+            xtestpointer::Button(1, false);
+            Next();
+            return;
+        case 5:
+            if (!Settled(window, 0, &released)) return;
+            gQuit = 1;
+            PostKey(0, 0, 0);
+            Next();
+            return;
+        default: return;
+        }
+    }
+};
+
 } // namespace
 
 TEST_F(PreferencesEndToEndRealInputTest, TheDecimalCommaChosenOnTheGeneralPageReachesTheWorksheetAndTheFlagsFile)
@@ -393,4 +493,45 @@ TEST_F(PreferencesEndToEndRealInputTest, TheDottedGridChosenForTheDefaultLeftYAx
     EXPECT_EQ(TheGlobalApplicationClass->LoadUpAllTheUsersPreferencesAndDataObjects(), 1) << ReadLog();
     ASSERT_NE(app->GetPointerToTheDefault2DAxisProperty(), nullptr);
     EXPECT_EQ(app->GetPointerToTheDefault2DAxisProperty()->GetLeftYAxis()->GetMajorGridType(), kDottedGrid);
+}
+
+// A press held on the transparency slider's track brings the thumb to the press and carries
+// it with the pointer, the window see-through as the thumb says, and the release makes the
+// window opaque again with the thumb at its start. The slider's widget used to take the
+// press on its own: the window never knew the button was held and put the thumb back at
+// once, so it followed nothing.
+TEST_F(PreferencesEndToEndRealInputTest, APressHeldOnTheTransparencySliderCarriesTheThumbAndTheWindowsAlpha)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    char name[] = "Transparency";
+    int status = 0;
+    sheet = new OpenTableWindow(name, MakeSheet(2, 4), &status);
+    ASSERT_EQ(status, 1);
+    sheetWindow = sheet->GetWindowPtr();
+    SelectWindow(sheetWindow);
+    PumpFor(200);
+
+    TransparencySteps steps;
+    steps.sheet = sheet;
+    EventLoopTimerRef timer = nullptr;
+    ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0.05, &TransparencySteps::Fire, &steps, &timer), noErr);
+    MainEventLoop();
+    RemoveEventLoopTimer(timer);
+    xtestpointer::Button(1, false);
+    ASSERT_EQ(steps.stuck, "") << "the user's steps stopped";
+
+    const struct {
+        const char* when;
+        const TransparencySteps::Held& held;
+        SInt32 value;
+    } expected[] = {
+        {"held where pressed", steps.atThePress, 75},
+        {"held at the end", steps.atTheEnd, 100},
+        {"let go", steps.released, 0},
+    };
+    for (const auto& e : expected) {
+        EXPECT_EQ(e.held.value, e.value) << e.when;
+        EXPECT_DOUBLE_EQ(e.held.shown, e.value) << e.when;
+        EXPECT_FLOAT_EQ(e.held.alpha, 1.0f - static_cast<float>(e.value) / 100.0f) << e.when;
+    }
 }
