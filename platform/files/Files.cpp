@@ -233,7 +233,13 @@ OSErr OpenPath(const std::string& path, SInt8 permission, int* refNum)
     struct stat st;
     if (stat(path.c_str(), &st) != 0) return OSErrFromErrno(errno);
     if (S_ISDIR(st.st_mode)) return notAFileErr;
-    bool wantWrite = permission != fsRdPerm;
+    // Only a regular file is read. A pipe's open waits for a writer and a device's read for
+    // input that may never come (a terminal, the kernel's log), so a chooser whose filter
+    // reads each file's header hung on the first it met in /dev; and opening some devices
+    // does something (a serial line, a tape). Writing may still go to a device (/dev/null).
+    const bool readOnly = permission == fsRdPerm;
+    if (readOnly && !S_ISREG(st.st_mode)) return notAFileErr;
+    bool wantWrite = !readOnly;
     if (wantWrite && permission != fsRdWrShPerm) {
         // One writer at a time, as the Mac's file system allowed.
         for (auto& entry : OpenFiles())
@@ -245,12 +251,20 @@ OSErr OpenPath(const std::string& path, SInt8 permission, int* refNum)
                 return opWrErr;
             }
     }
-    int fd = open(path.c_str(), (wantWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    // Opened without waiting, in case a pipe took the file's place since the look above, and
+    // what was opened for reading must be a regular file too. The descriptor stays
+    // non-blocking: a file on a disk reads and writes as ever, and a pseudo-file or device
+    // that would wait (the kernel's log under /proc, a pipe) answers at once with an error.
+    int fd = open(path.c_str(), (wantWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0 && wantWrite && permission == fsCurPerm && (errno == EACCES || errno == EROFS)) {
         wantWrite = false;
-        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     }
     if (fd < 0) return OSErrFromErrno(errno);
+    if (readOnly && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        close(fd);
+        return notAFileErr;
+    }
     int n = kFirstRefNum;
     while (OpenFiles().count(n)) ++n;
     OpenFiles()[n] = OpenFile{fd, path, wantWrite};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -175,6 +176,36 @@ TEST_F(Files, CreateReadWriteAndPositions)
     FSClose(ref);
     EXPECT_EQ(FSpDelete(&spec), noErr);
     EXPECT_EQ(FSpDelete(&spec), fnfErr);
+}
+
+// Only a regular file opens for reading. A pipe's open would wait for a writer and a
+// device's read for input (a chooser's filter reading each header in /dev hung there); both
+// answer at once that they are no file. The pipe is held open at both ends here, so that an
+// open that waits would still return and the test fail rather than hang. Writing to a device
+// still opens (a write to /dev/null is lost, as a user asked).
+TEST_F(Files, PipesAndDevicesAreNoFilesToRead)
+{
+    ASSERT_EQ(mkfifo((root + "/pipe").c_str(), 0600), 0);
+    const int heldOpen = open((root + "/pipe").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(heldOpen, 0);
+    ASSERT_EQ(symlink("/dev/null", (root + "/device").c_str()), 0);
+    for (const char* name : {"pipe", "device"}) {
+        FSSpec spec;
+        ASSERT_EQ(Spec(name, &spec), noErr) << name;
+        int ref = -1;
+        EXPECT_EQ(FSpOpenDF(&spec, fsRdPerm, &ref), notAFileErr) << name;
+        EXPECT_EQ(ref, 0) << name;
+        if (ref > 0) FSClose(ref);
+    }
+    close(heldOpen);
+
+    FSSpec device;
+    ASSERT_EQ(Spec("device", &device), noErr);
+    int ref = 0;
+    ASSERT_EQ(FSpOpenDF(&device, fsWrPerm, &ref), noErr);
+    long count = 3;
+    EXPECT_EQ(FSWrite(ref, &count, "abc"), noErr);
+    EXPECT_EQ(FSClose(ref), noErr);
 }
 
 TEST_F(Files, TypeAndCreator)
