@@ -187,21 +187,23 @@ void ViewerDrawingLoop::GetImageWellRect(longRect& w)
 
     const longRect& live = well.livePrintableArea;
     const int32_t side = static_cast<int32_t>(0.65 * std::min(Width(live), Height(live)));
-    // Places an unplaced chart area and its legends as the n-th chart of the cascade.
-    auto place = [&](longRect* area, longRect* legends, int32_t cascade, bool windowChart) {
+    // Places an unplaced chart area and its legends as the n-th chart of the cascade. While a
+    // new chart asks for the best free place, every unplaced area goes to the best place of
+    // the page as it stands then, so that charts made one after another before a layout (a
+    // method's box plot and then its pie) each see the ones placed before them instead of
+    // all landing on the same spot of a page that looked empty.
+    auto place = [&](longRect* area, longRect* legends, int32_t cascade) {
         if (area->left == -1) {
             area->left = static_cast<int32_t>(live.left + 50.0 * s + cascade);
             area->right = area->left + side;
             area->top = static_cast<int32_t>(live.top + 50.0 * s + cascade);
             area->bottom = static_cast<int32_t>(area->top + side * 0.83);
-            if (windowChart) {
-                FillInlongRectWithCorrectFixedSizeIfRequired(area);
-                if (well.placeAtBestLocation) {
-                    longRect proposal = *area;
-                    *area = longRect{-1, -1, -1, -1};
-                    FillInBestRectLocationOnCurrectPage(&proposal);
-                    *area = proposal;
-                }
+            FillInlongRectWithCorrectFixedSizeIfRequired(area);
+            if (well.placeAtBestLocation) {
+                longRect proposal = *area;
+                *area = longRect{-1, -1, -1, -1};
+                FillInBestRectLocationOnCurrectPage(&proposal);
+                *area = proposal;
             }
         }
         if (legends[0].left == -1)
@@ -211,12 +213,21 @@ void ViewerDrawingLoop::GetImageWellRect(longRect& w)
     };
     const int32_t deciding = pages.chartBeingDrawn >= 0 ? pages.chartBeingDrawn : pages.activeChart;
     const int32_t windowCascade = deciding < 1 ? 0 : Cascade(pages.activeChart, s);
-    place(&chart.frame, chart.legendRect, windowCascade, true);
+    place(&chart.frame, chart.legendRect, windowCascade);
     const long charts = HowmanyViewerLiveChartsInSwapSpace();
     for (long j = 0; j < charts; ++j) {
         TheViewersSwapSpace* record = GetPointerToLiveCharsDataBlocktNo(j);
-        if (record && record->frame.left == -1)
-            place(&record->frame, record->legendRect, Cascade(static_cast<int32_t>(j), s), false);
+        if (!record || record->frame.left != -1) continue;
+        // The stored record of the chart in the window takes the window's place, where a
+        // click finds that chart before its next shuffle out; a place of its own would be
+        // a second place for one chart.
+        if (j == deciding) {
+            record->frame = chart.frame;
+            for (int k = 0; k < 2; ++k)
+                if (record->legendRect[k].left == -1) record->legendRect[k] = chart.legendRect[k];
+            continue;
+        }
+        place(&record->frame, record->legendRect, Cascade(static_cast<int32_t>(j), s));
     }
     well.placeAtBestLocation = 0;
 }

@@ -85,4 +85,30 @@ TEST_F(StatisticsRequestsTest, TheHorizontalScatterPresetAppliesToItsChartAndKin
     }
 }
 
+// A method that draws into the active chart and adds a chart of its own (a box plot, then
+// a pie in a new pane) leaves the active chart loaded and the new one in the page's list
+// without a pane: the next layout puts it where the page is free, not over the box plot.
+TEST_F(StatisticsRequestsTest, AChartAMethodAddsBesideTheActiveOneGoesWhereThePageIsFree)
+{
+    longRect well{};
+    viewer->GetImageWellRect(well);
+    ASSERT_EQ(SetCurrent(bxBoxAndWhisker, nullptr, 255), 1);
+    const longRect box = viewer->chart.frame;
+    ASSERT_NE(box.left, -1);
+    long x[] = {0, 1};
+    ASSERT_EQ(viewer->CreateNewChartUsingThisViewerAndTheseVariableSelectionsAndSettings(
+                  x, 2, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, bxSimpleObjectPieID,
+                  nullptr, static_cast<TypeOfDataPointerFromStat>(255)),
+              1);
+    ASSERT_EQ(viewer->HowmanyViewerLiveChartsInSwapSpace(), 2);
+    ASSERT_EQ(viewer->pages.activeChart, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const longRect pie = viewer->GetPointerToLiveCharsDataBlocktNo(1)->frame;
+    ASSERT_NE(pie.left, -1);
+    EXPECT_EQ(viewer->chart.frame.left, box.left);
+    EXPECT_EQ(viewer->chart.frame.top, box.top);
+    const bool overlap = pie.left < box.right && box.left < pie.right && pie.top < box.bottom && box.top < pie.bottom;
+    EXPECT_FALSE(overlap) << pie.left << "," << pie.top << " on " << box.left << "," << box.top;
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "viewer/records/ChartTypeTable.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,68 @@ TEST_F(ViewerChartsTest, ANewChartsPaneGoesWhereThePageIsFree)
     const longRect second = viewer->chart.frame;
     ASSERT_NE(second.left, -1);
     EXPECT_FALSE(overlap(first, second)) << second.left << "," << second.top;
+}
+
+// Charts made one after another before the page is laid out (as a statistics method makes
+// a box plot and then a pie in a pane of its own, in a viewer not yet drawn) are placed in
+// turn, each seeing the ones placed before it: none lies over another, and a click in each
+// finds that chart. With the fixed chart size on, every one of them takes that size.
+void ExpectChartsMadeBeforeTheLayoutToGetPlacesOfTheirOwn(ViewerInteraction* viewer, int32_t fixed, long charts)
+{
+    auto overlap = [](const longRect& a, const longRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    viewer->window.liveChartInUse = fixed;
+    viewer->window.liveChartFractions[0] = 2.0;   // height, inches
+    viewer->window.liveChartFractions[1] = 2.5;   // width
+    // The viewer's first chart, never drawn, has no pane yet.
+    viewer->chart.frame = viewer->chart.legendRect[0] = viewer->chart.legendRect[1] = longRect{-1, -1, -1, -1};
+    SetChartTypeByID(viewer, bxBoxAndWhisker);
+    const int32_t types[] = {bxSimpleObjectPieID, bxBinaryScatterID};
+    for (long j = 1; j < charts; ++j) ASSERT_EQ(AddChart(viewer, types[j - 1]), j);
+    auto thePanes = [&] {
+        std::vector<longRect> panes;
+        for (long j = 0; j < charts; ++j)
+            panes.push_back(j == viewer->pages.activeChart ? viewer->chart.frame
+                                                           : viewer->GetPointerToLiveCharsDataBlocktNo(j)->frame);
+        return panes;
+    };
+    longRect well{};
+    viewer->GetImageWellRect(well);
+    const std::vector<longRect> panes = thePanes();
+    for (const longRect& pane : panes) ASSERT_NE(pane.left, -1);
+    longRect fixedSize{0, 0, 0, 0};
+    viewer->FillInlongRectWithCorrectFixedSizeIfRequired(&fixedSize);
+    for (size_t j = 0; j < panes.size(); ++j) {
+        SCOPED_TRACE(j);
+        for (size_t k = 0; k < j; ++k)
+            EXPECT_FALSE(overlap(panes[j], panes[k]))
+                << "on chart " << k << " at " << panes[j].left << "," << panes[j].top;
+        Point middle{static_cast<int16_t>((panes[j].top + panes[j].bottom) / 2),
+                     static_cast<int16_t>((panes[j].left + panes[j].right) / 2)};
+        EXPECT_EQ(viewer->WasALiveChartClicked(&middle), static_cast<int>(j));
+        if (fixed) {
+            EXPECT_EQ(panes[j].right - panes[j].left, fixedSize.right);
+            EXPECT_EQ(panes[j].bottom - panes[j].top, fixedSize.bottom);
+        }
+    }
+    // The page is drawn where it was laid out.
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<longRect> drawn = thePanes();
+    for (size_t j = 0; j < panes.size(); ++j) {
+        EXPECT_EQ(drawn[j].left, panes[j].left) << j;
+        EXPECT_EQ(drawn[j].top, panes[j].top) << j;
+    }
+}
+
+TEST_F(ViewerChartsTest, ChartsMadeBeforeTheLayoutEachGetAPlaceOfTheirOwn)
+{
+    ExpectChartsMadeBeforeTheLayoutToGetPlacesOfTheirOwn(viewer, 0, 2);
+}
+
+TEST_F(ViewerChartsTest, ChartsMadeBeforeTheLayoutAllTakeTheFixedChartSize)
+{
+    ExpectChartsMadeBeforeTheLayoutToGetPlacesOfTheirOwn(viewer, 1, 3);
 }
 
 TEST_F(ViewerChartsTest, PagesKeepTheirChartsThroughSwitchesAndAreFreedOnClosing)
