@@ -85,8 +85,7 @@ DialogItemIndex RunAlertRecord(SInt16 alertID, ModalFilterUPP filter, int kind)
     SetDialogDefaultItem(alert, defaultItem);
     SetDialogCancelItem(alert, cancelItem);
     RepositionWindow(d->window, nullptr, kWindowAlertPositionOnMainScreen);
-    ShowWindow(d->window);
-    DialogItemIndex item = 0;
+    DialogItemIndex item = 0;  // the loop shows the alert, its close button settled first
     RunModalLoop(d, filter, &item);
     DisposeDialog(alert);
     return item;

@@ -128,18 +128,23 @@ OSStatus OnControlHit(EventHandlerCallRef, EventRef event, void* data)
     return eventNotHandledErr;
 }
 
-// The window manager's close button on a dialog that ModalDialog runs stands for its cancel
-// item, as it does on an alert: the loop answers that item and the dialog's owner ends the
-// dialog as Cancel would. A dialog without a cancel item that can be hit, or one that no
-// ModalDialog runs, leaves the close to its owner: the window stays.
+bool TheCancelItemCanBeHit(const OpaqueDialogPtr* d)
+{
+    if (!ValidItem(d, d->cancelItem)) return false;
+    const DialogItemRecord& cancel = d->items[d->cancelItem - 1];
+    return !(cancel.type & kItemDisableBit) &&
+           !(cancel.control && (!IsControlActive(cancel.control) || !IsControlVisible(cancel.control)));
+}
+
+// The window manager's close button on a dialog stands for its cancel item, as it does on
+// an alert: the close is a click on that item, which ModalDialog answers, or the owner of a
+// dialog no ModalDialog runs takes as it takes the button. A dialog without a cancel item
+// that can be hit has nothing the close could mean and stays (and the window manager is
+// asked to offer no close button on it).
 OSStatus OnDialogClose(EventHandlerCallRef, EventRef, void* data)
 {
     OpaqueDialogPtr* d = Live(static_cast<DialogRef>(data));
-    if (!d || d->modalDepth <= 0 || !ValidItem(d, d->cancelItem)) return eventNotHandledErr;
-    const DialogItemRecord& cancel = d->items[d->cancelItem - 1];
-    if ((cancel.type & kItemDisableBit) ||
-        (cancel.control && (!IsControlActive(cancel.control) || !IsControlVisible(cancel.control))))
-        return eventNotHandledErr;
+    if (!d || !TheCancelItemCanBeHit(d)) return eventNotHandledErr;
     PostItemHit(d, d->cancelItem);
     return noErr;
 }
@@ -626,6 +631,8 @@ DialogItemIndex PlayScriptedSteps(OpaqueDialogPtr* d)
 
 void RunModalLoop(OpaqueDialogPtr* d, ModalFilterUPP filter, DialogItemIndex* itemHit)
 {
+    // The cancel item may have been disabled or hidden since it was set.
+    SetWindowAnswersTheClose(d->window, TheCancelItemCanBeHit(d));
     if (!IsWindowVisible(d->window)) ShowWindow(d->window);
     GtkSetModal(d, true);
     ++d->modalDepth;
@@ -967,7 +974,12 @@ OSErr SetDialogDefaultItem(DialogRef theDialog, DialogItemIndex newItem)
 
 OSErr SetDialogCancelItem(DialogRef theDialog, DialogItemIndex newItem)
 {
-    return StoreField(Live(theDialog), &OpaqueDialogPtr::cancelItem, newItem, paramErr);
+    OpaqueDialogPtr* d = Live(theDialog);
+    const OSErr status = static_cast<OSErr>(StoreField(d, &OpaqueDialogPtr::cancelItem, newItem, paramErr));
+    // The window manager's close button shows while the close has an item to stand for (a
+    // message alert's own window settles its button when it is made).
+    if (status == noErr && d->window && !d->standard) SetWindowAnswersTheClose(d->window, TheCancelItemCanBeHit(d));
+    return status;
 }
 
 OSErr SetDialogTracksCursor(DialogRef theDialog, Boolean tracks)

@@ -138,6 +138,9 @@ bool GtkCreateMessageDialog(OpaqueDialogPtr* d)
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), a.defaultButton);
     g_signal_connect(dialog, "response", G_CALLBACK(OnMessageResponse), d);
     g_signal_connect(dialog, "delete-event", G_CALLBACK(KeepTheDialogUntilItsAnswerIsTaken), nullptr);
+    // The window manager's close is the cancel button's answer; with no cancel button it
+    // would answer nothing, so it is not offered.
+    gtk_window_set_deletable(GTK_WINDOW(dialog), a.cancelButton > 0);
     CloseOnEscapeWithAnyModifiers(dialog);
     a.gtkDialog = dialog;
     d->window = RegisterForeignWindow(dialog);

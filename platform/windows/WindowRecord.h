@@ -78,6 +78,7 @@ struct OpaqueWindowPtr {
     bool foreign = false;
     bool child = false;                    // the simple class: shown inside another window
     bool keptAbove = false;                // a sheet the window manager keeps above the others
+    bool closeAnswered = false;            // no close box, but its owner answers a close (SetWindowAnswersTheClose)
     OpaqueWindowPtr* host = nullptr;       // the window whose overlay holds it while shown
     bool hidingByUs = false;     // from our hiding of the window until it is mapped again
     bool destroyingByUs = false;
@@ -117,6 +118,9 @@ void GtkKeepAbove(OpaqueWindowPtr* w, bool above);
 // A sheet shown with a frame and title bar of its own (larger than its parent) or
 // without one (hanging from its parent's title bar).
 void GtkFrameTheSheet(OpaqueWindowPtr* w, bool framed);
+// Whether the window manager offers its close button: only on a window with a close box or
+// one whose owner answers the close.
+void GtkOfferTheClose(OpaqueWindowPtr* w);
 // One monitor: its whole rectangle and the part windows may use (global coordinates).
 struct MonitorArea {
     Rect screen;

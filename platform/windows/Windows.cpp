@@ -1225,7 +1225,20 @@ OSStatus ChangeWindowAttributes(WindowRef window, WindowAttributes setThese, Win
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return errInvalidWindowRef;
+    const WindowAttributes before = w->attributes;
     w->attributes = (w->attributes | setThese) & ~clearThese;
+    // A document asking what to do with its file loses its close box while it asks.
+    if ((before ^ w->attributes) & kWindowCloseBoxAttribute) GtkOfferTheClose(w);
+    return noErr;
+}
+
+OSStatus SetWindowAnswersTheClose(WindowRef window, bool answers)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w) return errInvalidWindowRef;
+    if (w->closeAnswered == answers) return noErr;
+    w->closeAnswered = answers;
+    GtkOfferTheClose(w);
     return noErr;
 }
 

@@ -269,6 +269,10 @@ OSStatus GetWindowClass(WindowRef window, WindowClass* windowClass);
 OSStatus GetWindowAttributes(WindowRef window, WindowAttributes* attributes);
 OSStatus ChangeWindowAttributes(WindowRef window, WindowAttributes setThese, WindowAttributes clearThese);
 bool WindowHasStandardHandler(WindowRef window);
+// The window manager's close button shows only on a window that answers it: one with a
+// close box, or one without whose owner takes the close as one of its own items (a modal
+// dialog, its cancel item), said here. On any other window the button would do nothing.
+OSStatus SetWindowAnswersTheClose(WindowRef window, bool answers);
 
 // Ports.
 CGrafPtr GetWindowPort(WindowRef window);

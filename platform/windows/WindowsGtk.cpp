@@ -354,7 +354,8 @@ gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
 // letting the object go). Only the standard handler would otherwise answer, disposing of
 // the window under an object that lives on. A window with an owner (its reference constant
 // set) and no close box, such as a document asking what to do with its file, has nothing
-// to click: the close does nothing to it.
+// to click: the close does nothing to it (and the window manager offers no close button on
+// it, GtkOfferTheClose).
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
@@ -782,12 +783,13 @@ void GtkCreate(OpaqueWindowPtr* w)
         break;
     }
     gtk_window_set_resizable(gwin, (w->attributes & kWindowResizableAttribute) != 0);
+    w->gtkWindow = win;
+    GtkOfferTheClose(w);
     gtk_window_set_default_size(gwin, w->bounds.right - w->bounds.left, w->bounds.bottom - w->bounds.top);
     NoteTheSizeAsked(w, w->bounds.right - w->bounds.left, w->bounds.bottom - w->bounds.top);
     gtk_window_move(gwin, w->bounds.left, w->bounds.top);
     gtk_window_set_title(gwin, w->title.c_str());
 
-    w->gtkWindow = win;
     MakeContent(w);
     gtk_container_add(GTK_CONTAINER(win), w->overlay);
     g_signal_connect(win, "key-press-event", G_CALLBACK(OnKey), w);
@@ -1008,6 +1010,17 @@ void GtkKeepAbove(OpaqueWindowPtr* w, bool above)
     if (!w->gtkWindow || w->keptAbove == above) return;
     w->keptAbove = above;
     gtk_window_set_keep_above(GTK_WINDOW(w->gtkWindow), above ? TRUE : FALSE);
+}
+
+// Asked before the window is first shown, so the window manager never draws a button that
+// goes again; asked later (the close box taken away while a document asks what to do with
+// its file), the window manager redraws the title bar.
+void GtkOfferTheClose(OpaqueWindowPtr* w)
+{
+    if (!w->gtkWindow) return;
+    const gboolean offered = (w->attributes & kWindowCloseBoxAttribute) || w->closeAnswered;
+    GtkWindow* gwin = GTK_WINDOW(w->gtkWindow);
+    if (gtk_window_get_deletable(gwin) != offered) gtk_window_set_deletable(gwin, offered);
 }
 
 void GtkFrameTheSheet(OpaqueWindowPtr* w, bool framed)

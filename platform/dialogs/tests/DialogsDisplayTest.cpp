@@ -481,8 +481,10 @@ TEST_F(DialogsDisplayTest, AWindowManagerCloseAnswersAModalDialogsCancelItem)
     if (g_main_context_find_source_by_id(nullptr, source)) g_source_remove(source);
     EXPECT_EQ(item, 2);
     EXPECT_TRUE(IsValidWindowPtr(GetDialogWindow(d)));
+    EXPECT_TRUE(gtk_window_get_deletable(GTK_WINDOW(GetWindowGtkWindow(GetDialogWindow(d)))));
 
     SetDialogCancelItem(d, 0);
+    EXPECT_FALSE(gtk_window_get_deletable(GTK_WINDOW(GetWindowGtkWindow(GetDialogWindow(d)))));
     const guint again = g_timeout_add(50, CloseThisWindowLikeTheWindowManager, nullptr);
     g_nullsLeft = 90;
     item = 0;
@@ -490,6 +492,28 @@ TEST_F(DialogsDisplayTest, AWindowManagerCloseAnswersAModalDialogsCancelItem)
     if (g_main_context_find_source_by_id(nullptr, again)) g_source_remove(again);
     EXPECT_EQ(item, -1);
     EXPECT_TRUE(IsValidWindowPtr(GetDialogWindow(d)));
+    EXPECT_TRUE(Shown(GetDialogWindow(d)));
+}
+
+// A dialog no ModalDialog runs takes the close as a click on its cancel item, which its
+// owner's DialogSelect answers as it answers the button.
+TEST_F(DialogsDisplayTest, AWindowManagerCloseOnADialogNoModalDialogRunsClicksItsCancelItem)
+{
+    EnableModalScripting(false);
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    ShowWindow(GetDialogWindow(d));
+    gClosedByTheWindowManager = GetDialogWindow(d);
+    const guint source = g_timeout_add(50, CloseThisWindowLikeTheWindowManager, nullptr);
+    DialogItemIndex item = 0;
+    for (int turn = 0; turn < 300 && item == 0; ++turn) {
+        EventRecord e{};
+        if (!WaitNextEvent(mDownMask, &e, 1, nullptr)) continue;
+        DialogRef hit = nullptr;
+        if (!DialogSelect(&e, &hit, &item) || hit != d) item = 0;
+    }
+    if (g_main_context_find_source_by_id(nullptr, source)) g_source_remove(source);
+    EXPECT_EQ(item, 2);
     EXPECT_TRUE(Shown(GetDialogWindow(d)));
 }
 

@@ -1009,3 +1009,51 @@ TEST_F(WindowManagerRealInputTest, ASheetStaysWithItsWindowWhenAnotherDocumentCo
     GTEST_SKIP() << "not on X11";
 #endif
 }
+
+namespace {
+
+// The window manager offers its close button only where a close is answered: on a window
+// with a close box (while it has one), or one whose owner says it answers the close.
+TEST_F(WindowsDisplayTest, OnlyAWindowThatAnswersTheCloseOffersTheWindowManagersCloseButton)
+{
+    struct Case {
+        WindowClass windowClass;
+        WindowAttributes attributes;
+        bool offered;
+    };
+    const Case cases[] = {
+        {kDocumentWindowClass, kWindowStandardDocumentAttributes, true},
+        {kFloatingWindowClass, kWindowStandardFloatingAttributes, true},
+        {kDocumentWindowClass, kWindowResizableAttribute, false},
+        {kMovableModalWindowClass, kWindowResizableAttribute | kWindowStandardHandlerAttribute, false},
+        {kModalWindowClass, kWindowNoAttributes, false},
+    };
+    for (const Case& c : cases) {
+        Rect bounds{100, 100, 200, 300};
+        WindowRef w = nullptr;
+        ASSERT_EQ(CreateNewWindow(c.windowClass, c.attributes, &bounds, &w), noErr);
+        GtkWidget* gtkWindow = GetWindowGtkWindow(w);
+        ASSERT_NE(gtkWindow, nullptr);
+        EXPECT_EQ(gtk_window_get_deletable(GTK_WINDOW(gtkWindow)) != FALSE, c.offered) << "class " << c.windowClass;
+        DisposeWindow(w);
+    }
+
+    Rect bounds{100, 100, 200, 300};
+    WindowRef w = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &bounds, &w), noErr);
+    ShowWindow(w);
+    GtkWindow* gtkWindow = GTK_WINDOW(GetWindowGtkWindow(w));
+    // Taken away while the window asks what to do with its file, and given back after.
+    ChangeWindowAttributes(w, 0, kWindowCloseBoxAttribute);
+    EXPECT_FALSE(gtk_window_get_deletable(gtkWindow));
+    // An owner that answers the close itself has the button without a close box.
+    SetWindowAnswersTheClose(w, true);
+    EXPECT_TRUE(gtk_window_get_deletable(gtkWindow));
+    SetWindowAnswersTheClose(w, false);
+    EXPECT_FALSE(gtk_window_get_deletable(gtkWindow));
+    ChangeWindowAttributes(w, kWindowCloseBoxAttribute, 0);
+    EXPECT_TRUE(gtk_window_get_deletable(gtkWindow));
+    DisposeWindow(w);
+}
+
+} // namespace
