@@ -128,24 +128,41 @@ OSStatus OnControlHit(EventHandlerCallRef, EventRef event, void* data)
     return eventNotHandledErr;
 }
 
-bool TheCancelItemCanBeHit(const OpaqueDialogPtr* d)
+bool ItemCanBeHit(const OpaqueDialogPtr* d, int item)
 {
-    if (!ValidItem(d, d->cancelItem)) return false;
-    const DialogItemRecord& cancel = d->items[d->cancelItem - 1];
-    return !(cancel.type & kItemDisableBit) &&
-           !(cancel.control && (!IsControlActive(cancel.control) || !IsControlVisible(cancel.control)));
+    if (!ValidItem(d, item)) return false;
+    const DialogItemRecord& record = d->items[item - 1];
+    return !(record.type & kItemDisableBit) &&
+           !(record.control && (!IsControlActive(record.control) || !IsControlVisible(record.control)));
 }
 
-// The window manager's close button on a dialog stands for its cancel item, as it does on
-// an alert: the close is a click on that item, which ModalDialog answers, or the owner of a
-// dialog no ModalDialog runs takes as it takes the button. A dialog without a cancel item
-// that can be hit has nothing the close could mean and stays (and the window manager is
-// asked to offer no close button on it).
+// The item a close from the window manager stands for: the cancel item, or on an alert
+// whose one button is all it offers, that button (the close can mean nothing else); 0 for
+// none.
+DialogItemIndex ItemTheCloseStandsFor(const OpaqueDialogPtr* d)
+{
+    if (ItemCanBeHit(d, d->cancelItem)) return d->cancelItem;
+    if (!d->isAlert) return 0;
+    DialogItemIndex only = 0;
+    for (size_t i = 0; i < d->items.size(); ++i) {
+        if ((d->items[i].type & 0x7F) != kButtonDialogItem) continue;
+        if (only) return 0;
+        only = static_cast<DialogItemIndex>(i + 1);
+    }
+    return ItemCanBeHit(d, only) ? only : 0;
+}
+
+// The window manager's close button on a dialog stands for its cancel item (or an alert's
+// only button): the close is a click on that item, which ModalDialog answers, or the owner
+// of a dialog no ModalDialog runs takes as it takes the button. A dialog without such an
+// item that can be hit has nothing the close could mean and stays (and the window manager
+// is asked to offer no close button on it).
 OSStatus OnDialogClose(EventHandlerCallRef, EventRef, void* data)
 {
     OpaqueDialogPtr* d = Live(static_cast<DialogRef>(data));
-    if (!d || !TheCancelItemCanBeHit(d)) return eventNotHandledErr;
-    PostItemHit(d, d->cancelItem);
+    const DialogItemIndex item = d ? ItemTheCloseStandsFor(d) : 0;
+    if (item <= 0) return eventNotHandledErr;
+    PostItemHit(d, item);
     return noErr;
 }
 
@@ -631,8 +648,8 @@ DialogItemIndex PlayScriptedSteps(OpaqueDialogPtr* d)
 
 void RunModalLoop(OpaqueDialogPtr* d, ModalFilterUPP filter, DialogItemIndex* itemHit)
 {
-    // The cancel item may have been disabled or hidden since it was set.
-    SetWindowAnswersTheClose(d->window, TheCancelItemCanBeHit(d));
+    // The item the close stands for may have been disabled or hidden since it was set.
+    SetWindowAnswersTheClose(d->window, ItemTheCloseStandsFor(d) > 0);
     if (!IsWindowVisible(d->window)) ShowWindow(d->window);
     GtkSetModal(d, true);
     ++d->modalDepth;
@@ -978,7 +995,7 @@ OSErr SetDialogCancelItem(DialogRef theDialog, DialogItemIndex newItem)
     const OSErr status = static_cast<OSErr>(StoreField(d, &OpaqueDialogPtr::cancelItem, newItem, paramErr));
     // The window manager's close button shows while the close has an item to stand for (a
     // message alert's own window settles its button when it is made).
-    if (status == noErr && d->window && !d->standard) SetWindowAnswersTheClose(d->window, TheCancelItemCanBeHit(d));
+    if (status == noErr && d->window && !d->standard) SetWindowAnswersTheClose(d->window, ItemTheCloseStandsFor(d) > 0);
     return status;
 }
 

@@ -74,15 +74,29 @@ gboolean OnDialogKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
     return TRUE;
 }
 
+// The cancel button, or the only button of an alert that offers one (the close can mean
+// nothing else); 0 for none.
+DialogItemIndex ButtonTheCloseStandsFor(const StandardAlertContent& a)
+{
+    if (a.cancelButton > 0) return a.cancelButton;
+    DialogItemIndex only = 0;
+    for (DialogItemIndex n = 1; n <= 3; ++n) {
+        if (a.buttons[n].empty()) continue;
+        if (only) return 0;
+        only = n;
+    }
+    return only;
+}
+
 void OnMessageResponse(GtkDialog*, gint response, gpointer data)
 {
     OpaqueDialogPtr* d = Live(static_cast<DialogRef>(data));
     if (!d || d->alert.response) return;
     if (response >= 1 && response <= 3) {
         d->alert.response = static_cast<DialogItemIndex>(response);
-    } else if (d->alert.cancelButton > 0) {
+    } else if (DialogItemIndex item = ButtonTheCloseStandsFor(d->alert)) {
         // Escape, or the window closed: the cancel button, when there is one.
-        d->alert.response = d->alert.cancelButton;
+        d->alert.response = item;
     }
 }
 
@@ -138,9 +152,9 @@ bool GtkCreateMessageDialog(OpaqueDialogPtr* d)
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), a.defaultButton);
     g_signal_connect(dialog, "response", G_CALLBACK(OnMessageResponse), d);
     g_signal_connect(dialog, "delete-event", G_CALLBACK(KeepTheDialogUntilItsAnswerIsTaken), nullptr);
-    // The window manager's close is the cancel button's answer; with no cancel button it
-    // would answer nothing, so it is not offered.
-    gtk_window_set_deletable(GTK_WINDOW(dialog), a.cancelButton > 0);
+    // The window manager's close is the cancel button's answer (or the only button's); with
+    // neither it would answer nothing, so it is not offered.
+    gtk_window_set_deletable(GTK_WINDOW(dialog), ButtonTheCloseStandsFor(a) > 0);
     CloseOnEscapeWithAnyModifiers(dialog);
     a.gtkDialog = dialog;
     d->window = RegisterForeignWindow(dialog);

@@ -430,8 +430,8 @@ gboolean CloseLikeTheWindowManager(gpointer)
 
 void CountCritical(const gchar*, GLogLevelFlags, const gchar*, gpointer count) { ++*static_cast<int*>(count); }
 
-// The window manager's close answers an alert as its cancel button and a colour chooser as
-// Cancel; each dialog is destroyed once, by its owner (GTK's own destroy after the close
+// The window manager's close answers an alert as its cancel button (or its only button) and
+// a colour chooser as Cancel; each dialog is destroyed once, by its owner (GTK's own destroy after the close
 // left the owner destroying a freed widget).
 TEST_F(DialogsDisplayTest, AWindowManagerCloseAnswersCancelAndDestroysTheDialogOnce)
 {
@@ -444,6 +444,14 @@ TEST_F(DialogsDisplayTest, AWindowManagerCloseAnswersCancelAndDestroysTheDialogO
     SInt16 hit = 0;
     StandardAlert(kAlertCautionAlert, reinterpret_cast<ConstStr255Param>("\004Save"), nullptr, &param, &hit);
     EXPECT_EQ(hit, 2);
+    // An alert whose one button is all it offers takes the close as that button.
+    g_timeout_add(50, CloseLikeTheWindowManager, nullptr);
+    // A close that answered nothing would leave the alert up: another answer ends it.
+    const guint fallback = g_timeout_add(3000, PressResponse, GINT_TO_POINTER(3));
+    hit = 0;
+    StandardAlert(kAlertNoteAlert, reinterpret_cast<ConstStr255Param>("\004Done"), nullptr, nullptr, &hit);
+    if (g_main_context_find_source_by_id(nullptr, fallback)) g_source_remove(fallback);
+    EXPECT_EQ(hit, 1);
     g_timeout_add(50, CloseLikeTheWindowManager, nullptr);
     const RGBColor start{65535, 0, 0};
     RGBColor out{};
@@ -515,6 +523,26 @@ TEST_F(DialogsDisplayTest, AWindowManagerCloseOnADialogNoModalDialogRunsClicksIt
     if (g_main_context_find_source_by_id(nullptr, source)) g_source_remove(source);
     EXPECT_EQ(item, 2);
     EXPECT_TRUE(Shown(GetDialogWindow(d)));
+}
+
+// Closes the front window as the window manager's close button does, once it shows.
+gboolean CloseTheFrontWindowLikeTheWindowManager(gpointer)
+{
+    GtkWidget* widget = FrontWindow() ? GetWindowGtkWindow(FrontWindow()) : nullptr;
+    if (!widget || !gtk_widget_get_mapped(widget)) return G_SOURCE_CONTINUE;
+    gtk_window_close(GTK_WINDOW(widget));
+    return G_SOURCE_REMOVE;
+}
+
+// An alert made from its record whose one button is all it offers takes the close as that
+// button, and its window offers the close.
+TEST_F(DialogsDisplayTest, AWindowManagerCloseAnswersAnAlertsOnlyButton)
+{
+    EnableModalScripting(false);
+    const guint source = g_timeout_add(50, CloseTheFrontWindowLikeTheWindowManager, nullptr);
+    g_nullsLeft = 300;
+    EXPECT_EQ(StopAlert(9101, GiveUpAfterAWhile), 1);
+    if (g_main_context_find_source_by_id(nullptr, source)) g_source_remove(source);
 }
 
 } // namespace
