@@ -5,11 +5,13 @@
 // the messages to that caller.
 #include "worksheet/derived/DerivedWorksheets.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/Sorting.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "model/clipboard/InternalClipboard.h"
 #include "model/view/DataView.h"
 #include "numerics/fit/Interpolation.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -325,6 +327,16 @@ void BXTableWindow::DoStackColumnsToNewColumns(long labelSource, long* variables
     } else {
         for (long j = 0; j < count; ++j)
             for (long object = 0; object < objects; ++object) entry(object, variables[j]);
+    }
+    // Undo takes back the whole stack or nothing: each insertion above recorded itself
+    // alone, so Undo would have removed the data column and kept the label column. The two
+    // columns go as one; rows the entries added cannot be taken back with them, so then
+    // nothing is left to undo.
+    if (InternalClipboard* undo = TheGlobalApplicationClass ? TheGlobalApplicationClass->GetUndoClipboard() : nullptr) {
+        if (dataView->GetTheNumberOfObjects() == objects && labelColumn == last + 1 && dataColumn == last + 2)
+            undo->StackInsertColumnPos(static_cast<int32_t>(labelColumn), 2);
+        else
+            undo->ClearStack();
     }
     SetupVerticalScrollBarValues(1);
     SetupHorizontalScrollBarValues(1);

@@ -1,6 +1,8 @@
 // Derived worksheets: interpolation at new positions, the split and summary worksheets, and
 // the merging and stacking of columns into new columns.
+#include "app/application/ApplicationClipboards.h"
 #include "app/application/ApplicationNamesAndClicks.h"
+#include "model/clipboard/InternalClipboard.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/derived/DerivedWorksheets.h"
 #include "worksheet/derived/tests/DerivedSheetTest.h"
@@ -339,6 +341,31 @@ TEST_F(DerivedWorksheetsTest, StackedTextsSkipEmptyTextsWhenAsked)
     EXPECT_EQ(View()->GetVariableMenuIntegerTypeNumFromVariableList(3), kMenuText);
     EXPECT_EQ(Text(View(), 0, 3) + Text(View(), 1, 3) + Text(View(), 2, 3), "abc");
     EXPECT_EQ(Text(View(), 1, 2), "t");
+}
+
+TEST_F(DerivedWorksheetsTest, UndoTakesBackTheWholeStackOrNothing)
+{
+    // Skipping the missing values, the two entries fit the three rows: Undo removes both
+    // new columns. Without skipping, the six entries add rows, which Undo cannot take back,
+    // so there is nothing to undo and both columns stay.
+    for (int skipEmpty : {1, 0}) {
+        Open({{"a", kMenuNumber}, {"b", kMenuNumber}, {"x", kMenuNumber}}, 3);
+        for (long o : {1L, 2L})
+            for (long v : {0L, 1L}) View()->SetValue(o, v, U);
+        long variables[] = {0, 1};
+        char label[] = "L", data[] = "D";
+        window->DoStackColumnsToNewColumns(-10, variables, 2, label, data, 0, skipEmpty);
+        ASSERT_EQ(Names(View()), (std::vector<std::string>{"a", "b", "L", "D", "x"}));
+        InternalClipboard* undo = TheApplicationClipboards()->GetUndoClipboard();
+        EXPECT_EQ(undo->IsThereAnUndoObject(), skipEmpty) << skipEmpty;
+        window->DoUndoCommand();
+        EXPECT_EQ(Names(View()), skipEmpty ? (std::vector<std::string>{"a", "b", "x"})
+                                           : (std::vector<std::string>{"a", "b", "L", "D", "x"}))
+            << skipEmpty;
+        EXPECT_EQ(View()->GetTheNumberOfObjects(), skipEmpty ? 3 : 6);
+        delete window;
+        window = nullptr;
+    }
 }
 
 } // namespace
