@@ -230,6 +230,7 @@ void BXTableWindow::DoMergeTheColumnsToNewColumn(long* variables, long count, ch
     const long last = *std::max_element(variables, variables + count);
     const long merged = InsertColumnAfter(this, dataView, last, newName, type);
     if (merged < 0) return;
+    CarryTheDateFormat(dataView, variables[0], this, merged);
     const long objects = dataView->GetTheNumberOfObjects();
     std::vector<const char*> texts(static_cast<size_t>(count));
     for (long object = 0; object < objects; ++object) {

@@ -77,6 +77,18 @@ void AppendDerivedInformation(BXTableWindow* sheet, std::initializer_list<std::s
     }
 }
 
+void CarryTheDateFormat(BXVirtualDataBase* source, long variable, BXTableWindow* target, long column)
+{
+    if (!source || !target || source->GetVariableMenuIntegerTypeNumFromVariableList(variable) != kMenuDate) return;
+    VariableDescription* from = source->GetVariableDescriptionForTableWindow(variable);
+    if (!from) return;
+    VariableDescription* to = target->GetVariableDescriptionForTableWindowCreateIfNotExist(column);
+    if (!to || to == from) return;
+    int selector = 1;
+    const int extended = from->IsDateNewDateTimeFormat(&selector);
+    to->SetDateIsNewDateTimeFormat(extended, selector, extended ? from->GetPointerToExtendedDateCustomFormatString() : nullptr);
+}
+
 namespace {
 
 std::string NameOf(BXVirtualDataBase* view, long variable)
@@ -184,7 +196,7 @@ BXTableWindow* CreateSplitWorksheet(BXVirtualDataBase* source, const char* sourc
     if (!AppendRows(sheet, largest)) return sheet;
 
     // Each column fills from the first row down; a missing value still takes its row.
-    return FillAndFinishTheGroupedWorksheet(sheet, source, sourceTitle, groupVariable, result, [&] {
+    FillAndFinishTheGroupedWorksheet(sheet, source, sourceTitle, groupVariable, result, [&] {
         std::vector<long> nextRow(static_cast<size_t>(count * groups.count), 0);
         for (long l = 0; l < groups.listed; ++l) {
             const long category = groups.CategoryOf(l);
@@ -203,6 +215,9 @@ BXTableWindow* CreateSplitWorksheet(BXVirtualDataBase* source, const char* sourc
             }
         }
     });
+    for (long j = 0; j < count; ++j)
+        for (long c = 0; c < groups.count; ++c) CarryTheDateFormat(source, variables[j], sheet, j * groups.count + c);
+    return sheet;
 }
 
 // ---- the summary tables -------------------------------------------------------------------------

@@ -131,6 +131,34 @@ TEST_F(DerivedWorksheetsTest, SplitFillsEachCategoryColumnFromTheTop)
     EXPECT_EQ(CreateSplitWorksheet(View(), "Data.qws", -1, one, 1, 0), nullptr);
 }
 
+TEST_F(DerivedWorksheetsTest, SplitAndMergedDateColumnsShowTheDatesOfTheirSource)
+{
+    // The dates are held in the extended form, which only the column's format makes dates.
+    Open({{"g", kMenuText}, {"d", kMenuDate}, {"e", kMenuDate}}, 3);
+    char format[] = "yyyy-mm-dd";
+    for (long v : {1L, 2L}) View()->GetVariableDescriptionForTableWindow(v)->SetDateIsNewDateTimeFormat(1, 255, format);
+    SetTexts(0, {"a", "b", "a"});
+    app->SetNewTranslationParameters(255, format);
+    char first[] = "2020-01-05", second[] = "2021-07-30";
+    SetNumbers(1, {app->TranslateToBitpattern(first), U, app->TranslateToBitpattern(second)});
+    auto shown = [](BXTableWindow* w, long o, long v) {
+        char text[256] = "";
+        return w->FillTextBufferWithVariableValueWhateverItIs(o, v, text, sizeof text) ? std::string(text) : "-";
+    };
+    long one[] = {1};
+    BXTableWindow* sheet = CreateSplitWorksheet(View(), "Data.qws", 0, one, 1, 1);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(Names(sheet->GetVirtualDataBase()), (std::vector<std::string>{"d a", "d b"}));
+    EXPECT_EQ(shown(sheet, 0, 0) + " " + shown(sheet, 1, 0), "2020-01-05 2021-07-30");
+    delete sheet;
+
+    long both[] = {1, 2};
+    char name[] = "m", none[] = "";
+    window->DoMergeTheColumnsToNewColumn(both, 2, name, none, 1);
+    ASSERT_EQ(Names(View()), (std::vector<std::string>{"g", "d", "e", "m"}));
+    EXPECT_EQ(shown(window, 0, 3) + " " + shown(window, 2, 3), "2020-01-05 2021-07-30");
+}
+
 // ---- summary ------------------------------------------------------------------------------------
 
 TEST_F(DerivedWorksheetsTest, SummaryColumnNamesFollowTheStatisticsSwitchedOn)
