@@ -393,10 +393,17 @@ BXTableWindow* CreateSummaryWorksheet(BXVirtualDataBase* source, const char* sou
     for (long r = 0; r < rows.count; ++r)
         for (long v = first; v < first + total; ++v) target->SetValue(r, v, UNDEFINED_VALUE);
 
-    return FillAndFinishTheGroupedWorksheet(sheet, source, sourceTitle, groupVariable, result, [&] {
+    FillAndFinishTheGroupedWorksheet(sheet, source, sourceTitle, groupVariable, result, [&] {
         if (twoWay)
             FillTwoWaySummary(sheet, source, rows, columns, variables, count, layout);
         else
             FillOneWaySummary(sheet, source, rows, variables, count, layout);
     });
+    const long perVariable = twoWay ? columns.count : 1;
+    for (size_t k = 0; k < layout.on.size(); ++k)
+        for (long j = 0; j < count; ++j)
+            for (long c = 0; c < perVariable; ++c)
+                CarryTheDateFormat(source, variables[j], sheet,
+                                   first + (static_cast<long>(k) * count + j) * perVariable + c);
+    return sheet;
 }

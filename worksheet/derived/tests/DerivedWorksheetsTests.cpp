@@ -131,7 +131,7 @@ TEST_F(DerivedWorksheetsTest, SplitFillsEachCategoryColumnFromTheTop)
     EXPECT_EQ(CreateSplitWorksheet(View(), "Data.qws", -1, one, 1, 0), nullptr);
 }
 
-TEST_F(DerivedWorksheetsTest, SplitAndMergedDateColumnsShowTheDatesOfTheirSource)
+TEST_F(DerivedWorksheetsTest, SplitSummaryAndMergedDateColumnsShowTheDatesOfTheirSource)
 {
     // The dates are held in the extended form, which only the column's format makes dates.
     Open({{"g", kMenuText}, {"d", kMenuDate}, {"e", kMenuDate}}, 3);
@@ -150,6 +150,13 @@ TEST_F(DerivedWorksheetsTest, SplitAndMergedDateColumnsShowTheDatesOfTheirSource
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(Names(sheet->GetVirtualDataBase()), (std::vector<std::string>{"d a", "d b"}));
     EXPECT_EQ(shown(sheet, 0, 0) + " " + shown(sheet, 1, 0), "2020-01-05 2021-07-30");
+    delete sheet;
+
+    int minAndMax[9] = {0, 0, 1, 1, 0, 0, 0, 0, 1};
+    sheet = CreateSummaryWorksheet(View(), "Data.qws", 0, one, 1, -1, minAndMax, 0, PivotTableSheetName);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(Names(sheet->GetVirtualDataBase()), (std::vector<std::string>{"g", "d_Min", "d_Max"}));
+    EXPECT_EQ(shown(sheet, 0, 1) + " " + shown(sheet, 0, 2), "2020-01-05 2021-07-30");
     delete sheet;
 
     long both[] = {1, 2};
