@@ -86,7 +86,8 @@ void CarryTheDateFormat(BXVirtualDataBase* source, long variable, BXTableWindow*
     if (!to || to == from) return;
     int selector = 1;
     const int extended = from->IsDateNewDateTimeFormat(&selector);
-    to->SetDateIsNewDateTimeFormat(extended, selector, extended ? from->GetPointerToExtendedDateCustomFormatString() : nullptr);
+    to->SetVariableMainType(kBXDate, extended, selector,
+                            extended ? from->GetPointerToExtendedDateCustomFormatString() : nullptr);
 }
 
 namespace {

@@ -43,10 +43,11 @@ BXTableWindow* MakeDerivedWorksheet(const std::string& name, long rows, long col
 void FinishDerivedWorksheet(BXTableWindow* sheet, int convertTextToNumbers);
 // A line holding one blank, then the given lines, appended to the sheet's information text.
 void AppendDerivedInformation(BXTableWindow* sheet, std::initializer_list<std::string> lines);
-// Gives column `column` of `target` the date format of date variable `variable` of
-// `source` (nothing for other types). Date values are copied as they are stored, and what
-// a stored value means (system seconds or the extended form) is the variable's format, so a
-// copy under the default format would show other dates. Call it once the names are final.
+// Makes column `column` of `target` a date column with the date format of date variable
+// `variable` of `source` (nothing for other types). Date values are copied as they are
+// stored, and what a stored value means (system seconds or the extended form) is the
+// variable's format, so a copy under the default format would show other dates; the
+// description's type is what a saved file keeps. Call it once the names are final.
 void CarryTheDateFormat(BXVirtualDataBase* source, long variable, BXTableWindow* target, long column);
 
 // The split: one column per selected variable and category, filled from the first row

@@ -150,6 +150,8 @@ TEST_F(DerivedWorksheetsTest, SplitSummaryAndMergedDateColumnsShowTheDatesOfThei
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(Names(sheet->GetVirtualDataBase()), (std::vector<std::string>{"d a", "d b"}));
     EXPECT_EQ(shown(sheet, 0, 0) + " " + shown(sheet, 1, 0), "2020-01-05 2021-07-30");
+    // The file keeps a column's type from its description, so a reopened copy stays dates.
+    EXPECT_EQ(sheet->GetVirtualDataBase()->GetVariableDescriptionForTableWindow(0L)->GetVariableMainType(), kBXDate);
     delete sheet;
 
     int minAndMax[9] = {0, 0, 1, 1, 0, 0, 0, 0, 1};
