@@ -58,6 +58,30 @@ protected:
         if (TheGlobalApplicationFlags) *TheGlobalApplicationFlags = savedFlags;
         WorksheetWindowTest::TearDown();
     }
+    // A worksheet of two columns and four rows in front, as the user's steps start from.
+    void OpenTheSheetInFront(const char* title, BXVirtualDataBase* view = nullptr)
+    {
+        std::string name = title;
+        int status = 0;
+        sheet = new OpenTableWindow(name.data(), view ? view : MakeSheet(2, 4), &status);
+        ASSERT_EQ(status, 1);
+        sheetWindow = sheet->GetWindowPtr();
+    }
+    void BringTheSheetForward()
+    {
+        SelectWindow(sheetWindow);
+        PumpFor(200);
+    }
+    // Runs the event loop with the steps' timer firing until the steps end it.
+    template <class Steps>
+    void RunTheUsersSteps(Steps& steps)
+    {
+        steps.sheet = sheet;
+        EventLoopTimerRef timer = nullptr;
+        ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0.05, &Steps::Fire, &steps, &timer), noErr);
+        MainEventLoop();
+        RemoveEventLoopTimer(timer);
+    }
     GlobalApplicationFlags savedFlags;
     OpenTableWindow* sheet = nullptr;
     WindowRef sheetWindow = nullptr;
@@ -411,28 +435,19 @@ struct TransparencySteps {
 TEST_F(PreferencesEndToEndRealInputTest, TheDecimalCommaChosenOnTheGeneralPageReachesTheWorksheetAndTheFlagsFile)
 {
     TheGlobalApplicationFlags->decimalSeparator = '.';
-    char name[] = "Numbers";
-    int status = 0;
     BXVirtualDataBase* view = MakeSheet(2, 4);
     view->SetValue(0, 0, 1.5);
     if (VariableDescription* d = view->GetVariableDescriptionForTableWindow(0L)) d->SetNumericFormat(2);
-    sheet = new OpenTableWindow(name, view, &status);
-    ASSERT_EQ(status, 1);
-    sheetWindow = sheet->GetWindowPtr();
+    ASSERT_NO_FATAL_FAILURE(OpenTheSheetInFront("Numbers", view));
     char shown[64];
     sheet->FillInCStringForTableWindowCell(0, 0, shown, sizeof shown);
     ASSERT_STREQ(shown, "1.50");
-    SelectWindow(sheetWindow);
-    PumpFor(200);
+    BringTheSheetForward();
 
     UserSteps steps;
-    steps.sheet = sheet;
     longRect at = {1, 1, 1, 1};
     sheet->GetCellRectFromlongRectTopLeftCellCoordinates(&at, &steps.cell);
-    EventLoopTimerRef timer = nullptr;
-    ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0.05, &UserSteps::Fire, &steps, &timer), noErr);
-    MainEventLoop();
-    RemoveEventLoopTimer(timer);
+    ASSERT_NO_FATAL_FAILURE(RunTheUsersSteps(steps));
     ASSERT_EQ(steps.stuck, "") << "the user's steps stopped";
 
     EXPECT_EQ(steps.pageTitle, "General Preferences");
@@ -464,20 +479,11 @@ TEST_F(PreferencesEndToEndRealInputTest, TheDottedGridChosenForTheDefaultLeftYAx
         ASSERT_EQ(app->CreateFactoryAxisPropertiesHardCoded(), 1);
     }
     app->GetPointerToTheDefault2DAxisProperty()->GetLeftYAxis()->SetMajorAxisGridType(kSolidGrid);
-    char name[] = "Axes";
-    int status = 0;
-    sheet = new OpenTableWindow(name, MakeSheet(2, 4), &status);
-    ASSERT_EQ(status, 1);
-    sheetWindow = sheet->GetWindowPtr();
-    SelectWindow(sheetWindow);
-    PumpFor(200);
+    ASSERT_NO_FATAL_FAILURE(OpenTheSheetInFront("Axes"));
+    BringTheSheetForward();
 
     AxisDefaultsSteps steps;
-    steps.sheet = sheet;
-    EventLoopTimerRef timer = nullptr;
-    ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0.05, &AxisDefaultsSteps::Fire, &steps, &timer), noErr);
-    MainEventLoop();
-    RemoveEventLoopTimer(timer);
+    ASSERT_NO_FATAL_FAILURE(RunTheUsersSteps(steps));
     ASSERT_EQ(steps.stuck, "") << "the user's steps stopped";
 
     EXPECT_EQ(steps.pageTitle, "Application Defaults: Set Data-Independent Parameters for 2-D Plot Axes");
@@ -503,20 +509,11 @@ TEST_F(PreferencesEndToEndRealInputTest, TheDottedGridChosenForTheDefaultLeftYAx
 TEST_F(PreferencesEndToEndRealInputTest, APressHeldOnTheTransparencySliderCarriesTheThumbAndTheWindowsAlpha)
 {
     if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
-    char name[] = "Transparency";
-    int status = 0;
-    sheet = new OpenTableWindow(name, MakeSheet(2, 4), &status);
-    ASSERT_EQ(status, 1);
-    sheetWindow = sheet->GetWindowPtr();
-    SelectWindow(sheetWindow);
-    PumpFor(200);
+    ASSERT_NO_FATAL_FAILURE(OpenTheSheetInFront("Transparency"));
+    BringTheSheetForward();
 
     TransparencySteps steps;
-    steps.sheet = sheet;
-    EventLoopTimerRef timer = nullptr;
-    ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.05, 0.05, &TransparencySteps::Fire, &steps, &timer), noErr);
-    MainEventLoop();
-    RemoveEventLoopTimer(timer);
+    ASSERT_NO_FATAL_FAILURE(RunTheUsersSteps(steps));
     xtestpointer::Button(1, false);
     ASSERT_EQ(steps.stuck, "") << "the user's steps stopped";
 
