@@ -207,10 +207,30 @@ void BaseDialog::HandleKeyDown(EventRecord& event)
         return;
     }
     if (key == 27) {
-        HandleItemHit(2);
+        if (const short item = EscapeItem()) HandleItemHit(item);
         return;
     }
     PassTheEventToTheDialogManager(event);
+}
+
+short BaseDialog::EscapeItem()
+{
+    if (!dialogRecord) return 0;
+    // A dialog that names its cancel item backs out through it, wherever it stands.
+    const DialogItemIndex count = CountDITL(dialogRecord);
+    const DialogItemIndex cancel = GetDialogCancelItem(dialogRecord);
+    if (cancel >= 1 && cancel <= count) return static_cast<short>(cancel);
+    // Otherwise item 2 is the cancel item by convention, active or not; a dialog without
+    // item 2 still hears 2 as cancel. But an item 2 that is no push button (a check box, a
+    // field, a pop-up) cancels nothing: pressing it would change a setting the user meant
+    // to leave, so Escape does nothing there.
+    if (count < 2) return 2;
+    ControlRef control = nullptr;
+    ControlKind kind = {0, 0};
+    if (GetDialogItemAsControl(dialogRecord, 2, &control) == noErr && control &&
+        GetControlKind(control, &kind) == noErr && kind.kind == kControlKindPushButton)
+        return 2;
+    return 0;
 }
 
 void BaseDialog::KeyAcceptedIntoControl(ControlRef control, EventHandlerCallRef, EventRef)

@@ -1,9 +1,9 @@
 #pragma once
 // The base of every dialog: a BaseWindow over a dialog built from its dialog record. The
 // classic edit items become Unicode edit fields at the same item numbers; Return and Enter
-// hit item 1 when it is active, Escape hits item 2; the Edit commands act on the focused
-// field; every item hit goes to HandleItemHit, which hands it to the parent window's
-// MovableModalDialogWasHit.
+// hit item 1 when it is active, Escape the cancel item (EscapeItem); the Edit commands act
+// on the focused field; every item hit goes to HandleItemHit, which hands it to the parent
+// window's MovableModalDialogWasHit.
 //
 // A dialog never deletes itself: on OK or Cancel its parent (or a parentless dialog itself)
 // reads what it needs and asks the application for a close-down, which a later turn of the
@@ -76,6 +76,10 @@ public:
     virtual void EnableDialogItemAndLock(long item, unsigned char on);
     virtual void ShowDialog();
     virtual void HideDialog();
+    // The item Escape hits: the dialog's cancel item when it names one, else item 2 when
+    // it is a push button or missing; 0 (Escape does nothing) when item 2 is another kind
+    // of item.
+    short EscapeItem();
     // Application-modal: runs until item 1 or 2 is hit and answers it.
     virtual short ModalDialog();
     // The picker buttons: each opens its picker at the button's bottom-left corner, keeps

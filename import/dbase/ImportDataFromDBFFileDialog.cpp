@@ -183,18 +183,6 @@ void ImportDataFromDBFFileDialog::HandleClick(EventRecord& event)
     EnableImport();
 }
 
-void ImportDataFromDBFFileDialog::HandleKeyDown(EventRecord& event)
-{
-    if (!dialogRecord) return;
-    const char key = static_cast<char>(event.message & charCodeMask);
-    if (key == 27) {
-        // Escape takes the user back to the kind choice; it never imports.
-        HandleItemHit(kBack);
-        return;
-    }
-    BaseDialog::HandleKeyDown(event);
-}
-
 void ImportDataFromDBFFileDialog::DoSelectAllCommand()
 {
     if (!list) return;

@@ -31,7 +31,6 @@ public:
     void GrowTheWindow(Point start) override;
     void Resize(short width, short height) override;
     void HandleClick(EventRecord& event) override;
-    void HandleKeyDown(EventRecord& event) override;
     void RespondToLiveResize(EventRef event) override;
     void HandleItemHit(short item) override;
 

@@ -432,13 +432,8 @@ void ImportDataFromShapeFileDialog::HandleItemHit(short item)
 void ImportDataFromShapeFileDialog::HandleKeyDown(EventRecord& event)
 {
     if (!dialogRecord) return;
-    const char key = static_cast<char>(event.message & charCodeMask);
-    if (key == 27) {
-        // Escape takes the user back to the kind choice, as the default button does; it
-        // never marks rows behind the user's back.
-        HandleItemHit(kBack);
-        return;
-    }
+    // Escape hits the cancel item the dialog names (Back): it never marks rows behind the
+    // user's back.
     BaseDialog::HandleKeyDown(event);
     if (!dialogRecord) return;
     EnableTriggerButtons();

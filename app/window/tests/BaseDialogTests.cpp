@@ -59,6 +59,23 @@ item 2 button "Cancel" rect 80 120 100 190
 item 3 bevel "" rect 10 10 32 70
 item 4 bevel "" rect 40 10 62 70
 end
+dialog 9304 class movable-modal "Cancel Third" rect 100 100 220 400 default 1 cancel 3
+item 1 button "OK" rect 80 210 100 280
+item 2 checkbox "Convert" rect 10 10 28 200
+item 3 button "Cancel" rect 80 120 100 190
+end
+dialog 9305 class movable-modal "Check Box Second" rect 100 100 220 400 default 1
+item 1 button "OK" rect 80 210 100 280
+item 2 checkbox "Convert" rect 10 10 28 200
+end
+dialog 9306 class movable-modal "Cancel Undeclared" rect 100 100 220 400 default 1
+item 1 button "OK" rect 80 210 100 280
+item 2 button "Cancel" rect 80 120 100 190
+item 3 checkbox "Convert" rect 10 10 28 200
+end
+dialog 9307 class movable-modal "OK Alone" rect 100 100 200 400 default 1
+item 1 button "OK" rect 60 300 80 380
+end
 window 500 class help "Picker" rect 0 0 100 100 hidden
 )";
 
@@ -168,12 +185,33 @@ TEST_F(Dialogs, ReturnNeedsAnActiveOKAndEscapeAlwaysReportsCancel)
     UDialogUtils::EnableDialogItem(dialog.GetfDialogPtr(), 2, false);
     dialog.HandleKeyDown(escape);
     EXPECT_EQ(Joined(parent.calls), "MovableModalDialogWasHit(1);MovableModalDialogWasHit(1);MovableModalDialogWasHit(2)");
+}
 
-    // A dialog without item 2 still reports it.
-    RecordingWindow other;
-    BaseDialog onlyOK(9301, &other);
-    onlyOK.HandleKeyDown(escape);
-    EXPECT_EQ(Joined(other.calls), "MovableModalDialogWasHit(2)");
+// Escape backs out: it hits the cancel item the dialog names, wherever it stands; without
+// one, item 2 when that is a push button (or missing: the parent hears 2 as cancel); and it
+// never presses an item 2 of another kind, which would change a setting instead.
+TEST_F(Dialogs, EscapeHitsTheNamedCancelItemAndNeverAnItem2ThatCancelsNothing)
+{
+    struct Case {
+        short dialogID;
+        const char* hits;
+    };
+    const Case cases[] = {
+        {9304, "MovableModalDialogWasHit(3)"},  // cancel item 3, item 2 a check box
+        {9305, ""},                             // item 2 a check box, no cancel item
+        {9306, "MovableModalDialogWasHit(2)"},  // the usual item 2 Cancel, not named
+        {9301, ""},                             // item 2 an edit field, no cancel item
+        {9307, "MovableModalDialogWasHit(2)"},  // no item 2 at all
+    };
+    EventRecord escape = KeyEvent(27);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialogID);
+        RecordingWindow parent;
+        BaseDialog dialog(c.dialogID, &parent);
+        ASSERT_TRUE(dialog.WasWindowCreationSuccessful());
+        dialog.HandleKeyDown(escape);
+        EXPECT_EQ(Joined(parent.calls), c.hits);
+    }
 }
 
 TEST_F(Dialogs, TypedKeysAreHitsOfTheirFieldAndTheHelpKeyOpensTheGuide)

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,25 @@ TEST_F(SourceSplitVariableDialogTest, TheSheetShowsEachSourceWithItsProposedIden
     dialog->Draw();
     DrawControls(dialog->GetWindowPtr());
     SaveWindowsAsSeenToPNG({dialog->GetWindowPtr()}, ReviewPicturePath("split-variable-3033.png").c_str());
+    dialog.reset();
+    parent.dataView = nullptr;
+}
+
+// Escape closes the sheet as Close does; it never creates the variable (item 2).
+TEST_F(SourceSplitVariableDialogTest, EscapeClosesAndCreatesNothing)
+{
+    HeadlessWorksheet sheet("Granites", {{"SiO2", kBXSubNumbers, {"70", "72"}}});
+    RecordingWindow parent;
+    parent.dataView = sheet.GetVirtualDataBase();
+    if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
+    char title[] = " ";
+    auto dialog = std::make_unique<SelectSourceProxyIDforSplitDialog>(&parent, title);
+    ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
+    EventRecord escape{};
+    escape.what = keyDown;
+    escape.message = 27;
+    dialog->HandleKeyDown(escape);
+    EXPECT_EQ(parent.calls, std::vector<std::string>{"MovableModalDialogWasHit(1)"});
     dialog.reset();
     parent.dataView = nullptr;
 }

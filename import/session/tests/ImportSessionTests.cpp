@@ -453,6 +453,27 @@ TEST_F(ImportSessionTest, CancelInTheDialogKeepsTheChooserAndItsChanges)
     EXPECT_TRUE(WorksheetWindows().empty());
 }
 
+// Escape backs out of the delimited dialog through its Cancel (item 3): it must not press
+// item 2, the conversion check box, which would change how the file is read.
+TEST_F(ImportSessionTest, EscapeInTheDelimitedDialogCancelsAndLeavesTheConversionAlone)
+{
+    FSSpec spec;
+    FSPathMakeFSSpec(Make("data.txt", FortyLines()).c_str(), &spec);
+    app->InitializeImportSession(&spec, 1);
+    ImportDialog1* chooser = Chooser();
+    chooser->HandleItemHit(1);
+    ASSERT_NE(Delimited(), nullptr);
+    EventRecord escape{};
+    escape.what = keyDown;
+    escape.message = 27;
+    Delimited()->HandleKeyDown(escape);
+    EXPECT_EQ(Item(Delimited(), ImportDialog2::kConvert), 0);
+    CloseDown();
+    EXPECT_EQ(Delimited(), nullptr) << "Escape is Cancel";
+    EXPECT_EQ(Chooser(), chooser);
+    EXPECT_TRUE(WorksheetWindows().empty());
+}
+
 TEST_F(ImportSessionTest, ASecondRequestChangesNothingAndDeactivationEndsAChildlessSession)
 {
     FSSpec first, second;

@@ -329,7 +329,7 @@ bool DialogFrame::AnswerReturnOrEscape(char key, short focusedField)
         return true;
     }
     if (key == 27) {
-        HandleItemHit(2);
+        if (const short item = EscapeItem()) HandleItemHit(item);
         return true;
     }
     return false;

@@ -127,7 +127,8 @@ protected:
     bool ThePointerIsInTheDialog();
     Rect ItemBounds(short item);
     // Return: the item hit of the focused field where one is given, else OK pressed and
-    // flashed; Escape: Cancel pressed. False, with nothing done, for any other key.
+    // flashed; Escape: the dialog's cancel item pressed (BaseDialog::EscapeItem). False,
+    // with nothing done, for any other key.
     bool AnswerReturnOrEscape(char key, short focusedField);
     // The last step of a key in a sheet with number fields: Return and Escape answered as
     // above, a printable key that the focused number field (0 for none) does not take
