@@ -109,7 +109,17 @@ void Descriptive_STAT_1::SendTheStatisticsTable(DefinedDataArrays* data, const s
         Insert("\r");
         return;
     }
-    if (!data->CalculateUnivariateStatistics(0)) return;
+    // A variable (or group) with no defined value keeps its place in the table with N 0 and
+    // empty cells, so that the rest are still shown; with no value anywhere there is nothing to show.
+    if (!data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0)) {
+        Insert("No Defined Samples\r");
+        Insert("\r");
+        return;
+    }
+    std::vector<bool> anyDefined((size_t)K, false);
+    for (long i = 0; i < K; ++i)
+        for (long j = 0; data->GetDefinedDFPArrays()[i] && j < rows && !anyDefined[(size_t)i]; ++j)
+            anyDefined[(size_t)i] = IsDefinedArrayValue(data->GetDefinedDFPArrays()[i][j]);
     const bool columnWise = parent->GetControlValueForControlType(2, 10) != 0;
 
     auto table = columnWise ? NewStatisticsResultTable(50, 12, L + 1, K + 1) : NewStatisticsResultTable(60, 12, K + 1, L + 1);
@@ -121,7 +131,8 @@ void Descriptive_STAT_1::SendTheStatisticsTable(DefinedDataArrays* data, const s
         *row = columnWise ? variable + 1 : position[statistic];
     };
     auto put = [&](int statistic, long variable, double value) {
-        if (!position[statistic] || value == UNDEFINED_VALUE || !std::isfinite(value)) return;
+        if (!position[statistic] || !anyDefined[(size_t)variable] || value == UNDEFINED_VALUE || !std::isfinite(value))
+            return;
         long column = 0, row = 0;
         at(statistic, variable, &column, &row);
         t->SetCellContent(column, row, value);
@@ -208,7 +219,12 @@ void Descriptive_STAT_Using_Grouping_Variable::Execute(BXVirtualDataBase* view)
     const long response = parent->GetDataBrowserFirstSelectedItemOf(0);
     const long grouping = parent->GetDataBrowserFirstSelectedItemOf(1);
     std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
-    if (!split) return;
+    if (!split) {
+        // No row with a value (all missing, or none left by the filter) builds no split.
+        Insert("No Defined Samples\r");
+        Insert("\r");
+        return;
+    }
     std::vector<const char*> names((size_t)split->GetNumberOfDefinedVariables(), nullptr);
     char** categories = split->GetPointerToCatNameList();
     for (size_t g = 0; categories && g < names.size(); ++g) names[g] = categories[g];

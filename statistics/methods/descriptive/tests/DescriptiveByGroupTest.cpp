@@ -124,4 +124,27 @@ TEST_F(DescriptiveByGroupTest, OneGroupPrintsNistsCertifiedMeansAndDeviations)
     }
 }
 
+// A group whose response values are all missing keeps its column with N 0 and nothing else,
+// and the other groups are still shown; with no value at all the pane says so.
+TEST_F(DescriptiveByGroupTest, AGroupWithNoValuesShowsNZeroBesideTheOthers)
+{
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "E", {{"V", kBXSubNumbers, {"1.5", "", "3.25", "4", "", "6.5"}},
+              {"G", kBXSubText, {"alpha", "beta", "alpha", "gamma", "beta", "alpha"}}});
+    ASSERT_TRUE(view);
+    Descriptive_STAT_Using_Grouping_Variable method(&bench.palette, 91);
+    Install(method, view);
+    auto& controls = bench.palette.controls;
+    for (int i = 0; i < 10; ++i) controls.SetCheckBoxValue(i, i == 0 || i == 6 || i == 9);
+    EXPECT_EQ(Compute(method, view, {0}, {1}), "\r");
+    ASSERT_EQ(bench.viewer.tables.size(), 1u);
+    EXPECT_EQ(ResultTableCellTexts(bench.Last()), "|alpha|beta|gamma\nMean:|3.75||4\nMinimum:|1.5||4\nN:|3|0|1\n");
+
+    BXVirtualDataBase* none = sheets.AddWorksheet(
+        "N", {{"V", kBXSubNumbers, {"", ""}}, {"G", kBXSubText, {"alpha", "beta"}}});
+    ASSERT_TRUE(none);
+    EXPECT_EQ(Compute(method, none, {0}, {1}), "No Defined Samples\r\r");
+    EXPECT_EQ(bench.viewer.tables.size(), 1u);
+}
+
 }  // namespace

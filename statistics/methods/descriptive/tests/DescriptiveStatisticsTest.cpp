@@ -56,4 +56,17 @@ TEST_F(DescriptiveStatisticsTest, StatisticsInBothLayoutsAgainstR)
     EXPECT_EQ(method.CanYouExecuteAndEnableDisableYourNonExecuteControls(), 0);
 }
 
+// A variable with no value beside one with values: its column holds N 0 and nothing else.
+TEST_F(DescriptiveStatisticsTest, AVariableWithNoValuesShowsNZero)
+{
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "E", {{"Z", kBXSubNumbers, {"1", "", "3"}}, {"Empty", kBXSubNumbers, {"", "", ""}}});
+    Descriptive_STAT_1 method(&bench.palette, 0);
+    Install(method);
+    for (int box = 0; box < 10; ++box) bench.palette.controls.SetCheckBoxValue(box, box == 0 || box == 9);
+    EXPECT_EQ(Compute(method, view, {0, 1}), "\r");
+    ASSERT_EQ(bench.viewer.tables.size(), 1u);
+    EXPECT_EQ(ResultTableCellTexts(bench.Last()), "|Z|Empty\nMean:|2|\nN:|2|0\n");
+}
+
 } // namespace
