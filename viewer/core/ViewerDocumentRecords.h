@@ -47,7 +47,7 @@ struct PagePicture {
 };
 
 // The state of an export asked for from a rectangle. The export and clipboard settings
-// themselves are the viewer's five export settings (ExportSetting below), the values its
+// themselves are the viewer's five export settings (ExportSetting above), the values its
 // settings dialog edits.
 struct ExportSettings {
     int32_t rectangleRequest = 0;       // 1812: the export was asked for from a rectangle
