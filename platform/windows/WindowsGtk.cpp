@@ -1121,14 +1121,25 @@ OSStatus BeginMouseTracking(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return errInvalidWindowRef;
-    gTracking = w;
-    if (!w->canvas) return noErr;
+    if (!w->canvas) {
+        gTracking = w;
+        return noErr;
+    }
     GdkWindow* gw = gtk_widget_get_window(w->canvas);
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
-    if (!gw || !seat) return noErr;
+    if (!gw || !seat) {
+        gTracking = w;
+        return noErr;
+    }
+    // A window out of sight (minimized, hidden) cannot hold the pointer: a key that stands for
+    // a click there tracks without a grab. A refused grab leaves no tracking behind either,
+    // since a caller told of the failure never ends it.
+    if (!gdk_window_is_viewable(gw)) return paramErr;
     GdkGrabStatus status = gdk_seat_grab(seat, gw, GDK_SEAT_CAPABILITY_ALL_POINTING, FALSE, nullptr, nullptr,
                                          nullptr, nullptr);
-    return status == GDK_GRAB_SUCCESS ? noErr : paramErr;
+    if (status != GDK_GRAB_SUCCESS) return paramErr;
+    gTracking = w;
+    return noErr;
 }
 
 void EndMouseTracking()

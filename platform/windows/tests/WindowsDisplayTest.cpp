@@ -567,6 +567,25 @@ TEST_F(WindowsRealInputTest, TrackingGrabsThePointer)
     EXPECT_FALSE(gdk_display_device_is_grabbed(gdk_display_get_default(), pointer));
 }
 
+// A window out of sight cannot take the pointer (a key standing for a click in a minimized
+// worksheet tracks there): the toolkit is not asked, and the refusal leaves no tracking that
+// no caller would end.
+TEST_F(WindowsRealInputTest, TrackingAHiddenWindowTakesNoGrabAndLeavesNoTracking)
+{
+    WindowRef w = Make(kDocumentWindowClass, Rect{100, 100, 300, 300});
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    HideWindow(w);
+    PumpFor(100);
+    EXPECT_NE(BeginMouseTracking(w), noErr);
+    EXPECT_FALSE(IsMouseTrackingActive());
+    ShowWindow(w);
+    ASSERT_TRUE(PumpUntil(Mapped, w, 3000));
+    PumpFor(100);
+    EXPECT_EQ(BeginMouseTracking(w), noErr) << "in sight again, it grabs";
+    EXPECT_TRUE(IsMouseTrackingActive());
+    EndMouseTracking();
+}
+
 // A press sent through the server leaves no button held there, so the motion after it says
 // the button is up: the press stays down, before any tracking takes the pointer, until its
 // own release arrives.
