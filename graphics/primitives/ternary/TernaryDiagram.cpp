@@ -17,6 +17,8 @@ constexpr double H = kTernaryH, S = kTernaryS, R = kTernaryR;
 constexpr double kEdgeMiddleY = 0.433012701892;
 constexpr double kLeftEdgeMiddleX = 0.2499999999996024;
 constexpr double kRightEdgeMiddleX = 0.7500000000003976;
+// The edges' slant: the sides rise at 60 degrees, whose sine is H.
+constexpr double kCos60 = 0.5;
 
 int Rounded(double v) { return (int)(v + 0.5); }
 
@@ -342,9 +344,14 @@ void TernaryPlotWitoutDataDrawAxisNames(GraphicsPort* port, const char* first, c
     second = second ? second : none;
     third = third ? third : none;
 
+    // Each side name steps back half its width along its own slant (cos 60 across, sin 60
+    // down or up), so that its middle stands off the middle of its edge and the whole name
+    // runs parallel to the edge. R (the edge's x per unit of height) in place of cos 60
+    // would turn that step off the slant by a fifteenth of the half-width, towards the edge
+    // on the right side, where a long name then reaches into the percent values.
     const int w1 = port->GetStringWidth(first);
     port->Direct_Moveto(kLeftEdgeMiddleX, kEdgeMiddleY);
-    port->moveR(-(int)((w1 / 2) * R), (int)((w1 / 2) * H));
+    port->moveR(-(int)((w1 / 2) * kCos60), (int)((w1 / 2) * H));
     port->moveR((int)(-d * H), -(int)(d * 0.5));
     port->SetTextRotationAngle(60);
     port->DrawCharStr(first);
@@ -352,7 +359,7 @@ void TernaryPlotWitoutDataDrawAxisNames(GraphicsPort* port, const char* first, c
     port->Direct_Moveto(kRightEdgeMiddleX, kEdgeMiddleY);
     const int w2 = port->GetStringWidth(second);
     port->SetTextRotationAngle(-60);
-    port->moveR(-(int)((w2 / 2) * R), -(int)((w2 / 2) * H));
+    port->moveR(-(int)((w2 / 2) * kCos60), -(int)((w2 / 2) * H));
     port->moveR((int)(H * d * 1.1), -(int)(d * 0.7 * 1.1));
     port->DrawCharStr(second);
 

@@ -1,5 +1,6 @@
 // The ternary frame: grid and frame pixels, the percent-value texts of both orientations,
 // axis names, clipping shapes, the zoom window, and a review sheet kept as PNG and PDF.
+#include "graphics/axes/draw/LabelSpacing.h"
 #include "graphics/axes/records/TernaryAxisProperty.h"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "graphics/primitives/ternary/TernaryDiagram.h"
@@ -197,6 +198,57 @@ TEST_F(TernaryDiagram, BasicPlotDrawsItsMarkersOnBothKindsOfPort)
         EXPECT_GE(differing, 12) << quartz;
         EXPECT_LE(differing, 30) << quartz;
     }
+}
+
+// The boxes of the texts drawn while the trace was kept, from each text's origin, angle and
+// extent, in the canvas's pixels: the text is drawn in the context's y-up space, whose
+// origin is the canvas's bottom left.
+std::vector<axis_draw::LabelBox> TernaryTextBoxes(const DrawTraceCapture& trace, int canvasHeight)
+{
+    std::vector<axis_draw::LabelBox> boxes;
+    for (const auto& e : trace.Entries())
+        if (e.operation == "ATSUDrawText" && e.arguments.size() >= 6)
+            boxes.push_back(axis_draw::LabelBoxAt(e.arguments[0], canvasHeight - e.arguments[1], e.arguments[2],
+                                                  e.arguments[3], e.arguments[4], e.arguments[5] - e.arguments[4]));
+    return boxes;
+}
+
+// The names of the two sides stand clear of the percent values beside them by two pixels
+// (the least gap axis labels keep), however long the name, in both orientations and at a
+// magnified view: a long name must not reach into the values along its edge.
+TEST_F(TernaryDiagram, SideNamesStandClearOfThePercentValuesHoweverLong)
+{
+    const char* names[] = {"Feldspar", "Al2O3 weight percent", "Al2O3 weight percent of the whole rock sample",
+                           "A very long name of the component that runs along most of the side"};
+    for (const char* name : names)
+        for (int counterClockwise : {0, 1})
+            for (double magnification : {1.0, 1.5}) {
+                PrimitiveCanvas canvas(900, 900, true);
+                canvas.port->SetPortMagnification(magnification);
+                // Square units, as the charts keep their world in any pane: the edges rise at
+                // 60 degrees, as the names and values are turned.
+                canvas.port->ChangeGraphicsPortDimensions(longRect{50, 850, 50, 850});
+                canvas.port->World(-0.2, -0.25, 1.2, 1.15);
+                std::vector<axis_draw::LabelBox> values, sideNames;
+                {
+                    DrawTraceCapture trace;
+                    TernaryPlotWitoutDataAxisPercentValues(canvas.port, &axis, 0, 1, 1, counterClockwise, 1);
+                    values = TernaryTextBoxes(trace, canvas.height);
+                }
+                {
+                    DrawTraceCapture trace;
+                    TernaryPlotWitoutDataDrawAxisNames(canvas.port, name, name, "", &axis);
+                    sideNames = TernaryTextBoxes(trace, canvas.height);
+                }
+                ASSERT_EQ(values.size(), 33u);
+                ASSERT_EQ(sideNames.size(), 2u);
+                const char* sides[] = {"left", "right"};
+                for (int side = 0; side < 2; ++side)
+                    for (size_t k = 0; k < values.size(); ++k)
+                        EXPECT_FALSE(axis_draw::LabelBoxesTouch(sideNames[side], values[k], 2))
+                            << sides[side] << " name \"" << name << "\" meets percent value " << k
+                            << (counterClockwise ? " counter-clockwise" : " clockwise") << " at " << magnification;
+            }
 }
 
 // The review sheet: full diagram with grid, clockwise labels and names; the same turned
