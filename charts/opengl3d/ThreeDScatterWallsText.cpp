@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <string>
@@ -173,7 +174,8 @@ int WriteTheUncrowdedLabels(GraphicsPort* port, bool showLabels, const std::vect
 }
 
 // One vertical run of Z labels (left: ending before the pen; right: starting after it)
-// and its title; the labels chosen so that the lowest does not meet the floor's.
+// and its title; the labels chosen so that the lowest does not meet the floor's, and so that
+// none meets its neighbour.
 void DrawTheZRun(ChartContext& ctx, GraphicsPort* port, WallsPass& pass, int list, bool left)
 {
     ThreeDAxisProperty* R = &ctx.chart.threeDAxis;
@@ -187,16 +189,23 @@ void DrawTheZRun(ChartContext& ctx, GraphicsPort* port, WallsPass& pass, int lis
     } else if (pass.axis[kZ].nFirst <= -0.5) {
         from = 1;
     }
-    int widest = 0;
-    for (size_t k = from; k < to; ++k) {
+    // Seen from high up the vertical edges shorten and their labels stack on one another:
+    // the run leaves out those that would overprint their neighbours, as the floor runs do.
+    const std::vector<AxisLabelAnchor> shown(anchors.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)),
+                                             anchors.begin() + static_cast<std::ptrdiff_t>(to));
+    std::vector<TextBox> boxes;
+    std::vector<std::string> texts;
+    for (const AxisLabelAnchor& r : shown) {
         char text[512];
-        WallLabelText(ctx, kZ, anchors[k], text, sizeof text);
-        port->MoveTo(anchors[k].outerX, anchors[k].outerY);
-        const int width = R->showLabels ? (left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, 0.6)
-                                                : port->DrawCharStrAngleCenterReturnSW(text, 0, 0.6))
-                                        : port->GetStringWidth("A");
-        widest = std::max(widest, width);
+        WallLabelText(ctx, kZ, r, text, sizeof text);
+        texts.emplace_back(text);
+        if (R->showLabels) boxes.push_back(LabelBoxAt(port, text, r.outerX, r.outerY, 0, 0.6, left));
     }
+    const int widest = WriteTheUncrowdedLabels(port, R->showLabels, shown, texts, &boxes,
+                                               [&](const AxisLabelAnchor&, const char* text) {
+                                                   return left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, 0.6)
+                                                               : port->DrawCharStrAngleCenterReturnSW(text, 0, 0.6);
+                                               });
     const char* name = VariableName(ctx, ctx.chart.picks[2]);
     if (!R->showTitles || !name || !pass.titleAnchored[list]) return;
     UseTheWallTitleFont(port, R);

@@ -549,3 +549,53 @@ TEST_F(ThreeDScatterWallsTest, TheFloorLabelsLeaveOutWhatWouldOverprintAtEveryEl
         if (elevation == 60) EXPECT_EQ(runs[0].size(), 11u);
     }
 }
+
+// Seen from high up the vertical edges shorten until their Z labels stack on one another: each
+// Z run leaves out the labels that would overprint their neighbours and keeps its ends, and
+// seen from lower down, where they stand apart, it writes them all.
+TEST_F(ThreeDScatterWallsTest, TheZLabelsLeaveOutWhatWouldOverprintSeenFromHighUp)
+{
+    R().showLabels = R().showTitles = 1;
+    R().labelSize = 10;
+    R().titleSize = 16;
+    R().zAnnotationAtFirstEdge = R().zAnnotationAtSecondEdge = 1;
+    // Z fixed to 0 ... 10 by 1: eleven labels up each vertical edge.
+    R().edited[2] = 1;
+    R().zMinimum = R().zStart = 0;
+    R().zMaximum = R().zStop = 10;
+    R().zStep = 1;
+    ASSERT_EQ(viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&R()), 1);
+    size_t allOfThem = 0;
+    for (const int elevation : {30, 60, 75, 82}) {
+        SCOPED_TRACE(elevation);
+        viewer->SetThreeDViewValue(kThreeDElevation, elevation);
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                QuorelSourcePath(("/build/threed-walls-z-labels-" + std::to_string(elevation) + ".png").c_str()).c_str());
+        // The runs in drawing order, each ended by its title: X, the two Z runs, Y.
+        std::vector<std::vector<std::vector<double>>> runs(1);
+        for (const DrawTraceCapture::Entry& e : trace.Entries())
+            if (e.operation == "ATSUDrawText" && e.arguments.size() == 6) {
+                if (e.arguments[5] > 14) runs.emplace_back();
+                else runs.back().push_back(e.arguments);
+            }
+        ASSERT_EQ(runs.size(), 5u);
+        for (const size_t run : {size_t(1), size_t(2)}) {
+            const auto& labels = runs[run];
+            EXPECT_GE(labels.size(), 2u) << "run " << run;
+            for (size_t i = 0; i < labels.size(); ++i)
+                for (size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(TracedTextsMeet(labels[i], labels[j]))
+                        << "run " << run << ": label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label "
+                        << j << " at " << labels[j][0] << ", " << labels[j][1];
+        }
+        if (elevation == 30) {
+            allOfThem = runs[1].size();
+            EXPECT_GE(allOfThem, 10u);
+            EXPECT_EQ(runs[2].size(), allOfThem);
+        } else {
+            EXPECT_LT(runs[1].size(), allOfThem);
+        }
+    }
+}
