@@ -899,23 +899,18 @@ void DrawTheBarValueLabels(ChartContext& ctx, GraphicsPort* port, ThreeDAxisProp
         ctx.chart.dataView->SetDFPFormatForVariable(ctx.chart.picks[0]);
     }
     ThreeDAxisLabelSettings& ls = R->axis[2];
-    int widest = 0;
+    std::vector<crowding3d::ZRunLabel> labels;
     for (const BarLabelAnchor& r : list) {
-        port->MoveTo(r.x2, r.y2);
         char text[512] = {};
         if (formatted) app.DFPtoCharString(r.value, text, sizeof text);
         PolishLabelnumbersAccordingToAxisSetting(&R->numberFormat[2], ls.labelFlags[0], ls.labelFlags[5],
                                                  ls.labelFlags[4], ls.labelFlags[1], ls.labelFlags[2],
                                                  ls.prefix, ls.labelFlags[3],
                                                  ls.suffix, text, sizeof text);
-        int width = 0;
-        if (R->showLabels)
-            width = left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, 0.6)
-                         : port->DrawCharStrAngleCenterReturnSW(text, 0, 0.6);
-        else
-            width = port->GetStringWidth("A");
-        widest = std::max(widest, width);
+        labels.push_back({r.x2, r.y2, text});
     }
+    const int widest = !R->showLabels ? (labels.empty() ? 0 : port->GetStringWidth("A"))
+                                      : crowding3d::WriteTheUncrowdedZRun(port, labels, left);
     if (!R->showTitles || list.empty() || !titleSet) return;
     UseTheWallTitleFont(port, R);
     const char* title = R->title[2];

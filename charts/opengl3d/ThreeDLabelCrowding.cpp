@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace crowding3d {
@@ -97,6 +98,29 @@ std::vector<bool> UncrowdedLabels(const std::vector<TextBox>& boxes)
     std::fill(kept.begin(), kept.end(), false);
     kept.front() = kept.back() = true;
     return kept;
+}
+
+int WriteTheUncrowdedZRun(GraphicsPort* port, const std::vector<ZRunLabel>& labels, bool left)
+{
+    constexpr double kOffset = 0.6;
+    std::vector<TextBox> boxes;
+    boxes.reserve(labels.size());
+    for (const ZRunLabel& l : labels) boxes.push_back(LabelBoxAt(port, l.text.c_str(), l.h, l.v, 0, kOffset, left));
+    const std::vector<bool> kept = UncrowdedLabels(boxes);
+    int widest = 0;
+    for (size_t k = 0; k < labels.size(); ++k) {
+        const char* text = labels[k].text.c_str();
+        int width = 0;
+        if (kept[k]) {
+            port->MoveTo(labels[k].h, labels[k].v);
+            width = left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, kOffset)
+                         : port->DrawCharStrAngleCenterReturnSW(text, 0, kOffset);
+        } else {
+            width = port->GetStringWidth(text);
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
 }
 
 }  // namespace crowding3d

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class GraphicsPort;
@@ -31,5 +32,18 @@ TextBox LabelBoxAt(GraphicsPort* port, const char* text, int32_t h, int32_t v, d
 // Which labels of a run to write: all of them while no two meet; otherwise every k-th one
 // with the smallest k that lets none meet, the first and the last always.
 std::vector<bool> UncrowdedLabels(const std::vector<TextBox>& boxes);
+
+// One label of a vertical Z run: its anchor and its text.
+struct ZRunLabel {
+    int32_t h, v;
+    std::string text;
+};
+
+// Writes a vertical run of Z labels level (0 degrees) at their anchors, each ending before it
+// (left) or starting after it, with the writers' offset of 0.6; seen from high up the
+// vertical edges shorten and the labels would stack, so only those UncrowdedLabels keeps are
+// written. Gives the widest label, the others measured as if written (what the title
+// beyond the run clears).
+int WriteTheUncrowdedZRun(GraphicsPort* port, const std::vector<ZRunLabel>& labels, bool left);
 
 }  // namespace crowding3d

@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <memory>
 #include <new>
 #include <string>
@@ -189,23 +188,14 @@ void DrawTheZRun(ChartContext& ctx, GraphicsPort* port, WallsPass& pass, int lis
     } else if (pass.axis[kZ].nFirst <= -0.5) {
         from = 1;
     }
-    // Seen from high up the vertical edges shorten and their labels stack on one another:
-    // the run leaves out those that would overprint their neighbours, as the floor runs do.
-    const std::vector<AxisLabelAnchor> shown(anchors.begin() + static_cast<std::ptrdiff_t>(std::min(from, to)),
-                                             anchors.begin() + static_cast<std::ptrdiff_t>(to));
-    std::vector<TextBox> boxes;
-    std::vector<std::string> texts;
-    for (const AxisLabelAnchor& r : shown) {
+    std::vector<crowding3d::ZRunLabel> labels;
+    for (size_t k = from; k < to; ++k) {
         char text[512];
-        WallLabelText(ctx, kZ, r, text, sizeof text);
-        texts.emplace_back(text);
-        if (R->showLabels) boxes.push_back(LabelBoxAt(port, text, r.outerX, r.outerY, 0, 0.6, left));
+        WallLabelText(ctx, kZ, anchors[k], text, sizeof text);
+        labels.push_back({anchors[k].outerX, anchors[k].outerY, text});
     }
-    const int widest = WriteTheUncrowdedLabels(port, R->showLabels, shown, texts, &boxes,
-                                               [&](const AxisLabelAnchor&, const char* text) {
-                                                   return left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, 0.6)
-                                                               : port->DrawCharStrAngleCenterReturnSW(text, 0, 0.6);
-                                               });
+    const int widest = !R->showLabels ? (labels.empty() ? 0 : port->GetStringWidth("A"))
+                                      : crowding3d::WriteTheUncrowdedZRun(port, labels, left);
     const char* name = VariableName(ctx, ctx.chart.picks[2]);
     if (!R->showTitles || !name || !pass.titleAnchored[list]) return;
     UseTheWallTitleFont(port, R);

@@ -10,6 +10,7 @@
 
 #include "app/application/ApplicationNumberFormat.h"
 #include "charts/contour/SurfaceChart.h"
+#include "charts/opengl3d/ThreeDLabelCrowding.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 #include "graphics/axes/format/AxisLabelFormat.h"
@@ -301,19 +302,14 @@ void DrawTheZRun(ChartContext& ctx, GraphicsPort* port, const MatrixBox& box, co
     UseTheLabelFormat(ctx, 2, box.ranges.z.fixed, firstVariable);
     // The lowest tick at the floor is the floor's, unless a fixed range starts above it.
     const size_t from = box.ranges.z.first == box.ranges.z.min ? 1 : 0;
-    int widest = 0;
+    std::vector<crowding3d::ZRunLabel> labels;
     for (size_t i = from; i < list.size(); ++i) {
-        port->MoveTo(list[i].x2, list[i].y2);
         char text[512];
         LabelText(ctx, 2, list[i].value, text, sizeof text);
-        int width = 0;
-        if (R->showLabels && fits)
-            width = left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, 0.6)
-                         : port->DrawCharStrAngleCenterReturnSW(text, 0, 0.6);
-        else
-            width = port->GetStringWidth("A");
-        widest = std::max(widest, width);
+        labels.push_back({list[i].x2, list[i].y2, text});
     }
+    const int widest = !(R->showLabels && fits) ? (labels.empty() ? 0 : port->GetStringWidth("A"))
+                                                : crowding3d::WriteTheUncrowdedZRun(port, labels, left);
     const char* title = R->title[2];
     if (!R->showTitles || !fits || !anchor.set || !title[0]) return;
     UseTheWallTitleFont(port, R);

@@ -447,4 +447,40 @@ TEST_F(ThreeDBarChartTest, ManyCategoriesWriteOnlyTheLabelsThatDoNotOverprint)
                 << labels[j][0] << ", " << labels[j][1];
 }
 
+// Seen from high up the vertical edges shorten until the value labels up them would stack on
+// one another: each run leaves out those that would overprint their neighbours, and from
+// lower down, where they stand apart, writes them all (0 to 6 by 1).
+TEST_F(ThreeDBarChartTest, TheValueLabelsLeaveOutWhatWouldOverprintSeenFromHighUp)
+{
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    R.showLabels = R.showTitles = 1;
+    R.labelSize = 10;
+    R.titleSize = 16;
+    R.zAnnotationAtFirstEdge = R.zAnnotationAtSecondEdge = 1;
+    size_t allOfThem = 0;
+    for (const double elevation : {30.0, 84.0}) {
+        SCOPED_TRACE(elevation);
+        Options(1, {elevation, 45, 12.5, 0.15}, {1, 0, 0, 0});
+        viewer->SetThreeDViewValue(kThreeDElevation, elevation);
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                QuorelSourcePath(("/build/threed-bar-values-" + std::to_string(static_cast<int>(elevation)) + ".png").c_str()).c_str());
+        // The value labels are the level label-sized texts (the titles are larger).
+        std::vector<std::vector<double>> labels;
+        for (const DrawTraceCapture::Entry& e : trace.Entries())
+            if (e.operation == "ATSUDrawText" && e.arguments.size() == 6 && e.arguments[5] < 14 && e.arguments[2] == 0)
+                labels.push_back(e.arguments);
+        EXPECT_GE(labels.size(), 2u);
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(TracedTextsMeet(labels[i], labels[j]))
+                    << "label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label " << j << " at "
+                    << labels[j][0] << ", " << labels[j][1];
+        if (elevation == 30) allOfThem = labels.size();
+        else EXPECT_LT(labels.size(), allOfThem);
+    }
+    EXPECT_GE(allOfThem, 6u);
+}
+
 }  // namespace

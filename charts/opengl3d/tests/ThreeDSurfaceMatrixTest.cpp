@@ -611,6 +611,42 @@ TEST_F(SurfaceMatrixBoxChartTest, AFixedZRangeLabelsItsFirstTickUnlessItIsTheMin
     }
 }
 
+// Seen from high up the box's vertical edges shorten until their Z labels would stack on one
+// another: each run leaves out those that would overprint their neighbours, and from lower
+// down, where they stand apart, writes them all (Z fixed to 0 ... 10 by 1).
+TEST_F(SurfaceMatrixBoxChartTest, TheZLabelsLeaveOutWhatWouldOverprintSeenFromHighUp)
+{
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    R.labelSize = 10;
+    R.titleSize = 16;
+    R.edited[2] = 1, R.zMinimum = 0, R.zMaximum = 10, R.zStep = 1, R.zStart = 0, R.zStop = 10;
+    size_t allOfThem = 0;
+    for (const double elevation : {20.0, 70.0, 82.0}) {
+        SCOPED_TRACE(elevation);
+        Box(45, 3, true);
+        Options(elevation, 45, {1, 3, 1, 1, 3});
+        SetPaletteValues(viewer, {elevation, 45, 1, 1, 0}, {0, 0, 0, 1}, {1, 3, 1, 1, 3});
+        viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = 1;
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        Snapshot(("surface-matrix-18-z-labels-" + std::to_string(static_cast<int>(elevation)) + ".png").c_str());
+        // The Z labels are the level label-sized texts (the titles are larger).
+        std::vector<std::vector<double>> labels;
+        for (const DrawTraceCapture::Entry& e : trace.Entries())
+            if (e.operation == "ATSUDrawText" && e.arguments.size() == 6 && e.arguments[5] < 14 && e.arguments[2] == 0)
+                labels.push_back(e.arguments);
+        EXPECT_GE(labels.size(), 4u) << "both ends of both runs";
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = i + 1; j < labels.size(); ++j)
+                EXPECT_FALSE(TracedTextsMeet(labels[i], labels[j]))
+                    << "label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label " << j << " at "
+                    << labels[j][0] << ", " << labels[j][1];
+        if (elevation == 20) allOfThem = labels.size();
+        else EXPECT_LT(labels.size(), allOfThem);
+    }
+    EXPECT_GE(allOfThem, 20u) << "ten labels up each of the two edges";
+}
+
 // The screen pass and the print pass agree over the pane, labels and legend included.
 TEST_F(SurfaceMatrixBoxChartTest, ScreenAndPrintAgree)
 {
