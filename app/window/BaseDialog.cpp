@@ -356,7 +356,7 @@ short BaseDialog::ModalDialog()
 void BaseDialog::MakeDialogAWindowModalSheet()
 {
     if (!parentWindow) return;
-    modality = kWindowModalitySheet;
+    TurnIntoASheet();
     parentWindow->ProvidingReferenceToYourSheet(this);
 }
 
@@ -369,7 +369,7 @@ OSStatus BaseDialog::ShowTheDialogAsSheet(BaseWindow* parent)
 {
     parentWindow = parent;
     if (!parent || !platformWindow) return paramErr;
-    modality = kWindowModalitySheet;
+    TurnIntoASheet();
     parent->ProvidingReferenceToYourSheet(this);
     beingDragged = 1;
     const OSStatus shown = ShowSheetWindow(platformWindow, parent->GetWindowPtr());

@@ -241,6 +241,13 @@ void BaseWindow::SetWindowType(int type)
     if (old == kWindowTypeMovableModal) WindowServiceMovableModalClosing();
 }
 
+void BaseWindow::TurnIntoASheet()
+{
+    if (modality == kWindowModalitySheet) return;
+    if (windowType == kWindowTypeMovableModal) WindowServiceMovableModalClosing();
+    modality = kWindowModalitySheet;
+}
+
 void BaseWindow::SetWindowHasUnsavedChanges(int changes)
 {
     savedFlag = changes ? 0 : 1;

@@ -213,6 +213,10 @@ public:
     virtual int WasWindowCreationSuccessful() { return platformWindow && windowPort ? 1 : 0; }
     virtual void SetWindowType(int type);
     virtual int GetWindowType() { return windowType; }
+    // Makes the window a sheet. A movable-modal window counts as one in front of the others
+    // until it goes, and a sheet holds only its parent: a window typed movable-modal before
+    // it became a sheet stops counting here, as its close-down uncounts only a non-sheet.
+    void TurnIntoASheet();
     virtual void SetWindowSelection(int selection) { windowSelection = selection; }
 
     virtual int GetWindowSelection() { return windowSelection; }

@@ -178,6 +178,22 @@ TEST_F(CountorAttributeDialogTest, ClosingWhileThePaneSlidesLeavesTheTimerNothin
     for (int tick = 0; tick < 5; ++tick) app->RespondToResizeAnimationTimer();
 }
 
+// The dialog is its viewer's sheet, which holds only the viewer: neither while it is open nor
+// once it has gone does the application count a movable-modal dialog in front. Counted once
+// and never uncounted, every later click in a palette was ignored as one behind a dialog.
+TEST_F(CountorAttributeDialogTest, TheSheetLeavesNoMovableModalDialogInFront)
+{
+    ASSERT_EQ(app->GetNumberOfMovableModalDialogsAtFront(), 0);
+    for (const long chartType : {15L, 16L, 17L}) {
+        SCOPED_TRACE(chartType);
+        auto d = Open(chartType);
+        EXPECT_EQ(d->GetWindowModality(), kWindowModalitySheet);
+        EXPECT_EQ(app->IsThereAMovableModalDialogAtFront(), 0);
+        d.reset();
+        EXPECT_EQ(app->GetNumberOfMovableModalDialogsAtFront(), 0);
+    }
+}
+
 // Opened and read back without a change, both records come back byte for byte, also where
 // they hold values the menus show only through their codings: the hairline, a font the
 // menu lacks, the last interval, a style code, decimals, number formats, minor counts and
