@@ -105,7 +105,16 @@ int WriteTheUncrowdedZRun(GraphicsPort* port, const std::vector<ZRunLabel>& labe
     constexpr double kOffset = 0.6;
     std::vector<TextBox> boxes;
     boxes.reserve(labels.size());
-    for (const ZRunLabel& l : labels) boxes.push_back(LabelBoxAt(port, l.text.c_str(), l.h, l.v, 0, kOffset, left));
+    for (const ZRunLabel& l : labels) {
+        // The labels are figures, which have no descenders: a label clears the one below it
+        // once it clears that one's baseline, not its font's descent (level boxes: corners 0
+        // and 1 are the bottom ones).
+        TextBox box = LabelBoxAt(port, l.text.c_str(), l.h, l.v, 0, kOffset, left);
+        const double descent = port->GetStringDescent(l.text.c_str());
+        box.y[0] -= descent;
+        box.y[1] -= descent;
+        boxes.push_back(box);
+    }
     const std::vector<bool> kept = UncrowdedLabels(boxes);
     int widest = 0;
     for (size_t k = 0; k < labels.size(); ++k) {

@@ -474,7 +474,7 @@ TEST_F(ThreeDBarChartTest, TheValueLabelsLeaveOutWhatWouldOverprintSeenFromHighU
         EXPECT_GE(labels.size(), 2u);
         for (size_t i = 0; i < labels.size(); ++i)
             for (size_t j = i + 1; j < labels.size(); ++j)
-                EXPECT_FALSE(TracedTextsMeet(labels[i], labels[j]))
+                EXPECT_FALSE(TracedFiguresMeet(labels[i], labels[j]))
                     << "label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label " << j << " at "
                     << labels[j][0] << ", " << labels[j][1];
         if (elevation == 30) allOfThem = labels.size();

@@ -586,7 +586,7 @@ TEST_F(ThreeDScatterWallsTest, TheZLabelsLeaveOutWhatWouldOverprintSeenFromHighU
             EXPECT_GE(labels.size(), 2u) << "run " << run;
             for (size_t i = 0; i < labels.size(); ++i)
                 for (size_t j = i + 1; j < labels.size(); ++j)
-                    EXPECT_FALSE(TracedTextsMeet(labels[i], labels[j]))
+                    EXPECT_FALSE(TracedFiguresMeet(labels[i], labels[j]))
                         << "run " << run << ": label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label "
                         << j << " at " << labels[j][0] << ", " << labels[j][1];
         }

@@ -638,7 +638,7 @@ TEST_F(SurfaceMatrixBoxChartTest, TheZLabelsLeaveOutWhatWouldOverprintSeenFromHi
         EXPECT_GE(labels.size(), 4u) << "both ends of both runs";
         for (size_t i = 0; i < labels.size(); ++i)
             for (size_t j = i + 1; j < labels.size(); ++j)
-                EXPECT_FALSE(TracedTextsMeet(labels[i], labels[j]))
+                EXPECT_FALSE(TracedFiguresMeet(labels[i], labels[j]))
                     << "label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label " << j << " at "
                     << labels[j][0] << ", " << labels[j][1];
         if (elevation == 20) allOfThem = labels.size();

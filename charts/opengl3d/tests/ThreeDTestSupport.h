@@ -190,3 +190,12 @@ inline bool TracedTextsMeet(const std::vector<double>& a, const std::vector<doub
         }
     return true;
 }
+
+// The same for labels that are figures, which have no descenders: each box reaches down to
+// its baseline only.
+inline bool TracedFiguresMeet(std::vector<double> a, std::vector<double> b)
+{
+    a[5] = a[4];
+    b[5] = b[4];
+    return TracedTextsMeet(a, b);
+}
