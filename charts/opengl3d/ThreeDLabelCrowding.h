@@ -42,7 +42,8 @@ struct ZRunLabel {
 // Writes a vertical run of Z labels level (0 degrees) at their anchors, each ending before it
 // (left) or starting after it, with the writers' offset of 0.6; seen from high up the
 // vertical edges shorten and the labels would stack, so only those UncrowdedLabels keeps are
-// written (each label's box reaching down to its baseline only, figures having no descenders). Gives the widest label, the others measured as if written (what the title
+// written (each label's box reaching down to its baseline only, figures having no
+// descenders). Gives the widest label, the others measured as if written (what the title
 // beyond the run clears).
 int WriteTheUncrowdedZRun(GraphicsPort* port, const std::vector<ZRunLabel>& labels, bool left);
 
