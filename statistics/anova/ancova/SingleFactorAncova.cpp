@@ -285,8 +285,9 @@ DefinedDataArrays* AncovaMethodBase::SplitArrays(BXVirtualDataBase* view, long c
     DefinedDataArrays* data = view->BuildDefinedDFPArraysSplitByVariable(variables, 2, grouping, -1);
     if (data && !data->GetDefinedDFPArrays()) {
         delete data;
-        return nullptr;
+        data = nullptr;
     }
+    if (!data) SayNoDefinedSamples();
     return data;
 }
 

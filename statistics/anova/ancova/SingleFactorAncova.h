@@ -33,8 +33,9 @@ protected:
     // 0.01 to 0.25.
     bool ReadLevel();
     // The split arrays of covariate and dependent by the grouping variable (first the k
-    // covariate arrays, then the k dependent arrays); null without a view or data.
-    static DefinedDataArrays* SplitArrays(BXVirtualDataBase* view, long covariate, long dependent, long grouping);
+    // covariate arrays, then the k dependent arrays); null without a view or data (said, as a
+    // fetch that keeps no row says it).
+    DefinedDataArrays* SplitArrays(BXVirtualDataBase* view, long covariate, long dependent, long grouping);
     // With "Table & Regression Plot" and a viewer: every row with a complete pair gets its
     // group's marker and colour (size -10) after the viewer's undo copy, the application
     // hears of the change, and the scatter chart of the dependent against the covariate

@@ -180,9 +180,11 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
             delete set;
     };
     std::unique_ptr<DefinedDataArrays, decltype(giveBack)> data(nullptr, giveBack);
-    if (view && list)
+    if (view && list) {
         data.reset(layoutI ? view->BuildDefinedDFPArraysSplitByVariablePackedToRead(list.get(), 1, grouping, -1, &lent)
                            : view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1));
+        if (!data || !data->GetDefinedDFPArrays()) SayNoDefinedSamples();
+    }
     if (data && data->GetDefinedDFPArrays()) {
         const long groups = layoutI ? data->GetNumberOfDefinedVariables() : k;
         const int32_t rows = (int32_t)data->GetNumberOfDefinedObjects();

@@ -193,7 +193,10 @@ void StatisticsTwoWayAnova::Execute(BXVirtualDataBase* view)
         design.labelsA.clear();
         design.labelsB.clear();
     }
-    if (!design.y.empty() && !design.labelsA.empty() && !design.labelsB.empty()) CalculateTwoWayAnovaModern(design);
+    if (design.y.empty())
+        SayNoDefinedSamples();
+    else if (!design.labelsA.empty() && !design.labelsB.empty())
+        CalculateTwoWayAnovaModern(design);
     if (parent->GetControlValueForControlType(2, 8) > 0) MakeMeanTable(design);
 
     if (output == 2) {

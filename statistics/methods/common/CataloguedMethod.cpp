@@ -85,12 +85,13 @@ std::unique_ptr<int32_t[]> CataloguedStatisticsMethod::SelectedDataViewList(long
 }
 
 std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchArrays(BXVirtualDataBase* view, int32_t* variables,
-                                                                          long count, int mode)
+                                                                          long count, int mode, NothingKept nothing)
 {
     if (!view || !variables || count < 1) return nullptr;
     if (mode != kTrueOrFalseFetch && RefuseTextVariables(view, variables, count)) return nullptr;
     std::unique_ptr<DefinedDataArrays> data(view->BuildDefinedDFPArrays(nullptr, -1, variables, count, mode, 1, -1));
-    if (!data || !data->GetDefinedDFPArrays()) return nullptr;
+    if (data && !data->GetDefinedDFPArrays()) data.reset();
+    if (!data && nothing == NothingKept::SayNoDefinedSamples) SayNoDefinedSamples();
     return data;
 }
 
@@ -115,15 +116,17 @@ bool CataloguedStatisticsMethod::RefuseTextVariables(BXVirtualDataBase* view, co
 }
 
 std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchPairArrays(BXVirtualDataBase* view, long first,
-                                                                               long second, int mode)
+                                                                               long second, int mode,
+                                                                               NothingKept nothing)
 {
     const long chosen[2] = {first, second};
     std::unique_ptr<int32_t[]> list(CreateDataViewVariableList(chosen, 2));
-    return FetchArrays(view, list.get(), 2, mode);
+    return FetchArrays(view, list.get(), 2, mode, nothing);
 }
 
 std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchSplitArrays(BXVirtualDataBase* view,
-                                                                                long response, long grouping)
+                                                                                long response, long grouping,
+                                                                                NothingKept nothing)
 {
     if (!view || response < 0 || grouping < 0) return nullptr;
     const long chosen[1] = {response};
@@ -131,6 +134,7 @@ std::unique_ptr<DefinedDataArrays> CataloguedStatisticsMethod::FetchSplitArrays(
     if (!list) return nullptr;
     std::unique_ptr<DefinedDataArrays> split(view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, grouping, -1));
     if (split && !split->GetDefinedDFPArrays()) split.reset();
+    if (!split && nothing == NothingKept::SayNoDefinedSamples) SayNoDefinedSamples();
     return split;
 }
 
@@ -254,9 +258,11 @@ bool CataloguedStatisticsMethod::FetchTheLayoutArrays(BXVirtualDataBase* view, l
         if (!list) return false;
         k = 1;
     }
-    if (view)
+    if (view) {
         data.reset(layout == 1 ? view->BuildDefinedDFPArrays(nullptr, -1, list.get(), k, 0, 1, -1)
                                : view->BuildDefinedDFPArraysSplitByVariablePacked(list.get(), 1, split, -1));
+        if (!data || !data->GetDefinedDFPArrays()) SayNoDefinedSamples();
+    }
     return true;
 }
 

@@ -57,25 +57,35 @@ protected:
     // The browser's selection as the data view's list: rows as int32_t, with its count;
     // null when nothing is selected.
     std::unique_ptr<int32_t[]> SelectedDataViewList(long browser, long* count);
+    // What a fetch says when the view keeps no row for it (every value missing, or none
+    // left by the filter), so that Compute never ends with the method's name and nothing
+    // else: "No Defined Samples", or nothing where the method has its own words for that
+    // case (or takes a missing set as an answer).
+    enum class NothingKept { SayNoDefinedSamples, LeaveToTheMethod };
     // BuildDefinedDFPArrays over those variables in that mode (no object mask, objects
     // kept); null without a view or data. A text variable reads as numbers where its texts
     // are numbers; one without a single number would leave a method computing from nothing
     // (a correlation of 0, a success line), so the fetch is refused with a line naming it.
     // kTrueOrFalseFetch reads texts as true or false and takes any text variable.
-    std::unique_ptr<DefinedDataArrays> FetchArrays(BXVirtualDataBase* view, int32_t* variables, long count, int mode);
+    std::unique_ptr<DefinedDataArrays> FetchArrays(BXVirtualDataBase* view, int32_t* variables, long count, int mode,
+                                                   NothingKept nothing = NothingKept::SayNoDefinedSamples);
     // FetchArrays over two variables in that order; null without a view, list or data.
-    std::unique_ptr<DefinedDataArrays> FetchPairArrays(BXVirtualDataBase* view, long first, long second, int mode);
+    std::unique_ptr<DefinedDataArrays> FetchPairArrays(BXVirtualDataBase* view, long first, long second, int mode,
+                                                       NothingKept nothing = NothingKept::SayNoDefinedSamples);
     // Whether a text variable without a single number in the view is among those listed;
     // when one is, says so (naming it).
     bool RefuseTextVariables(BXVirtualDataBase* view, const int32_t* variables, long count);
     // The response split by the categories of the grouping variable (worksheet layout I:
     // one array per category holding its kept rows' values, packed, so the object count is
     // the largest category's); null without a view or data.
-    static std::unique_ptr<DefinedDataArrays> FetchSplitArrays(BXVirtualDataBase* view, long response, long grouping);
+    std::unique_ptr<DefinedDataArrays> FetchSplitArrays(BXVirtualDataBase* view, long response, long grouping,
+                                                        NothingKept nothing = NothingKept::SayNoDefinedSamples);
     // Every cell size 8, then the table goes to the viewer (deleted without one).
     void FinishAndSendTable(std::unique_ptr<BXTableObjects> table);
     // A line into the palette's results (nothing without a palette).
     void Say(const char* text) { WriteLine(text); }
+    // The line of a fetch that kept no row, for a method that builds its arrays itself.
+    void SayNoDefinedSamples() { Say("No Defined Samples"); }
 
     // Installs browser 0 .. with these titles and flags, then the action row; 0 when the
     // palette refuses one.
@@ -162,7 +172,8 @@ protected:
     // and answers whether its selection is complete.
     int CanRunInTheChosenLayout();
     // That layout's data-view list (k variables; chosen holds layout 1's variables) and its
-    // arrays (null without a view or arrays); false where a selection is missing.
+    // arrays (null without a view or arrays, said as a fetch that kept no row says it); false
+    // where a selection is missing.
     struct LayoutArrays {
         std::unique_ptr<int32_t[]> list;
         long k = 0;

@@ -218,7 +218,8 @@ void Descriptive_STAT_Using_Grouping_Variable::Execute(BXVirtualDataBase* view)
     if (!parent || !view || !CheckedStatistics(nullptr)) return;
     const long response = parent->GetDataBrowserFirstSelectedItemOf(0);
     const long grouping = parent->GetDataBrowserFirstSelectedItemOf(1);
-    std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
+    std::unique_ptr<DefinedDataArrays> split =
+        FetchSplitArrays(view, response, grouping, NothingKept::LeaveToTheMethod);
     if (!split) {
         // No row with a value (all missing, or none left by the filter) builds no split.
         Insert("No Defined Samples\r");

@@ -186,7 +186,8 @@ void Statistics_Map_Polynomial_FromMatrix::Execute(BXVirtualDataBase* view)
             errorGrid = parent->GetControlValueForControlType(2, 1) == 1;
         }
     }
-    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, variables.get(), selected, 0);
+    std::unique_ptr<DefinedDataArrays> data =
+        FetchArrays(view, variables.get(), selected, 0, NothingKept::LeaveToTheMethod);
     if (!data) return Say("No valid data found for selected variables!");
 
     const long columns = data->GetNumberOfDefinedVariables(), rows = data->GetNumberOfDefinedObjects();
@@ -299,7 +300,7 @@ void Statistics_Map_Polynomial::Execute(BXVirtualDataBase* view)
     }
     const long variablesBefore = view ? view->GetTheNumberOfVariables() : 0;
     int32_t variables[3] = {(int32_t)vx, (int32_t)vy, (int32_t)vz};
-    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, variables, 3, 1);
+    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, variables, 3, 1, NothingKept::LeaveToTheMethod);
     if (!data || data->GetNumberOfDefinedObjects() < 1) return Say("No valid data found for selected variables!");
     const long n = data->GetNumberOfDefinedObjects();
     double** xyz = data->GetDefinedDFPArrays();

@@ -152,7 +152,7 @@ void Statistics_Chi_Square_TEST_Single_Sample::Execute(BXVirtualDataBase* view)
     const double testVariance = parent->GetDFPControlValueForControl(0);
     if (testVariance == UNDEFINED_VALUE || !(testVariance > 0))
         return Say("\nTest Variance must be defined and represent a number larger than 0.0\n");
-    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, list.get(), 1, 1);
+    std::unique_ptr<DefinedDataArrays> data = FetchArrays(view, list.get(), 1, 1, NothingKept::LeaveToTheMethod);
     const long n = data ? data->GetNumberOfDefinedObjects() : 0;
     if (n < 2) return Say("At least 2 subjects/objects are required for this test");
     double sum = 0, squares = 0;

@@ -96,7 +96,7 @@ void StatisticsMann_Whitney_U_Test::Execute(BXVirtualDataBase* view)
     if (!FirstSelectedPair(&v1, &v2)) return;
     if (v1 == v2) return Say("The same variable cannot be selected for each sample!");
 
-    std::unique_ptr<DefinedDataArrays> data = FetchPairArrays(view, v1, v2, 0);
+    std::unique_ptr<DefinedDataArrays> data = FetchPairArrays(view, v1, v2, 0, NothingKept::LeaveToTheMethod);
     if (!data) return Say("Insufficient data to perform the analysis !");
     const int32_t rows = (int32_t)data->GetNumberOfDefinedObjects();
     int32_t n1 = 0, n2 = 0;

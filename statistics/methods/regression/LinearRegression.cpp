@@ -143,6 +143,7 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
     if (type <= kReducedMajorAxis) {
         data.reset(view->BuildDefinedDFPArraysToRead(chosen, 2, 1, -1, &lent));
         if (data && !data->GetDefinedDFPArrays()) data.reset();
+        if (!data) SayNoDefinedSamples();
     } else {
         data.reset(FetchArrays(view, chosen, 2, 1).release());
     }

@@ -153,7 +153,9 @@ void StatisticsPartialLeastSquares::Execute(BXVirtualDataBase* data)
     std::unique_ptr<DefinedDataArrays> predX = FetchArrays(data, predictionList.data(), p, 1);
     if (!predX) return report();
     for (long d = 0; d < q; ++d) predictionList.push_back((int32_t)yPred[d]);
-    std::unique_ptr<DefinedDataArrays> predXY = FetchArrays(data, predictionList.data(), p + q, 1);
+    // Without observed dependents the prediction stands on the independents alone.
+    std::unique_ptr<DefinedDataArrays> predXY =
+        FetchArrays(data, predictionList.data(), p + q, 1, NothingKept::LeaveToTheMethod);
     const bool observed = predXY && predXY->GetNumberOfDefinedObjects() == predX->GetNumberOfDefinedObjects();
     DefinedDataArrays* prediction = observed ? predXY.get() : predX.get();
     const long nPred = prediction->GetNumberOfDefinedObjects();

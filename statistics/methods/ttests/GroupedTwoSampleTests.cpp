@@ -107,7 +107,8 @@ void StatisticsF_Test_UnPaired_SplitByGroup::Execute(BXVirtualDataBase* view)
     const long response = parent->GetDataBrowserFirstSelectedItemOf(0);
     const long grouping = parent->GetDataBrowserFirstSelectedItemOf(1);
     if (response == -1 || grouping == -1) return insert("Insufficient Selections\r");
-    std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
+    std::unique_ptr<DefinedDataArrays> split =
+        FetchSplitArrays(view, response, grouping, NothingKept::LeaveToTheMethod);
     if (!split) return insert("Insufficient Data\r");
     if (split->GetNumberOfDefinedVariables() != 2) {
         SayHowManyCategories(split->GetNumberOfDefinedVariables());

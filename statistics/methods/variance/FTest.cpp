@@ -118,7 +118,7 @@ void StatisticsF_Test_UnPaired::Execute(BXVirtualDataBase* view)
     const long x = parent->GetDataBrowserFirstSelectedItemOf(0);
     const long y = parent->GetDataBrowserFirstSelectedItemOf(1);
     if (x == -1 || y == -1) return insert("Insufficient Selections\r");
-    std::unique_ptr<DefinedDataArrays> data = FetchPairArrays(view, x, y, 0);
+    std::unique_ptr<DefinedDataArrays> data = FetchPairArrays(view, x, y, 0, NothingKept::LeaveToTheMethod);
     if (!data) return insert("Insufficient Data\r");
     const int32_t rows = (int32_t)data->GetNumberOfDefinedObjects();
     if (rows < 3) return insert("Too few Samples\r");

@@ -95,14 +95,14 @@ TEST_F(OutlierAnalysisTest, IncompleteRowsCutOffsSingularDataAndNoColumnsWritten
         EXPECT_EQ(collinear->GetVirtualDataBase()->GetValue(i, 3L), (double)(i + 1));
     }
 
-    // A view whose member refuses new columns, and one without complete rows: no columns,
-    // so neither the success line nor a chart of columns that do not exist.
+    // A view whose member refuses new columns, and one without complete rows (which says
+    // so): no columns, so neither the success line nor a chart of columns that do not exist.
     bench.viewer.charts.clear();
     BXVirtualDataBase* headless = sheets.AddWorksheet(
         "H", {{"A", kBXSubNumbers, {"1", "2", "3"}}, {"B", kBXSubNumbers, {"3", "1", "2"}}});
     EXPECT_EQ(Compute(method, headless, {0, 1}), "Pre-Processing: None\n");
     std::unique_ptr<BXTableWindow> empty = MakeSourceWorksheet("Empty.qws", {"A", "B"}, {{1, kNone}, {kNone, 2}});
-    EXPECT_EQ(Compute(method, empty->GetVirtualDataBase(), {0, 1}), "");
+    EXPECT_EQ(Compute(method, empty->GetVirtualDataBase(), {0, 1}), "No Defined Samples\n");
     EXPECT_EQ(SheetColumns(empty.get()), "A|B");
     EXPECT_TRUE(bench.viewer.charts.empty());
     RunCompute(&method, &bench.palette, nullptr);
