@@ -50,7 +50,8 @@ void Frequency_Distribution_SummaryTables::Execute(BXVirtualDataBase* view)
     const long v = parent->GetDataBrowserFirstSelectedItemOf(0);
     if (v < 0) return;
     std::unique_ptr<DefinedTextListAndOccurence> categories(view->BuildDefinedTextListAndOccurenceList(v, nullptr));
-    if (!categories || categories->GetNumberOfDefinedObjects() < 1) return;
+    // No category: every value missing, or no row left by the filter.
+    if (!categories || categories->GetNumberOfDefinedObjects() < 1) return SayNoDefinedSamples();
     long c = 0, counted = 0;
     char** texts = categories->GetPointerToTextList(&c);
     int32_t* counts = categories->GetPointerToOccurenceList(&counted);

@@ -59,6 +59,7 @@ const std::vector<NothingKeptCase>& NothingKeptCases()
     static const char* const kNoSamples = kNoDefinedSamples;
     static const std::vector<NothingKeptCase> cases = {
         {0, {A, B}, {}, {}, false, kNoSamples},              // descriptive statistics
+        {2, {A}, {}, {}, false, kNoSamples},                 // frequency tables
         {3, {A, B}, {}, {}, false, kNoSamples},              // quantiles
         {5, {A}, {}, {}, false, kNoSamples, {"0"}},          // one-sample t test
         {6, {A}, {}, {}, false, "At least 2 subjects/objects are required for this test", {"1"}},
