@@ -295,7 +295,9 @@ void Statistics_N_Way_Cat_Frequency_Tables::Execute(BXVirtualDataBase* view)
     std::unique_ptr<Category_Lists_Optional_DependentEtc_And_OptionalSubject> design(
         view->CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject(nullptr, 0, nullptr, 0, variables.get(),
                                                                           count, -1));
-    if (!design || design->GetNumberOfCategoricalVariables() < 2) return;
+    // No design: no row with every grouping, or none left by the filter.
+    if (!design) return SayNoDefinedSamples();
+    if (design->GetNumberOfCategoricalVariables() < 2) return;
     ForEachSlice(design.get(), 1, [&](long* levels, long s) { CreateFrequencyTable(design.get(), levels, s); });
 }
 

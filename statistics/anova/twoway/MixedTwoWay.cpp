@@ -339,6 +339,8 @@ void MixedTwoWayBase::Execute(BXVirtualDataBase* view)
         }
     }
     data.Seal();
+    // No design: every response missing, or no row left by the filter.
+    if (view && !built) SayNoDefinedSamples();
 
     if (built) {
         if (data.dropped) Say("*Warning: Unequal number of observations. Data compacted to smallest number.");

@@ -202,6 +202,8 @@ void Statistics_Within_Two_Way::Execute(BXVirtualDataBase* view)
         long dependentList[1] = {response}, factors[2] = {factorA, factorB};
         design.reset(view->CreateCategory_Lists_OptionalDependentEtc_And_OptionalSubject(dependentList, 1, nullptr, 0,
                                                                                        factors, 2, subject));
+        // No design: every response missing, or no row left by the filter.
+        if (!design) SayNoDefinedSamples();
     }
     if (design) {
         const long a = design->GetNumberOfCategoriesIn(0), b = design->GetNumberOfCategoriesIn(1), k = a * b;

@@ -18,13 +18,14 @@ namespace {
 
 class NothingKeptWordsTest : public AnalyserMethodTest {};
 
-// A and B are never present in the same row; G and H name two groups each.
+// A and B are never present in the same row; G and H name two groups each, S four subjects.
 std::vector<HeadlessColumn> DisjointColumns()
 {
     return {{"A", kBXSubNumbers, {"1", "", "3", "", "5", "", "7", ""}},
             {"B", kBXSubNumbers, {"", "2", "", "4", "", "6", "", "8"}},
             {"G", kBXSubText, {"a", "b", "a", "b", "a", "b", "a", "b"}},
-            {"H", kBXSubText, {"x", "x", "y", "y", "x", "x", "y", "y"}}};
+            {"H", kBXSubText, {"x", "x", "y", "y", "x", "x", "y", "y"}},
+            {"S", kBXSubText, {"s1", "s2", "s3", "s4", "s1", "s2", "s3", "s4"}}};
 }
 
 // The same columns without a value.
@@ -32,8 +33,7 @@ std::vector<HeadlessColumn> BlankColumns()
 {
     std::vector<HeadlessColumn> columns = DisjointColumns();
     for (HeadlessColumn& column : columns)
-        if (column.type == kBXSubNumbers)
-            for (std::string& value : column.values) value.clear();
+        for (std::string& value : column.values) value.clear();
     return columns;
 }
 
@@ -43,7 +43,7 @@ void KeepNoRow(BXVirtualDataBase* view)
     for (long row = 0; row < view->GetTheNumberOfObjects(); ++row) ClearActiveFlag(view->GetObject(row));
 }
 
-constexpr long A = 0, B = 1, G = 2, H = 3;
+constexpr long A = 0, B = 1, G = 2, H = 3, S = 4;
 constexpr const char* kNoDefinedSamples = "No Defined Samples";
 
 struct NothingKeptCase {
@@ -52,6 +52,7 @@ struct NothingKeptCase {
     bool pairsOnly;                           // keeps only the rows where every variable is present
     const char* words;                        // what the results must hold
     std::vector<const char*> edits = {};      // edit fields 0, 1, ... (a null mean, a test variance)
+    std::vector<long> fourth = {};            // the fourth browser's (a subject identifier)
 };
 
 const std::vector<NothingKeptCase>& NothingKeptCases()
@@ -93,6 +94,9 @@ const std::vector<NothingKeptCase>& NothingKeptCases()
         {75, {A}, {G}, {}, false, kNoSamples, {"1", "1"}},   // z test split by group
         {76, {A}, {G}, {}, false, kNoSamples},               // t test split by group
         {77, {A}, {G}, {}, false, "Insufficient Data"},
+        {84, {A, B}, {G}, {}, false, kNoSamples},            // two-way mixed analysis of variance
+        {85, {A}, {G}, {H}, false, kNoSamples, {}, {S}},     // the same in worksheet layout I
+        {86, {A}, {G}, {H}, false, kNoSamples, {}, {S}},     // two-way repeated measures
         {88, {A}, {G}, {}, false, kNoSamples},               // one-way analysis of variance by group
         {89, {A}, {G}, {}, false, kNoSamples},               // repeated measures by condition variable
         {91, {A}, {G}, {}, false, kNoSamples},               // descriptive statistics by group
@@ -103,6 +107,7 @@ const std::vector<NothingKeptCase>& NothingKeptCases()
         {98, {A}, {G}, {}, false, kNoSamples},               // Bartlett's test by group
         {99, {A}, {G}, {}, false, kNoSamples},               // normality by group
         {101, {A, B}, {}, {}, true, kNoSamples},             // Kuder-Richardson
+        {105, {G, H}, {}, {}, false, kNoSamples},            // N-way frequency tables
     };
     return cases;
 }
@@ -116,6 +121,7 @@ std::string RunOver(const NothingKeptCase& c, BXVirtualDataBase* view)
     bench.palette.controls.SetSelectedRows(0, c.first);
     bench.palette.controls.SetSelectedRows(1, c.second);
     bench.palette.controls.SetSelectedRows(2, c.third);
+    bench.palette.controls.SetSelectedRows(3, c.fourth);
     for (size_t i = 0; i < c.edits.size(); ++i) bench.palette.controls.SetEditText(static_cast<int>(i), c.edits[i]);
     const std::string text = ComputedResultsText(*method, bench.palette, view);
     TakeResultWorksheets();   // the empty result worksheets a run still shows
