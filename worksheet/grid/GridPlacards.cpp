@@ -166,6 +166,11 @@ void BXTableWindow::DrawTheObjectPlacards(unsigned long active, unsigned char va
     if (GlobalApplicationClass* app = TheGlobalApplicationClass) app->SetPortMagnificationToUnity();
     Rect port;
     GetPortBounds(windowPort, &port);
+    // The placards are see-through and soft-edged: drawn over what the rows showed before,
+    // a row past the last object kept the boxes and marker of the object that stood there
+    // and every edge darkened. They are drawn over the background, as a full redraw does.
+    Rect rows = R(variableNameRowHeight + controlRowHeight + 32, port.left, port.bottom - 15, placardColumnWidth);
+    EraseRect(&rows);
     Rect corner = R(controlRowHeight + 33, placardColumnWidth - 63, controlRowHeight + 33 + variableNameRowHeight,
                     placardColumnWidth);
     FrameInState(corner, active);

@@ -674,6 +674,30 @@ TEST_F(GridDrawingTest, AWheelStepMovesThePixelsAndDrawsTheUncoveredRowsLikeAFul
     EXPECT_EQ(w->scrolls[0], (std::pair<long, long>{0, 1}));
 }
 
+// A page scroll (the bar's thumb dragged, a failing formula row brought to the top) draws
+// every row placard again over what the rows showed before: rows past the last object keep
+// no active box, swatch or marker of the object that stood there, and the placards look as
+// a full redraw draws them, their soft edges not darkened by a second drawing.
+TEST_F(GridDrawingTest, APageScrollDrawsTheRowPlacardsAsAFullRedrawDoes)
+{
+    auto w = Make(0);
+    SettleWindowSize(w.get());
+    DrawAll(w.get());
+    w->ScrollTableViewToThisObjectAtTop(15);
+    ASSERT_EQ(w->anchorObject, 14);
+    // The rows' placards and object names, from the first row's top line to the bar's band.
+    const int firstRow = w->variableNameRowHeight + w->controlRowHeight + 33;
+    const Rect rows{static_cast<int16_t>(firstRow), 0, 485,
+                    static_cast<int16_t>(w->placardColumnWidth + w->objectNameColumnWidth)};
+    cairo_surface_t* paged = Crop(w->windowPort, rows);
+    cairo_surface_write_to_png(paged, Png("grid-page-scroll.png").c_str());
+    DrawAll(w.get());
+    cairo_surface_t* full = Crop(w->windowPort, rows);
+    EXPECT_EQ(CompareSurfaces(paged, full, 0), 0);
+    cairo_surface_destroy(paged);
+    cairo_surface_destroy(full);
+}
+
 TEST_F(GridDrawingTest, PageAndArrowScrollsMoveTheAnchorsAndTheBars)
 {
     auto w = Make(0);
