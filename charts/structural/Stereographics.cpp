@@ -40,13 +40,18 @@ double PoleAzimuthFromStrikeAndLetter(double l, DipLetter letter)
     return l;
 }
 
+// A dip or plunge as the data forms read it: values above 90 wrap (100 reads as 10), but 90
+// itself is a vertical plane or line and stays 90, where the wrap would lay it flat (a vertical
+// plane drawn as a horizontal one, a vertical line on the primitive).
+double DipOrPlungeOf(double q) { return q == 90 ? 90 : std::fmod(q, 90); }
+
 // Steps 1 to 6 of both forms: the azimuth l in degrees and the signed complement r of the
 // colatitude (r = 90 − colatitude before the sign rules of each form).
 void AzimuthAndComplement(int kind, double first, double second, double* l, double* r)
 {
     double p = first, q = second;
     if (p == UNDEFINED_VALUE || q == UNDEFINED_VALUE) p = q = 0;
-    if (kind != kStereoStrikeQuadrantDip) q = std::fmod(q, 90);
+    if (kind != kStereoStrikeQuadrantDip) q = DipOrPlungeOf(q);
     double a = std::fmod(p, 360);
     switch (kind) {
     case kStereoStrikeDipRight: {
@@ -73,7 +78,7 @@ void AzimuthAndComplement(int kind, double first, double second, double* l, doub
             a = PoleAzimuthFromStrikeAndLetter(a, letter);
             *r = 90 - dip;
         } else if (q > 0) {
-            *r = 90 - std::fmod(q, 90);
+            *r = 90 - DipOrPlungeOf(q);
         } else {
             *r = 90 - q;
         }

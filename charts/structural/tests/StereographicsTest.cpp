@@ -84,12 +84,15 @@ TEST(StereographicsConversionTest, EveryDataKindPlotsAtItsAzimuthAndColatitude)
         {2, 75, 50, 75, 50, 50},               // uncoded dip keeps the strike
         {2, 75, 0, 75, 0, 0},
         {2, 75, -10, 75, 0, 0},                // out of range: the centre
+        {2, 75, 90, 75, 90, 90},               // uncoded vertical dip: on the primitive
         {2, 10, 195, 100, 86, -4},             // a coded dip above 90 stays negative for statistics
-        {3, 30, 90, 300, 0, 0},                // dip 90 reduces to 0: the centre
-        {4, 10, 90, 190, 0, 0},
+        {3, 30, 90, 300, 90, 90},              // a vertical plane: its pole on the primitive
+        {4, 10, 90, 190, 90, 90},
+        {3, 30, 100, 300, 10, 10},             // above 90 wraps: 100 reads as 10
         {1, 45, 0, 45, 90, 90},                // horizontal: on the primitive
         {1, 45, 89, 45, 1, 1},
-        {1, 45, 90, 45, 90, 90},               // plunge 90 reduces to 0
+        {1, 45, 90, 45, 0, 0},                 // a vertical line: the centre
+        {1, 45, 95, 45, 85, 85},               // above 90 wraps: 95 reads as 5
         {0, 45, -30, 45, 60, -30},             // a negative plunge keeps its sign for statistics
         {1, 370, 10, 10, 80, 80},
         {3, UNDEFINED_VALUE, 40, 270, 0, 0},   // missing: both values 0
