@@ -455,6 +455,53 @@ OSStatus DeliverToPrinter(OpaquePMPrintSession* s, OpaquePMPageFormat* format)
     return gtk_printer_is_virtual(s->chosenPrinter) ? DeliverToTheFileThePrinterNamed(s) : DeliverToThePrinter(s, format);
 }
 
+// The page ranges of settings the print dialog answered (first and last pages, counted from
+// 1), as GTK keeps them counted from 0; empty when every page is to print.
+std::vector<std::pair<UInt32, UInt32>> ChosenPageRanges(GtkPrintSettings* chosen)
+{
+    std::vector<std::pair<UInt32, UInt32>> kept;
+    if (gtk_print_settings_get_print_pages(chosen) != GTK_PRINT_PAGES_RANGES) return kept;
+    gint count = 0;
+    GtkPageRange* ranges = gtk_print_settings_get_page_ranges(chosen, &count);
+    for (gint k = 0; ranges && k < count; ++k) {
+        const auto from = static_cast<UInt32>(std::max(0, ranges[k].start) + 1);
+        const auto to = static_cast<UInt32>(std::max(ranges[k].start, ranges[k].end) + 1);
+        kept.emplace_back(from, to);
+    }
+    g_free(ranges);
+    return kept;
+}
+
+// Print pressed with page ranges that name no page of the document would print nothing and
+// write no file, and the dialog would go as if it had printed. The dialog says so in an
+// alert over itself, as it asks before replacing a file, and stays open with what was
+// chosen there, for the pages to be put right or the print cancelled.
+void RefuseRangesOfNoPage(GtkDialog* dialog, gint response, gpointer data)
+{
+    if (response != GTK_RESPONSE_OK) return;
+    const auto* settings = static_cast<const OpaquePMPrintSettings*>(data);
+    if (settings->maxPage == kPMPrintAllPages) return;  // the document did not say how many
+    GtkPrintSettings* chosen = gtk_print_unix_dialog_get_settings(GTK_PRINT_UNIX_DIALOG(dialog));
+    const auto ranges = ChosenPageRanges(chosen);
+    g_object_unref(chosen);
+    if (ranges.empty()) return;
+    for (const auto& [from, to] : ranges)
+        if (from <= settings->maxPage && to >= settings->minPage) return;
+    const UInt32 pages = settings->maxPage;
+    const auto flags = static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT);
+    GtkWidget* alert = gtk_message_dialog_new(GTK_WINDOW(dialog), flags, GTK_MESSAGE_WARNING, GTK_BUTTONS_OK, "%s",
+                                              "The pages chosen are not in the document.");
+    const std::string detail = pages == 1 ? std::string("The document has 1 page. Choose page 1 or All Pages.")
+                                          : "The document has " + std::to_string(pages) + " pages. Choose pages from " +
+                                                std::to_string(settings->minPage) + " to " + std::to_string(pages) +
+                                                " or All Pages.";
+    gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(alert), "%s", detail.c_str());
+    gtk_window_set_keep_above(GTK_WINDOW(alert), TRUE);
+    gtk_dialog_run(GTK_DIALOG(alert));
+    gtk_widget_destroy(alert);
+    g_signal_stop_emission_by_name(dialog, "response");
+}
+
 // The GTK print dialog; the pages are printed later, from the recorded document.
 bool RunGtkPrintDialog(OpaquePMPrintSettings* settings, OpaquePMPageFormat* format, OpaquePMPrintSession* session)
 {
@@ -471,23 +518,19 @@ bool RunGtkPrintDialog(OpaquePMPrintSettings* settings, OpaquePMPageFormat* form
     gtk_window_set_modal(GTK_WINDOW(widget), TRUE);
     // Above the floating palettes, as every modal dialog is: a palette covered its title.
     gtk_window_set_keep_above(GTK_WINDOW(widget), TRUE);
+    g_signal_connect(widget, "response", G_CALLBACK(RefuseRangesOfNoPage), settings);
     const bool accepted = gtk_dialog_run(GTK_DIALOG(widget)) == GTK_RESPONSE_OK;
     GtkPrinter* printer = accepted ? gtk_print_unix_dialog_get_selected_printer(dialog) : nullptr;
     GtkPrintSettings* chosen = printer ? gtk_print_unix_dialog_get_settings(dialog) : nullptr;
     if (chosen) {
         g_object_unref(settings->settings);
         settings->settings = gtk_print_settings_copy(chosen);
-        gint count = 0;
-        GtkPageRange* ranges = gtk_print_settings_get_page_ranges(chosen, &count);
-        settings->ranges.clear();
-        if (gtk_print_settings_get_print_pages(chosen) == GTK_PRINT_PAGES_RANGES && ranges && count > 0) {
+        settings->ranges = ChosenPageRanges(chosen);
+        if (!settings->ranges.empty()) {
             // The print loop prints from the first page to the last; the ranges keep which
             // of those pages the document delivers.
             UInt32 first = kPMPrintAllPages, last = 1;
-            for (gint k = 0; k < count; ++k) {
-                const auto from = static_cast<UInt32>(std::max(0, ranges[k].start) + 1);
-                const auto to = static_cast<UInt32>(std::max(ranges[k].start, ranges[k].end) + 1);
-                settings->ranges.emplace_back(from, to);
+            for (const auto& [from, to] : settings->ranges) {
                 first = std::min(first, from);
                 last = std::max(last, to);
             }
@@ -497,7 +540,6 @@ bool RunGtkPrintDialog(OpaquePMPrintSettings* settings, OpaquePMPageFormat* form
             settings->first = 1;
             settings->last = kPMPrintAllPages;
         }
-        g_free(ranges);
         ClampPages(settings);
         if (session->chosen) g_object_unref(session->chosen);
         session->chosen = chosen;

@@ -468,6 +468,128 @@ TEST_F(PrintingTest, PageRangesChosenInTheDialogKeepOnlyTheirPages)
     std::remove(file.c_str());
 }
 
+namespace {
+
+// A user at GTK's print dialog who presses Print and, when an alert comes over the dialog,
+// reads it, presses its OK and then cancels the dialog once it is back.
+struct PrintThenAnswerTheAlert {
+    bool pressed = false, done = false;
+    std::string alert;        // the alert's text
+    std::string rangesAfter;  // the dialog's page ranges once the alert went
+};
+
+// A press answered from a source of its own: an answer that runs a nested loop (the alert
+// over the dialog) would otherwise hold the watch that gave it, which then never comes again.
+void RespondSoon(GtkWidget* dialog, gint response)
+{
+    struct Answer {
+        GtkWidget* dialog;
+        gint response;
+    };
+    g_idle_add(
+        [](gpointer data) {
+            auto* answer = static_cast<Answer*>(data);
+            gtk_dialog_response(GTK_DIALOG(answer->dialog), answer->response);
+            g_object_unref(answer->dialog);
+            delete answer;
+            return G_SOURCE_REMOVE;
+        },
+        new Answer{GTK_WIDGET(g_object_ref(dialog)), response});
+}
+
+gboolean PressPrintThenAnswerTheAlert(gpointer data)
+{
+    auto* run = static_cast<PrintThenAnswerTheAlert*>(data);
+    GtkWidget *dialog = nullptr, *alert = nullptr;
+    GList* toplevels = gtk_window_list_toplevels();
+    for (GList* t = toplevels; t; t = t->next) {
+        if (!gtk_widget_get_mapped(GTK_WIDGET(t->data))) continue;
+        if (GTK_IS_PRINT_UNIX_DIALOG(t->data)) dialog = GTK_WIDGET(t->data);
+        else if (GTK_IS_MESSAGE_DIALOG(t->data) &&
+                 GTK_IS_PRINT_UNIX_DIALOG(gtk_window_get_transient_for(GTK_WINDOW(t->data))))
+            alert = GTK_WIDGET(t->data);
+    }
+    g_list_free(toplevels);
+    if (alert) {
+        gchar* text = nullptr;
+        g_object_get(alert, "text", &text, nullptr);
+        if (run->alert.empty()) RespondSoon(alert, GTK_RESPONSE_OK);
+        run->alert = text ? text : "(no text)";
+        g_free(text);
+    } else if (dialog && gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(dialog))) {
+        if (!run->pressed) {
+            run->pressed = true;
+            RespondSoon(dialog, GTK_RESPONSE_OK);
+        } else if (!run->alert.empty()) {
+            GtkPrintSettings* shown = gtk_print_unix_dialog_get_settings(GTK_PRINT_UNIX_DIALOG(dialog));
+            const gchar* ranges = gtk_print_settings_get(shown, GTK_PRINT_SETTINGS_PAGE_RANGES);
+            run->rangesAfter = ranges ? ranges : "";
+            g_object_unref(shown);
+            run->done = true;
+            RespondSoon(dialog, GTK_RESPONSE_CANCEL);
+            return G_SOURCE_REMOVE;
+        }
+    }
+    return G_SOURCE_CONTINUE;
+}
+
+} // namespace
+
+// Print pressed with pages that are not in the document ("2" of one page) printed nothing
+// and wrote no file, and the dialog went as if it had printed. The dialog now says so in an
+// alert over itself and stays with the pages as typed; pages of which some are in the
+// document print those.
+TEST_F(PrintingTest, PagesChosenThatAreNotInTheDocumentAreRefusedInTheDialog)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    const struct {
+        UInt32 pages;        // the document's
+        const char* ranges;  // as GTK keeps them, counted from 0
+        bool refused;
+        UInt32 first, last;  // the pages to print when not refused
+    } cases[] = {
+        {1, "1", true, 0, 0},     // "2"
+        {1, "2-4", true, 0, 0},   // "3-5"
+        {2, "2", true, 0, 0},     // "3"
+        {1, "0-1", false, 1, 1},  // "1,2" reaches past the end: page 1 prints
+        {2, "1", false, 2, 2},    // "2"
+        {2, "0,1", false, 1, 2},  // "1,2"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pages) + " pages, ranges " + c.ranges);
+        const std::string file = TempPath(".pdf");
+        PMPrintSettings chosen =
+            SettingsFor("Print to File", file, "pdf", std::string("\nprint-pages=ranges\npage-ranges=") + c.ranges);
+        ASSERT_NE(chosen, nullptr);
+        ASSERT_EQ(PMSetPageRange(chosen, 1, c.pages), noErr);
+        EnableModalScripting(false);
+        PrintThenAnswerTheAlert run;
+        const guint watch = g_timeout_add(50, PressPrintThenAnswerTheAlert, &run);
+        Boolean accepted = false;
+        const OSStatus status = PMSessionPrintDialog(session, chosen, format, &accepted);
+        EnableModalScripting(true);
+        if (!run.done) g_source_remove(watch);
+        EXPECT_EQ(status, noErr);
+        EXPECT_TRUE(run.pressed);
+        if (c.refused) {
+            EXPECT_FALSE(accepted);
+            EXPECT_EQ(PMSessionError(session), kPMCancel);
+            EXPECT_EQ(run.alert, "The pages chosen are not in the document.");
+            EXPECT_EQ(run.rangesAfter, c.ranges) << "the dialog keeps the pages as typed";
+        } else {
+            EXPECT_TRUE(accepted);
+            EXPECT_EQ(run.alert, "");
+            UInt32 first = 0, last = 0;
+            PMGetFirstPage(chosen, &first);
+            PMGetLastPage(chosen, &last);
+            EXPECT_EQ(first, c.first);
+            EXPECT_EQ(last, c.last);
+        }
+        PMSessionSetError(session, noErr);
+        PMRelease(chosen);
+    }
+}
+
 // Two copies, collated and in reverse order, into the file printer: the file holds pages
 // 2, 1, 2, 1. Without copies each page comes once; without collating each page's copies
 // come together.
