@@ -155,15 +155,19 @@ DialogItemIndex ItemTheCloseStandsFor(const OpaqueDialogPtr* d)
 // The window manager's close button on a dialog stands for its cancel item (or an alert's
 // only button): the close is a click on that item, which ModalDialog answers, or the owner
 // of a dialog no ModalDialog runs takes as it takes the button. A dialog without such an
-// item that can be hit has nothing the close could mean and stays (and the window manager
-// is asked to offer no close button on it).
+// item that has a close box of its own (a tool window built as a dialog, whose close is
+// its Close command) gets the click in that box, which its owner closes as any window's.
+// Any other dialog has nothing the close could mean and stays (and the window manager is
+// asked to offer no close button on it).
 OSStatus OnDialogClose(EventHandlerCallRef, EventRef, void* data)
 {
     OpaqueDialogPtr* d = Live(static_cast<DialogRef>(data));
     const DialogItemIndex item = d ? ItemTheCloseStandsFor(d) : 0;
-    if (item <= 0) return eventNotHandledErr;
-    PostItemHit(d, item);
-    return noErr;
+    if (item > 0) {
+        PostItemHit(d, item);
+        return noErr;
+    }
+    return d && PostCloseBoxPress(d->window) ? noErr : eventNotHandledErr;
 }
 
 void UserPaneDraw(ControlRef control, ControlPartCode)
@@ -766,6 +770,7 @@ DialogRef NewDialogFromResourceRecord(const ResourceDialog& record, WindowRef be
     d->isAlert = record.isAlert;
     AppendResourceItems(d, record.items, 0, 0);
     if (record.isAlert) GtkAddAlertIcon(d, record.alertKind);
+    if (record.closeBox) ChangeWindowAttributes(d->window, kWindowCloseBoxAttribute, 0);
     if (ValidItem(d, record.defaultItem)) SetDialogDefaultItem(d, static_cast<DialogItemIndex>(record.defaultItem));
     if (ValidItem(d, record.cancelItem)) SetDialogCancelItem(d, static_cast<DialogItemIndex>(record.cancelItem));
     if (behind != reinterpret_cast<WindowRef>(static_cast<intptr_t>(-1))) SendBehind(d->window, behind);

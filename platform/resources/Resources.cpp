@@ -509,6 +509,7 @@ int ParseResourceText(const char* fileName, std::string_view text, ResourceSet* 
                 else if (w == "default") ok = c.Int(&d.defaultItem, "the default item", 0, 32767);
                 else if (w == "cancel") ok = c.Int(&d.cancelItem, "the cancel item", 0, 32767);
                 else if (w == "hidden") d.hidden = true;
+                else if (w == "close") d.closeBox = true;
                 else ok = c.Fail("unknown dialog option \"" + w + "\"");
             }
         } else if (keyword == "window") {

@@ -14,7 +14,8 @@
 //                              [mods cmd shift option control nocmd]
 //                              [mark check|diamond|bullet|none] [disabled] [submenu ID]
 //                              [cicn ID]   and   separator
-//   dialog ID class KIND "Title" rect ... [default N] [cancel N] [hidden]
+//   dialog ID class KIND "Title" rect ... [default N] [cancel N] [close] [hidden]
+//                        (close: a close box in the title bar)
 //   alert ID stop|note|caution rect ... [default N] [cancel N]
 //                        body: item N KIND ["Text"] rect ... [options], N = 1, 2, ...
 //   strings ID           body: one quoted string per line (indexed from 1)
@@ -100,6 +101,7 @@ struct ResourceDialog {
     Rect bounds = {0, 0, 0, 0};
     int defaultItem = 0, cancelItem = 0;
     bool hidden = false;
+    bool closeBox = false;         // dialogs: a close box in the title bar ("close")
     std::vector<ResourceDialogItem> items; // item n is items[n - 1]
 };
 

@@ -1109,6 +1109,21 @@ WindowPartCode FindWindowOfPress(const EventRecord& press, WindowRef* window)
     return target ? inGoAway : inDesk;
 }
 
+bool PostCloseBoxPress(WindowRef window)
+{
+    OpaqueWindowPtr* w = Live(window);
+    if (!w || !(w->attributes & kWindowCloseBoxAttribute)) return false;
+    SelectInOrder(w);
+    EventRecord e{};
+    e.what = mouseDown;
+    e.message = kCloseBoxPressMessage;
+    e.where = CloseBoxPoint(w);
+    e.window = w;
+    e.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers() & ~btnState);
+    PostEventRecord(e);
+    return true;
+}
+
 bool TrackGoAway(WindowRef window, Point)
 {
     return Live(window) != nullptr;  // the window manager tracked the click already

@@ -232,6 +232,10 @@ constexpr uintptr_t kCloseBoxPressMessage = 'wmcl';
 // The part and window a press hits: a close-box press its window's close box (inDesk once
 // that window is gone), any other press what lies at its point.
 WindowPartCode FindWindowOfPress(const EventRecord& press, WindowRef* window);
+// Posts the close-box press of a window that has a close box (the window brought to the
+// front first, as a click on its frame brings it): the window manager's close button used
+// on it, which the window's owner takes as a click in that box. False without a close box.
+bool PostCloseBoxPress(WindowRef window);
 bool TrackGoAway(WindowRef window, Point startPoint);
 bool TrackBox(WindowRef window, Point startPoint, WindowPartCode part);
 bool IsWindowPathSelectClick(WindowRef window, const EventRecord* event);

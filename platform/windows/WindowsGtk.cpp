@@ -365,19 +365,11 @@ gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data)
     if (takesTheClose || (!hasACloseBox && !w->refCon)) {
         SendWindowHandlerEvent(w, kEventClassWindow, kEventWindowClose);
     } else if (hasACloseBox) {
-        // The click lands on this window's close box: the window comes to the front first,
-        // as the click on its frame brought it there. The press names its window, since the
+        // The click lands on this window's close box. The press names its window, since the
         // box can still lie under a floating window or the menu bar, or off the screen: the
         // close event sent for such a window went to the standard handler, which disposed of
         // the window and left its object, still registered, to outlive the quit.
-        SelectInOrder(w);
-        EventRecord e{};
-        e.what = mouseDown;
-        e.message = kCloseBoxPressMessage;
-        e.where = CloseBoxPoint(w);
-        e.window = w;
-        e.modifiers = static_cast<EventModifiers>(GetCurrentKeyModifiers() & ~btnState);
-        PostEventRecord(e);
+        PostCloseBoxPress(w);
     }
     // An owned window without a close box is left to its owner, which closes it when it can.
     return TRUE;  // closing is ours to decide

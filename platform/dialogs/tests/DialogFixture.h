@@ -1,6 +1,7 @@
 #pragma once
 // A resource folder of fixture records for the dialog tests: a dialog with one item of
-// every kind, a small item list to append, a menu for its pop-up and two alerts. The
+// every kind, a small item list to append, a tool window with a close box, a menu for its
+// pop-up and two alerts. The
 // bundle points at it while the object lives.
 #include "platform/testing/ScopedResourceFolder.h"
 #include "tests/support/SourceFolder.h"
@@ -44,6 +45,9 @@ end
 dialog 9002 class 4 "Pane" rect 0 0 60 200
 item 1 checkbox "Extra" rect 10 10 28 150
 item 2 static "More" rect 34 10 52 150
+end
+dialog 9003 class document "Tool" rect 100 100 300 500 close
+item 1 button "Run" rect 10 10 30 100
 end
 alert 9100 caution rect 0 0 120 400 default 1 cancel 2
 item 1 button "OK" rect 88 318 108 386

@@ -525,6 +525,35 @@ TEST_F(DialogsDisplayTest, AWindowManagerCloseOnADialogNoModalDialogRunsClicksIt
     EXPECT_TRUE(Shown(GetDialogWindow(d)));
 }
 
+// A tool window built as a dialog, with a close box and no cancel item (the data
+// manipulator), takes the window manager's close as a click in its close box, which its
+// owner closes as it does on its Close command; the close did nothing there. The window
+// stays until its owner closes it.
+TEST_F(DialogsDisplayTest, AWindowManagerCloseOnADialogWithACloseBoxIsAClickInThatBox)
+{
+    EnableModalScripting(false);
+    DialogRef d = Make(9003);
+    ASSERT_NE(d, nullptr);
+    WindowRef window = GetDialogWindow(d);
+    WindowAttributes attributes = 0;
+    GetWindowAttributes(window, &attributes);
+    EXPECT_TRUE(attributes & kWindowCloseBoxAttribute);
+    ShowWindow(window);
+    EXPECT_TRUE(gtk_window_get_deletable(GTK_WINDOW(GetWindowGtkWindow(window))));
+    gClosedByTheWindowManager = window;
+    const guint source = g_timeout_add(50, CloseThisWindowLikeTheWindowManager, nullptr);
+    WindowPartCode part = inDesk;
+    WindowRef pressed = nullptr;
+    for (int turn = 0; turn < 300 && part != inGoAway; ++turn) {
+        EventRecord e{};
+        if (WaitNextEvent(mDownMask, &e, 1, nullptr)) part = FindWindowOfPress(e, &pressed);
+    }
+    if (g_main_context_find_source_by_id(nullptr, source)) g_source_remove(source);
+    EXPECT_EQ(part, inGoAway);
+    EXPECT_EQ(pressed, window);
+    EXPECT_TRUE(Shown(window));
+}
+
 // Closes the front window as the window manager's close button does, once it shows.
 gboolean CloseTheFrontWindowLikeTheWindowManager(gpointer)
 {
