@@ -456,7 +456,8 @@ OSStatus DeliverToPrinter(OpaquePMPrintSession* s, OpaquePMPageFormat* format)
 }
 
 // The page ranges of settings the print dialog answered (first and last pages, counted from
-// 1), as GTK keeps them counted from 0; empty when every page is to print.
+// 1), as GTK keeps them counted from 0 with an open end ("3-") as -1: through the last page.
+// Empty when every page is to print.
 std::vector<std::pair<UInt32, UInt32>> ChosenPageRanges(GtkPrintSettings* chosen)
 {
     std::vector<std::pair<UInt32, UInt32>> kept;
@@ -465,7 +466,8 @@ std::vector<std::pair<UInt32, UInt32>> ChosenPageRanges(GtkPrintSettings* chosen
     GtkPageRange* ranges = gtk_print_settings_get_page_ranges(chosen, &count);
     for (gint k = 0; ranges && k < count; ++k) {
         const auto from = static_cast<UInt32>(std::max(0, ranges[k].start) + 1);
-        const auto to = static_cast<UInt32>(std::max(ranges[k].start, ranges[k].end) + 1);
+        const auto to = ranges[k].end < 0 ? kPMPrintAllPages
+                                          : static_cast<UInt32>(std::max(ranges[k].start, ranges[k].end) + 1);
         kept.emplace_back(from, to);
     }
     g_free(ranges);

@@ -538,8 +538,8 @@ gboolean PressPrintThenAnswerTheAlert(gpointer data)
 // Print pressed with pages that are not in the document ("2" of one page) printed nothing
 // and wrote no file, and the dialog went as if it had printed. The dialog now says so in an
 // alert over itself and stays with the pages as typed; pages of which some are in the
-// document print those.
-TEST_F(PrintingTest, PagesChosenThatAreNotInTheDocumentAreRefusedInTheDialog)
+// document print those, and an open end ("2-") reaches the document's last page.
+TEST_F(PrintingTest, PagesChosenInTheDialogAreTakenAgainstTheDocumentsPages)
 {
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
     const struct {
@@ -554,6 +554,9 @@ TEST_F(PrintingTest, PagesChosenThatAreNotInTheDocumentAreRefusedInTheDialog)
         {1, "0-1", false, 1, 1},  // "1,2" reaches past the end: page 1 prints
         {2, "1", false, 2, 2},    // "2"
         {2, "0,1", false, 1, 2},  // "1,2"
+        {2, "0--1", false, 1, 2}, // "1-", to the last page: page 1 alone was printed
+        {2, "1--1", false, 2, 2}, // "2-"
+        {2, "2--1", true, 0, 0},  // "3-"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.pages) + " pages, ranges " + c.ranges);
