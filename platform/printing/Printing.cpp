@@ -373,14 +373,24 @@ OSStatus ArrangeTheRecordedPages(OpaquePMPrintSession* s, const std::vector<int>
 // The file printer: the file named in the dialog, in the format chosen there.
 OSStatus DeliverToTheFileThePrinterNamed(OpaquePMPrintSession* s)
 {
-    // A printer makes the copies and the order the dialog asked for; for the file they are
-    // made here: the pages in reverse order, and the copies one after the other (collated)
-    // or each page's copies together.
+    // A printer makes the copies, the order and the sheets the dialog asked for; for the
+    // file they are made here: only the odd or the even sheets (the first, third … page
+    // delivered, or the second, fourth …), the pages in reverse order, and the copies one
+    // after the other (collated) or each page's copies together.
     const int copies = std::clamp(gtk_print_settings_get_n_copies(s->chosen), 1, 1000);
     const bool reverse = gtk_print_settings_get_reverse(s->chosen);
-    if (copies > 1 || (reverse && s->pages > 1)) {
-        std::vector<int> once(static_cast<size_t>(s->pages));
-        for (int k = 0; k < s->pages; ++k) once[static_cast<size_t>(k)] = reverse ? s->pages - 1 - k : k;
+    const GtkPageSet sheets = gtk_print_settings_get_page_set(s->chosen);
+    if (copies > 1 || (reverse && s->pages > 1) || sheets != GTK_PAGE_SET_ALL) {
+        std::vector<int> once;
+        for (int k = 0; k < s->pages; ++k) {
+            const bool odd = k % 2 == 0;
+            if (sheets == GTK_PAGE_SET_ALL || odd == (sheets == GTK_PAGE_SET_ODD)) once.push_back(k);
+        }
+        if (once.empty()) {
+            PlatformLog("The sheets chosen in the print dialog hold no page");
+            return kPMGeneralError;
+        }
+        if (reverse) std::reverse(once.begin(), once.end());
         std::vector<int> order;
         if (gtk_print_settings_get_collate(s->chosen)) {
             for (int c = 0; c < copies; ++c) order.insert(order.end(), once.begin(), once.end());

@@ -595,7 +595,7 @@ TEST_F(PrintingTest, PagesChosenInTheDialogAreTakenAgainstTheDocumentsPages)
 
 // Two copies, collated and in reverse order, into the file printer: the file holds pages
 // 2, 1, 2, 1. Without copies each page comes once; without collating each page's copies
-// come together.
+// come together; the even or the odd sheets only, as asked.
 TEST_F(PrintingTest, CopiesAndReverseOrderChosenInTheDialogShapeTheFile)
 {
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
@@ -606,6 +606,9 @@ TEST_F(PrintingTest, CopiesAndReverseOrderChosenInTheDialogShapeTheFile)
         {"\nn-copies=2\ncollate=true\nreverse=true", {0x0000FFu, 0xFF0000u, 0x0000FFu, 0xFF0000u}},
         {"\nn-copies=2\ncollate=false", {0xFF0000u, 0xFF0000u, 0x0000FFu, 0x0000FFu}},
         {"\nreverse=true", {0x0000FFu, 0xFF0000u}},
+        // Only the even or the odd sheets: before, every page came.
+        {"\npage-set=even", {0x0000FFu}},
+        {"\npage-set=odd\nn-copies=2", {0xFF0000u, 0xFF0000u}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
