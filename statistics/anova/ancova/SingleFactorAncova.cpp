@@ -28,6 +28,7 @@
 namespace {
 
 constexpr double U = UNDEFINED_VALUE;
+constexpr const char* kAncovaInsufficientData = "Insufficient data to perform the analysis !";
 
 bool AcDefined(double v) { return v != U && std::isfinite(v); }
 
@@ -362,7 +363,8 @@ void StatisticsANCOVASingleFactorOneCovariate::Execute(BXVirtualDataBase* view)
     const long k = data->GetNumberOfDefinedVariables() / 2;
     const long rows = data->GetNumberOfDefinedObjects();
     char** given = data->GetPointerToCatNameList();
-    if (k < 2 || rows < 1) return;
+    // One group, or a group without a complete pair, leaves nothing to compare.
+    if (k < 2 || rows < 1) return Say(kAncovaInsufficientData);
     // The groups in ascending byte order of their texts.
     std::vector<int32_t> order((size_t)k);
     InitializeSortIndexList(order.data(), (int32_t)k);
@@ -382,7 +384,7 @@ void StatisticsANCOVASingleFactorOneCovariate::Execute(BXVirtualDataBase* view)
             &a.pBet, &a.vectors[0], &a.vectors[1], &a.vectors[2], &a.vectors[3], &a.exx, &a.vectors[4], &a.separate,
             &a.fSlopes, &a.pSlopes, &a.vectors[5], &a.vectors[6], &a.slope, &a.intercept, &a.r,
             padding >= 2 ? 2 : 1))
-        return;
+        return Say(kAncovaInsufficientData);
     for (double* v : a.vectors)
         if (!v) return;
 

@@ -372,8 +372,12 @@ void RepeatedMeasuresOneWayBase::Execute(BXVirtualDataBase* view)
     }
     matrix.Seal();
     // No subject measured under every condition (none left by the filter, or each missing
-    // one) leaves nothing to analyse.
-    if (view && k != 1 && matrix.n == 0) SayNoDefinedSamples();
+    // one) leaves nothing to analyse; nor does a factor with a single condition among the
+    // values kept.
+    if (view && k == 1)
+        Say("Insufficient data to perform the analysis !");
+    else if (view && matrix.n == 0)
+        SayNoDefinedSamples();
     std::vector<const char*> names;
     for (const std::string& t : nameTexts) names.push_back(t.c_str());
 

@@ -362,6 +362,8 @@ void K_Means_Clustering::Execute(BXVirtualDataBase* view)
         long rows;
         ~Centres() { KillAMatrix(matrix, rows); }
     } ownCentres{centres, k + 1};
+    // A cluster left empty even after the jittered retry: the objects are (nearly) all alike.
+    if (!ok && fault == kKMeansEmptyCluster) return Say("\nToo Few Distinct Objects for this Number of Clusters !\n");
     if (!ok) return;
     if (fault == kKMeansIterationLimit) Say("The iteration limit was reached before the clusters were stable.");
     Say("\nK-means clustering OK\n");

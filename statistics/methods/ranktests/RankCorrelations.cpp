@@ -173,6 +173,8 @@ void Statistics_Kendall_Rank_Coor::Execute(BXVirtualDataBase* view)
     if (!FirstSelectedPair(&v1, &v2) || !RankTheCorrelationPairs(FetchPairArrays(view, v1, v2, 1), v1, v2, &d)) return;
     double tau = 0, z = UNDEFINED_VALUE, zTies = UNDEFINED_VALUE, zc = UNDEFINED_VALUE, zcTies = UNDEFINED_VALUE;
     double c05 = 0, c01 = 0, c10 = 0, c02 = 0;
+    // A single pair has no pair of pairs to compare.
+    if (d.n < 2) return Say("Too few data points for a valid test !");
     double* columns[2] = {d.r1, d.r2};
     if (!GetKendallsTauRankCorrelation(columns, d.n, &tau, &z, &zTies, &zc, &zcTies, &c05, &c01, &c10, &c02)) return;
     // The routine writes the tie forms only when pairs are tied.

@@ -115,7 +115,8 @@ void StatisticsF_Test_UnPaired_SplitByGroup::Execute(BXVirtualDataBase* view)
         return insert("Insufficient Data\r");
     }
     if (split->GetNumberOfDefinedObjects() <= 2) return insert("Too few Samples\r");
-    if (!split->CalculateUnivariateStatistics(0)) return;
+    // A group without a value has no variance: too few samples, as below.
+    if (!split->CalculateUnivariateStatistics(0)) return insert("Too few Samples\r");
     const FTestSpread spread = {split->GetVarianceValues()[0], split->GetVarianceValues()[1],
                                 split->GetStdDeviationValues()[0], split->GetStdDeviationValues()[1]};
     int32_t n1 = 0, n2 = 0;

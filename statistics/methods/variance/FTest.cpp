@@ -122,19 +122,20 @@ void StatisticsF_Test_UnPaired::Execute(BXVirtualDataBase* view)
     if (!data) return insert("Insufficient Data\r");
     const int32_t rows = (int32_t)data->GetNumberOfDefinedObjects();
     if (rows < 3) return insert("Too few Samples\r");
-    if (!data->CalculateUnivariateStatistics(0)) return;
+    // A variable without a value has no variance: too few samples, as below.
+    if (!data->CalculateUnivariateStatistics(0)) return insert("Too few Samples\r");
     level = parent->GetDFPControlValueForControl(0);
     const double v1 = data->GetVarianceValues()[0], v2 = data->GetVarianceValues()[1];
     const double s1 = data->GetStdDeviationValues()[0], s2 = data->GetStdDeviationValues()[1];
     int32_t n1 = 0, n2 = 0;
     std::unique_ptr<double[]> a(CreateVectorCompactedWithRespectToUndefinedValues(data->GetDefinedDFPArrays()[0], rows, &n1));
     std::unique_ptr<double[]> b(CreateVectorCompactedWithRespectToUndefinedValues(data->GetDefinedDFPArrays()[1], rows, &n2));
-    if (a && b && n1 > 2 && n2 > 2) {
-        const char* nameX = view->GetPointerToVariableName(x);
-        const char* nameY = view->GetPointerToVariableName(y);
-        std::unique_ptr<BXTableObjects> table =
-            NewUnpairedFTestTable(level, a.get(), n1, b.get(), n2, {v1, v2, s1, s2}, "Samples:", nameX, nameY);
-        if (table) FinishAndSendTable(std::move(table));
-    }
+    // A sample of two values or fewer says so, as two kept rows or fewer do.
+    if (!a || !b || n1 <= 2 || n2 <= 2) return insert("Too few Samples\r");
+    const char* nameX = view->GetPointerToVariableName(x);
+    const char* nameY = view->GetPointerToVariableName(y);
+    std::unique_ptr<BXTableObjects> table =
+        NewUnpairedFTestTable(level, a.get(), n1, b.get(), n2, {v1, v2, s1, s2}, "Samples:", nameX, nameY);
+    if (table) FinishAndSendTable(std::move(table));
     insert("\r");
 }

@@ -260,11 +260,11 @@ TEST_F(SingleFactorAncovaTest, LevelsRangeComparisonGatesFailuresAndTheChart)
     c.SetCheckBoxValue(3, 1);
     EXPECT_EQ(run.Compute(two, 1), "Multiple comparisons tests require more than 2 groups !\n");
     EXPECT_EQ(bench.viewer.tables.size(), 1u);
-    // A group without a complete pair: no output at all.
+    // A group without a complete pair: no table, and a line that says why.
     BXVirtualDataBase* empty = sheets.AddWorksheet(
         "E", {{"X", kBXSubNumbers, {"1", "2", "3", ""}}, {"Y", kBXSubNumbers, {"2", "3", "5", "4"}},
               {"G", kBXSubText, {"p", "p", "p", "q"}}});
-    EXPECT_EQ(run.Compute(empty, 1), "");
+    EXPECT_EQ(run.Compute(empty, 1), "Insufficient data to perform the analysis !\n");
     EXPECT_EQ(bench.viewer.tables.size(), 1u);
     // A group whose covariate does not vary: its r stays empty and so do the slopes' F and p.
     BXVirtualDataBase* flat = sheets.AddWorksheet(

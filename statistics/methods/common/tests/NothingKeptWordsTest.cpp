@@ -1,5 +1,6 @@
 // Compute over data of which nothing is kept (no value at all, pairs never both present, or no
-// row left by the filter) says so in the results instead of ending with the method's name alone.
+// row left by the filter), or too little for the method (a single pair, a single group, a group
+// without values), says so in the results instead of ending with the method's name alone.
 #include "foundation/records/ObjectParameters.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +152,64 @@ TEST_F(NothingKeptWordsTest, EachMethodSaysSoWhenNoRowIsKept)
                 << name << ", " << input << ": \"" << text << "\"";
             if (std::string(c.words) != kNoDefinedSamples) EXPECT_EQ(said, std::string::npos) << name << ", " << input;
         }
+    }
+}
+
+// Data that keep rows, but too few for the method: each sheet has columns A, B, G and S as above.
+std::vector<HeadlessColumn> TooLittleColumns(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                                             const std::vector<std::string>& g)
+{
+    std::vector<std::string> subjects;
+    for (size_t i = 0; i < a.size(); ++i) subjects.push_back("s" + std::to_string(i % 4 + 1));
+    return {{"A", kBXSubNumbers, a}, {"B", kBXSubNumbers, b}, {"G", kBXSubText, g}, {"H", kBXSubText, g},
+            {"S", kBXSubText, subjects}};
+}
+
+struct TooLittleCase {
+    long factoryNumber;
+    std::vector<long> first, second, third;
+    const char* sheet;
+    const char* words;
+};
+
+TEST_F(NothingKeptWordsTest, EachMethodSaysSoWhenTooLittleIsLeft)
+{
+    const std::vector<std::string> eight = {"1", "2", "4", "3", "5", "8", "7", "9"};
+    const std::vector<std::string> alternate = {"a", "b", "a", "b", "a", "b", "a", "b"};
+    std::map<std::string, BXVirtualDataBase*> views;
+    auto add = [&](const char* name, const std::vector<HeadlessColumn>& columns) {
+        views[name] = sheets.AddWorksheet(name, columns);
+        ASSERT_TRUE(views[name]) << name;
+    };
+    add("One pair", TooLittleColumns({"5"}, {"7"}, {"a"}));
+    add("One group", TooLittleColumns(eight, {"2", "1", "3", "5", "4", "6", "9", "7"}, std::vector<std::string>(8, "a")));
+    // Group b has no A (and so no complete pair); B has values in every row.
+    add("Group without A", TooLittleColumns({"1", "", "4", "", "5", "", "7", ""}, eight, alternate));
+    add("B of two", TooLittleColumns(eight, {"1", "", "", "", "", "4", "", ""}, alternate));
+    add("B empty", TooLittleColumns(eight, std::vector<std::string>(8, ""), alternate));
+    add("Constant", TooLittleColumns(std::vector<std::string>(8, "3"), std::vector<std::string>(8, "3"), alternate));
+    static const char* const kInsufficient = "Insufficient data to perform the analysis !";
+    static const char* const kTooFewSamples = "Too few Samples";
+    const std::vector<TooLittleCase> cases = {
+        {29, {A}, {B}, {}, "One pair", "Too few data points for a valid test !"},   // Kendall
+        {36, {A}, {B}, {G}, "One pair", kInsufficient},                             // analysis of covariance
+        {36, {A}, {B}, {G}, "One group", kInsufficient},
+        {36, {A}, {B}, {G}, "Group without A", kInsufficient},
+        {36, {A}, {B}, {G}, "B empty", kInsufficient},
+        {89, {A}, {G}, {S}, "One group", kInsufficient},   // repeated measures by condition variable
+        {89, {A}, {G}, {S}, "Group without A", kInsufficient},
+        {10, {A}, {B}, {}, "B of two", kTooFewSamples},    // F-test
+        {10, {A}, {B}, {}, "B empty", kTooFewSamples},
+        {77, {A}, {G}, {}, "Group without A", kTooFewSamples},   // F-test split by group
+        {95, {A, B}, {}, {}, "Constant", "Too Few Distinct Objects for this Number of Clusters !"},   // k-means
+    };
+    for (const TooLittleCase& c : cases) {
+        BXVirtualDataBase* view = views.at(c.sheet);
+        const StatisticsCatalogueRow* row = StatisticsCatalogueRowOfFactoryNumber(c.factoryNumber);
+        const std::string text = RunOver({c.factoryNumber, c.first, c.second, c.third, false, c.words}, view);
+        EXPECT_NE(text.find(c.words), std::string::npos)
+            << (row ? row->methodName : "?") << ", " << c.sheet << ": \"" << text << "\"";
+        EXPECT_EQ(text.find("(table)"), std::string::npos) << (row ? row->methodName : "?") << ", " << c.sheet;
     }
 }
 
