@@ -147,22 +147,27 @@ void StatisticsMann_Whitney_U_Test_SplitByGroup::Execute(BXVirtualDataBase* view
     if (!split) return;
     const long k = split->GetNumberOfDefinedVariables();
     if (k < 2) return SayHowManyCategories(k);
+    // A group without a value leaves its pairs without a table: said once, as the two-variable
+    // form says it for a sample without a value.
+    bool skipped = false;
     for (long a = 0; a < k - 1; ++a)
-        for (long b = a + 1; b < k; ++b) CreateMannWhitneyUTable(split.get(), view, a, b);
+        for (long b = a + 1; b < k; ++b) skipped = !CreateMannWhitneyUTable(split.get(), view, a, b) || skipped;
+    if (skipped) Say("Insufficient data to perform the analysis !");
 }
 
-void StatisticsMann_Whitney_U_Test_SplitByGroup::CreateMannWhitneyUTable(DefinedDataArrays* split,
+bool StatisticsMann_Whitney_U_Test_SplitByGroup::CreateMannWhitneyUTable(DefinedDataArrays* split,
                                                                          BXVirtualDataBase* view, long categoryA,
                                                                          long categoryB)
 {
-    if (!split || !view) return;
+    if (!split || !view) return false;
     int32_t n1 = 0, n2 = 0;
     std::unique_ptr<double[]> a = GroupSample(split, categoryA, &n1);
     std::unique_ptr<double[]> b = GroupSample(split, categoryB, &n2);
-    if (!a || !b || n1 == 0 || n2 == 0) return;
+    if (!a || !b || n1 == 0 || n2 == 0) return false;
     const TwoSampleTableNames names = {"Group 1:", GroupName(split, categoryA), "Group 2:",
                                        GroupName(split, categoryB)};
     SendWithTheResponseRow(NewMannWhitneyUTable(a.get(), n1, b.get(), n2, names), 2, view, FirstSelectedVariable(0));
+    return true;
 }
 
 // ---- unpaired t-test ------------------------------------------------------------------------------

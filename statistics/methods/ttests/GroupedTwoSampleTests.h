@@ -47,9 +47,9 @@ class StatisticsMann_Whitney_U_Test_SplitByGroup : public GroupedTwoSampleMethod
 public:
     StatisticsMann_Whitney_U_Test_SplitByGroup(BaseWindow* palette, long number);
     void Execute(BXVirtualDataBase* view) override;
-    // One test between categories a and b, its table to the viewer (none when a category has
-    // no defined response).
-    void CreateMannWhitneyUTable(DefinedDataArrays* split, BXVirtualDataBase* view, long categoryA, long categoryB);
+    // One test between categories a and b, its table to the viewer; false, with no table, when
+    // a category has no defined response.
+    bool CreateMannWhitneyUTable(DefinedDataArrays* split, BXVirtualDataBase* view, long categoryA, long categoryB);
 };
 
 class StatisticsT_Test_UnPaired_SplitByGroup

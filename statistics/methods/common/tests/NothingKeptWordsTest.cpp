@@ -201,6 +201,7 @@ TEST_F(NothingKeptWordsTest, EachMethodSaysSoWhenTooLittleIsLeft)
         {10, {A}, {B}, {}, "B of two", kTooFewSamples},    // F-test
         {10, {A}, {B}, {}, "B empty", kTooFewSamples},
         {77, {A}, {G}, {}, "Group without A", kTooFewSamples},   // F-test split by group
+        {78, {A}, {G}, {}, "Group without A", kInsufficient},   // Mann-Whitney split by group
         {95, {A, B}, {}, {}, "Constant", "Too Few Distinct Objects for this Number of Clusters !"},   // k-means
     };
     for (const TooLittleCase& c : cases) {
