@@ -104,6 +104,10 @@ public:
     // objects with onlyChanged); the walk sets the window's last visible object.
     void DrawRowPlacard(long k, unsigned long active, Rect port);
     static void WalkRowPlacards(BXTableWindow* window, unsigned long active, unsigned char validate, bool onlyChanged);
+    // The corner button is soft-edged, and darkens when drawn over itself: before it is drawn
+    // again (a page scroll), what the full redraw has under it is laid again, inside the
+    // clip. Its frame lines are left to the frame drawn next.
+    void LayTheCornerButtonsGround(const Rect& corner, unsigned long active);
 
     BXTableWindow* w;
     BXVirtualDataBase* view;

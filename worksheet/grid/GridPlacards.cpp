@@ -173,16 +173,57 @@ void BXTableWindow::DrawTheObjectPlacards(unsigned long active, unsigned char va
     EraseRect(&rows);
     Rect corner = R(controlRowHeight + 33, placardColumnWidth - 63, controlRowHeight + 33 + variableNameRowHeight,
                     placardColumnWidth);
+    GridPainter p(this);
+    p.LayTheCornerButtonsGround(corner, active);
     FrameInState(corner, active);
     InsetRect(&corner, 2, 2);
     DrawOSButton(&corner, kSmallThemeButton, 1, IsObjectCellObjectSelected(0) ? 0 : 1, 0);
     // The row placards over the corner button's shadow, as the full redraw draws them.
     GridPainter::WalkRowPlacards(this, active, validate, false);
+    // The line under the name row is the grid's over the cells and black at the placards
+    // and object names, as the full redraw leaves it: a page scroll draws no name row to
+    // put the grid's colour back over a black line.
     const int y = variableNameRowHeight + controlRowHeight + 32;
+    RGBForeColor(&p.gridLine);
     MoveTo(port.right - 1, y);
+    LineTo(p.ObjectNameRightLine() + 1, y);
+    RGBForeColor(&p.textBlack);
+    MoveTo(p.ObjectNameRightLine(), y);
     LineTo(placardColumnWidth, y);
     MoveTo(placardColumnWidth - 63, y);
     LineTo(placardColumnWidth - 63, port.bottom - 15);
+}
+
+void GridPainter::LayTheCornerButtonsGround(const Rect& corner, unsigned long active)
+{
+    // Between the frame's top and bottom lines, and as far out as the button's soft edge
+    // reaches: the header placard, and the object label's box cleared inside its frame.
+    // The faintest edge of the buttons above, one level in the row under the top line, is
+    // not laid again.
+    Rect ground = R(corner.top + 1, corner.left - 4, corner.bottom - 1, corner.right + 4);
+    RgnHandle savedClip = NewRgn();
+    RgnHandle within = NewRgn();
+    if (!savedClip || !within) {
+        if (savedClip) DisposeRgn(savedClip);
+        if (within) DisposeRgn(within);
+        return;
+    }
+    GetClip(savedClip);
+    RectRgn(within, &ground);
+    SectRgn(savedClip, within, within);
+    SetClip(within);
+    EraseRect(&ground);
+    Rect port;
+    GetPortBounds(w->windowPort, &port);
+    Rect header = R(32, port.left - 1, w->controlRowHeight + w->variableNameRowHeight + 33,
+                    w->placardColumnWidth + w->objectNameColumnWidth - 1);
+    DrawThemePlacard(&header, active ? kThemeStateActive : kThemeStateInactive);
+    Rect labelInside = R(w->controlRowHeight + 35, w->placardColumnWidth, w->controlRowHeight + w->variableNameRowHeight + 32,
+                         w->placardColumnWidth + w->objectNameColumnWidth - 2);
+    EraseRect(&labelInside);
+    SetClip(savedClip);
+    DisposeRgn(savedClip);
+    DisposeRgn(within);
 }
 
 void BXTableWindow::DrawTheChangedObjectPlacards(unsigned long active, unsigned char validate)

@@ -698,6 +698,31 @@ TEST_F(GridDrawingTest, APageScrollDrawsTheRowPlacardsAsAFullRedrawDoes)
     cairo_surface_destroy(full);
 }
 
+// Above the rows, a page scroll draws the corner button and the line under the name row
+// again: the button is not darkened by a second drawing over itself, and the line keeps the
+// grid's colour over the cells, as a full redraw draws them.
+TEST_F(GridDrawingTest, APageScrollLeavesTheCornerButtonAndTheNameRowLineAsAFullRedrawDoes)
+{
+    auto w = Make(0);
+    SettleWindowSize(w.get());
+    DrawAll(w.get());
+    w->ScrollTableViewToThisObjectAtTop(15);
+    ASSERT_EQ(w->anchorObject, 14);
+    // From the corner's top to the first row, across the placards, object names and cells.
+    const Rect band{static_cast<int16_t>(w->controlRowHeight + 33), 0,
+                    static_cast<int16_t>(w->controlRowHeight + w->variableNameRowHeight + 33), 885};
+    cairo_surface_t* paged = Crop(w->windowPort, band);
+    cairo_surface_write_to_png(paged, Png("grid-page-scroll-corner.png").c_str());
+    DrawAll(w.get());
+    cairo_surface_t* full = Crop(w->windowPort, band);
+    // One level of difference is the faintest edge of the buttons above the corner, which
+    // reaches into it; drawn twice, the button differed by up to five levels and the line
+    // by the whole difference of black and the grid's blue.
+    EXPECT_EQ(CompareSurfaces(paged, full, 1), 0);
+    cairo_surface_destroy(paged);
+    cairo_surface_destroy(full);
+}
+
 TEST_F(GridDrawingTest, PageAndArrowScrollsMoveTheAnchorsAndTheBars)
 {
     auto w = Make(0);
