@@ -27,6 +27,33 @@ namespace {
 using walls3d::WallAxis;
 using walls3d::WallTick;
 
+using TracedRun = std::vector<std::vector<double>>;
+
+// The label runs of a walls pass in drawing order, each ended by its title (the larger text):
+// X, the two Z runs, Y.
+std::vector<TracedRun> TracedLabelRuns(const DrawTraceCapture& trace)
+{
+    std::vector<TracedRun> runs(1);
+    for (const DrawTraceCapture::Entry& e : trace.Entries())
+        if (e.operation == "ATSUDrawText" && e.arguments.size() == 6) {
+            if (e.arguments[5] > 14) runs.emplace_back();
+            else runs.back().push_back(e.arguments);
+        }
+    return runs;
+}
+
+// A run keeps more than one label (its ends), and no two of them meet by the given measure.
+template <class Meet>
+void ExpectNoTwoLabelsMeet(const TracedRun& labels, size_t run, Meet meet)
+{
+    EXPECT_GE(labels.size(), 2u) << "run " << run;
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(meet(labels[i], labels[j]))
+                << "run " << run << ": label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label " << j
+                << " at " << labels[j][0] << ", " << labels[j][1];
+}
+
 class ThreeDScatterWallsTest : public ThreeDChartTest {
 protected:
     void SetUp() override
@@ -528,23 +555,9 @@ TEST_F(ThreeDScatterWallsTest, TheFloorLabelsLeaveOutWhatWouldOverprintAtEveryEl
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
                                 QuorelSourcePath(("/build/threed-walls-labels-" + std::to_string(elevation) + ".png").c_str()).c_str());
-        // The runs in drawing order, each ended by its title: X, the two Z runs, Y.
-        std::vector<std::vector<std::vector<double>>> runs(1);
-        for (const DrawTraceCapture::Entry& e : trace.Entries())
-            if (e.operation == "ATSUDrawText" && e.arguments.size() == 6) {
-                if (e.arguments[5] > 14) runs.emplace_back();
-                else runs.back().push_back(e.arguments);
-            }
+        const auto runs = TracedLabelRuns(trace);
         ASSERT_EQ(runs.size(), 5u);
-        for (const size_t run : {size_t(0), size_t(3)}) {
-            const auto& labels = runs[run];
-            EXPECT_GE(labels.size(), 2u) << "run " << run;
-            for (size_t i = 0; i < labels.size(); ++i)
-                for (size_t j = i + 1; j < labels.size(); ++j)
-                    EXPECT_FALSE(TracedTextsMeet(labels[i], labels[j]))
-                        << "run " << run << ": label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label "
-                        << j << " at " << labels[j][0] << ", " << labels[j][1];
-        }
+        for (const size_t run : {size_t(0), size_t(3)}) ExpectNoTwoLabelsMeet(runs[run], run, TracedTextsMeet);
         // Seen from high up the X labels stand apart: all eleven (0 to 100 by 10) are written.
         if (elevation == 60) EXPECT_EQ(runs[0].size(), 11u);
     }
@@ -573,23 +586,9 @@ TEST_F(ThreeDScatterWallsTest, TheZLabelsLeaveOutWhatWouldOverprintSeenFromHighU
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
                                 QuorelSourcePath(("/build/threed-walls-z-labels-" + std::to_string(elevation) + ".png").c_str()).c_str());
-        // The runs in drawing order, each ended by its title: X, the two Z runs, Y.
-        std::vector<std::vector<std::vector<double>>> runs(1);
-        for (const DrawTraceCapture::Entry& e : trace.Entries())
-            if (e.operation == "ATSUDrawText" && e.arguments.size() == 6) {
-                if (e.arguments[5] > 14) runs.emplace_back();
-                else runs.back().push_back(e.arguments);
-            }
+        const auto runs = TracedLabelRuns(trace);
         ASSERT_EQ(runs.size(), 5u);
-        for (const size_t run : {size_t(1), size_t(2)}) {
-            const auto& labels = runs[run];
-            EXPECT_GE(labels.size(), 2u) << "run " << run;
-            for (size_t i = 0; i < labels.size(); ++i)
-                for (size_t j = i + 1; j < labels.size(); ++j)
-                    EXPECT_FALSE(TracedFiguresMeet(labels[i], labels[j]))
-                        << "run " << run << ": label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label "
-                        << j << " at " << labels[j][0] << ", " << labels[j][1];
-        }
+        for (const size_t run : {size_t(1), size_t(2)}) ExpectNoTwoLabelsMeet(runs[run], run, TracedFiguresMeet);
         if (elevation == 30) {
             allOfThem = runs[1].size();
             EXPECT_GE(allOfThem, 10u);
