@@ -143,6 +143,10 @@ void ViewerEditCommands::DoPasteCommand()
     }
     InternalClipboard* clipboard = TheClipboard();
     const int picture = clipboard && clipboard->IsThereAValidPictOrPDFCopyObject();
+    // A paste is one user action, reached through the menu as much as by its key: its
+    // records form a set of their own, so that Undo takes back the paste and not with it
+    // the move or change made before.
+    SetNewUndoSetFlag(1);
     if (picture && IsThereOneOtherObjectsSelectedWhichCanHoldAnImage()) {
         AddImageToTheSelectedFillableObjectsFromClipboard();
     } else if (picture) {
@@ -150,9 +154,11 @@ void ViewerEditCommands::DoPasteCommand()
     } else if (clipboard && clipboard->IsThereAValidOtherObjectListCopyObject()) {
         PasteInOtherObjectsFromClipboard();
     } else {
+        SetNewUndoSetFlag(0);
         Core_Sys_Beep(100);
         return;
     }
+    SetNewUndoSetFlag(0);
     InvalidateDrawingArea();
 }
 

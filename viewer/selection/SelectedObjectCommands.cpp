@@ -179,14 +179,18 @@ int ViewerEditCommands::PlaceThisImageAsANewObject(PicHandle picture, char** pdf
         ReleaseImages(picture, pdf);
         return 0;
     }
-    object->StartToReportChanges();
+    // The image and its size are how the object comes onto the page, not changes of it:
+    // Undo takes the whole object off the page, as it does a pasted one, and leaves alone
+    // what the user did before.
     const int taken = picture ? object->AssociatePictureWithObject(picture) : object->AssociatePDFWithObject(pdf);
     if (!taken) {
+        object->StartToReportChanges();
         ReleaseImages(picture, pdf);
         return 0;
     }
     if (picture) ReleaseImages(nullptr, pdf);
     FitTheNewImageObjectIntoItsPlaceholder(object, page);
+    RecordThePlacedObjectsForUndo({object});
     return 1;
 }
 

@@ -201,6 +201,56 @@ TEST_F(SelectedObjectCommandsTest, ANewImageObjectIsFittedIntoThePlaceholderOfTh
     EXPECT_EQ(Frame(At(Count() - 1)), (std::vector<int32_t>{100, 200, 200, 780}));
 }
 
+// A pasted image is one user action: the first Undo takes back the paste alone (a new
+// image object comes off the page, not left behind as an empty rectangle; an image put into
+// the selected rectangle leaves it), the move made before stays, and the next Undo redoes.
+TEST_F(SelectedObjectCommandsTest, APastedImageIsUndoneAloneAndRedone)
+{
+    struct Case {
+        const char* name;
+        bool intoSelected;
+    };
+    const Case cases[] = {{"onto the page", false}, {"into the selected rectangle", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyThePage(viewer);
+        viewer->PurgeGraphObjectUndoStack();
+        BXOtherPlotObjects* moved = Add(kPageObjectRectangle, 0);
+        moved->StartToReportChanges();
+        BXOtherPlotObjects* holder = nullptr;
+        if (c.intoSelected) {
+            holder = Add(kPageObjectRectangle, 1, longRect{100, 200, 100, 300});
+            holder->StartToReportChanges();
+        }
+        longRect there{300, 340, 320, 380};
+        viewer->SetNewUndoSetFlag(1);   // the move before, as a drag makes it
+        moved->SetFrame(&there);
+        viewer->SetNewUndoSetFlag(0);
+        const std::vector<int32_t> movedFrame = Frame(moved);
+
+        PictureOnTheClipboard(40, 20);
+        viewer->DoPasteCommand();
+        BXOtherPlotObjects* image = c.intoSelected ? holder : At(Count() - 1);
+        ASSERT_NE(image, moved);
+        ASSERT_EQ(image->GetState(), kPageObjectFilledRectangle);
+        const std::vector<int32_t> imageFrame = Frame(image);
+
+        viewer->ExecuteTheOtherObjectsUndoStack();
+        EXPECT_EQ(Frame(moved), movedFrame) << "the move before the paste stays";
+        if (c.intoSelected) {
+            EXPECT_EQ(image->GetState(), kPageObjectRectangle);
+        } else {
+            EXPECT_TRUE(image->IsObjectSetAsUndoableDeleted());
+        }
+
+        viewer->ExecuteTheOtherObjectsUndoStack();
+        EXPECT_FALSE(image->IsObjectSetAsUndoableDeleted());
+        EXPECT_EQ(image->GetState(), kPageObjectFilledRectangle);
+        EXPECT_EQ(Frame(image), imageFrame);
+        EXPECT_EQ(Frame(moved), movedFrame);
+    }
+}
+
 TEST_F(SelectedObjectCommandsTest, ImageScalingFollowsTheWellScalingAndIgnoresLocks)
 {
     BXOtherPlotObjects* image = Add(kPageObjectRectangle, 1);
