@@ -193,6 +193,10 @@ void ViewerDrawingLoop::Activate(EventRecord& event)
         SetViewerToTheUniquePlotID(activation.firstActivationChartType);
     }
     AdjustTheViewersMainMenu();
+    // The Graphic Sublayers Manager went with the viewer when it left the front; it comes back
+    // as the header button says it is, or the button and the Windows menu would show it open
+    // while no window is there.
+    if (window.subLayerPalette) DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(0);
     if (MenuRef windows = GetMenuHandle(kWindowsMenuID)) EnableMenuItem(windows, kPaletteItemOfWindowsMenu);
     // The Stats Analyzer went with the viewer when it left the front and comes back with it.
     if (window.statisticsPalette && floatingPalettes.statisticsShown) window.statisticsPalette->ShowTheWindow();

@@ -67,3 +67,25 @@ TEST_F(LayerPaletteToggleTest, TheCommandTheHeaderToggleAndTheCloseBoxAgree)
     EXPECT_EQ(static_cast<int>(objects), viewer->HowmanyPlottableGraphicObjectsOfThisType(0));
     EXPECT_EQ(static_cast<int>(charts), viewer->HowmanyPlottableGraphicObjectsOfThisType(1));
 }
+
+// It leaves the front with its viewer and comes back with it as the header toggle says: the
+// one that was open is shown again, the one the user closed stays closed.
+TEST_F(LayerPaletteToggleTest, ItComesBackWithItsViewerAsTheToggleSays)
+{
+    EventRecord event{};
+    viewer->Activate(event);
+    viewer->DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(1);
+    ASSERT_TRUE(Shown());
+    viewer->Deactivate(event);
+    EXPECT_FALSE(Shown()) << "it goes with the viewer";
+    viewer->Activate(event);
+    EXPECT_TRUE(Shown()) << "the toggle still says open";
+    EXPECT_EQ(GetControl32BitValue(viewer->controls.tools[14]), 1);
+
+    viewer->DoViewerSynchVisibilityOfGraphicSublayerPalWithControl(1);
+    ASSERT_FALSE(Shown());
+    viewer->Deactivate(event);
+    viewer->Activate(event);
+    EXPECT_FALSE(Shown()) << "closed by the user, it stays closed";
+    viewer->Deactivate(event);
+}
