@@ -167,6 +167,9 @@ void GtkTypeIntoClock(OpaqueControlRef* c, int charCode);
 // the model's runs taken back from the widget after the user's edits; and a replacement of
 // bytes [a, b) of the text that keeps a styled view's runs with their text.
 void GtkApplyTextViewStyles(OpaqueControlRef* c);
+// A multi-line text view that showed the end of its text keeps showing it when its height
+// changes.
+void GtkKeepTextViewAtItsEnd(GtkWidget* view);
 void PullTextViewStyles(OpaqueControlRef* c);
 void ReplaceControlText(OpaqueControlRef* c, size_t a, size_t b, const std::string& insert);
 // Keeps the text and selection as they are now as the one edit an undo takes back (plain

@@ -239,6 +239,7 @@ GtkWidget* MakeWidget(OpaqueControlRef* c)
         Connect(GTK_WIDGET(t), "key-press-event", G_CALLBACK(OnKeyPress), c);
         g_signal_connect(buffer, "changed", G_CALLBACK(OnBufferChanged), c);
         g_signal_connect(buffer, "insert-text", G_CALLBACK(OnBufferInsert), c);
+        GtkKeepTextViewAtItsEnd(t);
         c->inner = t;
         if (c->parent && c->parent->kind == kControlKindHIScrollView) return t;
         GtkWidget* sw = gtk_scrolled_window_new(nullptr, nullptr);

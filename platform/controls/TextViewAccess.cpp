@@ -46,7 +46,61 @@ void FollowTheEnd(GtkTextView* view)
     g_idle_add_full(GTK_TEXT_VIEW_PRIORITY_VALIDATE + 1, ScrollToTheEndOnceLaidOut, g_object_ref(view), nullptr);
 }
 
+// How a text view's vertical bar stood when last seen: the height of its page, and whether
+// it showed the end of the text.
+struct EndWatch {
+    double page = 0;
+    bool atEnd = true;
+};
+
+// A view made shorter keeps the offset of its top line, so a view that showed the end would
+// lose sight of it, and of everything appended after (it no longer follows): a view that
+// showed the end before its page changed height is brought back to the end. One the user
+// has scrolled back keeps the place the user chose. The first page of a view not yet laid
+// out is no resize: a view shows its text from the top.
+void OnBarChanged(GtkAdjustment* bar, gpointer data)
+{
+    auto* view = static_cast<GtkTextView*>(data);
+    if (gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view)) != bar) return;   // a bar it has since given up
+    auto* watch = static_cast<EndWatch*>(g_object_get_data(G_OBJECT(view), "quorel-end-watch"));
+    if (!watch) return;
+    const double page = gtk_adjustment_get_page_size(bar);
+    if (page != watch->page && watch->page > 0 && watch->atEnd) FollowTheEnd(view);
+    else watch->atEnd = ShowsTheEnd(view);
+    watch->page = page;
+}
+
+void WatchTheBar(GtkTextView* view)
+{
+    GtkAdjustment* bar = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(view));
+    if (!bar || g_object_get_data(G_OBJECT(view), "quorel-watched-bar") == bar) return;
+    g_object_set_data(G_OBJECT(view), "quorel-watched-bar", bar);
+    auto* watch = static_cast<EndWatch*>(g_object_get_data(G_OBJECT(view), "quorel-end-watch"));
+    watch->page = gtk_adjustment_get_page_size(bar);
+    watch->atEnd = ShowsTheEnd(view);
+    g_signal_connect_object(bar, "changed", G_CALLBACK(OnBarChanged), view, GConnectFlags(0));
+    g_signal_connect_object(bar, "value-changed", G_CALLBACK(OnBarChanged), view, GConnectFlags(0));
+}
+
+void OnViewTookABar(GObject* view, GParamSpec*, gpointer)
+{
+    WatchTheBar(GTK_TEXT_VIEW(view));
+}
+
 } // namespace
+
+namespace controls_internal {
+
+void GtkKeepTextViewAtItsEnd(GtkWidget* widget)
+{
+    GtkTextView* view = GTK_TEXT_VIEW(widget);
+    g_object_set_data_full(G_OBJECT(view), "quorel-end-watch", new EndWatch,
+                           [](gpointer watch) { delete static_cast<EndWatch*>(watch); });
+    g_signal_connect(view, "notify::vadjustment", G_CALLBACK(OnViewTookABar), nullptr);
+    WatchTheBar(view);
+}
+
+} // namespace controls_internal
 
 int PlatformGetControlText(ControlRef control, std::string* utf8)
 {

@@ -226,6 +226,62 @@ TEST_P(TextViewStylesTest, AnAppendedLogShowsItsNewEndUnlessTheUserScrolledBack)
     EXPECT_EQ(start, 0u) << "the caret is not moved by the scroll";
 }
 
+// A results pane made shorter (the controls above it grew) while it shows the end of its
+// log keeps showing the end, and the next lines appended come into view; a pane the user
+// scrolled back keeps the place the user chose through the same resize.
+TEST_P(TextViewStylesTest, AShortenedLogKeepsFollowingItsEndUnlessTheUserScrolledBack)
+{
+    if (!GetParam()) return;   // scrolling belongs to the widget
+    GtkAdjustment* bar = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(FindTextView(GetWindowControlLayer(window_))));
+    ASSERT_NE(bar, nullptr);
+    auto append = [this](int first, int count) {
+        for (int i = first; i < first + count; ++i)
+            ASSERT_TRUE(PlatformAppendControlText(view_, "result line " + std::to_string(i) + "\n"));
+        PumpFor(300);
+    };
+    auto atTheEnd = [bar] {
+        return gtk_adjustment_get_value(bar) + gtk_adjustment_get_page_size(bar) >= gtk_adjustment_get_upper(bar) - 1;
+    };
+    auto resize = [this](SInt32 height) {
+        SizeControl(view_, 300, height);
+        PumpFor(300);
+    };
+
+    append(0, 60);
+    ASSERT_TRUE(atTheEnd());
+    const double tall = gtk_adjustment_get_page_size(bar);
+    resize(80);
+    ASSERT_LT(gtk_adjustment_get_page_size(bar), tall - 50) << "the pane must have become shorter";
+    EXPECT_TRUE(atTheEnd()) << "the end stays in view through the resize";
+    append(60, 3);
+    EXPECT_TRUE(atTheEnd()) << "and what is appended after it comes into view";
+    resize(200);
+    EXPECT_TRUE(atTheEnd()) << "a taller pane shows the end too";
+
+    gtk_adjustment_set_value(bar, 40);   // the user scrolls back to read
+    PumpFor(50);
+    resize(80);
+    EXPECT_EQ(gtk_adjustment_get_value(bar), 40) << "the place the user chose stays through the resize";
+    append(63, 10);
+    EXPECT_EQ(gtk_adjustment_get_value(bar), 40) << "and through the next append";
+}
+
+// A view given its whole text, then made shorter, still shows that text from the top.
+TEST_P(TextViewStylesTest, AResizedViewOfSetTextStaysAtItsTop)
+{
+    if (!GetParam()) return;
+    GtkAdjustment* bar = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(FindTextView(GetWindowControlLayer(window_))));
+    ASSERT_NE(bar, nullptr);
+    StyledText text;
+    for (int i = 0; i < 60; ++i) text.text += "line " + std::to_string(i) + "\n";
+    ASSERT_TRUE(PlatformSetTextViewStyledText(view_, text));
+    PumpFor(300);
+    ASSERT_EQ(gtk_adjustment_get_value(bar), 0);
+    SizeControl(view_, 300, 80);
+    PumpFor(300);
+    EXPECT_EQ(gtk_adjustment_get_value(bar), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(ModelAndWidget, TextViewStylesTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Widget" : "Model"; });
 
