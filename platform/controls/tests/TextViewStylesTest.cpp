@@ -52,6 +52,23 @@ protected:
         PlatformSetHasDisplay(hadDisplay_);
     }
 
+    // The widget's vertical bar (a display run only).
+    GtkAdjustment* VerticalBar()
+    {
+        return gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(FindTextView(GetWindowControlLayer(window_))));
+    }
+    // Lines "result line N" appended as a results log writes them, then laid out.
+    void AppendResultLines(int first, int count)
+    {
+        for (int i = first; i < first + count; ++i)
+            ASSERT_TRUE(PlatformAppendControlText(view_, "result line " + std::to_string(i) + "\n"));
+        PumpFor(300);
+    }
+    static bool ShowsTheEnd(GtkAdjustment* bar)
+    {
+        return gtk_adjustment_get_value(bar) + gtk_adjustment_get_page_size(bar) >= gtk_adjustment_get_upper(bar) - 1;
+    }
+
     static GtkTextView* FindTextView(GtkWidget* w)
     {
         if (GTK_IS_TEXT_VIEW(w)) return GTK_TEXT_VIEW(w);
@@ -201,16 +218,10 @@ TEST_P(TextViewStylesTest, PlainTextUndoTakesBackTheLastEditButNeverAnAppendedTe
 TEST_P(TextViewStylesTest, AnAppendedLogShowsItsNewEndUnlessTheUserScrolledBack)
 {
     if (!GetParam()) return;   // scrolling belongs to the widget
-    GtkAdjustment* bar = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(FindTextView(GetWindowControlLayer(window_))));
+    GtkAdjustment* bar = VerticalBar();
     ASSERT_NE(bar, nullptr);
-    auto append = [this](int first, int count) {
-        for (int i = first; i < first + count; ++i)
-            ASSERT_TRUE(PlatformAppendControlText(view_, "result line " + std::to_string(i) + "\n"));
-        PumpFor(300);
-    };
-    auto atTheEnd = [bar] {
-        return gtk_adjustment_get_value(bar) + gtk_adjustment_get_page_size(bar) >= gtk_adjustment_get_upper(bar) - 1;
-    };
+    auto append = [this](int first, int count) { AppendResultLines(first, count); };
+    auto atTheEnd = [bar] { return ShowsTheEnd(bar); };
     append(0, 60);
     ASSERT_GT(gtk_adjustment_get_upper(bar), 2 * gtk_adjustment_get_page_size(bar)) << "the log must overflow";
     EXPECT_TRUE(atTheEnd()) << "the last lines appended are in view";
@@ -232,16 +243,10 @@ TEST_P(TextViewStylesTest, AnAppendedLogShowsItsNewEndUnlessTheUserScrolledBack)
 TEST_P(TextViewStylesTest, AShortenedLogKeepsFollowingItsEndUnlessTheUserScrolledBack)
 {
     if (!GetParam()) return;   // scrolling belongs to the widget
-    GtkAdjustment* bar = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(FindTextView(GetWindowControlLayer(window_))));
+    GtkAdjustment* bar = VerticalBar();
     ASSERT_NE(bar, nullptr);
-    auto append = [this](int first, int count) {
-        for (int i = first; i < first + count; ++i)
-            ASSERT_TRUE(PlatformAppendControlText(view_, "result line " + std::to_string(i) + "\n"));
-        PumpFor(300);
-    };
-    auto atTheEnd = [bar] {
-        return gtk_adjustment_get_value(bar) + gtk_adjustment_get_page_size(bar) >= gtk_adjustment_get_upper(bar) - 1;
-    };
+    auto append = [this](int first, int count) { AppendResultLines(first, count); };
+    auto atTheEnd = [bar] { return ShowsTheEnd(bar); };
     auto resize = [this](SInt32 height) {
         SizeControl(view_, 300, height);
         PumpFor(300);
@@ -270,7 +275,7 @@ TEST_P(TextViewStylesTest, AShortenedLogKeepsFollowingItsEndUnlessTheUserScrolle
 TEST_P(TextViewStylesTest, AResizedViewOfSetTextStaysAtItsTop)
 {
     if (!GetParam()) return;
-    GtkAdjustment* bar = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(FindTextView(GetWindowControlLayer(window_))));
+    GtkAdjustment* bar = VerticalBar();
     ASSERT_NE(bar, nullptr);
     StyledText text;
     for (int i = 0; i < 60; ++i) text.text += "line " + std::to_string(i) + "\n";

@@ -105,6 +105,26 @@ protected:
         }
     }
     std::string Png(const char* name) { return ReviewPicturePath(name); }
+    // Scrolls a fully drawn sheet a page down (row 15 at the top) and gives how many pixels of
+    // the area differ by more than the tolerance from a full redraw of the same rows (-1 when
+    // the scroll did not land; the scrolled area is kept as a review picture).
+    long PixelsAPageScrollLeavesUnlikeAFullRedraw(GridTestWindow* w, const Rect& area, int tolerance,
+                                                 const char* picture)
+    {
+        SettleWindowSize(w);
+        DrawAll(w);
+        w->ScrollTableViewToThisObjectAtTop(15);
+        EXPECT_EQ(w->anchorObject, 14);
+        if (w->anchorObject != 14) return -1;
+        cairo_surface_t* paged = Crop(w->windowPort, area);
+        cairo_surface_write_to_png(paged, Png(picture).c_str());
+        DrawAll(w);
+        cairo_surface_t* full = Crop(w->windowPort, area);
+        const long differing = CompareSurfaces(paged, full, tolerance);
+        cairo_surface_destroy(paged);
+        cairo_surface_destroy(full);
+        return differing;
+    }
 };
 
 TEST_F(GridDrawingTest, AMixedSheetDrawsItsCellsLinesAndSelectionInBothVariations)
@@ -681,21 +701,11 @@ TEST_F(GridDrawingTest, AWheelStepMovesThePixelsAndDrawsTheUncoveredRowsLikeAFul
 TEST_F(GridDrawingTest, APageScrollDrawsTheRowPlacardsAsAFullRedrawDoes)
 {
     auto w = Make(0);
-    SettleWindowSize(w.get());
-    DrawAll(w.get());
-    w->ScrollTableViewToThisObjectAtTop(15);
-    ASSERT_EQ(w->anchorObject, 14);
     // The rows' placards and object names, from the first row's top line to the bar's band.
     const int firstRow = w->variableNameRowHeight + w->controlRowHeight + 33;
     const Rect rows{static_cast<int16_t>(firstRow), 0, 485,
                     static_cast<int16_t>(w->placardColumnWidth + w->objectNameColumnWidth)};
-    cairo_surface_t* paged = Crop(w->windowPort, rows);
-    cairo_surface_write_to_png(paged, Png("grid-page-scroll.png").c_str());
-    DrawAll(w.get());
-    cairo_surface_t* full = Crop(w->windowPort, rows);
-    EXPECT_EQ(CompareSurfaces(paged, full, 0), 0);
-    cairo_surface_destroy(paged);
-    cairo_surface_destroy(full);
+    EXPECT_EQ(PixelsAPageScrollLeavesUnlikeAFullRedraw(w.get(), rows, 0, "grid-page-scroll.png"), 0);
 }
 
 // Above the rows, a page scroll draws the corner button and the line under the name row
@@ -704,23 +714,13 @@ TEST_F(GridDrawingTest, APageScrollDrawsTheRowPlacardsAsAFullRedrawDoes)
 TEST_F(GridDrawingTest, APageScrollLeavesTheCornerButtonAndTheNameRowLineAsAFullRedrawDoes)
 {
     auto w = Make(0);
-    SettleWindowSize(w.get());
-    DrawAll(w.get());
-    w->ScrollTableViewToThisObjectAtTop(15);
-    ASSERT_EQ(w->anchorObject, 14);
     // From the corner's top to the first row, across the placards, object names and cells.
     const Rect band{static_cast<int16_t>(w->controlRowHeight + 33), 0,
                     static_cast<int16_t>(w->controlRowHeight + w->variableNameRowHeight + 33), 885};
-    cairo_surface_t* paged = Crop(w->windowPort, band);
-    cairo_surface_write_to_png(paged, Png("grid-page-scroll-corner.png").c_str());
-    DrawAll(w.get());
-    cairo_surface_t* full = Crop(w->windowPort, band);
     // One level of difference is the faintest edge of the buttons above the corner, which
     // reaches into it; drawn twice, the button differed by up to five levels and the line
     // by the whole difference of black and the grid's blue.
-    EXPECT_EQ(CompareSurfaces(paged, full, 1), 0);
-    cairo_surface_destroy(paged);
-    cairo_surface_destroy(full);
+    EXPECT_EQ(PixelsAPageScrollLeavesUnlikeAFullRedraw(w.get(), band, 1, "grid-page-scroll-corner.png"), 0);
 }
 
 TEST_F(GridDrawingTest, PageAndArrowScrollsMoveTheAnchorsAndTheBars)
