@@ -8,6 +8,7 @@
 
 #include "app/application/ApplicationUserData.h"
 #include "app/application/HeadlessApplication.h"
+#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/PagePort.h"
 #include "platform/core/Memory.h"
@@ -280,7 +281,7 @@ bool ThePagesToPrint(BaseWindow* window, PMPageFormat format, PMPrintSettings se
 
 // The start both page loops share: the page and paper rectangles and the pages to print,
 // the idle procedure and the document begun (with the printer's dialog or without). False
-// when any of it fails; the caller then answers the session's error.
+// when any of it fails; the caller then posts and answers the session's error.
 bool BeginThePages(BaseWindow* window, PMPrintSession session, PMPageFormat format, PMPrintSettings settings,
                    OSStatus (*beginDocument)(PMPrintSession, PMPrintSettings, PMPageFormat), PMRect* page,
                    PMRect* paper, UInt32* first, UInt32* last)
@@ -459,8 +460,11 @@ OSStatus BaseWindow::DoPrintLoop(PMPrintSession session, PMPageFormat format, PM
 {
     PMRect page{}, paper{};
     UInt32 first = 0, last = 0;
-    if (!BeginThePages(this, session, format, settings, PMSessionBeginDocument, &page, &paper, &first, &last))
-        return PMSessionError(session);
+    if (!BeginThePages(this, session, format, settings, PMSessionBeginDocument, &page, &paper, &first, &last)) {
+        const OSStatus error = PMSessionError(session);
+        PostPrintingErrors(error);
+        return error;
+    }
     const long activePage = GetActivePage();
     for (UInt32 number = first < 1 ? 1 : first; number <= last; ++number) {
         if (PMSessionError(session) != noErr || PMSessionBeginPage(session, format, nullptr) != noErr) break;
@@ -482,6 +486,26 @@ OSStatus BaseWindow::DoPrintLoop(PMPrintSession session, PMPageFormat format, PM
     }
     SetActivePage(activePage, 0);
     return EndThePages(this, session, PMSessionEndDocument);
+}
+
+// A job that failed once the dialog had closed would otherwise leave the user believing
+// it printed: the file printer's file cannot be written (a folder without write
+// permission, a full disk) or the printer does not take the document.
+void BaseWindow::PostPrintingErrors(long error)
+{
+    if (error == noErr || error == kPMCancel) return;
+    const char* explanation = nullptr;
+    switch (error) {
+    case dskFulErr: explanation = "The disk is full."; break;
+    case kPMNoDefaultPrinter: explanation = "No printer was chosen."; break;
+    default:
+        explanation = error <= kPMGeneralError && error > kPMGeneralError - 1000
+                          ? "The printer did not take the document."
+                          : "The file could not be written. Check that its folder exists and may be written "
+                            "to, and that the disk has room.";
+    }
+    SendCharMessage("Printing failed", error);
+    AlertTheUserWithThisMessage("The document could not be printed.", explanation);
 }
 
 // ---- PDF export -------------------------------------------------------------------------------
@@ -531,8 +555,11 @@ OSStatus BaseWindow::DoPrintLoopForPDFExport(PMPrintSession session, PMPageForma
     PMRect page{}, paper{};
     UInt32 first = 0, last = 0;
     if (!BeginThePages(this, session, format, settings, PMSessionBeginDocumentNoDialog, &page, &paper, &first,
-                       &last))
-        return PMSessionError(session);
+                       &last)) {
+        const OSStatus error = PMSessionError(session);
+        PostPrintingErrors(error);
+        return error;
+    }
     for (UInt32 number = first < 1 ? 1 : first; number <= last; ++number) {
         if (PMSessionError(session) != noErr || PMSessionBeginPageNoDialog(session, format, nullptr) != noErr) break;
         DrawThePageThroughQuickDraw(this, &printerPort, session, page, number);

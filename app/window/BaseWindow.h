@@ -795,7 +795,8 @@ public:
     virtual OSStatus LoadAndUnflattenPageFormat(PMPageFormat* format);
     virtual OSStatus DoPrintDialog(PMPrintSession session, PMPageFormat format, PMPrintSettings* settings);
     virtual OSStatus DoPrintLoop(PMPrintSession session, PMPageFormat format, PMPrintSettings settings, double resolution);
-    virtual void PostPrintingErrors(long) {}
+    // Tells the user that a print job failed (nothing, for noErr or a cancelled job).
+    virtual void PostPrintingErrors(long error);
     virtual OSStatus DoPrintLoopForPDFExport(PMPrintSession session, PMPageFormat format, PMPrintSettings settings);
     // ======== end of the table ========
 

@@ -177,6 +177,33 @@ TEST_F(PageSetupAndPrinting, PagesTwoToNinetyNineOfFivePrintFourAndLeaveTheActiv
     EXPECT_EQ(w.GetPagePort()->GetPagePortState(), 1);
 }
 
+// A print whose file cannot be written was only logged, so the user took it as printed: it
+// now ends in an alert saying the document could not be printed, and no file is left. A
+// print that succeeds stays silent (an alert there would meet no scripted answer).
+TEST_F(PageSetupAndPrinting, APrintIntoAFileThatCannotBeWrittenTellsTheUser)
+{
+    const std::string notAFolder = Make("not-a-folder", "plain text");
+    const std::string targets[] = {notAFolder + "/printed.pdf", PathOf("missing-folder/printed.pdf")};
+    for (const std::string& target : targets) {
+        SCOPED_TRACE(target);
+        FivePageWindow w;
+        w.active = 2;
+        ClearModalScripts();
+        ScriptPrint(target);
+        ScriptStandardAlert(1);
+        EXPECT_EQ(w.PrintTheWIndow(), 1);
+        EXPECT_EQ(PendingScriptedAnswers(), 0u) << "no alert came";
+        const auto& transcript = ModalTranscript();
+        ASSERT_FALSE(transcript.empty());
+        EXPECT_EQ(transcript.back().kind, kModalStandardAlert);
+        EXPECT_EQ(transcript.back().title, "The document could not be printed.");
+        EXPECT_NE(transcript.back().message.find("could not be written"), std::string::npos)
+            << transcript.back().message;
+        EXPECT_FALSE(Exists(target));
+        EXPECT_EQ(w.active, 2);
+    }
+}
+
 TEST_F(PageSetupAndPrinting, TheFirstPrintStoresBothFormsTheSecondStartsFromThemAndCancelKeepsThem)
 {
     FivePageWindow w;
