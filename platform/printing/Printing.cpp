@@ -484,10 +484,11 @@ std::vector<std::pair<UInt32, UInt32>> ChosenPageRanges(GtkPrintSettings* chosen
     return kept;
 }
 
-// Print pressed with page ranges that name no page of the document would print nothing and
-// write no file, and the dialog would go as if it had printed. The dialog says so in an
-// alert over itself, as it asks before replacing a file, and stays open with what was
-// chosen there, for the pages to be put right or the print cancelled.
+// Print pressed with page ranges that name no page of the document, or with Even sheets of a
+// single page, would print nothing and write no file, and the dialog would go as if it had
+// printed. The dialog says so in an alert over itself, as it asks before replacing a file,
+// and stays open with what was chosen there, for the pages to be put right or the print
+// cancelled.
 void RefuseRangesOfNoPage(GtkDialog* dialog, gint response, gpointer data)
 {
     if (response != GTK_RESPONSE_OK) return;
@@ -495,18 +496,38 @@ void RefuseRangesOfNoPage(GtkDialog* dialog, gint response, gpointer data)
     if (settings->maxPage == kPMPrintAllPages) return;  // the document did not say how many
     GtkPrintSettings* chosen = gtk_print_unix_dialog_get_settings(GTK_PRINT_UNIX_DIALOG(dialog));
     const auto ranges = ChosenPageRanges(chosen);
+    const GtkPageSet sheets = gtk_print_settings_get_page_set(chosen);
     g_object_unref(chosen);
-    if (ranges.empty()) return;
-    for (const auto& [from, to] : ranges)
-        if (from <= settings->maxPage && to >= settings->minPage) return;
     const UInt32 pages = settings->maxPage;
+    // The pages of the document the ranges keep, counted up to two: Even sheets needs two.
+    UInt32 kept = ranges.empty() ? std::min<UInt32>(pages - settings->minPage + 1, 2) : 0;
+    UInt32 only = 0;
+    for (const auto& [from, to] : ranges) {
+        const UInt32 low = std::max(from, settings->minPage), high = std::min(to, pages);
+        if (low > high) continue;
+        if (high > low || (kept == 1 && only != low)) {
+            kept = 2;
+        } else if (kept == 0) {
+            kept = 1;
+            only = low;
+        }
+    }
+    std::string message, detail;
+    if (kept == 0) {
+        message = "The pages chosen are not in the document.";
+        detail = pages == 1 ? std::string("The document has 1 page. Choose page 1 or All Pages.")
+                            : "The document has " + std::to_string(pages) + " pages. Choose pages from " +
+                                  std::to_string(settings->minPage) + " to " + std::to_string(pages) + " or All Pages.";
+    } else if (kept == 1 && sheets == GTK_PAGE_SET_EVEN) {
+        // The even sheets of a single page are none: nothing would print.
+        message = "The sheets chosen hold no page.";
+        detail = "Only print: Even sheets leaves out the one page chosen. Choose All sheets or Odd sheets.";
+    } else {
+        return;
+    }
     const auto flags = static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT);
     GtkWidget* alert = gtk_message_dialog_new(GTK_WINDOW(dialog), flags, GTK_MESSAGE_WARNING, GTK_BUTTONS_OK, "%s",
-                                              "The pages chosen are not in the document.");
-    const std::string detail = pages == 1 ? std::string("The document has 1 page. Choose page 1 or All Pages.")
-                                          : "The document has " + std::to_string(pages) + " pages. Choose pages from " +
-                                                std::to_string(settings->minPage) + " to " + std::to_string(pages) +
-                                                " or All Pages.";
+                                              message.c_str());
     gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(alert), "%s", detail.c_str());
     gtk_window_set_keep_above(GTK_WINDOW(alert), TRUE);
     gtk_dialog_run(GTK_DIALOG(alert));

@@ -535,34 +535,50 @@ gboolean PressPrintThenAnswerTheAlert(gpointer data)
 
 } // namespace
 
-// Print pressed with pages that are not in the document ("2" of one page) printed nothing
-// and wrote no file, and the dialog went as if it had printed. The dialog now says so in an
-// alert over itself and stays with the pages as typed; pages of which some are in the
-// document print those, and an open end ("2-") reaches the document's last page.
+// Print pressed with pages that are not in the document ("2" of one page), or with Only
+// print: Even sheets of a single page, printed nothing and wrote no file, and the dialog went
+// as if it had printed. The dialog now says so in an alert over itself and stays with the
+// pages as typed; pages of which some are in the document print those, and an open end
+// ("2-") reaches the document's last page.
 TEST_F(PrintingTest, PagesChosenInTheDialogAreTakenAgainstTheDocumentsPages)
 {
     if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    static const char kNotInTheDocument[] = "The pages chosen are not in the document.";
+    static const char kNoSheet[] = "The sheets chosen hold no page.";
     const struct {
         UInt32 pages;        // the document's
-        const char* ranges;  // as GTK keeps them, counted from 0
-        bool refused;
+        const char* ranges;  // as GTK keeps them, counted from 0; null: all pages
+        const char* sheets;  // Only print: all, even or odd sheets
+        const char* alert;   // null: not refused
         UInt32 first, last;  // the pages to print when not refused
     } cases[] = {
-        {1, "1", true, 0, 0},     // "2"
-        {1, "2-4", true, 0, 0},   // "3-5"
-        {2, "2", true, 0, 0},     // "3"
-        {1, "0-1", false, 1, 1},  // "1,2" reaches past the end: page 1 prints
-        {2, "1", false, 2, 2},    // "2"
-        {2, "0,1", false, 1, 2},  // "1,2"
-        {2, "0--1", false, 1, 2}, // "1-", to the last page: page 1 alone was printed
-        {2, "1--1", false, 2, 2}, // "2-"
-        {2, "2--1", true, 0, 0},  // "3-"
+        {1, "1", "all", kNotInTheDocument, 0, 0},    // "2"
+        {1, "2-4", "all", kNotInTheDocument, 0, 0},  // "3-5"
+        {2, "2", "all", kNotInTheDocument, 0, 0},    // "3"
+        {1, "0-1", "all", nullptr, 1, 1},            // "1,2" reaches past the end: page 1 prints
+        {2, "1", "all", nullptr, 2, 2},              // "2"
+        {2, "0,1", "all", nullptr, 1, 2},            // "1,2"
+        {2, "0--1", "all", nullptr, 1, 2},           // "1-", to the last page: page 1 alone was printed
+        {2, "1--1", "all", nullptr, 2, 2},           // "2-"
+        {2, "2--1", "all", kNotInTheDocument, 0, 0}, // "3-"
+        // The even sheets of a single page are none; its odd sheets, or the even of two, are not.
+        {1, nullptr, "even", kNoSheet, 0, 0},
+        {3, "1", "even", kNoSheet, 0, 0},            // "2"
+        {3, "1,1", "even", kNoSheet, 0, 0},          // "2,2" is one page still
+        {3, "2-5", "even", kNoSheet, 0, 0},          // "3-6": only page 3 is in the document
+        {3, "2--1", "even", kNoSheet, 0, 0},         // "3-"
+        {1, nullptr, "odd", nullptr, 1, 1},
+        {3, "1", "odd", nullptr, 2, 2},
+        {3, "0,2", "even", nullptr, 1, 3},           // "1,3": page 3 is the second sheet
+        {2, nullptr, "even", nullptr, 1, 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.pages) + " pages, ranges " + c.ranges);
+        SCOPED_TRACE(std::to_string(c.pages) + " pages, ranges " + (c.ranges ? c.ranges : "all") + ", sheets " +
+                     c.sheets);
         const std::string file = TempPath(".pdf");
-        PMPrintSettings chosen =
-            SettingsFor("Print to File", file, "pdf", std::string("\nprint-pages=ranges\npage-ranges=") + c.ranges);
+        const std::string pages = c.ranges ? std::string("\nprint-pages=ranges\npage-ranges=") + c.ranges
+                                           : std::string("\nprint-pages=all");
+        PMPrintSettings chosen = SettingsFor("Print to File", file, "pdf", pages + "\npage-set=" + c.sheets);
         ASSERT_NE(chosen, nullptr);
         ASSERT_EQ(PMSetPageRange(chosen, 1, c.pages), noErr);
         EnableModalScripting(false);
@@ -574,11 +590,11 @@ TEST_F(PrintingTest, PagesChosenInTheDialogAreTakenAgainstTheDocumentsPages)
         if (!run.done) g_source_remove(watch);
         EXPECT_EQ(status, noErr);
         EXPECT_TRUE(run.pressed);
-        if (c.refused) {
+        if (c.alert) {
             EXPECT_FALSE(accepted);
             EXPECT_EQ(PMSessionError(session), kPMCancel);
-            EXPECT_EQ(run.alert, "The pages chosen are not in the document.");
-            EXPECT_EQ(run.rangesAfter, c.ranges) << "the dialog keeps the pages as typed";
+            EXPECT_EQ(run.alert, c.alert);
+            EXPECT_EQ(run.rangesAfter, c.ranges ? c.ranges : "") << "the dialog keeps the pages as typed";
         } else {
             EXPECT_TRUE(accepted);
             EXPECT_EQ(run.alert, "");
