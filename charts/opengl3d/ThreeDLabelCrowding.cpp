@@ -74,13 +74,18 @@ TextBox LabelBoxAt(GraphicsPort* port, const char* text, int32_t h, int32_t v, d
 
 // Which labels of a run to write: all of them while no two meet; otherwise every k-th one
 // with the smallest k that lets none meet, the first and the last always (the range's ends),
-// the one before the last left out when it would meet it. Seen from low down the labels of
-// a floor edge run nearly along it, closer than their own length.
+// the one before the last left out when it would meet it; when even the two ends meet, the
+// first alone. Seen from low down the labels of a floor edge run nearly along it, closer
+// than their own length.
 std::vector<bool> UncrowdedLabels(const std::vector<TextBox>& boxes)
 {
     const size_t n = boxes.size();
     std::vector<bool> kept(n, true);
-    if (n <= 2) return kept;
+    if (n <= 1) return kept;
+    if (n == 2) {
+        kept[1] = !BoxesMeet(boxes[0], boxes[1]);
+        return kept;
+    }
     for (size_t stride = 1; stride < n - 1; ++stride) {
         std::vector<size_t> chosen;
         for (size_t k = 0; k < n - 1; k += stride) chosen.push_back(k);
@@ -94,9 +99,10 @@ std::vector<bool> UncrowdedLabels(const std::vector<TextBox>& boxes)
         for (size_t k : chosen) kept[k] = true;
         return kept;
     }
-    // Even the two ends meet: they stay, alone.
+    // Even the two ends meet (a vertical edge seen from straight above shrinks to a point):
+    // writing both would overprint, so the first stands alone.
     std::fill(kept.begin(), kept.end(), false);
-    kept.front() = kept.back() = true;
+    kept.front() = true;
     return kept;
 }
 

@@ -30,7 +30,8 @@ bool BoxesMeet(const TextBox& a, const TextBox& b);
 TextBox LabelBoxAt(GraphicsPort* port, const char* text, int32_t h, int32_t v, double degrees, double offset, bool endingAtIt);
 
 // Which labels of a run to write: all of them while no two meet; otherwise every k-th one
-// with the smallest k that lets none meet, the first and the last always.
+// with the smallest k that lets none meet, the first and the last always, or the first alone
+// when even the two meet.
 std::vector<bool> UncrowdedLabels(const std::vector<TextBox>& boxes);
 
 // One label of a vertical Z run: its anchor and its text.

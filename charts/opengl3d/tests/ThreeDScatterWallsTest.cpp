@@ -5,6 +5,7 @@
 #include "charts/opengl3d/tests/ThreeDTestSupport.h"
 
 #include "charts/opengl3d/ThreeDAxisMapping.h"
+#include "charts/opengl3d/ThreeDLabelCrowding.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
 #include "foundation/collections/HitLists.h"
@@ -596,5 +597,59 @@ TEST_F(ThreeDScatterWallsTest, TheZLabelsLeaveOutWhatWouldOverprintSeenFromHighU
         } else {
             EXPECT_LT(runs[1].size(), allOfThem);
         }
+    }
+}
+
+// Seen from straight above a vertical edge shrinks to a point and every Z label of its run
+// stands on the same spot, the two ends too: the run writes one label there, not two on one
+// another.
+TEST_F(ThreeDScatterWallsTest, TheZLabelsSeenFromStraightAboveWriteOneLabelNotTwoOnOneAnother)
+{
+    R().showLabels = R().showTitles = 1;
+    R().labelSize = 10;
+    R().titleSize = 16;
+    R().zAnnotationAtFirstEdge = R().zAnnotationAtSecondEdge = 1;
+    for (const int elevation : {88, 90}) {
+        SCOPED_TRACE(elevation);
+        viewer->SetThreeDViewValue(kThreeDElevation, elevation);
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const auto runs = TracedLabelRuns(trace);
+        ASSERT_EQ(runs.size(), 5u);
+        for (const size_t run : {size_t(1), size_t(2)}) {
+            const TracedRun& labels = runs[run];
+            EXPECT_GE(labels.size(), 1u) << "run " << run;
+            for (size_t i = 0; i < labels.size(); ++i)
+                for (size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(TracedFiguresMeet(labels[i], labels[j])) << "run " << run << ": labels " << i << " and " << j;
+        }
+    }
+}
+
+// Which labels of a run are written, from level boxes 20 wide and 8 high whose baselines
+// stand at the given heights: all while none meet, every k-th with both ends when some do,
+// and the first alone when even the ends meet (two labels written on one another).
+TEST(ThreeDLabelCrowdingTest, ARunKeepsWhatStandsApartAndOneLabelWhereEvenItsEndsMeet)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> baselines;
+        std::vector<bool> kept;
+    };
+    const Case cases[] = {
+        {"one label", {0}, {true}},
+        {"two apart", {0, 20}, {true, true}},
+        {"two touching", {0, 8}, {true, true}},
+        {"two on one spot", {0, 0}, {true, false}},
+        {"three apart", {0, 20, 40}, {true, true, true}},
+        {"five crowded", {0, 5, 10, 15, 20}, {true, false, true, false, true}},
+        {"three on one spot", {0, 0, 0}, {true, false, false}},
+        {"eleven within a label's height", {0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5, 5},
+         {true, false, false, false, false, false, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        std::vector<crowding3d::TextBox> boxes;
+        for (const double y : c.baselines) boxes.push_back(crowding3d::TextBoxFrom(0, y, 0, 20, 8, 0));
+        EXPECT_EQ(crowding3d::UncrowdedLabels(boxes), c.kept) << c.what;
     }
 }
