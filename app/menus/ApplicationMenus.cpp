@@ -345,6 +345,34 @@ void ApplicationMenus::AdjustTheseMenus(int menuID, int count, int* states)
 
 // ---- Document menus ------------------------------------------------------------------------
 
+namespace {
+
+// The document menus keep one order in the bar whichever window came first: the data
+// (worksheet, database, manipulator, merge) before the charts made of it (viewer, Arrange),
+// as a viewer made from a worksheet finds them. A reopened viewer is built before its
+// worksheet, so inserting each before the Windows menu alone put the worksheet's menu after
+// the viewer's there.
+constexpr MenuID kDocumentMenuOrder[] = {kWorkSheetMenuID, kDataBaseMenuID, kDataManipulatorMenuID,
+                                         kMergeModuleMenuID, kViewerMenuID, kArrangeMenuID};
+
+// Inserts a document menu before the first menu of the bar that follows it in that order,
+// else before the Windows menu.
+void InsertDocumentMenu(MenuRef menu, MenuID id)
+{
+    MenuID before = kWindowsMenuID;
+    bool later = false;
+    for (MenuID other : kDocumentMenuOrder) {
+        if (later && GetMenuHandle(other)) {
+            before = other;
+            break;
+        }
+        if (other == id) later = true;
+    }
+    InsertMenu(menu, before);
+}
+
+}  // namespace
+
 void ApplicationMenus::InsertViewerMenu()
 {
     int was = TheViewerMenuCount;
@@ -359,8 +387,8 @@ void ApplicationMenus::InsertViewerMenu()
         SendCharMessage("Could not get view men");
         return;
     }
-    InsertMenu(TheDocumentMenus.viewer, kWindowsMenuID);
-    if (TheDocumentMenus.arrange) InsertMenu(TheDocumentMenus.arrange, kWindowsMenuID);
+    InsertDocumentMenu(TheDocumentMenus.viewer, kViewerMenuID);
+    if (TheDocumentMenus.arrange) InsertDocumentMenu(TheDocumentMenus.arrange, kArrangeMenuID);
     TheViewerMenusPresent = 1;
 }
 
@@ -418,7 +446,8 @@ void ApplicationMenus::InsertWorkSheetMenu()
             SendCharMessage(kWorkSheetMenus[i].loadFailure);
             continue;
         }
-        InsertMenu(menu, i == 0 ? static_cast<MenuID>(kWindowsMenuID) : static_cast<MenuID>(hierMenu));
+        if (i == 0) InsertDocumentMenu(menu, kWorkSheetMenuID);
+        else InsertMenu(menu, hierMenu);
     }
 }
 
@@ -444,7 +473,7 @@ void InsertCountedMenu(int32_t* count, MenuRef* kept, short id)
         SendCharMessage("Could not get ws men");
         return;
     }
-    InsertMenu(*kept, kWindowsMenuID);
+    InsertDocumentMenu(*kept, id);
 }
 
 void RemoveCountedMenu(int32_t* count, MenuRef kept, short id)

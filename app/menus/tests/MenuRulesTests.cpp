@@ -498,6 +498,34 @@ TEST_F(MenuRules, WorksheetDatabaseAndManipulatorMenusCountTheirWindows)
     EXPECT_EQ(GetMenuHandle(141), nullptr);
 }
 
+// A reopened viewer is built before its worksheet, a new one after it; the bar reads the same
+// either way, and after the viewer closes and another opens.
+TEST_F(MenuRules, DocumentMenusKeepOneOrderWhicheverWindowCameFirst)
+{
+    const std::vector<int> together = {128, 193, 130, 143, 1255, 1245, 1246, 131};
+    app->InsertWorkSheetMenu();
+    app->InsertViewerMenu();
+    EXPECT_EQ(Bar(), together) << "new viewer";
+    app->RemoveViewerMenu();
+    app->RemoveWorkSheetMenu();
+
+    app->InsertViewerMenu();
+    app->InsertWorkSheetMenu();
+    EXPECT_EQ(Bar(), together) << "reopened viewer";
+    app->RemoveViewerMenu();
+    app->EnsureAViewerMenuAndArrangeMenuIsPresent();
+    EXPECT_EQ(Bar(), together) << "viewer after viewer";
+
+    // The data menus stay in their order among themselves and before the viewer's.
+    app->InsertDataManipulatorMenu();
+    app->InsertDataBaseMenu();
+    EXPECT_EQ(Bar(), (std::vector<int>{128, 193, 130, 143, 1255, 1253, 178, 1245, 1246, 131}));
+    app->RemoveDataBaseMenu();
+    app->RemoveDataManipulatorMenu();
+    app->RemoveViewerMenu();
+    app->RemoveWorkSheetMenu();
+}
+
 // ---- Window items and palette items ------------------------------------------------------------
 
 TEST_F(MenuRules, WindowItemsTakeTheFileNameThenTheTitleThenTheText)
