@@ -100,6 +100,8 @@ void GtkDestroy(OpaqueWindowPtr* w);
 void GtkShow(OpaqueWindowPtr* w, bool show);
 void GtkMoveResize(OpaqueWindowPtr* w);
 void GtkRaise(OpaqueWindowPtr* w);
+// Restacks the window to the front of its layer and leaves the keyboard focus where it is.
+void GtkRaiseKeepingTheFocus(OpaqueWindowPtr* w);
 void GtkSetTitle(OpaqueWindowPtr* w);
 void GtkSetAlpha(OpaqueWindowPtr* w);
 void GtkSetResizeLimits(OpaqueWindowPtr* w);

@@ -634,11 +634,15 @@ bool IsWindowVisible(WindowRef window)
 }
 
 // The window's shown sheets are raised after it, so they stay above it on the screen too.
+// A floating window comes forward without the keyboard: the keys stay with the document in
+// front (a viewer bringing its layers palette back as it returns to the front handed the
+// palette its arrow, delete and text keys, which then did nothing on the page).
 void RaiseWithItsSheets(OpaqueWindowPtr* w)
 {
-    GtkRaise(w);
+    void (*raise)(OpaqueWindowPtr*) = IsFloating(w) ? GtkRaiseKeepingTheFocus : GtkRaise;
+    raise(w);
     for (WindowRef other : W().order)
-        if (other != w && other->sheetParent == w && Shown(other)) GtkRaise(other);
+        if (other != w && other->sheetParent == w && Shown(other)) raise(other);
 }
 
 void SelectWindow(WindowRef window)

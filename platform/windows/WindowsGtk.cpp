@@ -911,6 +911,12 @@ void GtkRaise(OpaqueWindowPtr* w)
     gtk_window_present(GTK_WINDOW(w->gtkWindow));
 }
 
+void GtkRaiseKeepingTheFocus(OpaqueWindowPtr* w)
+{
+    if (!w->gtkWindow || !gtk_widget_get_visible(w->gtkWindow)) return;
+    if (GdkWindow* gw = gtk_widget_get_window(w->gtkWindow)) gdk_window_raise(gw);
+}
+
 void GtkSetTitle(OpaqueWindowPtr* w)
 {
     if (w->gtkWindow) gtk_window_set_title(GTK_WINDOW(w->gtkWindow), w->title.c_str());
