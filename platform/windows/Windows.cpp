@@ -230,6 +230,13 @@ void UpdateActivation()
     for (WindowRef r : std::vector<WindowRef>(W().order)) {
         if (r->active && !IsFloating(r) && r != next && !SharesActivation(r, next)) PostActivate(r, false);
     }
+    // The group comes back active as a whole, its front window last so that it keeps the
+    // keyboard: a viewer coming back to the front under the field that edits its text was
+    // left inactive, without its palettes and menus, while only the field was activated.
+    for (WindowRef r : std::vector<WindowRef>(W().order)) {
+        if (r != next && Live(r) && !r->active && Shown(r) && !IsFloating(r) && SharesActivation(r, next))
+            PostActivate(r, true);
+    }
     if (next && Live(next) && !next->active) PostActivate(next, true);
 }
 

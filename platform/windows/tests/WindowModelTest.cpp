@@ -698,8 +698,19 @@ TEST_F(WindowModelTest, AGroupWithSharedActivationKeepsItsWindowsActiveTogether)
     SelectWindow(other);  // both go
     EXPECT_FALSE(IsWindowActive(field));
     EXPECT_FALSE(IsWindowActive(parent));
+    TakeActivates();
     SelectWindow(parent);  // the group comes forward together
     EXPECT_EQ(GetNextWindow(field), parent);
+    EXPECT_EQ(FrontNonFloatingWindow(), field);
+    // ... and comes back active together, the field last so that it keeps the keys.
+    EXPECT_TRUE(IsWindowActive(field));
+    EXPECT_TRUE(IsWindowActive(parent));
+    expected = {{other, false}, {parent, true}, {field, true}};
+    EXPECT_EQ(TakeActivates(), expected);
+    SelectWindow(other);
+    SelectWindow(field);  // a click on the field itself brings its window back with it
+    EXPECT_TRUE(IsWindowActive(parent));
+    SelectWindow(parent);
 
     EXPECT_EQ(ReleaseWindowGroup(group), noErr);
     EXPECT_EQ(GetWindowGroupAttributes(group, &attributes), paramErr);
