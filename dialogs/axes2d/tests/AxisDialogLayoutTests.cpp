@@ -11,6 +11,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Geometry.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -132,5 +133,50 @@ TEST_F(AxisDialogLayout, EveryPaneOfEachDialogFitsItsHeight)
         d.HandleItemHit(t.buttons[first]);
         RunTheAnimation();
         ExpectLaidOut(d, t, t.panes[first], base, "the first pane again");
+    }
+}
+
+// Each pop-up and colour button of the axis-line and tick rows names what it sets: a static text
+// with words in it stands right above it at its left edge, or just before it on its row. Rows of
+// bare choices (Outside, None, 1 pt, 3) leave a user guessing which is the grid and which the
+// tick length.
+TEST_F(AxisDialogLayout, EachChoiceOfTheLinesPaneHasItsLabelBesideIt)
+{
+    struct Case {
+        const Axis2DPaneTable* table;
+        size_t pane;
+        std::vector<int16_t> choices;
+    };
+    const std::vector<int16_t> fourPanes = {118, 22, 24, 32, 33, 39, 25, 27, 34, 35, 28, 42};
+    const Case cases[] = {{&Axis2DChartInstancePanes(), 3, fourPanes},
+                          {&Axis2DDefaultsPanes(), 3, fourPanes},
+                          {&Axis2DMatrixDefaultsPanes(), 3, fourPanes},
+                          {&Axis2DInstanceModePanes(), 3, fourPanes},
+                          {&Axis2DThreePanePanes(), 0, {118, 22, 32, 39}}};
+    for (const Case& c : cases) {
+        const Axis2DPaneTable& t = *c.table;
+        SCOPED_TRACE("dialog " + std::to_string(t.dialogID));
+        AxisLayoutProbe d(t);
+        ASSERT_TRUE(d.WasWindowCreationSuccessful());
+        // A pane moves as one, so the places in the resource tell what stands beside what.
+        for (int16_t choice : c.choices) {
+            Rect at;
+            UDialogUtils::GetItemRect(d.GetfDialogPtr(), choice, &at);
+            std::string label;
+            for (uint8_t item : t.panes[c.pane]) {
+                DialogItemType type = 0;
+                Handle h = nullptr;
+                Rect r;
+                GetDialogItem(d.GetfDialogPtr(), item, &type, &h, &r);
+                if ((type & ~kItemDisableBit) != kStaticTextDialogItem) continue;
+                const bool above = r.left == at.left && at.top - r.bottom >= 0 && at.top - r.bottom <= 8;
+                const bool before = r.top == at.top && at.left - r.right >= 0 && at.left - r.right <= 12;
+                if (!above && !before) continue;
+                std::string text;
+                if (h) GetControlTitleUTF8(reinterpret_cast<ControlRef>(h), &text);
+                if (!text.empty()) label = text;
+            }
+            EXPECT_FALSE(label.empty()) << "item " << choice << " has no label beside it";
+        }
     }
 }
