@@ -19,16 +19,34 @@
 
 namespace {
 
-using SourceSplitVariableDialogTest = DisplayApplicationTest;
+// A worksheet holding one source's data, the window that owns the sheet, and the sheet over
+// it; the sheet goes before the worksheet it reads.
+class SourceSplitVariableDialogTest : public DisplayApplicationTest {
+protected:
+    std::unique_ptr<SelectSourceProxyIDforSplitDialog> OpenTheSheet()
+    {
+        sheet_ = std::make_unique<HeadlessWorksheet>("Granites",
+                                                     std::vector<HeadlessColumn>{{"SiO2", kBXSubNumbers, {"70", "72"}}});
+        parent.dataView = sheet_->GetVirtualDataBase();
+        if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
+        char title[] = " ";
+        return std::make_unique<SelectSourceProxyIDforSplitDialog>(&parent, title);
+    }
+    void TearDown() override
+    {
+        parent.dataView = nullptr;
+        sheet_.reset();
+        DisplayApplicationTest::TearDown();
+    }
+    RecordingWindow parent;
+
+private:
+    std::unique_ptr<HeadlessWorksheet> sheet_;
+};
 
 TEST_F(SourceSplitVariableDialogTest, TheSheetShowsEachSourceWithItsProposedIdentifier)
 {
-    HeadlessWorksheet sheet("Granites", {{"SiO2", kBXSubNumbers, {"70", "72"}}});
-    RecordingWindow parent;
-    parent.dataView = sheet.GetVirtualDataBase();
-    if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
-    char title[] = " ";
-    auto dialog = std::make_unique<SelectSourceProxyIDforSplitDialog>(&parent, title);
+    auto dialog = OpenTheSheet();
     ASSERT_NE(dialog->GetSourceList(), nullptr);
     ASSERT_EQ(dialog->GetSourceIdentifiers()->Howmany(), 1);
     EXPECT_EQ(PlatformDataBrowserCellText(dialog->GetSourceList(), 1, 'Sids'), "Group_0");
@@ -37,27 +55,18 @@ TEST_F(SourceSplitVariableDialogTest, TheSheetShowsEachSourceWithItsProposedIden
     dialog->Draw();
     DrawControls(dialog->GetWindowPtr());
     SaveWindowsAsSeenToPNG({dialog->GetWindowPtr()}, ReviewPicturePath("split-variable-3033.png").c_str());
-    dialog.reset();
-    parent.dataView = nullptr;
 }
 
 // Escape closes the sheet as Close does; it never creates the variable (item 2).
 TEST_F(SourceSplitVariableDialogTest, EscapeClosesAndCreatesNothing)
 {
-    HeadlessWorksheet sheet("Granites", {{"SiO2", kBXSubNumbers, {"70", "72"}}});
-    RecordingWindow parent;
-    parent.dataView = sheet.GetVirtualDataBase();
-    if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
-    char title[] = " ";
-    auto dialog = std::make_unique<SelectSourceProxyIDforSplitDialog>(&parent, title);
+    auto dialog = OpenTheSheet();
     ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
     EventRecord escape{};
     escape.what = keyDown;
     escape.message = 27;
     dialog->HandleKeyDown(escape);
     EXPECT_EQ(parent.calls, std::vector<std::string>{"MovableModalDialogWasHit(1)"});
-    dialog.reset();
-    parent.dataView = nullptr;
 }
 
 }  // namespace
