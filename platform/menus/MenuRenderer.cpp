@@ -451,6 +451,22 @@ void OnBarDestroyed(GtkWidget* bar, gpointer)
     }
 }
 
+// The menus are adjusted when the mouse goes down in a bar, before GTK sees the press: a
+// title that the last adjustment turned off takes no press (GTK drops a press on an
+// insensitive widget) and so opened no menu, although the front window's state had turned
+// it on since (a word selected in a text field with the mouse, which no queue event reports).
+void AdjustBeforeAPressInABar(GdkEvent* event, gpointer)
+{
+    if (event->type == GDK_BUTTON_PRESS) {
+        GtkWidget* target = gtk_get_event_widget(event);
+        if (target && (GTK_IS_MENU_BAR(target) || gtk_widget_get_ancestor(target, GTK_TYPE_MENU_BAR))) {
+            PlatformRunMenuAdjustmentHook();
+            MenuRendererSync();
+        }
+    }
+    gtk_main_do_event(event);
+}
+
 BarView* BarOf(WindowRef window)
 {
     for (auto& b : S().bars) {
@@ -467,6 +483,11 @@ BarView* Attach(WindowRef window)
     if (window && PlatformHasDisplay() && GetWindowGtkWindow(window)) {
         b->bar = gtk_menu_bar_new();
         g_signal_connect(b->bar, "destroy", G_CALLBACK(OnBarDestroyed), nullptr);
+        static const bool watching = [] {
+            gdk_event_handler_set(AdjustBeforeAPressInABar, nullptr, nullptr);
+            return true;
+        }();
+        (void)watching;
     }
     BarView* raw = b.get();
     S().bars.push_back(std::move(b));

@@ -545,4 +545,65 @@ TEST_F(MenuBarRealInputTest, AMenuPoppedByARealPressTakesAClickedOrADraggedChoic
     DisposeMenu(m);
 }
 
+
+// A title that the last adjustment turned off takes a real press all the same when the
+// adjustment made at the press turns it on: the menu opens at once. (Before, GTK dropped the
+// press on the insensitive title, so no adjustment ran and the menu stayed shut.)
+TEST_F(MenuBarRealInputTest, APressOnATitleTurnedOffIsAdjustedFirstAndOpensTheMenuItTurnedOn)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    WindowRef w = ShownDocumentWindow(Rect{200, 100, 500, 600});
+    ASSERT_NE(w, nullptr);
+    static MenuRef text = nullptr;
+    MenuRef file = Make(128, "File", "New/N;Quit/Q");
+    text = Make(143, "Text", "Font;Size;Style");
+    InsertMenu(file, 0);
+    InsertMenu(text, 0);
+    DisableMenuItem(text, 0);
+    DrawMenuBar();
+    GtkWidget* bar = GetWindowMenuBarWidget(w);
+    ASSERT_NE(bar, nullptr);
+    static GtkWidget* title = nullptr;
+    title = Child(bar, 1);
+    ASSERT_NE(title, nullptr);
+    SelectWindow(w);
+    PumpUntil(
+        [](void*) {
+            return !gtk_widget_get_sensitive(title) && xtestpointer::ShownOnTheServer(title) &&
+                   gtk_widget_get_allocated_width(title) > 1;
+        },
+        nullptr, 2000);
+    ASSERT_FALSE(gtk_widget_get_sensitive(title));
+    gAdjusted = 0;
+    SetMenuAdjustmentHook([] {
+        ++gAdjusted;
+        EnableMenuItem(text, 0);
+    });
+
+    GtkAllocation area{};
+    gtk_widget_get_allocation(title, &area);
+    int h = 0, v = 0;
+    gdk_window_get_origin(gtk_widget_get_window(title), &h, &v);
+    xtestpointer::MoveTo(h + area.x + area.width / 2, v + area.y + area.height / 2);
+    PumpFor(100);
+    xtestpointer::Button(1, true);
+    xtestpointer::Button(1, false);
+    static GtkWidget* shown = nullptr;
+    shown = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title));
+    ASSERT_NE(shown, nullptr);
+    PumpUntil([](void*) { return bool(gtk_widget_get_mapped(shown)); }, nullptr, 2000);
+    EXPECT_GE(gAdjusted, 1);
+    EXPECT_TRUE(gtk_widget_get_sensitive(title));
+    EXPECT_TRUE(gtk_widget_get_mapped(shown)) << "the Text menu opened";
+
+    gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar));
+    PumpFor(100);
+    SetMenuAdjustmentHook(nullptr);
+    shown = title = nullptr;
+    DisposeWindow(w);
+    DisposeMenu(text);
+    DisposeMenu(file);
+    text = nullptr;
+}
+
 }  // namespace
