@@ -308,6 +308,17 @@ void BasePseudoControlWindow::HandleKeyDown(EventRecord& event)
     KeyAcceptedIntoControl(editControl, nullptr, nullptr);
 }
 
+// The menus are adjusted for the front window after each event and before a menu opens.
+// The field is that window while it is open, and had them left as its parent last set them:
+// a viewer brought back with its field kept the Text menu dimmed, even with a word selected
+// to style, and offered Undo and Copy as PDF for the page behind.
+void BasePseudoControlWindow::AdjustMenus()
+{
+    if (!parentWindow) return;
+    parentWindow->AdjustMenus();
+    parentWindow->HandleTheTextMenuSettings(1);
+}
+
 void BasePseudoControlWindow::NewHandleClick(ControlRef)
 {
     if (parentWindow) parentWindow->HandleTheTextMenuSettings(1);

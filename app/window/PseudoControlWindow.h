@@ -54,6 +54,9 @@ public:
     // Fits the field and the window to the text after a key was accepted.
     void KeyAcceptedIntoControl(ControlRef control, EventHandlerCallRef callRef, EventRef event) override;
     void HandleClick(EventRecord&) override {}
+    // The field is a part of its parent for the menus: in front, it has the parent adjust
+    // them, and the Text menu follow the text selected in the field.
+    void AdjustMenus() override;
     // A key handed out to this window as an event record: one typed before the editor
     // opened (the typist's next keys on a busy machine) and given out after it. It is the
     // editor's all the same: typed into the field, or, a navigation key, handled as the

@@ -27,7 +27,9 @@ class SpotParent : public BaseWindow {
 public:
     explicit SpotParent(WindowRef window) : BaseWindow(window) {}
     int textMenuRequests = 0;
+    int menuAdjustments = 0;
     void HandleTheTextMenuSettings(int) override { ++textMenuRequests; }
+    void AdjustMenus() override { ++menuAdjustments; }
 };
 
 std::unique_ptr<SpotParent> MakeParent()
@@ -177,6 +179,24 @@ TEST_F(PseudoControlWindowTest, AnExplicitFontGrowsTheFieldBySteps)
     GetWindowPortBounds(field.GetWindowPtr(), &port);
     EXPECT_EQ(port.right - port.left, width + 12);
     EXPECT_EQ(port.bottom - port.top, bounds.bottom - bounds.top + 12);
+}
+
+// In front, the field leaves the menus to its parent: the adjustment made for the front
+// window after each event and before a menu opens reaches the parent, and asks it for the Text menu of the field's
+// selection, which a mouse selection changes without any key or click the field reports.
+TEST_F(PseudoControlWindowTest, TheMenusAdjustedWithTheFieldInFrontAreItsParents)
+{
+    Rect spot = Spot(21, 120);
+    BasePseudoControlWindow field(parent.get(), &spot, kPseudoEditUnicodeText, 0, kBXPlain, 0);
+    ASSERT_TRUE(field.WasWindowCreationSuccessful());
+    std::string text = "abcde";
+    field.SetEditTextCharText(text.data(), 1);
+    Select(field, 1, 4);
+    parent->menuAdjustments = parent->textMenuRequests = 0;
+
+    field.AdjustMenus();
+    EXPECT_EQ(parent->menuAdjustments, 1);
+    EXPECT_EQ(parent->textMenuRequests, 1);
 }
 
 TEST_F(PseudoControlWindowTest, BoldOnTheMiddleThreeLettersWrapsThemAndSelectsThemAgain)

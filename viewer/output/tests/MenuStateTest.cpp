@@ -200,6 +200,56 @@ TEST_F(MenuStateTest, TheInPlaceFieldTakesTheEditCommands)
     delete field;
 }
 
+// With its field in front, as it is while a text is edited in place, the viewer still sets the
+// menus: the Text menu follows the text selected in the field, off for a caret and its Style
+// on for letters that can take a style (Font and Size do nothing to the field's text), and
+// the Edit menu is the field's. Before, the menus stayed as the last activation left them:
+// a viewer brought back with its field kept the Text menu off with a word selected.
+TEST_F(MenuStateTest, TheMenusFollowTheInPlaceFieldInFront)
+{
+    constexpr MenuID kText = 143;
+    MenuRef text = GetMenuHandle(kText);
+    ASSERT_NE(text, nullptr);
+    SetSelectedTool(viewer, 3);
+    Rect spot{200, 200, 220, 320};
+    auto* field = new BasePseudoControlWindow(viewer, &spot, kPseudoEditUnicodeText, 0, kBXPlain, 12);
+    if (!field->GetWindowPtr()) {
+        delete field;
+        GTEST_SKIP() << "no field window can be made here";
+    }
+    ShowWindow(field->GetWindowPtr());
+    viewer->inlineTextEditor = field;
+    char word[] = "depth";
+    field->SetEditTextCharText(word, 0);
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+
+    struct Case {
+        const char* what;
+        short start, end;
+        int before;  // the Text menu's state left by the last activation
+        bool menu, font, style;
+    } cases[] = {
+        {"a caret", 5, 5, 2, false, false, false},
+        {"a word", 0, 5, 1, true, false, true},
+        {"part of it", 1, 3, 1, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field->SetEditTextSelection(c.start, c.end);
+        app->HandleTextMenuSettingsForEditTextControlSelection(c.before, ' ');
+        EnableMenuCommand(GetMenuHandle(kEdit), 'CoWP');
+        Adjust(field);
+        EXPECT_EQ(IsMenuItemEnabled(text, 0), c.menu);
+        EXPECT_EQ(IsMenuItemEnabled(text, 1), c.font);
+        EXPECT_EQ(IsMenuItemEnabled(text, 2), c.font);
+        EXPECT_EQ(IsMenuItemEnabled(text, 3), c.style);
+        EXPECT_FALSE(On(kEdit, 'CoWP'));
+        EXPECT_EQ(On(kEdit, 'Bxco'), c.end > c.start);
+    }
+    viewer->inlineTextEditor = nullptr;
+    delete field;
+}
+
 // A viewer whose selection holds one rectangle that can take a picture.
 class ImageHolderViewer : public BXGraphicsViewerWindow {
 public:
