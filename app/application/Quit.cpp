@@ -82,6 +82,17 @@ int ApplicationCommands::CloseAnyWindow(WindowRef window)
         return agrees;
     }
     if (!agrees) return 0;
+    // A window that goes while it is the active one leaves the front as any other window
+    // does: its window gets no deactivate event once its object is gone, so the items it
+    // enabled in the shared menus (the Worksheet menu of a worksheet, a viewer's menus)
+    // stayed enabled under the window that came forward.
+    if (object->IsWindowActive()) {
+        EventRecord leaving = {};
+        leaving.what = activateEvt;
+        leaving.message = reinterpret_cast<uintptr_t>(window);
+        leaving.window = window;
+        object->Deactivate(leaving);
+    }
     delete object;
     return 1;
 }

@@ -122,6 +122,43 @@ TEST_F(CloseAndEvents, AWindowClosesOnlyWhenItsObjectAgrees)
     delete refusing;
 }
 
+// A window closed while it is the active one is deactivated before its object goes, as a
+// window leaving the front is: no deactivate event reaches a window whose object is gone, so
+// the menu items it had enabled stayed enabled under the window that came forward. A window
+// already in the back is not deactivated again, and one that refuses to close stays active.
+TEST_F(CloseAndEvents, AWindowClosedWhileActiveIsDeactivatedBeforeItGoes)
+{
+    struct Case {
+        bool active;
+        int agrees;
+        const char* calls;
+    };
+    for (const Case& c : {Case{true, 1, "Deactivate;gone;"}, Case{false, 1, "gone;"}, Case{true, 0, ""}}) {
+        SCOPED_TRACE(std::string(c.active ? "active" : "inactive") + (c.agrees ? ", agrees" : ", refuses"));
+        struct ActiveProbe : ProbeWindow {
+            using ProbeWindow::ProbeWindow;
+            ~ActiveProbe() override { *calls += "gone;"; }
+            void TakeTheFront(bool front) { windowIsActive = front ? 1 : 0; }
+            void Deactivate(EventRecord& event) override
+            {
+                ProbeWindow::Deactivate(event);
+                windowIsActive = 0;
+            }
+        };
+        std::string calls;
+        int gone = 0;
+        auto* probe = new ActiveProbe(c.agrees, &gone, &calls);
+        ASSERT_NE(probe->window, nullptr);
+        probe->TakeTheFront(c.active);
+        EXPECT_EQ(app->CloseAnyWindow(probe->window), c.agrees);
+        EXPECT_EQ(calls, c.calls);
+        if (!c.agrees) {
+            EXPECT_EQ(probe->IsWindowActive(), 1);
+            delete probe;
+        }
+    }
+}
+
 // The window manager's close button closes a window as its close box does: its object is
 // asked and goes with the window, so nothing is left behind that keeps the program from
 // quitting or a window from opening again. So too where the window's close box cannot be
