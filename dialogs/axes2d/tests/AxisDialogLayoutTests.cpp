@@ -180,3 +180,111 @@ TEST_F(AxisDialogLayout, EachChoiceOfTheLinesPaneHasItsLabelBesideIt)
         }
     }
 }
+
+namespace {
+
+// One item of a pane as the resource places it.
+struct AxisPaneItem {
+    int16_t item = 0;
+    Rect at = {};
+    bool isStatic = false;
+    std::string text;   // a static's words, a check box's own title
+};
+
+std::vector<AxisPaneItem> AxisPaneItems(DialogRef d, const std::vector<uint8_t>& pane)
+{
+    std::vector<AxisPaneItem> items;
+    for (uint8_t n : pane) {
+        AxisPaneItem it;
+        it.item = n;
+        DialogItemType type = 0;
+        Handle h = nullptr;
+        GetDialogItem(d, n, &type, &h, &it.at);
+        type &= ~kItemDisableBit;
+        it.isStatic = type == kStaticTextDialogItem;
+        if (h && (it.isStatic || type == kCheckBoxDialogItem || type == kRadioButtonDialogItem))
+            GetControlTitleUTF8(reinterpret_cast<ControlRef>(h), &it.text);
+        items.push_back(it);
+    }
+    return items;
+}
+
+// The item standing just before `c` on its row (its right edge at most 12 pixels from c's left).
+const AxisPaneItem* AxisItemJustBefore(const std::vector<AxisPaneItem>& items, const AxisPaneItem& c)
+{
+    for (const AxisPaneItem& o : items)
+        if (&o != &c && o.at.top == c.at.top && c.at.left - o.at.right >= 0 && c.at.left - o.at.right <= 12) return &o;
+    return nullptr;
+}
+
+// A static that captions the control just after it on its row; a static that captions none heads
+// the column below it.
+bool AxisIsCaption(const std::vector<AxisPaneItem>& items, const AxisPaneItem& s)
+{
+    for (const AxisPaneItem& o : items)
+        if (!o.isStatic && o.at.top == s.at.top && o.at.left - s.at.right >= 0 && o.at.left - s.at.right <= 12)
+            return true;
+    return false;
+}
+
+// Whether a user can tell what the control `c` sets: words just before it on its row; or, in a
+// table, a heading over its column (the nearest static above at its left edge, captioning
+// nothing on its own row) and words opening its row; or, for the field of a slider group, its
+// slider just before it, itself named.
+bool AxisControlIsNamed(const std::vector<AxisPaneItem>& items, const AxisPaneItem& c,
+                        const std::vector<std::pair<int16_t, int16_t>>& sliderFields)
+{
+    if (!c.isStatic && !c.text.empty()) return true;   // a check box with its own words
+    const AxisPaneItem* before = AxisItemJustBefore(items, c);
+    if (before && before->isStatic && !before->text.empty()) return true;
+    for (auto [field, slider] : sliderFields)
+        if (c.item == field && before && before->item == slider) return AxisControlIsNamed(items, *before, sliderFields);
+    const AxisPaneItem* heading = nullptr;
+    for (const AxisPaneItem& o : items)
+        if (o.isStatic && o.at.left == c.at.left && o.at.bottom <= c.at.top &&
+            (!heading || o.at.bottom > heading->at.bottom))
+            heading = &o;
+    if (!heading || heading->text.empty() || AxisIsCaption(items, *heading)) return false;
+    const AxisPaneItem* first = nullptr;
+    for (const AxisPaneItem& o : items)
+        if (o.at.top == c.at.top && (!first || o.at.left < first->at.left)) first = &o;
+    return first && first != &c && first->isStatic && !first->text.empty();
+}
+
+} // namespace
+
+// Every pop-up, slider, field and colour button of the Labels and Offsets panes says what it
+// sets. A row of bare choices (9, Bold, Shown, a colour) under "Title text:", or sliders under
+// "Axis:" with "Title:" standing beside another slider, leave a user guessing which is the
+// title's size and which the labels' style, which the title's vertical offset and which the
+// labels' horizontal one.
+TEST_F(AxisDialogLayout, EachControlOfTheLabelsAndOffsetsPanesIsNamed)
+{
+    const std::vector<std::pair<int16_t, int16_t>> sliderFields = {{125, 123}, {105, 99}, {106, 100}, {107, 102},
+                                                                   {108, 101}, {61, 51},  {68, 71}};
+    struct Case {
+        const Axis2DPaneTable* table;
+        std::vector<size_t> panes;
+    };
+    const Case cases[] = {{&Axis2DChartInstancePanes(), {1, 4}},
+                          {&Axis2DDefaultsPanes(), {1, 4}},
+                          {&Axis2DMatrixDefaultsPanes(), {1, 4}},
+                          {&Axis2DInstanceModePanes(), {1, 4}},
+                          {&Axis2DThreePanePanes(), {1}}};
+    for (const Case& c : cases) {
+        const Axis2DPaneTable& t = *c.table;
+        AxisLayoutProbe d(t);
+        ASSERT_TRUE(d.WasWindowCreationSuccessful());
+        for (size_t pane : c.panes) {
+            SCOPED_TRACE("dialog " + std::to_string(t.dialogID) + " pane " + std::to_string(pane));
+            const std::vector<AxisPaneItem> items = AxisPaneItems(d.GetfDialogPtr(), t.panes[pane]);
+            int controls = 0;
+            for (const AxisPaneItem& it : items) {
+                if (it.isStatic) continue;
+                ++controls;
+                EXPECT_TRUE(AxisControlIsNamed(items, it, sliderFields)) << "item " << it.item << " has no name";
+            }
+            EXPECT_GE(controls, 10) << "the pane's controls were found";
+        }
+    }
+}
