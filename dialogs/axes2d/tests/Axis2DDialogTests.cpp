@@ -447,3 +447,31 @@ TEST_F(Axis2DDialogTest, KeysWheelPasteAndSlidersReachTheAxisShown)
 }
 
 } // namespace
+
+// The shadow's pop-up offers the eight directions the shadowed text is drawn in, each entry the
+// direction of its number: an axis shows the direction it holds (the default 7, lower right,
+// included) and a choice stores the direction it names.
+TEST_F(Axis2DDialogTest, TheShadowPopupShowsAndSetsTheDirectionOfEachCode)
+{
+    const char* const directions[] = {"Up",          "Right",      "Down",        "Left",
+                                      "Upper right", "Upper left", "Lower right", "Lower left"};
+    RecordingWindow parent;
+    char title[] = "Axes";
+    Axis2DDialogNewMachO d(&parent, title, 0, 0, 0, 1);   // the matrix defaults: the shadow on the labels pane
+    ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+    char shown[64];
+    UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), 69, shown, sizeof shown);
+    EXPECT_STREQ(shown, "Lower right") << "a new axis's shadow falls to the lower right";
+    AxisPropertyItem* lowerX = d.GetEditedRecord()->GetLowerXAxis();
+    for (int code = 1; code <= 8; ++code) {
+        SCOPED_TRACE("direction " + std::to_string(code));
+        lowerX->SetShadowPosition(code);
+        ASSERT_EQ(d.InstallAxisObject(d.GetEditedRecord(), -10, nullptr), 1);
+        UDialogUtils::GetPopupMenuItemMenuSelectAsCString(d.GetfDialogPtr(), 69, shown, sizeof shown);
+        EXPECT_STREQ(shown, directions[code - 1]);
+        const int chosen = code % 8 + 1;
+        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), 69, static_cast<int16_t>(chosen));
+        d.HandleItemHit(69);
+        EXPECT_EQ(lowerX->GetShadowPosition(), chosen);
+    }
+}
