@@ -188,6 +188,11 @@ void Axis2DDialogNewMachO::CopyInOffsetsForThisTypeOfFormat(int layout)
     shownLayout = layout;
 }
 
+void Axis2DDialogNewMachO::PaneAboutToShow(int pane)
+{
+    if (pane == 2 && LayoutForCurrentAxis() != shownLayout) CopyInOffsetsForThisTypeOfFormat(LayoutForCurrentAxis());
+}
+
 int Axis2DDialogNewMachO::InstallAxisObject(AxisProperty* record, int index, AxisPropertyItem* item)
 {
     if (!GetfDialogPtr()) return 0;

@@ -105,6 +105,8 @@ protected:
     int ApplyItemHit(short item) override;
     int CheckThatValuesAreOK() override;
     int CommitField(short item) override;
+    // Pane 2 shows the layout of the label format of the axis shown.
+    void PaneAboutToShow(int pane) override;
     std::vector<int16_t> FieldsCommittedAtOK() override;
 
 private:

@@ -315,6 +315,7 @@ void AttributeDialogBase::SwitchToPane(int pane)
         return;
     }
     PortScope portScope(windowPort);
+    PaneAboutToShow(pane);
     ReleaseTheFocusFromPane(currentPane);
     MovePane(currentPane, -1);
     MoveBottomRow(-heightChange[static_cast<size_t>(currentPane)], false);

@@ -165,6 +165,9 @@ protected:
     virtual int CommitField(short) { return 1; }
     // The fields OK commits before it validates (the focused field first).
     virtual std::vector<int16_t> FieldsCommittedAtOK() { return {}; }
+    // The switch to `pane` has begun and the pane is still parked: a pane with several
+    // layouts takes the one its record needs now.
+    virtual void PaneAboutToShow(int) {}
 
     // ---- helpers for dialogs
     // The text and the modifier keys of a key typed into an edit field.

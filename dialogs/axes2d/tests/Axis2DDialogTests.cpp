@@ -475,3 +475,57 @@ TEST_F(Axis2DDialogTest, TheShadowPopupShowsAndSetsTheDirectionOfEachCode)
         EXPECT_EQ(lowerX->GetShadowPosition(), chosen);
     }
 }
+
+// The Format pane shows the controls of the label format of the axis shown: a date axis its
+// date format, a time axis its time form, a number axis its decimals, whether the dialog opened
+// on that axis or the user picked it on another pane.
+TEST_F(Axis2DDialogTest, TheFormatPaneShowsTheControlsOfTheAxissLabelFormat)
+{
+    enum Form { kNumbers, kExtendedDates, kSystemDates, kTimes };
+    struct Case {
+        const char* what;
+        Form form;
+        int16_t shown;   // an item of that form's layout
+    };
+    const Case cases[] = {{"numbers", kNumbers, 83},
+                          {"extended dates", kExtendedDates, 112},
+                          {"system dates", kSystemDates, 41},
+                          {"times", kTimes, 155}};
+    const int16_t layoutItems[] = {83, 112, 41, 155};
+    auto give = [](AxisPropertyItem* a, Form form) {
+        VariableFormatRec* f = a->GetPointerToVarFormat();
+        if (form == kNumbers) return;
+        f->kind = form == kTimes ? kMenuTime : kMenuDate;
+        f->formatFlags = form == kExtendedDates ? 8 : 0;
+    };
+    auto inside = [](Axis2DDialogNewMachO& d, int16_t item) {
+        Rect port, r;
+        GetWindowPortBounds(d.GetWindowPtr(), &port);
+        UDialogUtils::GetItemRect(d.GetfDialogPtr(), item, &r);
+        return r.left >= 0 && r.top >= 0 && r.right <= port.right && r.bottom <= port.bottom;
+    };
+    for (const Case& c : cases) {
+        for (bool picked : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (picked ? ", the axis picked on the range pane" : ", opened on it"));
+            auto axes = Axis2DTestRecord();
+            give(picked ? axes->GetLeftYAxis() : axes->GetLowerXAxis(), c.form);
+            RecordingWindow parent;
+            char title[] = "Axes";
+            Axis2DDialogNewMachO d(&parent, title);
+            ASSERT_EQ(d.InstallAxisObject(axes.get(), 0, nullptr), 1);
+            if (picked) {
+                d.HandleItemHit(142);   // the numbers of the lower X axis first
+                RunTheAnimation();
+                d.HandleItemHit(145);
+                RunTheAnimation();
+                UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), 116, 2);
+                d.HandleItemHit(116);
+            }
+            d.HandleItemHit(142);
+            RunTheAnimation();
+            ASSERT_EQ(d.GetCurrentPane(), 2);
+            for (int16_t item : layoutItems)
+                EXPECT_EQ(inside(d, item), item == c.shown) << "item " << item;
+        }
+    }
+}
