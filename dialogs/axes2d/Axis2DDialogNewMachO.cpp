@@ -246,6 +246,13 @@ void Axis2DDialogNewMachO::FillTheRangeTexts()
     } else if (layout == 1) {
         SetFieldText(14, std::to_string(ExtendedDateIntervalCount(current->GetMin(), current->GetMax(),
                                                                     current->GetStep())));
+        // The date format the labels are written in: its number is the pop-up's entry, and the
+        // custom format's text is the field's.
+        if (current->GetExtendedDateFormatState() > 0)
+            UDialogUtils::SetPopupMenuItemMenuSelect(dialogRecord, 112,
+                                                     static_cast<int16_t>(current->GetExtendedDateFormatState()));
+        const char* custom = current->GetPointerToCustomFormatStringForNewDateFormat();
+        if (FieldText(114) != (custom ? custom : "")) SetFieldText(114, custom ? custom : "");
     } else {
         IntervalText(current->GetStep(), layout == 3 ? IntervalKind::kTime : IntervalKind::kDate, text, sizeof text);
         SetFieldText(14, text);
@@ -428,6 +435,16 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
             RelayOutCurrentPane([this, after] { CopyInOffsetsForThisTypeOfFormat(after); });
         break;
     }
+    case 112: case 114:
+        // The extended date format of the labels; the other layouts keep no format here.
+        if (LayoutForCurrentAxis() != 1) break;
+        a->SetDateTimeFormatNumForNewDate(entry(112));
+        if (item == 114) {
+            std::string custom = FieldText(114);
+            a->SetCustomFormatStringForNewDateFormat(custom.data());
+        }
+        ApplyTheSwitchOffs();
+        break;
     case 175:
         if (level == 0 && !instanceMode) a->SetAxisSkipLineState(UDialogUtils::ToggleCheckBox(d, 175) ? 0 : 1);
         break;

@@ -529,3 +529,40 @@ TEST_F(Axis2DDialogTest, TheFormatPaneShowsTheControlsOfTheAxissLabelFormat)
         }
     }
 }
+
+// An extended date axis shows the date format of its labels in the Format pane's pop-up and
+// custom field, and a choice or a typed custom format goes into the axis; on a system date axis
+// the two controls change nothing.
+TEST_F(Axis2DDialogTest, TheDateFormatControlsShowAndSetTheExtendedDateFormat)
+{
+    AxisPropertyItem* lowerX = record->GetLowerXAxis();
+    lowerX->GetPointerToVarFormat()->kind = kMenuDate;
+    lowerX->GetPointerToVarFormat()->formatFlags = 8;   // an extended date format
+    lowerX->SetDateTimeFormatNumForNewDate(5);
+    char custom[] = "yyyy-mm-dd";
+    lowerX->SetCustomFormatStringForNewDateFormat(custom);
+    record->GetLeftYAxis()->GetPointerToVarFormat()->kind = kMenuDate;   // a system date axis
+    RecordingWindow parent;
+    char title[] = "Axes";
+    Axis2DDialogNewMachO d(&parent, title);
+    ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+    EXPECT_EQ(Entry(d, 112), 5);
+    EXPECT_EQ(Text(d, 114), "yyyy-mm-dd");
+
+    AxisPropertyItem* shown = d.GetEditedRecord()->GetLowerXAxis();
+    Choose(d, 112, 31);   // the custom format
+    EXPECT_EQ(shown->GetExtendedDateFormatState(), 31);
+    Type(d, 114, "dd.mm.yyyy");
+    EXPECT_STREQ(shown->GetPointerToCustomFormatStringForNewDateFormat(), "dd.mm.yyyy");
+    EXPECT_EQ(Text(d, 114), "dd.mm.yyyy");
+    EXPECT_EQ(lowerX->GetExtendedDateFormatState(), 5) << "the caller's record waits for OK";
+
+    Choose(d, 116, 2);   // the system date axis
+    AxisPropertyItem* leftY = d.GetEditedRecord()->GetLeftYAxis();
+    const int before = leftY->GetExtendedDateFormatState();
+    const std::string beforeCustom = leftY->GetPointerToCustomFormatStringForNewDateFormat();
+    Choose(d, 112, 7);
+    Type(d, 114, "yy/mm");
+    EXPECT_EQ(leftY->GetExtendedDateFormatState(), before);
+    EXPECT_EQ(leftY->GetPointerToCustomFormatStringForNewDateFormat(), beforeCustom);
+}
