@@ -9,6 +9,7 @@
 #include "foundation/collections/HitLists.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/platform/ThemeButtons.h"
 #include "foundation/text/CoreText.h"
 #include "graphics/port/GraphicsPort.h"
@@ -34,6 +35,10 @@ DFPRect Ordered(double x1, double y1, double x2, double y2)
 {
     return DFPRect{std::fmax(y1, y2), std::fmin(y1, y2), std::fmin(x1, x2), std::fmax(x1, x2)};
 }
+
+// A point of a part that has a position (the reader gives none to coordinates that are not
+// finite numbers).
+bool PointHasPosition(double x, double y) { return x != UNDEFINED_VALUE && y != UNDEFINED_VALUE; }
 
 std::string Number(double value)
 {
@@ -86,6 +91,9 @@ void ImportDataFromShapeFileDialog::DrawTheSelectedDataItems(ControlRef pane)
         if (!record) continue;
         double box[4];
         record->GetXYMinMax(&box[0], &box[1], &box[2], &box[3]);
+        // A box without a position on one side adds nothing to the extent: the parts
+        // beside it still show.
+        if (!PointHasPosition(box[0], box[2]) || !PointHasPosition(box[1], box[3])) continue;
         xmin = std::fmin(xmin, box[0]);
         xmax = std::fmax(xmax, box[1]);
         ymin = std::fmin(ymin, box[2]);
@@ -165,17 +173,32 @@ void ImportDataFromShapeFileDialog::DrawTheSelectedDataItems(ControlRef pane)
             if (!starts || part >= parts) return;
             const long first = starts[part], end = part + 1 < parts ? starts[part + 1] : points;
             if (end <= first) return;
-            double lastX = xs[first], lastY = ys[first];
-            port.StartStackingLineDrawingCommands(lastX, lastY);
-            long kept = 1;
-            for (long p = first + 1; p < end; ++p) {
+            // A point without a position ends the line; the next one with a position starts
+            // a new line.
+            double lastX = 0, lastY = 0;
+            bool stacking = false;
+            long kept = 0;
+            for (long p = first; p < end; ++p) {
+                if (!PointHasPosition(xs[p], ys[p])) {
+                    if (stacking) port.DrawPolyLine(nullptr);
+                    stacking = false;
+                    continue;
+                }
+                if (!stacking) {
+                    lastX = xs[p];
+                    lastY = ys[p];
+                    port.StartStackingLineDrawingCommands(lastX, lastY);
+                    stacking = true;
+                    ++kept;
+                    continue;
+                }
                 if (std::fabs(xs[p] - lastX) <= pixelX && std::fabs(ys[p] - lastY) <= pixelY) continue;
                 lastX = xs[p];
                 lastY = ys[p];
                 port.StackNewLineNode(lastX, lastY);
                 ++kept;
             }
-            port.DrawPolyLine(nullptr);
+            if (stacking) port.DrawPolyLine(nullptr);
             drawnPoints.push_back(kept);
         };
         port.RGBForeColor(&black);
@@ -232,7 +255,15 @@ void ImportDataFromShapeFileDialog::SelectViewedRowsInside(Inside inside, bool s
         bool all = starts && part < parts;
         if (all) {
             const long first = starts[part], end = part + 1 < parts ? starts[part + 1] : points;
-            for (long p = first; all && p < end; ++p) all = inside(xs[p], ys[p]);
+            // Points without a position lie nowhere: they do not keep a part out, but a part
+            // needs one point with a position to be inside.
+            bool placed = false;
+            for (long p = first; all && p < end; ++p) {
+                if (!PointHasPosition(xs[p], ys[p])) continue;
+                placed = true;
+                all = inside(xs[p], ys[p]);
+            }
+            all = all && placed;
         }
         if (all) selected[i] = true;
         else if (!shift) selected[i] = false;

@@ -3,8 +3,10 @@
 #include "app/application/ApplicationCommands.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
 
+#include <cmath>
 #include <cstring>
 #include <dirent.h>
 #include <new>
@@ -31,6 +33,14 @@ double LittleDouble(const uint8_t* p)
     double x;
     std::memcpy(&x, &u, 8);
     return x;
+}
+
+// A coordinate of the file: one that is not a number or is infinite has no position and
+// becomes the undefined value, as a missing number is everywhere else.
+double ShapeCoordinate(const uint8_t* p)
+{
+    const double x = LittleDouble(p);
+    return std::isfinite(x) ? x : UNDEFINED_VALUE;
 }
 
 void SayShapeFault(char* message, size_t size, const char* text)
@@ -99,14 +109,14 @@ int ShapeFileRecord::InterpretRecord()
             return 1;
         }
     }
-    for (int k = 0; k < 4; ++k) box[k] = LittleDouble(c + 4 + 8 * k);
+    for (int k = 0; k < 4; ++k) box[k] = ShapeCoordinate(c + 4 + 8 * k);
     starts = std::move(first);
     xs.resize(static_cast<size_t>(points));
     ys.resize(static_cast<size_t>(points));
     const uint8_t* at = c + 44 + 4 * parts;
     for (int64_t i = 0; i < points; ++i) {
-        xs[static_cast<size_t>(i)] = LittleDouble(at + 16 * i);
-        ys[static_cast<size_t>(i)] = LittleDouble(at + 16 * i + 8);
+        xs[static_cast<size_t>(i)] = ShapeCoordinate(at + 16 * i);
+        ys[static_cast<size_t>(i)] = ShapeCoordinate(at + 16 * i + 8);
     }
     parsed = true;
     return 1;

@@ -9,6 +9,9 @@
 // points; otherwise it yields no parts (logged once per file). A record whose header or
 // content would run past the file ends the reading; the records before it stay, and the
 // reader tells which record the file ends inside.
+//
+// Coordinates (points and boxes) that are not finite numbers are the undefined value: the
+// point has no position, and a worksheet cell given it stays empty.
 #include "import/dbase/dBaseReader.h"
 #include "platform/files/Files.h"
 

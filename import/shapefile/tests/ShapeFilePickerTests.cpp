@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,14 +136,15 @@ protected:
         app->ImportThisSubsetPutWSBehindThis(reader, records.data(), parts.data(), points.data(), marked.data(), 6,
                                              labels.data(), attributes, nullptr, longitudeLatitude, 0, kTableTextUTF8);
     }
-    ImportDataFromShapeFileDialog* MakePicker(bool withTable = true)
+    ImportDataFromShapeFileDialog* MakePicker(bool withTable = true) { return MakePickerOn(Reader(withTable)); }
+    ImportDataFromShapeFileDialog* MakePickerOn(std::unique_ptr<ShapeFileReader> reader)
     {
         WindowRef w = nullptr;
         Rect content{100, 100, 800, 1000};
         EXPECT_EQ(CreateNewWindow(kDocumentWindowClass, 0, &content, &w), noErr);
         parent = new ShapePickerParent(w);
         char title[] = "Shape File Importer";
-        picker = new ImportDataFromShapeFileDialog(parent, title, Reader(withTable).release());
+        picker = new ImportDataFromShapeFileDialog(parent, title, reader.release());
         return picker;
     }
     void Select(std::vector<DataBrowserItemID> items)
@@ -561,6 +564,57 @@ TEST_F(ShapeFileImportTest, TheMagnifierZoomsInOutAndAgainAndAFlatRectangleIsACl
     picker->TrackMagnifierForView(&c);
     EXPECT_EQ(picker->ZoomDepth(), 0u);
     EXPECT_GT(picker->GetDataExtent().top - picker->GetDataExtent().bottom, 1);
+}
+
+// A file whose writer left coordinates that are not numbers: the point without a position
+// breaks its line on the map, does not keep its part from a marquee around the rest, and
+// leaves its cells empty in the worksheet; a box without a position on one side leaves
+// the extent to the other records.
+TEST_F(ShapeFileImportTest, CoordinatesWithoutAPositionAreGapsOnTheMapAndEmptyCells)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<uint8_t> broken = ShapeContent({{{0, 0}, {1, 0}, {nan, nan}, {1, 1}, {0, 1}}});
+    std::vector<uint8_t> boxless = ShapeContent({{{10, 10}, {12, 10}, {12, 12}}});
+    const std::vector<uint8_t> infinite = [] {
+        std::vector<uint8_t> b;
+        Double(&b, std::numeric_limits<double>::infinity());
+        return b;
+    }();
+    std::copy(infinite.begin(), infinite.end(), boxless.begin() + 4);   // its x minimum
+    // The fixture's box of the broken ring takes no notice of its NaN: write the true one.
+    std::vector<uint8_t> box;
+    for (double side : {0.0, 0.0, 1.0, 1.0}) Double(&box, side);
+    std::copy(box.begin(), box.end(), broken.begin() + 4);
+    int ok = 0;
+    char message[64] = "";
+    const std::vector<uint8_t> file = MainFile({broken, boxless});
+    MakePickerOn(std::make_unique<ShapeFileReader>(file, nullptr, &ok, message));
+    ASSERT_EQ(picker->GetRowCount(), 2);
+    picker->ViewFlag(0) = picker->ViewFlag(1) = 1;
+    picker->Draw();
+    const DFPRect& e = picker->GetDataExtent();
+    EXPECT_EQ(e.left, 0);
+    EXPECT_EQ(e.right, 1) << "the second record's box has no x minimum";
+    EXPECT_EQ(e.top, 1);
+    EXPECT_EQ(picker->DrawnPointCounts(), (std::vector<long>{4, 3})) << "two lines of two points, then three";
+
+    Point from = PixelOf(-0.02, 1.02), to = PixelOf(1.02, -0.02);
+    Drag({from, to});
+    picker->TrackMarqueForView(&from);
+    EXPECT_EQ(Selected(), (std::vector<bool>{true, false}));
+
+    std::vector<long> records = {0}, parts = {0}, points = {5}, labels = {-1, -1, -1, -1, -1};
+    std::vector<char> marked = {1};
+    ShapeFileReader reader(file, nullptr, &ok, message);
+    app->ImportThisSubsetPutWSBehindThis(&reader, records.data(), parts.data(), points.data(),
+                                         marked.data(), 1, labels.data(), 0, nullptr, 0, 0, kTableTextUTF8);
+    BXTableWindow* geometry = WindowWith("Var_0_0_0_X");
+    ASSERT_NE(geometry, nullptr);
+    BXVirtualDataBase* view = geometry->GetVirtualDataBase();
+    EXPECT_EQ(view->GetValue(1L, 0L), 1);
+    EXPECT_EQ(view->GetValue(2L, 0L), UNDEFINED_VALUE);
+    EXPECT_EQ(view->GetValue(2L, 1L), UNDEFINED_VALUE);
+    EXPECT_EQ(view->GetValue(3L, 1L), 1);
 }
 
 TEST_F(ShapeFileImportTest, APartOfTenThousandPointsWithinOnePixelDrawsOnePoint)

@@ -3,12 +3,14 @@
 // table beside the file in any case of its extension, and the content test.
 #include "import/shapefile/ShapeFileReader.h"
 
+#include "foundation/numeric/UndefinedValue.h"
 #include "import/testing/TableAndShapeFixtures.h"
 #include "tests/support/ScratchFolderTest.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,48 @@ TEST(ShapeFileReader, HeadersAndTruncatedRecords)
         EXPECT_EQ(r.GetNumberOfRecords(), cut == three.size() ? 3 : cut >= third ? 2 : 1);
         EXPECT_EQ(r.GetRecordTheFileEndsInside(), whole ? 0 : cut < third ? 2 : 3);
     }
+}
+
+// Coordinates that are not finite numbers (as a damaged or careless writer leaves them)
+// have no position: points and box sides alike read as the undefined value, the others
+// exactly as stored.
+TEST(ShapeFileReader, CoordinatesThatAreNotFiniteHaveNoPosition)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const double xs[] = {0.1, nan, 2, -inf, 4e300}, ys[] = {0, 1, inf, 3, -5e-300};
+    std::vector<uint8_t> c;
+    Little(&c, 5);
+    for (double side : {nan, -5e-300, inf, 3.0}) Double(&c, side);   // x and y minimum, x and y maximum
+    Little(&c, 1);
+    Little(&c, 5);
+    Little(&c, 0);
+    for (int i = 0; i < 5; ++i) {
+        Double(&c, xs[i]);
+        Double(&c, ys[i]);
+    }
+    std::vector<uint8_t> file = MainHeader();
+    ShapeRecord(&file, 1, c);
+    int ok = 0;
+    char message[64] = "";
+    ShapeFileReader reader(file, nullptr, &ok, message);
+    ASSERT_EQ(ok, 1) << message;
+    long parts = 0, points = 0;
+    const int32_t* starts = nullptr;
+    const double *x = nullptr, *y = nullptr;
+    reader.GetRecord(0)->GetPolygonOrPolyLinesSetFromRecord(&parts, &starts, &points, &x, &y);
+    ASSERT_EQ(points, 5);
+    const double wantX[] = {0.1, UNDEFINED_VALUE, 2, UNDEFINED_VALUE, 4e300};
+    const double wantY[] = {0, 1, UNDEFINED_VALUE, 3, -5e-300};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(x[i], wantX[i]) << "point " << i;
+        EXPECT_EQ(y[i], wantY[i]) << "point " << i;
+    }
+    double box[4] = {0, 0, 0, 0};
+    reader.GetRecord(0)->GetXYMinMax(&box[0], &box[1], &box[2], &box[3]);
+    EXPECT_EQ(box[0], UNDEFINED_VALUE) << "x minimum";
+    EXPECT_EQ(box[1], UNDEFINED_VALUE) << "x maximum";
+    EXPECT_EQ(box[2], -5e-300) << "y minimum";
+    EXPECT_EQ(box[3], 3.0) << "y maximum";
 }
 
 class ShapeFileTableTest : public ScratchFolderTest {};
