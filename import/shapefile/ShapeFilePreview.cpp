@@ -40,6 +40,10 @@ DFPRect Ordered(double x1, double y1, double x2, double y2)
 // finite numbers).
 bool PointHasPosition(double x, double y) { return x != UNDEFINED_VALUE && y != UNDEFINED_VALUE; }
 
+// A span that can be drawn: its width with the margins of a twentieth is a finite number
+// (the sides of a box near the largest double give none, and no pixel could be found).
+bool DrawableSpan(double low, double high) { return std::isfinite((high - low) * 1.1); }
+
 std::string Number(double value)
 {
     char text[128] = "";
@@ -94,6 +98,7 @@ void ImportDataFromShapeFileDialog::DrawTheSelectedDataItems(ControlRef pane)
         // A box without a position on one side adds nothing to the extent: the parts
         // beside it still show.
         if (!PointHasPosition(box[0], box[2]) || !PointHasPosition(box[1], box[3])) continue;
+        if (!DrawableSpan(box[0], box[1]) || !DrawableSpan(box[2], box[3])) continue;
         xmin = std::fmin(xmin, box[0]);
         xmax = std::fmax(xmax, box[1]);
         ymin = std::fmin(ymin, box[2]);
@@ -109,6 +114,12 @@ void ImportDataFromShapeFileDialog::DrawTheSelectedDataItems(ControlRef pane)
         xmax = top.right;
         ymin = top.bottom;
         ymax = top.top;
+    }
+    // Records at opposite ends of the number range together may still span more than a
+    // double holds: nothing can be mapped to pixels then, and nothing is shown.
+    if (!DrawableSpan(xmin, xmax) || !DrawableSpan(ymin, ymax)) {
+        dataRect.left = -1;
+        return;
     }
     // A part of one point or one line still gets an extent to draw in.
     if (xmax - xmin <= 0) {

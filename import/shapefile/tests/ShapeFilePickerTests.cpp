@@ -617,6 +617,34 @@ TEST_F(ShapeFileImportTest, CoordinatesWithoutAPositionAreGapsOnTheMapAndEmptyCe
     EXPECT_EQ(view->GetValue(3L, 1L), 1);
 }
 
+// Boxes near the largest double span more than a double holds, so no pixel can be found for
+// them: such a record adds nothing to the extent, and records that only together span too
+// much leave the map empty rather than drawn at no place.
+TEST_F(ShapeFileImportTest, ExtentsWiderThanADoubleHoldsAreNotDrawn)
+{
+    const std::vector<uint8_t> file =
+        MainFile({ShapeContent({{{-1e308, 0}, {1e308, 1}, {0, 2}}}), ShapeContent({{{5, 5}, {6, 5}, {6, 7}}}),
+                  ShapeContent({{{-1.5e308, 0}, {-1.4e308, 1}}}), ShapeContent({{{1.4e308, 0}, {1.5e308, 1}}})});
+    int ok = 0;
+    char message[64] = "";
+    MakePickerOn(std::make_unique<ShapeFileReader>(file, nullptr, &ok, message));
+    ASSERT_EQ(picker->GetRowCount(), 4);
+    picker->ViewFlag(0) = picker->ViewFlag(1) = 1;
+    picker->Draw();
+    EXPECT_EQ(picker->GetDataExtent().left, 5);
+    EXPECT_EQ(picker->GetDataExtent().right, 6);
+    picker->ViewFlag(1) = 0;
+    picker->Draw();
+    EXPECT_EQ(picker->GetDataRect().left, -1) << "only the record too wide to draw";
+    picker->ViewFlag(0) = 0;
+    picker->ViewFlag(2) = picker->ViewFlag(3) = 1;
+    picker->Draw();
+    EXPECT_EQ(picker->GetDataRect().left, -1) << "two records at opposite ends of the range";
+    picker->ViewFlag(3) = 0;
+    picker->Draw();
+    EXPECT_NE(picker->GetDataRect().left, -1) << "one of them alone draws";
+}
+
 TEST_F(ShapeFileImportTest, APartOfTenThousandPointsWithinOnePixelDrawsOnePoint)
 {
     MakePicker();
