@@ -260,10 +260,12 @@ void ImportDialog1::OpenTheChildOfTheKind()
         int ok = 0;
         char message[64] = "";
         auto reader = std::make_unique<ShapeFileReader>(&file, &ok, message, sizeof message);
+        // The explanation names the file that failed: a main file without records may still
+        // have a damaged table beside it.
         if (!ok)
             AlertTheUserWithThisMessage(message[0] ? message : "The file could not be opened.",
-                                        reader->GetNumberOfRecords() ? "The file could not be read as a dBase table."
-                                                                     : "The file could not be read as a shapefile.");
+                                        reader->TableFailed() ? "The file could not be read as a dBase table."
+                                                              : "The file could not be read as a shapefile.");
         if (!ok && reader->GetNumberOfRecords() == 0) break;
         // A file cut short keeps the records before the cut, and the user learns that the
         // rest is missing.

@@ -165,8 +165,12 @@ ShapeFileReader::ShapeFileReader(FSSpec* file, int* ok, char* message, size_t me
     int tableOK = 0;
     auto reader = std::make_unique<dBaseReader>(&tableSpec, &tableOK, message, messageSize);
     // A table that cannot be read fails the reader; its geometry stays usable.
-    if (tableOK) table = std::move(reader);
-    else *ok = 0;
+    if (tableOK) {
+        table = std::move(reader);
+    } else {
+        *ok = 0;
+        tableFailed = true;
+    }
 }
 
 ShapeFileReader::ShapeFileReader(std::vector<uint8_t> main, const std::vector<uint8_t>* tableBytes, int* ok,
@@ -177,8 +181,12 @@ ShapeFileReader::ShapeFileReader(std::vector<uint8_t> main, const std::vector<ui
     if (!ok || !*ok || !tableBytes) return;
     int tableOK = 0;
     auto reader = std::make_unique<dBaseReader>(*tableBytes, &tableOK, message, messageSize);
-    if (tableOK) table = std::move(reader);
-    else *ok = 0;
+    if (tableOK) {
+        table = std::move(reader);
+    } else {
+        *ok = 0;
+        tableFailed = true;
+    }
 }
 
 void ShapeFileReader::Read(std::vector<uint8_t> main, int* ok, char* message, size_t size)

@@ -62,6 +62,8 @@ public:
     // The position from 1 of the record inside which the main file ends (its header or its
     // content cut short), 0 when it ends after a whole record.
     long GetRecordTheFileEndsInside() const { return endsInsideRecord; }
+    // Whether a failure was the table's: the main file was read, the table beside it not.
+    bool TableFailed() const { return tableFailed; }
 
     // The table beside a main file: the same name with any case of "dbf" as its extension;
     // empty when the name has no three-character extension or no such file exists.
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<dBaseReader> table;
     bool loggedMalformed = false;
     long endsInsideRecord = 0;
+    bool tableFailed = false;
 };
 
 // The content test: 100 bytes with the file code 9994, a name ending in ".shp" in any case.

@@ -261,6 +261,8 @@ TEST_F(ImportSessionTest, AShapefileOpensTheChooserAtItsKindAndADamagedTableSays
     Chooser()->HandleItemHit(1);
     ASSERT_FALSE(ModalTranscript().empty());
     EXPECT_EQ(ModalTranscript().back().title, "Error reading record.");
+    EXPECT_EQ(ModalTranscript().back().message, "The file could not be read as a dBase table.")
+        << "the main file of no records was read; its table was not";
     EXPECT_NE(Chooser(), nullptr);
 }
 
