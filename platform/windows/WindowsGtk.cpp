@@ -465,8 +465,13 @@ gboolean OnUnmap(GtkWidget*, GdkEvent*, gpointer data)
 {
     auto* w = static_cast<OpaqueWindowPtr*>(data);
     if (!Live(w) || w->hidingByUs) return FALSE;
+    // The window manager unmaps a window it minimises or keeps on a desktop not shown, and
+    // maps it again when it comes back: the window is still shown as far as the program is
+    // concerned, and a modal dialog taken for hidden would end its loop or ignore every
+    // click and key once it is back. Only a window that was withdrawn on our side (hidden
+    // through the toolkit by someone else) is gone.
     GdkWindow* gw = gtk_widget_get_window(w->gtkWindow);
-    if (gw && (gdk_window_get_state(gw) & GDK_WINDOW_STATE_ICONIFIED)) return FALSE;
+    if (gw && gtk_widget_get_visible(w->gtkWindow) && gdk_window_is_visible(gw)) return FALSE;
     WindowManagerHid(w);
     return FALSE;
 }

@@ -1029,6 +1029,82 @@ TEST_F(WindowManagerRealInputTest, ASheetStaysWithItsWindowWhenAnotherDocumentCo
 #endif
 }
 
+#ifdef GDK_WINDOWING_X11
+// A request to the window manager, as a pager, a task bar or the wheel on the desktop
+// sends it: about a window of ours, or (with none) about the desktop.
+static void AskTheWindowManager(unsigned long about, const char* request, long first, long second = 0)
+{
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = about ? about : DefaultRootWindow(x);
+    e.xclient.message_type = XInternAtom(x, request, False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = first;
+    e.xclient.data.l[1] = second;
+    XSendEvent(x, DefaultRootWindow(x), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(x);
+}
+
+static bool ViewableOnTheServer(unsigned long xid)
+{
+    XWindowAttributes a{};
+    return XGetWindowAttributes(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), xid, &a) && a.map_state == IsViewable;
+}
+#endif
+
+// The window manager unmaps a window it minimises or keeps on a desktop the user left, and
+// maps it again on the way back. Taken for the program's own hiding, that ended a modal
+// dialog's loop with an outside click, or left the dialog deaf to every click and key once
+// it was back, and its updates undrawn.
+TEST_F(WindowManagerRealInputTest, AWindowTheWindowManagerTookAwayAndBroughtBackIsShownAndTakesClicks)
+{
+#ifdef GDK_WINDOWING_X11
+    struct Case {
+        const char* path;
+        void (*away)(unsigned long xid);
+        void (*back)(unsigned long xid);
+    };
+    const Case cases[] = {
+        {"another desktop and back", [](unsigned long) { AskTheWindowManager(0, "_NET_CURRENT_DESKTOP", 1); },
+         [](unsigned long) { AskTheWindowManager(0, "_NET_CURRENT_DESKTOP", 0); }},
+        {"minimised and restored", [](unsigned long xid) { AskTheWindowManager(xid, "WM_CHANGE_STATE", IconicState); },
+         [](unsigned long xid) { AskTheWindowManager(xid, "_NET_ACTIVE_WINDOW", 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        WindowRef dialog = Make(kMovableModalWindowClass, Rect{150, 150, 350, 450});
+        ASSERT_TRUE(PumpUntil(Mapped, dialog, 3000));
+        PumpFor(200);
+        unsigned long xid = GDK_WINDOW_XID(gtk_widget_get_window(GetWindowGtkWindow(dialog)));
+        FlushEvents(everyEvent, 0);
+
+        c.away(xid);
+        auto unmapped = [](void* id) { return !ViewableOnTheServer(*static_cast<unsigned long*>(id)); };
+        ASSERT_TRUE(PumpUntil(unmapped, &xid, 3000)) << "the window manager left the window mapped";
+        PumpFor(200);
+        EventRecord e;
+        EXPECT_FALSE(Next(mDownMask, &e, 30)) << "an outside click came at " << e.where.h << ", " << e.where.v;
+        c.back(xid);
+        auto viewable = [](void* id) { return ViewableOnTheServer(*static_cast<unsigned long*>(id)); };
+        ASSERT_TRUE(PumpUntil(viewable, &xid, 3000)) << "the window manager did not bring the window back";
+        PumpFor(200);
+        EXPECT_FALSE(Next(mDownMask, &e, 30)) << "an outside click came at " << e.where.h << ", " << e.where.v;
+
+        EXPECT_TRUE(IsWindowVisible(dialog));
+        EXPECT_FALSE(IsWindowCollapsed(dialog));
+        ASSERT_TRUE(ClickAndTakePress(dialog, Point{40, 60}, &e)) << "no click came";
+        WindowRef hit = nullptr;
+        EXPECT_EQ(FindWindow(e.where, &hit), inContent);
+        EXPECT_EQ(hit, dialog);
+        DisposeWindow(dialog);
+        PumpFor(100);
+    }
+#else
+    GTEST_SKIP() << "not on X11";
+#endif
+}
+
 namespace {
 
 // The window manager offers its close button only where a close is answered: on a window
