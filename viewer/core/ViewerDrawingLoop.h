@@ -424,6 +424,11 @@ public:
     void EraseTheRulerMarks();
     void XorTheRulerMarks(int form, const int16_t* marks, bool erase);
     void DrawTheEncapsulatingFrameIfAny();
+    // Brings the stored frame around the selection up to the objects' frames as this pass
+    // measured them (a text's size, style or rotation is measured only when it is drawn), so
+    // the frame and its handles show and resize what is on the page. The layer that knows
+    // the selection answers it; none is made where none was shown.
+    virtual void RefreshTheEncapsulatingFrameFromTheDrawnObjects() {}
     void DrawTheLiveChartFramesAndLegendFrames(int tool, int chart);
     // One kind of selection handles around the rectangle: 0 the active chart, 1 another
     // chart (both resizable unless locked), 2 and 3 legends, 4 the active pane's corners.

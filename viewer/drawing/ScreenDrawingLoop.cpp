@@ -693,7 +693,10 @@ void ViewerDrawingLoop::DrawRemainingPlotObjectsFrames(int16_t, int16_t, GDHandl
     const int tool = GetSelectedActionSelButton();
     const long n = HowmanyPlottableGraphicObjectsOfThisType(0);
     if (n > 0) {
-        if (tool == kSelectionTool) DrawTheEncapsulatingFrameIfAny();
+        if (tool == kSelectionTool) {
+            RefreshTheEncapsulatingFrameFromTheDrawnObjects();
+            DrawTheEncapsulatingFrameIfAny();
+        }
         int charts = 0;
         PlottableObjectIndex layers;
         IndexThePlottableObjects(&layers);

@@ -85,6 +85,18 @@ void ViewerEditCommands::StoreTheEncapsulatingFrame()
     StoreTheEncapsulatingFrame(&s);
 }
 
+void ViewerEditCommands::RefreshTheEncapsulatingFrameFromTheDrawnObjects()
+{
+    const Rect& shown = window.encapsulatingFrame;
+    if (shown.right <= shown.left) return;
+    SelectionClass s;
+    s.SetStack(CreatePlotableObjectStack());
+    s.BuildZorderList();
+    if (!Usable(&s)) return;
+    s.BuildRectEncapsulatingAllSelections(0, 0);
+    if (CountExistingSelections(&s) > 1) window.encapsulatingFrame = s.encapsulatingRect;
+}
+
 int ViewerEditCommands::UnSelectAllSelectionsIfRequired(SelectionClass* s, int shift, int option, int command)
 {
     if (shift || option) return 0;

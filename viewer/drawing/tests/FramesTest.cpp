@@ -1,23 +1,33 @@
 // Selection marks of the frames pass: which chart and legend handles are drawn and which
 // are recorded for resizing, the active pane's corners under other tools, and the frame
-// around all selected items with its recorded handles.
+// around all selected items with its recorded handles, kept up with texts that the pass
+// measures afresh.
 
-#include "viewer/core/tests/HeadlessViewerLayersTest.h"
+#include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "foundation/collections/TypedLists.h"
 #include "platform/controls/Controls.h"
+#include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/SourceFolder.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/records/ChartTypeTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
-class FramesTest : public HeadlessViewerLayersTest {
+class FramesTest : public HeadlessViewerTest {
 protected:
     void SetUp() override
     {
-        HeadlessViewerLayersTest::SetUp();
+        HeadlessViewerTest::SetUp();
         SizeTheWindowAtFullScale(viewer, 700, 600);
         SetChartTypeByID(viewer, bxBinaryScatterID);
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
@@ -92,6 +102,115 @@ TEST_F(FramesTest, TheFrameAroundTheSelectionLeavesGapsAndRecordsEightHandles)
     viewer->window.encapsulatingFrame = Rect{-1, -1, -1, -1};
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_EQ(Recorded(), (std::vector<long>{0, 0, 0, 0}));
+}
+
+std::string FrameText(const Rect& r)
+{
+    return std::to_string(r.top) + "," + std::to_string(r.left) + "," + std::to_string(r.bottom) + "," +
+           std::to_string(r.right);
+}
+
+bool SameFrame(const Rect& a, const Rect& b)
+{
+    return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+}
+
+TEST_F(FramesTest, TheFrameAroundTheSelectionFollowsTextsRemeasuredByTheNextPass)
+{
+    // A text's box is measured when it is drawn, so the frame stored with the selection is
+    // stale after a change of size, style or rotation (and after its Undo) until the pass
+    // that draws it; that pass brings the frame and its recorded handles along.
+    UseTool(3);
+    viewer->chart.frameSelected = 0;
+    viewer->chart.legendSelected[0] = 0;
+    BXOtherPlotObjects* first = AddPageObject(viewer, kPageObjectTextLine, longRect{100, 112, 100, 160}, true);
+    BXOtherPlotObjects* second = AddPageObject(viewer, kPageObjectTextLine, longRect{200, 212, 300, 360}, true);
+    auto boxes = [&] {
+        longRect u{}, v{};
+        EXPECT_TRUE(first->GetFrameSurroundingText(&u));
+        EXPECT_TRUE(second->GetFrameSurroundingText(&v));
+        return Rect{int16_t(std::min(u.top, v.top)), int16_t(std::min(u.left, v.left)),
+                    int16_t(std::max(u.bottom, v.bottom)), int16_t(std::max(u.right, v.right))};
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"Size 24", [&] { viewer->DoFontSize(24); }},
+        {"Bold", [&] { viewer->DoFontStyle(kBXBold, 0); }},
+        {"Rotate 90 clockwise", [&] { viewer->DoVieweRotate90CW(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        viewer->SetNewUndoSetFlag(1);
+        for (BXOtherPlotObjects* o : {first, second}) {
+            o->SetText("Selected words");
+            o->SetFontSize(12);
+            o->SetFontStyle(kBXPlain);
+            o->SetTextOrientation(0);
+            o->SetSelected(1);
+        }
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        viewer->StoreTheEncapsulatingFrame();
+        const Rect before = viewer->window.encapsulatingFrame;
+        ASSERT_TRUE(SameFrame(before, boxes())) << FrameText(before);
+
+        viewer->SetNewUndoSetFlag(1);
+        c.change();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const Rect after = boxes();
+        ASSERT_FALSE(SameFrame(after, before)) << "the change re-measures the texts";
+        EXPECT_TRUE(SameFrame(viewer->window.encapsulatingFrame, after))
+            << FrameText(viewer->window.encapsulatingFrame) << " for " << FrameText(after);
+        // The bottom-right handle, the second of its stack, sits on the new corner.
+        RectStack* corners = viewer->window.frameStacks[0];
+        ASSERT_NE(corners, nullptr);
+        ASSERT_EQ(corners->Howmany(), 2);
+        const int16_t dx = int16_t(viewer->drawing.globalOffset[0]), dy = int16_t(viewer->drawing.globalOffset[1]);
+        EXPECT_EQ(corners->GetItem(1)->left, after.right + dx - 4);
+        EXPECT_EQ(corners->GetItem(1)->top, after.bottom + dy - 4);
+
+        viewer->DoUndoCommand();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_TRUE(SameFrame(viewer->window.encapsulatingFrame, before))
+            << "after Undo: " << FrameText(viewer->window.encapsulatingFrame);
+        EXPECT_EQ(first->IsSelected() + second->IsSelected(), 2) << "a pass changes no selection";
+    }
+
+    // A press on the grown frame's bottom-right handle, beyond the old frame, drags that
+    // corner: the texts' frames are mapped from the grown frame to the dragged one (read
+    // before a pass measures them again).
+    viewer->SetNewUndoSetFlag(1);
+    viewer->DoFontSize(24);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const Rect grown = viewer->window.encapsulatingFrame;
+    longRect near{}, far{};
+    ASSERT_TRUE(first->GetFrameSurroundingText(&near));
+    ASSERT_TRUE(second->GetFrameSurroundingText(&far));
+    const int16_t dx = int16_t(viewer->drawing.globalOffset[0]), dy = int16_t(viewer->drawing.globalOffset[1]);
+    const Point corner{int16_t(grown.bottom + dy), int16_t(grown.right + dx)};
+    std::vector<Point> path{corner};
+    for (int i = 1; i <= 4; ++i) path.push_back(Point{int16_t(corner.v + 10 * i), int16_t(corner.h + 10 * i)});
+    path.push_back(path.back());
+    UseFakeClock(0);
+    ScriptPointerPath(viewer->GetWindowPtr(), path, 0, 2);
+    EventRecord e;
+    ASSERT_TRUE(GetNextEvent(mDownMask, &e));
+    viewer->SetNewUndoSetFlag(1);
+    viewer->DidSelectOrDeselectOrMoveOrResizeOccur(corner, e.where, 0, 0, 0, 0);
+    while (PointerPathPlaying()) GetNextEvent(everyEvent, &e);
+    FlushEvents(everyEvent, 0);
+    UseRealClock();
+    longRect nearAfter{}, farAfter{};
+    ASSERT_TRUE(first->GetFrameSurroundingText(&nearAfter));
+    ASSERT_TRUE(second->GetFrameSurroundingText(&farAfter));
+    EXPECT_EQ(nearAfter.left, near.left) << "the text at the fixed corner stays";
+    EXPECT_EQ(nearAfter.top, near.top);
+    // The other text's corner keeps its place in the frame grown by 40 each way.
+    const double w = grown.right - grown.left, h = grown.bottom - grown.top;
+    EXPECT_NEAR(farAfter.left, grown.left + (far.left - grown.left) * (w + 40) / w, 1.0);
+    EXPECT_NEAR(farAfter.top, grown.top + (far.top - grown.top) * (h + 40) / h, 1.0);
+    EXPECT_EQ(first->IsSelected() + second->IsSelected(), 2) << "a frame handle changes no selection";
 }
 
 } // namespace
