@@ -159,6 +159,9 @@ void ViewerEditCommands::DoPasteCommand()
         return;
     }
     SetNewUndoSetFlag(0);
+    // What was pasted is selected beside what already was: the frame around the
+    // selection takes them all in.
+    StoreTheEncapsulatingFrame();
     InvalidateDrawingArea();
 }
 

@@ -82,6 +82,12 @@ TEST_F(EditCommandsTest, APastedListGivesSelectedCopiesOfItsDrawnObjectsWhereThe
     EXPECT_EQ(f.bottom, textFrame.bottom);
     EXPECT_EQ(f.right, textFrame.right);
     EXPECT_EQ(already->IsSelected(), 1) << "what was selected stays selected";
+    // Two selected now: the frame around the selection shows around both.
+    const Rect& around = viewer->window.encapsulatingFrame;
+    EXPECT_EQ(around.top, 40);
+    EXPECT_EQ(around.left, 30);
+    EXPECT_EQ(around.bottom, 120);
+    EXPECT_EQ(around.right, 130);
 
     // The clipboard keeps its list: a second Paste gives a second copy.
     viewer->DoPasteCommand();
@@ -259,6 +265,9 @@ TEST_F(EditCommandsTest, ATextLineCopiedPastesIntoASecondViewerWhereItWas)
     SetSelectedTool(viewer, 3);
     BXOtherPlotObjects* text = Add(kTextLine, longRect{30, 48, 40, 200}, 1);
     text->SetText("Copied line");
+    text->SetFontSize(24);
+    text->SetFontStyle(kBXBoldItalic);
+    text->SetTextOrientation(90);
     viewer->DoCopyCommand();
     ASSERT_TRUE(app->GetInternalClipboard()->IsThereAValidOtherObjectListCopyObject());
 
@@ -278,6 +287,10 @@ TEST_F(EditCommandsTest, ATextLineCopiedPastesIntoASecondViewerWhereItWas)
     EXPECT_EQ(frame.left, original.left);
     EXPECT_EQ(frame.bottom, original.bottom);
     EXPECT_EQ(frame.right, original.right);
+    EXPECT_STREQ(pasted->GetPointerToText(), "Copied line");
+    EXPECT_EQ(pasted->GetFontSize(), 24);
+    EXPECT_EQ(pasted->GetFontStyle(), kBXBoldItalic);
+    EXPECT_EQ(pasted->GetTextOrientation(), 90);
     delete second;
 }
 
