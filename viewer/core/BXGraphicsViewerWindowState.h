@@ -271,6 +271,10 @@ public:
     // retired one (records of BXOtherObjectUndoDataStore). A user action sets the new-set
     // flag before it acts, so that its records form one set.
     int32_t undoNewSet = 0;
+    // Serial numbers of objects the retired set had deleted, to be deleted for good at the
+    // next edge of a user action: the set is retired by the action's first record, in the
+    // middle of a walk over the page's objects that must not see the list shrink.
+    std::vector<uint64_t> undoDeletionsDue;
     static const long kClusterMarkerSymbols[16];
     // The application's default colours that clusters take, by cluster mod 16.
     static const int kClusterColourIndices[16];

@@ -230,7 +230,10 @@ public:
     int IsThisObjectPresentInAnyOfTheLists(VoidPointerStack* lists, BXOtherPlotObjects* object);
     // Members anchored in a chart draw into the pass's Quartz context (print or screen).
     void ProvideCGContextToSubSystems(GraphicsPort* port) override;
-    void SetNewUndoSetFlag(int on) { undoNewSet = on ? 1 : 0; }
+    // Also the edge of a user action, where the objects the undo store let go of leave the
+    // page for good.
+    void SetNewUndoSetFlag(int on);
+    void DeleteTheObjectsTheUndoStoreLetGo();
     // Objects just put on the page (pasted, duplicated) report their changes from now on,
     // and one Undo takes them all off the page again (a second brings them back).
     void RecordThePlacedObjectsForUndo(const std::vector<BXOtherPlotObjects*>& placed);

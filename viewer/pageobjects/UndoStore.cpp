@@ -337,7 +337,9 @@ int ViewerEditCommands::CheckUndoStackConsistencyAndInitSwapIfNeeded()
     if (!undoNewSet) return window.undo[0] != nullptr;
     if (VoidPointerStack* retired = window.undo[1]) {
         // The deletions leave the store: their objects, still marked, go for good, on
-        // whichever page holds them.
+        // whichever page holds them. Which ones is settled now (the action that got here may
+        // be about to delete one of them again, undoably); they leave their lists once the
+        // action has finished its walk.
         std::vector<uint64_t> deleted;
         void* item = nullptr;
         while (retired->Pop(&item)) {
@@ -348,16 +350,35 @@ int ViewerEditCommands::CheckUndoStackConsistencyAndInitSwapIfNeeded()
         delete retired;
         if (!deleted.empty()) {
             const std::unordered_map<uint64_t, Placed> index = SerialIndex(this);
-            std::vector<Placed> candidates;
-            for (uint64_t serial : deleted)
-                if (auto it = index.find(serial); it != index.end()) candidates.push_back(it->second);
-            DeleteMarkedForGood(candidates);
+            for (uint64_t serial : deleted) {
+                auto it = index.find(serial);
+                if (it != index.end() && it->second.object->IsObjectSetAsUndoableDeleted())
+                    undoDeletionsDue.push_back(serial);
+            }
         }
     }
     window.undo[1] = window.undo[0];
     window.undo[0] = new (std::nothrow) VoidPointerStack;
     undoNewSet = 0;
     return window.undo[0] != nullptr;
+}
+
+void ViewerEditCommands::DeleteTheObjectsTheUndoStoreLetGo()
+{
+    if (undoDeletionsDue.empty()) return;
+    std::vector<uint64_t> due;
+    due.swap(undoDeletionsDue);
+    const std::unordered_map<uint64_t, Placed> index = SerialIndex(this);
+    std::vector<Placed> candidates;
+    for (uint64_t serial : due)
+        if (auto it = index.find(serial); it != index.end()) candidates.push_back(it->second);
+    DeleteMarkedForGood(candidates);
+}
+
+void ViewerEditCommands::SetNewUndoSetFlag(int on)
+{
+    DeleteTheObjectsTheUndoStoreLetGo();
+    undoNewSet = on ? 1 : 0;
 }
 
 void ViewerEditCommands::RecordThePlacedObjectsForUndo(const std::vector<BXOtherPlotObjects*>& placed)
@@ -377,7 +398,11 @@ void ViewerEditCommands::ExecuteTheOtherObjectsUndoStack()
 {
     if (!pages.objects || pages.objects->Howmany() == 0) return;
     undoNewSet = 1;
-    if (!CheckUndoStackConsistencyAndInitSwapIfNeeded()) return;
+    const int usable = CheckUndoStackConsistencyAndInitSwapIfNeeded();
+    // No walk of the page is under way here: what the store let go of goes now, before the
+    // replay looks objects up.
+    DeleteTheObjectsTheUndoStoreLetGo();
+    if (!usable) return;
     VoidPointerStack* retired = window.undo[1];
     if (!retired || retired->Howmany() == 0) return;
     // The replay frees no object, so one index serves the whole walk.
@@ -431,6 +456,7 @@ void ViewerDrawingLoop::PurgeGraphObjectUndoStack()
 {
     DestroySet(window.undo[0]);
     DestroySet(window.undo[1]);
+    undoDeletionsDue.clear();   // every marked object goes now
     DeleteMarkedObjectsInEveryPage();
 }
 

@@ -10,6 +10,7 @@
 #include "model/view/DataView.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
+#include <functional>
 #include <vector>
 
 class BXGraphicsViewerWindow;
@@ -292,6 +293,50 @@ TEST_F(EditCommandsTest, ATextLineCopiedPastesIntoASecondViewerWhereItWas)
     EXPECT_EQ(pasted->GetFontStyle(), kBXBoldItalic);
     EXPECT_EQ(pasted->GetTextOrientation(), 90);
     delete second;
+}
+
+// An action's first undo record retires the set before last, and the objects that set had
+// deleted leave the page for good; the command walking the page's objects still reaches
+// every selected one after them.
+TEST_F(EditCommandsTest, ACommandReachesEverySelectedObjectWhenItsFirstRecordLetsADeletedOneGo)
+{
+    SetChartTypeByID(viewer, kChartTypeNone);
+    SetSelectedTool(viewer, 3);
+    const struct {
+        const char* what;
+        std::function<void()> command;
+        std::function<bool(BXOtherPlotObjects*)> changed;
+    } cases[] = {
+        {"Rotate 45 clockwise", [&] { viewer->DoVieweRotate45CW(); },
+         [](BXOtherPlotObjects* o) { return o->GetTextOrientation() == -45; }},
+        {"Size 24", [&] { viewer->DoFontSize(24); }, [](BXOtherPlotObjects* o) { return o->GetFontSize() == 24; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EmptyThePage(viewer);
+        viewer->PurgeGraphObjectUndoStack();
+        BXOtherPlotObjects* cut = Add(kTextLine, longRect{30, 48, 40, 200}, 1);
+        cut->SetText("Cut and pasted");
+        BXOtherPlotObjects* kept = Add(kTextLine, longRect{130, 148, 40, 200});
+        kept->SetText("Kept");
+        viewer->DoCutCommand();   // one set: the deletion
+        kept->SetSelected(1);
+        viewer->DoPasteCommand();   // the next: the copy placed after the other two
+        ASSERT_EQ(viewer->pages.objects->Howmany(), 3);
+        BXOtherPlotObjects* pasted = PageObject(2);
+        ASSERT_EQ(pasted->IsSelected() + kept->IsSelected(), 2);
+
+        c.command();
+        ASSERT_EQ(viewer->pages.objects->Howmany(), 2) << "the cut original is gone for good";
+        EXPECT_EQ(PageObject(0), kept);
+        EXPECT_EQ(PageObject(1), pasted);
+        EXPECT_TRUE(c.changed(kept));
+        EXPECT_TRUE(c.changed(pasted)) << "the object after the one let go is reached too";
+        // Undo takes the command back from both.
+        viewer->DoUndoCommand();
+        EXPECT_FALSE(c.changed(kept));
+        EXPECT_FALSE(c.changed(pasted));
+    }
 }
 
 } // namespace
