@@ -130,8 +130,9 @@ public:
     // at least two exist, none otherwise. Without a snapshot one is taken of the page.
     void StoreTheEncapsulatingFrame(SelectionClass* selection);
     void StoreTheEncapsulatingFrame();
-    // While a frame is shown and at least two parts are selected, the frame around them as
-    // they are measured now; the selection itself is left as it is.
+    // While a frame is stored (even one turned inside out by texts moved but not measured
+    // again) and at least two parts are selected, the frame around them as they are
+    // measured now; the selection itself is left as it is.
     void RefreshTheEncapsulatingFrameFromTheDrawnObjects() override;
     void SelectAll(SelectionClass* selection);
     // The basin chart's not-used global plot objects offered a click; the number of changes.

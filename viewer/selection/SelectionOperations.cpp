@@ -87,8 +87,10 @@ void ViewerEditCommands::StoreTheEncapsulatingFrame()
 
 void ViewerEditCommands::RefreshTheEncapsulatingFrameFromTheDrawnObjects()
 {
-    const Rect& shown = window.encapsulatingFrame;
-    if (shown.right <= shown.left) return;
+    // A frame stored from texts moved but not yet measured again may be turned inside out;
+    // only "none" stays none.
+    const Rect& stored = window.encapsulatingFrame;
+    if (stored.left == -1 && stored.right == -1) return;
     SelectionClass s;
     s.SetStack(CreatePlotableObjectStack());
     s.BuildZorderList();

@@ -35,6 +35,26 @@ protected:
         viewer->chart.legendRect[0] = longRect{320, 380, 100, 200};
     }
     void UseTool(int tool) { SetSelectedTool(viewer, tool); }
+    // One press of the selection pointer at `from` (page units), dragged by (dh, dv) in four
+    // steps on the fake clock, as the click engine hands it on.
+    void PressAndDrag(Point from, int dh, int dv)
+    {
+        const int16_t ox = int16_t(viewer->drawing.globalOffset[0]), oy = int16_t(viewer->drawing.globalOffset[1]);
+        const Point at{int16_t(from.v + oy), int16_t(from.h + ox)};
+        std::vector<Point> path{at};
+        for (int i = 1; i <= 4; ++i) path.push_back(Point{int16_t(at.v + dv * i / 4), int16_t(at.h + dh * i / 4)});
+        path.push_back(path.back());
+        UseFakeClock(0);
+        ScriptPointerPath(viewer->GetWindowPtr(), path, 0, 2);
+        EventRecord e;
+        if (GetNextEvent(mDownMask, &e)) {
+            viewer->SetNewUndoSetFlag(1);
+            viewer->DidSelectOrDeselectOrMoveOrResizeOccur(at, e.where, 0, 0, 0, 0);
+            while (PointerPathPlaying()) GetNextEvent(everyEvent, &e);
+        }
+        FlushEvents(everyEvent, 0);
+        UseRealClock();
+    }
     // The handles recorded in stacks 0 to 3 by the last pass.
     std::vector<long> Recorded()
     {
@@ -187,20 +207,7 @@ TEST_F(FramesTest, TheFrameAroundTheSelectionFollowsTextsRemeasuredByTheNextPass
     longRect near{}, far{};
     ASSERT_TRUE(first->GetFrameSurroundingText(&near));
     ASSERT_TRUE(second->GetFrameSurroundingText(&far));
-    const int16_t dx = int16_t(viewer->drawing.globalOffset[0]), dy = int16_t(viewer->drawing.globalOffset[1]);
-    const Point corner{int16_t(grown.bottom + dy), int16_t(grown.right + dx)};
-    std::vector<Point> path{corner};
-    for (int i = 1; i <= 4; ++i) path.push_back(Point{int16_t(corner.v + 10 * i), int16_t(corner.h + 10 * i)});
-    path.push_back(path.back());
-    UseFakeClock(0);
-    ScriptPointerPath(viewer->GetWindowPtr(), path, 0, 2);
-    EventRecord e;
-    ASSERT_TRUE(GetNextEvent(mDownMask, &e));
-    viewer->SetNewUndoSetFlag(1);
-    viewer->DidSelectOrDeselectOrMoveOrResizeOccur(corner, e.where, 0, 0, 0, 0);
-    while (PointerPathPlaying()) GetNextEvent(everyEvent, &e);
-    FlushEvents(everyEvent, 0);
-    UseRealClock();
+    PressAndDrag(Point{grown.bottom, grown.right}, 40, 40);
     longRect nearAfter{}, farAfter{};
     ASSERT_TRUE(first->GetFrameSurroundingText(&nearAfter));
     ASSERT_TRUE(second->GetFrameSurroundingText(&farAfter));
@@ -211,6 +218,38 @@ TEST_F(FramesTest, TheFrameAroundTheSelectionFollowsTextsRemeasuredByTheNextPass
     EXPECT_NEAR(farAfter.left, grown.left + (far.left - grown.left) * (w + 40) / w, 1.0);
     EXPECT_NEAR(farAfter.top, grown.top + (far.top - grown.top) * (h + 40) / h, 1.0);
     EXPECT_EQ(first->IsSelected() + second->IsSelected(), 2) << "a frame handle changes no selection";
+}
+
+TEST_F(FramesTest, TheFrameAroundMovedTextsIsTheirsOnceTheyAreMeasuredAgain)
+{
+    // A moved text keeps its old right side and top until it is drawn; the frame stored
+    // right after the move, turned inside out by a move farther than the texts are wide,
+    // is still brought up to them by the next pass.
+    UseTool(3);
+    viewer->chart.frameSelected = 0;
+    viewer->chart.legendSelected[0] = 0;
+    BXOtherPlotObjects* first = AddPageObject(viewer, kPageObjectTextLine, longRect{100, 112, 100, 160}, true);
+    BXOtherPlotObjects* second = AddPageObject(viewer, kPageObjectTextLine, longRect{200, 212, 100, 160}, true);
+    for (BXOtherPlotObjects* o : {first, second}) {
+        o->SetText("Moved words");
+        o->SetSelected(1);
+    }
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    viewer->StoreTheEncapsulatingFrame();
+    longRect box{};
+    ASSERT_TRUE(second->GetFrameSurroundingText(&box));
+    const int width = box.right - box.left;
+    PressAndDrag(Point{int16_t((box.top + box.bottom) / 2), int16_t(box.left + 5)}, 3 * width, 30);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    longRect u{}, v{};
+    ASSERT_TRUE(first->GetFrameSurroundingText(&u));
+    ASSERT_TRUE(second->GetFrameSurroundingText(&v));
+    ASSERT_EQ(v.left, box.left + 3 * width) << "the set moved";
+    const Rect expected{int16_t(std::min(u.top, v.top)), int16_t(std::min(u.left, v.left)),
+                        int16_t(std::max(u.bottom, v.bottom)), int16_t(std::max(u.right, v.right))};
+    EXPECT_TRUE(SameFrame(viewer->window.encapsulatingFrame, expected))
+        << FrameText(viewer->window.encapsulatingFrame) << " for " << FrameText(expected);
+    EXPECT_EQ(viewer->window.frameStacks[0] ? viewer->window.frameStacks[0]->Howmany() : 0, 2) << "its handles drawn";
 }
 
 } // namespace
