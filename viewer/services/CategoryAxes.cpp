@@ -550,8 +550,9 @@ void BarSeriesLabel(GraphicsPort* port, BarSeriesAxisProperty& bars, double x, d
     const double s = std::sin(a * kRadiansPerDegree), c = std::cos(a * kRadiansPerDegree);
     const double s90 = std::sin((a + 90) * kRadiansPerDegree);
     const double sa = std::fabs(s), ca = std::fabs(c);
-    // Bar-series records carry no alternate-position switch: labels keep one row.
-    const bool odd = false;
+    // With the stagger box on, every second label stands a row and a half further out where
+    // the labels run along the axis (level below a column chart, upright beside a bar chart).
+    const bool odd = bars.option69 && (index % 2) != 0;
     auto move = [&](double dh, double dv) { port->Direct_moveR(static_cast<long>(dh), static_cast<long>(dv)); };
     auto pen = [&](bool vertical) {
         long h = 0, v = 0;
@@ -617,7 +618,8 @@ void BarSeriesLabel(GraphicsPort* port, BarSeriesAxisProperty& bars, double x, d
         return;
     }
     if (reach) *reach = r;
-    if (bars.titleShadow)
+    // The labels have their own shadow box; the title's box leaves them alone.
+    if (bars.option61)
         port->DrawCharStrWithShadow(label, bars.shadowDirection, &bars.shadowColour, bars.shadowTransparency);
     else
         port->DrawCharStr(label);

@@ -74,10 +74,10 @@ struct BarSeriesAxisProperty {
     char suffix[16];
     uint8_t prefixOn;
     uint8_t suffixOn;
-    uint8_t titleShadow;
-    uint8_t option61;
+    uint8_t titleShadow;             // the category title drawn over the shadow
+    uint8_t option61;                // the category labels drawn over the shadow
     uint8_t shadowDirection;         // 1 to 8
-    uint8_t option69;
+    uint8_t option69;                // every second category label a row further out
     uint8_t noGrouping;
     uint8_t chartByte;               // written by the charts while drawing
     uint8_t labelStep;               // every n-th category gets a label

@@ -8,6 +8,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/axes/records/AxisItem.h"
+#include "graphics/axes/records/BarSeriesAxisProperty.h"
 #include "graphics/axes/draw/LabelSpacing.h"
 
 #include <cmath>
@@ -338,5 +339,83 @@ TEST_F(CategoryAxesTest, CategoryLabelsNeverMeetWhateverTheirNumber)
                 ASSERT_FALSE(axis_draw::LabelBoxesTouch(boxes[a], boxes[b], 0))
                     << "labels " << a << " and " << b << " of " << boxes.size() << " meet";
         item->SetAxisLabelFontAngle(0);
+    }
+}
+
+// A bar series' category labels follow their own boxes: the label-shadow box puts each over
+// the shadow (the title's box does not), and the stagger box sets every second one a row and
+// a half further out where the labels run along the axis, level below a column chart's axis
+// and upright beside a bar chart's, and never when turned another way.
+TEST_F(CategoryAxesTest, BarSeriesLabelsFollowTheirShadowAndStaggerBoxes)
+{
+    BarSeriesAxisProperty& bars = viewer->mirrors.barSeriesAxis;
+    bars.showCategoryLabels = 1;
+    bars.labelStep = 0;
+    struct Drawn {
+        std::vector<std::pair<double, double>> at;
+        int fills = 0;
+    };
+    auto draw = [&](bool xRoutine, long index) {
+        PortDrawing d(300, 300, true);
+        World(d);
+        TraceRecorder trace;
+        char label[] = "Cat";
+        double reach = 0;
+        if (xRoutine)
+            viewer->DrawCategoryXLabelForHorizontalBarSeries(d.port, 5, label, index, 50, &reach);
+        else
+            viewer->DrawCategoryYLabelForHorizontalBarSeries(d.port, 0, label, index, 50, &reach);
+        d.port->FlushPort();
+        return Drawn{Texts(), trace.Count("fill")};
+    };
+
+    struct ShadowCase {
+        uint8_t title, labels;
+    } shadows[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    bars.categoryLabelAngle = 0;
+    bars.option69 = 0;
+    for (const ShadowCase& c : shadows) {
+        SCOPED_TRACE(std::to_string(c.title) + " " + std::to_string(c.labels));
+        bars.titleShadow = c.title;
+        bars.option61 = c.labels;
+        const Drawn drawn = draw(true, 0);
+        ASSERT_EQ(drawn.at.size(), 1u);
+        EXPECT_EQ(drawn.fills > 0, c.labels != 0);
+    }
+    bars.titleShadow = bars.option61 = 0;
+
+    struct StaggerCase {
+        bool xRoutine;
+        double angle;
+        bool staggered;
+    } staggers[] = {{true, 0, true},    {true, 90, false},  {true, 45, false},
+                    {false, 90, true},  {false, -90, true}, {false, 0, false}, {false, 30, false}};
+    for (const StaggerCase& c : staggers) {
+        SCOPED_TRACE(std::string(c.xRoutine ? "X " : "Y ") + std::to_string(c.angle));
+        bars.categoryLabelAngle = c.angle;
+        bars.option69 = 0;
+        const Drawn evenOff = draw(c.xRoutine, 0), oddOff = draw(c.xRoutine, 1);
+        bars.option69 = 1;
+        const Drawn even = draw(c.xRoutine, 0), odd = draw(c.xRoutine, 1);
+        ASSERT_EQ(odd.at.size(), 1u);
+        EXPECT_EQ(oddOff.at, evenOff.at);
+        EXPECT_EQ(even.at, evenOff.at);
+        if (!c.staggered) {
+            EXPECT_EQ(odd.at, even.at);
+            continue;
+        }
+        PortDrawing d(300, 300, true);
+        World(d);
+        d.port->SetFont(bars.categoryLabelFont);
+        d.port->SetTextSize(bars.categoryLabelSize);
+        const double hh = std::trunc(1.5 * d.port->GetStringHeight(nullptr));
+        // Further out: down below a column chart's axis (the trace's y runs up), left of a bar chart's.
+        if (c.xRoutine) {
+            EXPECT_NEAR(odd.at[0].second - even.at[0].second, -hh, 1.01);
+            EXPECT_EQ(odd.at[0].first, even.at[0].first);
+        } else {
+            EXPECT_NEAR(odd.at[0].first - even.at[0].first, -hh, 1.01);
+            EXPECT_EQ(odd.at[0].second, even.at[0].second);
+        }
     }
 }
