@@ -254,7 +254,7 @@ bool AxisControlIsNamed(const std::vector<AxisPaneItem>& items, const AxisPaneIt
 } // namespace
 
 // Every pop-up, slider, field and colour button of the Labels and Offsets panes says what it
-// sets. A row of bare choices (9, Bold, Shown, a colour) under "Title text:", or sliders under
+// sets (the mosaic's Offsets pane too, whose labels' horizontal slider stood bare). A row of bare choices (9, Bold, Shown, a colour) under "Title text:", or sliders under
 // "Axis:" with "Title:" standing beside another slider, leave a user guessing which is the
 // title's size and which the labels' style, which the title's vertical offset and which the
 // labels' horizontal one.
@@ -270,7 +270,9 @@ TEST_F(AxisDialogLayout, EachControlOfTheLabelsAndOffsetsPanesIsNamed)
                           {&Axis2DDefaultsPanes(), {1, 4}},
                           {&Axis2DMatrixDefaultsPanes(), {1, 4}},
                           {&Axis2DInstanceModePanes(), {1, 4}},
-                          {&Axis2DThreePanePanes(), {1}}};
+                          {&Axis2DThreePanePanes(), {1}},
+                          {&MosaicAxisDialogPanes(1602), {4}},
+                          {&MosaicAxisDialogPanes(1622), {4}}};
     for (const Case& c : cases) {
         const Axis2DPaneTable& t = *c.table;
         AxisLayoutProbe d(t);
