@@ -42,7 +42,8 @@ BarSeriesDialogNewMachO::BarSeriesDialogNewMachO(short dialogID, BaseWindow* par
         if (!UDialogUtils::GetItemControlHandle(d, item)) SendCharMessage("Axisdia get COntrol kAxisBarSeriesdMachO_", item);
         else GiveFontPopupItsOwnMenu(item);
     }
-    std::vector<uint8_t> texts = {18, 19, 23, 24, 25, 26, 27, 22, 21, 28, 35, 20, 29, 30, 31, 32, 33, 34, 38, 39,
+    // The texts pane is placed by its first item, the blank corner of its column headings.
+    std::vector<uint8_t> texts = {35, 18, 19, 23, 24, 25, 26, 27, 22, 21, 28, 20, 29, 30, 31, 32, 33, 34, 38, 39,
                                   static_cast<uint8_t>(chart ? 40 : 143), 41, 42, 43, 44, 51, 45, 73, 54, 55, 57, 58,
                                   46, 56, 53, 69, 47, 48, 49, 74, 52, 72, 50, 132, 133, 134, 135, 136, 137, 138};
     if (chart) texts.push_back(143);

@@ -12,11 +12,13 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/Geometry.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -323,6 +325,78 @@ TEST_F(BarSeriesDialogTest, EveryPaneFitsItsHeight)
                 SaveWindowsAsSeenToPNG({d->GetWindowPtr()},
                                        ReviewPicturePath(("bar-series-axis-dialog-1603-pane-" + std::to_string(pane) +
                                                           ".png").c_str()).c_str());
+        }
+    }
+}
+
+// Each pen and colour of the lines pane has its words just before it, and each font, size,
+// style, colour and shown pop-up of the texts pane stands under its column's heading in the
+// row its words open: the category ticks' colour stood bare, and the texts pane's five
+// columns of Helvetica, 10, Plain, a colour and Shown had no heading at all.
+TEST_F(BarSeriesDialogTest, EachPenColourAndTextChoiceIsNamed)
+{
+    RecordingWindow parent;
+    struct Named {
+        int16_t item;
+        const char* row;       // the words opening its row (or just before it on the lines pane)
+        const char* heading;   // the heading over its column; null on the lines pane
+    };
+    const Named lines[] = {{7, "Axis pen:", nullptr},   {8, "Axis colour:", nullptr},  {9, "Tick pen:", nullptr},
+                           {10, "Tick colour:", nullptr}, {104, "Axis pen:", nullptr}, {105, "Axis colour:", nullptr},
+                           {106, "Tick pen:", nullptr},  {107, "Tick colour:", nullptr}};
+    std::vector<Named> texts;
+    const std::pair<const char*, std::array<int16_t, 5>> rows[] = {{"Series names", {24, 25, 26, 27, 28}},
+                                                                   {"Value labels", {30, 31, 32, 33, 34}},
+                                                                   {"Title text", {42, 43, 44, 51, 45}},
+                                                                   {"Category labels", {47, 48, 49, 52, 50}}};
+    const char* headings[5] = {"Font", "Size", "Style", "Colour", "Shown"};
+    for (const auto& [row, items] : rows)
+        for (size_t k = 0; k < 5; ++k) texts.push_back({items[k], row, headings[k]});
+    for (int form : {1603, 1619}) {
+        SCOPED_TRACE(form);
+        std::unique_ptr<BarSeriesDialogNewMachO> d(form == 1603 ? new BarSeriesDialogNewMachO(1, &parent, title)
+                                                                 : new BarSeriesDialogNewMachO(&parent, title, 2));
+        d->InstallAxisObject(&record);
+        DialogRef dr = d->GetfDialogPtr();
+        auto rect = [dr](int16_t item) {
+            Rect r{};
+            UDialogUtils::GetItemRect(dr, item, &r);
+            return r;
+        };
+        // The static text whose rectangle passes `match`, or "" for none.
+        auto staticWhere = [&](const std::function<bool(const Rect&)>& match) {
+            for (int16_t i = 1; i <= CountDITL(dr); ++i) {
+                DialogItemType type = 0;
+                Handle h = nullptr;
+                Rect r{};
+                GetDialogItem(dr, i, &type, &h, &r);
+                if ((type & ~kItemDisableBit) != kStaticTextDialogItem || !h || !match(r)) continue;
+                std::string words;
+                GetControlTitleUTF8(reinterpret_cast<ControlRef>(h), &words);
+                return words;
+            }
+            return std::string();
+        };
+        for (int pane : {0, 2}) {
+            d->HandleItemHit(pane == 0 ? 114 : 116);
+            RunTheAnimation();
+            const int headingTop = rect(35).top;   // the blank corner opens the headings' row
+            for (const Named& n : pane == 0 ? std::vector<Named>(std::begin(lines), std::end(lines)) : texts) {
+                SCOPED_TRACE(n.item);
+                const Rect c = rect(n.item);
+                if (!n.heading) {
+                    EXPECT_EQ(staticWhere([&](const Rect& r) {
+                                  return r.top == c.top && c.left - r.right >= 0 && c.left - r.right <= 12;
+                              }),
+                              n.row);
+                    continue;
+                }
+                EXPECT_EQ(staticWhere([&](const Rect& r) { return r.top == c.top && r.left < c.left && r.left < 30; }),
+                          n.row);
+                EXPECT_EQ(staticWhere([&](const Rect& r) { return r.top == headingTop && r.left == c.left; }),
+                          n.heading);
+                EXPECT_LT(headingTop, c.top);
+            }
         }
     }
 }
