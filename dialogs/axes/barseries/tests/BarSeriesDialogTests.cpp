@@ -284,7 +284,7 @@ TEST_F(BarSeriesDialogTest, TheModesShowTheirBoxAndApplyAndTheApplicationFormRea
 TEST_F(BarSeriesDialogTest, EveryPaneFitsItsHeight)
 {
     RecordingWindow parent;
-    const std::vector<int16_t> fixed = {114, 112, 116, 115, 113, 117, 118, 119, 13, 60, 61, 62, 63, 64, 65, 66, 70, 1, 2};
+    const std::vector<int16_t> fixed = {114, 112, 116, 115, 113, 117, 118, 119, 13, 5, 60, 61, 62, 63, 64, 65, 66, 70, 1, 2};
     std::vector<int16_t> pane2 = {18, 19, 23, 24, 25, 26, 27, 22, 21, 28, 35, 20, 29, 30, 31, 32, 33, 34, 38, 39,
                                   41, 42, 43, 44, 51, 45, 73, 54, 55, 57, 58, 46, 56, 53, 69, 47, 48, 49, 74, 52,
                                   72, 50, 132, 133, 134, 135, 136, 137, 138, 143};
@@ -331,8 +331,9 @@ TEST_F(BarSeriesDialogTest, EveryPaneFitsItsHeight)
 
 // Each pen and colour of the lines pane has its words just before it, and each font, size,
 // style, colour and shown pop-up of the texts pane stands under its column's heading in the
-// row its words open: the category ticks' colour stood bare, and the texts pane's five
-// columns of Helvetica, 10, Plain, a colour and Shown had no heading at all.
+// row its words open: the category ticks' colour stood bare, the shadow's position pop-up had
+// no words and its colour its words after it, and the texts pane's five columns of
+// Helvetica, 10, Plain, a colour and Shown had no heading at all.
 TEST_F(BarSeriesDialogTest, EachPenColourAndTextChoiceIsNamed)
 {
     RecordingWindow parent;
@@ -343,7 +344,9 @@ TEST_F(BarSeriesDialogTest, EachPenColourAndTextChoiceIsNamed)
     };
     const Named lines[] = {{7, "Axis pen:", nullptr},   {8, "Axis colour:", nullptr},  {9, "Tick pen:", nullptr},
                            {10, "Tick colour:", nullptr}, {104, "Axis pen:", nullptr}, {105, "Axis colour:", nullptr},
-                           {106, "Tick pen:", nullptr},  {107, "Tick colour:", nullptr}};
+                           {106, "Tick pen:", nullptr},  {107, "Tick colour:", nullptr},
+                           {63, "Shadow position:", nullptr}, {70, "Shadow colour:", nullptr},
+                           {62, "Shadow transparency:", nullptr}};
     std::vector<Named> texts;
     const std::pair<const char*, std::array<int16_t, 5>> rows[] = {{"Series names", {24, 25, 26, 27, 28}},
                                                                    {"Value labels", {30, 31, 32, 33, 34}},
