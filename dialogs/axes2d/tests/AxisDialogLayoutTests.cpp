@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -254,10 +256,11 @@ bool AxisControlIsNamed(const std::vector<AxisPaneItem>& items, const AxisPaneIt
 } // namespace
 
 // Every pop-up, slider, field and colour button of the Labels and Offsets panes says what it
-// sets (the mosaic's Offsets pane too, whose labels' horizontal slider stood bare). A row of bare choices (9, Bold, Shown, a colour) under "Title text:", or sliders under
-// "Axis:" with "Title:" standing beside another slider, leave a user guessing which is the
-// title's size and which the labels' style, which the title's vertical offset and which the
-// labels' horizontal one.
+// sets (the mosaic's panes too, whose labels' horizontal offset slider stood bare). A row of
+// bare choices (9, Bold, Shown, a colour) under "Title text:", or sliders under "Axis:" with
+// "Title:" standing beside another slider, leave a user guessing which is the title's size
+// and which the labels' style, which the title's vertical offset and which the labels'
+// horizontal one.
 TEST_F(AxisDialogLayout, EachControlOfTheLabelsAndOffsetsPanesIsNamed)
 {
     const std::vector<std::pair<int16_t, int16_t>> sliderFields = {{125, 123}, {105, 99}, {106, 100}, {107, 102},
@@ -271,8 +274,8 @@ TEST_F(AxisDialogLayout, EachControlOfTheLabelsAndOffsetsPanesIsNamed)
                           {&Axis2DMatrixDefaultsPanes(), {1, 4}},
                           {&Axis2DInstanceModePanes(), {1, 4}},
                           {&Axis2DThreePanePanes(), {1}},
-                          {&MosaicAxisDialogPanes(1602), {4}},
-                          {&MosaicAxisDialogPanes(1622), {4}}};
+                          {&MosaicAxisDialogPanes(1602), {1, 4}},
+                          {&MosaicAxisDialogPanes(1622), {1, 4}}};
     for (const Case& c : cases) {
         const Axis2DPaneTable& t = *c.table;
         AxisLayoutProbe d(t);
@@ -287,6 +290,59 @@ TEST_F(AxisDialogLayout, EachControlOfTheLabelsAndOffsetsPanesIsNamed)
                 EXPECT_TRUE(AxisControlIsNamed(items, it, sliderFields)) << "item " << it.item << " has no name";
             }
             EXPECT_GE(controls, 10) << "the pane's controls were found";
+        }
+    }
+}
+
+// The mosaic dialogs' Labels pane is a table: each font, size, style, shown and colour choice
+// stands in the row its words open (Title:, Labels:) under its column's heading, and the
+// angle, skip and shadow controls have their words just before them. The title's style stood
+// alone in a row under "Title", its size and the labels' size beside nothing, the shadow's
+// colour unnamed and "Transparency:" a row above its slider.
+TEST_F(AxisDialogLayout, TheMosaicLabelsPaneNamesEachChoiceByItsRowAndColumn)
+{
+    struct Named {
+        int16_t item;
+        const char* row;       // the words opening its row, or just before it
+        const char* heading;   // its column's heading in the pane's first row; null for none
+    };
+    std::vector<Named> named = {{51, "Angle:", nullptr},    {78, "Skip:", nullptr},    {69, "Position:", nullptr},
+                                {76, "Colour:", nullptr},   {71, "Transparency:", nullptr}};
+    const char* headings[5] = {"Font", "Size", "Style", "Shown", "Colour"};
+    const int16_t title[5] = {47, 48, 49, 50, 56}, labels[5] = {52, 53, 54, 55, 57};
+    for (int k = 0; k < 5; ++k) {
+        named.push_back({title[k], "Title:", headings[k]});
+        named.push_back({labels[k], "Labels:", headings[k]});
+    }
+    for (short id : {1602, 1622}) {
+        SCOPED_TRACE(id);
+        const Axis2DPaneTable& t = MosaicAxisDialogPanes(id);
+        AxisLayoutProbe d(t);
+        ASSERT_TRUE(d.WasWindowCreationSuccessful());
+        const std::vector<AxisPaneItem> items = AxisPaneItems(d.GetfDialogPtr(), t.panes[1]);
+        int top = 32767;
+        for (const AxisPaneItem& it : items) top = std::min<int>(top, it.at.top);
+        auto words = [&](const std::function<bool(const AxisPaneItem&)>& match) {
+            for (const AxisPaneItem& it : items)
+                if (it.isStatic && match(it)) return it.text;
+            return std::string();
+        };
+        for (const Named& n : named) {
+            SCOPED_TRACE(n.item);
+            const auto c = std::find_if(items.begin(), items.end(), [&](const AxisPaneItem& it) { return it.item == n.item; });
+            ASSERT_NE(c, items.end());
+            if (!n.heading) {
+                const AxisPaneItem* before = AxisItemJustBefore(items, *c);
+                ASSERT_NE(before, nullptr);
+                EXPECT_EQ(before->text, n.row);
+                continue;
+            }
+            const AxisPaneItem* first = nullptr;
+            for (const AxisPaneItem& o : items)
+                if (o.at.top == c->at.top && (!first || o.at.left < first->at.left)) first = &o;
+            EXPECT_EQ(first->text, n.row);
+            EXPECT_EQ(words([&](const AxisPaneItem& o) { return o.at.top == top && o.at.left == c->at.left; }), n.heading);
+            EXPECT_LT(top, c->at.top);
         }
     }
 }
