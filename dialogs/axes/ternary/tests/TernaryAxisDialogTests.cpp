@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -192,4 +193,46 @@ TEST_F(TernaryAxisDialogTest, EveryPaneFitsItsHeight)
     for (int16_t item = 1; item <= 30; ++item) all.push_back(item);
     ExpectItemsInsideAndApart(page, all, "1085", false);
     SaveWindowsAsSeenToPNG({page.GetWindowPtr()}, ReviewPicturePath("ternary-axis-dialog-1085.png").c_str());
+}
+
+// Each pen, colour and style of the frame pane has its words before it, and each font, size,
+// style, colour and shown choice of the text pane stands in its row (Axis names, Percent
+// labels) under its column's heading: the colour buttons stood beside nothing, and the texts'
+// size, colour and shown pop-ups had no words at all, the style under "Style:" on a row of its
+// own.
+TEST_F(TernaryAxisDialogTest, EachPenColourAndTextChoiceIsNamed)
+{
+    RecordingWindow parent;
+    char title[] = "Chart Instance: Set Plot Axes Parameters";
+    const std::pair<int16_t, const char*> frame[] = {{4, "Line:"},  {5, "Colour:"}, {12, "Line:"},
+                                                     {13, "Colour:"}, {9, "Style:"}};
+    struct Named {
+        int16_t item;
+        const char* row;
+        const char* heading;
+    };
+    std::vector<Named> texts;
+    const char* headings[5] = {"Font", "Size", "Style", "Colour", "Shown"};
+    const int16_t names[5] = {17, 18, 19, 25, 20}, percents[5] = {21, 22, 23, 26, 24};
+    for (int k = 0; k < 5; ++k) {
+        texts.push_back({names[k], "Axis names", headings[k]});
+        texts.push_back({percents[k], "Percent labels", headings[k]});
+    }
+    for (int form : {1606, 1615}) {
+        SCOPED_TRACE(form);
+        std::unique_ptr<TernaryAxisDialog> d(form == 1606 ? new TernaryAxisDialog(&parent, title)
+                                                          : new TernaryAxisDialog(nullptr, title, 2));
+        d->InstallAxisProperty(&record);
+        DialogRef dr = d->GetfDialogPtr();
+        for (const auto& [item, words] : frame) EXPECT_EQ(WordsBefore(dr, item), words) << item;
+        d->HandleItemHit(51);
+        RunTheAnimation();
+        Rect corner{};
+        UDialogUtils::GetItemRect(dr, 14, &corner);   // the blank corner opens the headings' row
+        for (const Named& n : texts) {
+            const auto [row, heading] = RowAndColumnWords(dr, n.item, corner.top, corner.right);
+            EXPECT_EQ(row, n.row) << n.item;
+            EXPECT_EQ(heading, n.heading) << n.item;
+        }
+    }
 }
