@@ -492,3 +492,44 @@ TEST_F(ThreeDAxisDialogTest, EveryPaneOfEachResourceFitsItsHeight)
         }
     }
 }
+
+// Each width and colour of the lines pane has its words before it, and each font, size, style,
+// colour and shown choice of the text pane stands in its row (Titles, Labels) under its
+// column's heading, in every form: the axis lines' and the mesh's colour buttons stood beside
+// nothing, and the texts' sizes and styles had no words, their colours and shown pop-ups on a
+// row of their own.
+TEST_F(ThreeDAxisDialogTest, EachWidthColourAndTextChoiceIsNamed)
+{
+    RecordingWindow parent;
+    char pageTitle[] = "Document Settings: Set Data-Independent Parameters for 3-D Plot Axes";
+    struct Form {
+        const char* name;
+        std::function<ThreeDAxisDialog*()> make;
+        bool mesh;
+    } forms[] = {{"1605", [&] { return new ThreeDAxisDialog(&parent, title); }, false},
+                 {"1612", [&] { return new ThreeDAxisDialog(&parent, title, 0, 0); }, false},
+                 {"1613", [&] { return new ThreeDAxisDialog(&parent, title, 0, 0, 0); }, true},
+                 {"1618", [&] { return new ThreeDAxisDialog(nullptr, pageTitle, 2); }, false}};
+    const char* headings[5] = {"Font", "Size", "Style", "Colour", "Shown"};
+    const int16_t titles[5] = {6, 7, 8, 17, 9}, labels[5] = {10, 11, 12, 18, 13};
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        std::unique_ptr<ThreeDAxisDialog> d(f.make());
+        d->InstallAxisProperty(&record);
+        DialogRef dr = d->GetfDialogPtr();
+        std::vector<std::pair<int16_t, const char*>> lines = {{23, "Width:"}, {20, "Colour:"}};
+        if (f.mesh) lines.insert(lines.end(), {{108, "Width:"}, {21, "Colour:"}});
+        for (const auto& [item, words] : lines) EXPECT_EQ(WordsBefore(dr, item), words) << item;
+        d->HandleItemHit(77);
+        RunTheAnimation();
+        EXPECT_EQ(WordsBefore(dr, 31), "Vertical axis text:");
+        Rect corner{};
+        UDialogUtils::GetItemRect(dr, 3, &corner);   // the blank corner opens the headings' row
+        for (int k = 0; k < 5; ++k)
+            for (const auto& [item, row] : {std::pair<int16_t, const char*>{titles[k], "Titles"}, {labels[k], "Labels"}}) {
+                const auto [opening, heading] = RowAndColumnWords(dr, item, corner.top, corner.right);
+                EXPECT_EQ(opening, row) << item;
+                EXPECT_EQ(heading, headings[k]) << item;
+            }
+    }
+}
