@@ -7,7 +7,8 @@
 // large blocks to a temporary file that replaces the chosen one only once it is complete.
 // A cancel or a failed write therefore leaves an older file exactly as it was, and a
 // failure is shown. A TAB, CR or LF inside a name or a text would split its field or line,
-// so each is written as a space.
+// so each is written as a space. Numbers and times keep every digit and second the
+// worksheet holds, whatever their column shows.
 #include "worksheet/table/BXTableWindow.h"
 
 #include "app/application/GlobalApplicationClass.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -227,8 +229,14 @@ int BXTableWindow::ExportWorkSheetAsTabDelimited(short fileReference)
                 }
                 break;
             case kMenuTime:
-                GetTimeStringfromDFP(value, &work);
-                PlainOf(work, text);
+                // The user's time form may leave the seconds out; a time that has them is
+                // written with them, so the file keeps the second the worksheet holds.
+                if (std::fmod(value, 60.0) != 0) {
+                    GetTimeCStringfromDFPWithSeconds(value, text, sizeof text);
+                } else {
+                    GetTimeStringfromDFP(value, &work);
+                    PlainOf(work, text);
+                }
                 break;
             case kMenuDipPlunge:
                 FillInPStringValueFromInternalDipValue(value, work);

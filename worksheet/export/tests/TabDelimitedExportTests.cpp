@@ -3,6 +3,7 @@
 // that keeps the older file, with the number formatter given back in every case.
 #include "worksheet/input/tests/TableWindowTestSupport.h"
 
+#include "foundation/globals/GlobalFlags.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/events/Events.h"
 
@@ -180,6 +181,31 @@ TEST_F(TabDelimitedExportTest, NumbersAreWrittenWithAllTheirDigits)
     ASSERT_EQ(ReadBack(&sheet, path, "digits.txt"), 1);
     ASSERT_EQ(sheet.GetNumObjects(), n);
     for (int r = 0; r < n; ++r) EXPECT_EQ(sheet.GetValue(r, "Depth"), values[r]) << texts[r];
+}
+
+// A time keeps its seconds in the file even when the user's time form shows none; a time
+// on the minute keeps the user's form.
+TEST_F(TabDelimitedExportTest, TimesKeepTheirSecondsWhateverTheUserShows)
+{
+    Open({{"At", kMenuTime}}, 3);
+    BXVirtualDataBase* view = window->GetVirtualDataBase();
+    const double times[] = {13 * 3600 + 45 * 60 + 7, 12 * 3600, 59};
+    for (int r = 0; r < 3; ++r) view->SetValue(r, 0, times[r]);
+    app->SetWorksheetTextExportLineEnd(3);
+    const bool savedSeconds = TheGlobalApplicationFlags->showSeconds;
+    struct Case {
+        bool showSeconds;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {false, "\tAt\t\nsheet0\t13:45:07\t\nsheet1\t12:00\t\nsheet2\t00:00:59\t\n"},
+        {true, "\tAt\t\nsheet0\t13:45:07\t\nsheet1\t12:00:00\t\nsheet2\t00:00:59\t\n"},
+    };
+    for (const Case& c : cases) {
+        TheGlobalApplicationFlags->showSeconds = c.showSeconds;
+        EXPECT_EQ(Export(c.showSeconds ? "with.txt" : "without.txt"), c.expected) << c.showSeconds;
+    }
+    TheGlobalApplicationFlags->showSeconds = savedSeconds;
 }
 
 // Advances the fake clock whenever the loop pumps, so the export looks for a cancel.
