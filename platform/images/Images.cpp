@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,6 +126,7 @@ GdkPixbufLoader* NewLoaderFor(const uint8_t* bytes, size_t size) {
 
 struct LoaderGuard {
     bool tooLarge = false;
+    std::vector<std::pair<int, int>> rows;  // the row spans the loader filled, [first, end)
 };
 
 void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer data) {
@@ -131,6 +134,25 @@ void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
         static_cast<LoaderGuard*>(data)->tooLarge = true;
         gdk_pixbuf_loader_set_size(loader, 0, 0);  // a zero size makes the loader stop before it allocates
     }
+}
+
+void OnAreaUpdated(GdkPixbufLoader*, int, int y, int, int height, gpointer data) {
+    if (height > 0) static_cast<LoaderGuard*>(data)->rows.emplace_back(y, y + height);
+}
+
+// Some loaders end a file cut short without an error, leaving the rows they never read
+// blank, so a damaged file would come in as a partly empty image. Every row of the image
+// must have been filled. An animation's first frame may cover only part of its canvas;
+// its loader reports missing frames itself.
+bool EveryRowFilled(LoaderGuard* guard, int height, const std::string& format) {
+    if (format == "gif" || format == "ani") return true;
+    std::sort(guard->rows.begin(), guard->rows.end());
+    int reached = 0;
+    for (const auto& span : guard->rows) {
+        if (span.first > reached) return false;
+        reached = std::max(reached, span.second);
+    }
+    return reached >= height;
 }
 
 double OptionDPI(GdkPixbuf* pb, const char* key) {
@@ -143,6 +165,7 @@ OSErr DecodeWithLoader(const uint8_t* bytes, size_t size, cairo_surface_t** pixe
     GdkPixbufLoader* loader = NewLoaderFor(bytes, size);
     LoaderGuard guard;
     g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &guard);
+    g_signal_connect(loader, "area-updated", G_CALLBACK(OnAreaUpdated), &guard);
     GError* error = nullptr;
     bool ok = gdk_pixbuf_loader_write(loader, bytes, size, &error);
     ok = gdk_pixbuf_loader_close(loader, ok ? &error : nullptr) && ok;
@@ -160,6 +183,9 @@ OSErr DecodeWithLoader(const uint8_t* bytes, size_t size, cairo_surface_t** pixe
         result = memFullErr;
     } else if (!loaded) {
         Log(std::string("Image import: no reader takes the data") + (error ? std::string(": ") + error->message : std::string()));
+        result = paramErr;
+    } else if (!EveryRowFilled(&guard, gdk_pixbuf_get_height(loaded), formatName)) {
+        Log("Image import: the image data ends before its last row");
         result = paramErr;
     }
     if (error) g_error_free(error);

@@ -38,8 +38,9 @@ Boolean CanImportImageFile(const FSSpec* file);
 Boolean CanImportImagePath(const char* path);
 
 // The image of a file or of bytes in memory as ARGB32 pixels (the caller destroys the
-// surface). noErr; fnfErr for a missing file; paramErr for content nothing reads (the
-// reason logged); memFullErr for an image over the limit.
+// surface). noErr; fnfErr for a missing file; paramErr for content nothing reads or an
+// image whose data ends before its last row (the reason logged); memFullErr for an image
+// over the limit.
 OSErr ImportImageFileToSurface(const char* path, cairo_surface_t** pixels, ImportedImageInfo* info);
 OSErr ImportImageDataToSurface(const uint8_t* bytes, size_t size, cairo_surface_t** pixels, ImportedImageInfo* info);
 // A new 32-bit offscreen world of the image's size holding it (DisposeGWorld it).

@@ -51,6 +51,31 @@ Bytes Saved(const char* type) {
     return out;
 }
 
+// A w x h image of changing colours saved without compression, so that a cut through
+// its file falls among its rows.
+Bytes SavedUncompressed(const char* type, int w, int h) {
+    GdkPixbuf* pb = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            guchar* p = gdk_pixbuf_get_pixels(pb) + y * gdk_pixbuf_get_rowstride(pb) + x * 3;
+            p[0] = (guchar)(x * 7);
+            p[1] = (guchar)(y * 5);
+            p[2] = (guchar)(x ^ y);
+        }
+    gchar* buffer = nullptr;
+    gsize size = 0;
+    bool ok = std::strcmp(type, "png") == 0
+                  ? gdk_pixbuf_save_to_buffer(pb, &buffer, &size, type, nullptr, "compression", "0", nullptr)
+                  : gdk_pixbuf_save_to_buffer(pb, &buffer, &size, type, nullptr, nullptr);
+    g_object_unref(pb);
+    Bytes out;
+    if (ok) out.assign(buffer, buffer + size);
+    g_free(buffer);
+    return out;
+}
+
+Bytes FirstPart(const Bytes& bytes, double share) { return Bytes(bytes.begin(), bytes.begin() + (long)(bytes.size() * share)); }
+
 uint32_t Crc(const uint8_t* p, size_t n) {
     uint32_t c = 0xFFFFFFFFu;
     for (size_t i = 0; i < n; ++i) {
@@ -347,11 +372,17 @@ TEST(ImageImport, DamagedForeignAndOversizedInputIsRefused) {
     pictHeaderOnly[512 + 10 + 1] = 0x11;
     pictHeaderOnly[512 + 10 + 2] = 0x02;
     pictHeaderOnly[512 + 10 + 3] = 0xFF;
+    // Files cut among their rows, which their loaders end without an error.
+    Bytes ppm = FromText("P6\n64 48\n255\n");
+    for (int i = 0; i < 64 * 48 * 3; ++i) ppm.push_back((uint8_t)(i * 13));
     struct Case {
         const char* name;
         Bytes bytes;
         OSErr expected;
     } cases[] = {{"truncated png", truncated, paramErr},
+                 {"png cut among its rows", FirstPart(SavedUncompressed("png", 64, 48), 0.6), paramErr},
+                 {"bmp cut among its rows", FirstPart(SavedUncompressed("bmp", 64, 48), 0.6), paramErr},
+                 {"ppm cut among its rows", FirstPart(ppm, 0.6), paramErr},
                  {"text", FromText("just some words\n"), paramErr},
                  {"oversized png", bomb, memFullErr},
                  {"pdf without a document", pdfWithoutDocument, paramErr},
@@ -363,6 +394,14 @@ TEST(ImageImport, DamagedForeignAndOversizedInputIsRefused) {
         PicHandle pic = reinterpret_cast<PicHandle>(1);
         EXPECT_NE(ImportImageDataAsPicture(c.bytes.data(), c.bytes.size(), &pic, nullptr), noErr) << c.name;
         EXPECT_EQ(pic, nullptr) << c.name;
+    }
+    // The same files whole come in with every row.
+    for (const Bytes& whole : {SavedUncompressed("png", 64, 48), SavedUncompressed("bmp", 64, 48), ppm}) {
+        cairo_surface_t* image = nullptr;
+        ImportedImageInfo info;
+        ASSERT_EQ(ImportImageDataToSurface(whole.data(), whole.size(), &image, &info), noErr) << info.format;
+        EXPECT_EQ(info.height, 48);
+        cairo_surface_destroy(image);
     }
     EXPECT_FALSE(CanImportImagePath(WriteTemp("words.png", FromText("just some words\n")).c_str()));
     cairo_surface_t* s = nullptr;
