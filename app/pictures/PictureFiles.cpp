@@ -4,7 +4,9 @@
 // the platform's loaders read, PDF files and PICT files can be picked for import.
 #include "app/pictures/PictureFiles.h"
 
+#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
+#include "foundation/files/FileNameText.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/PDFContexts.h"
 #include "platform/core/Memory.h"
@@ -36,6 +38,18 @@ Boolean GraphicsFilter(AEDesc* item, void* info, void*, NavFilterModes)
     FSSpec file{};
     if (FSPathMakeFSSpec(path.c_str(), &file) != noErr) return false;
     return IsOfferedForGraphicsImport(&file, about ? about->finderInfo.fdType : 0);
+}
+
+// The chooser offers a file by its first bytes; one that is damaged further on, or that
+// no reader takes after all, gives nothing, and the chooser has closed: the person is told
+// rather than left with no image and no word.
+void ReportUnreadableGraphicsFile(FSSpec* file)
+{
+    char name[256] = {};
+    FillInFileNameAsUTF8(file, name, sizeof name);
+    const std::string message = std::string("The file \u201C") + name + "\u201D could not be read as an image.";
+    SendCharMessage(message.c_str());
+    AlertTheUserWithThisMessage(message.c_str(), "It may be damaged, cut short or of a kind that cannot be placed.");
 }
 
 } // namespace
@@ -144,6 +158,7 @@ int DoOpenGraphicsDocument(PicHandle* picture, char*** pdf)
             FInfo info{};
             FSpGetFInfo(&file, &info);
             if (DoOpenGraphicsFile(&file, &info, picture, pdf) != 0) SendCharMessage("@ dzs34");
+            if ((!picture || !*picture) && (!pdf || !*pdf)) ReportUnreadableGraphicsFile(&file);
         }
     }
     return NavDisposeReply(&reply);

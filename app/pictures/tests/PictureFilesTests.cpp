@@ -229,6 +229,39 @@ TEST_F(PictureFiles, APickedPDFGivesItsFirstPageAndAJPEGAPicture)
     EXPECT_EQ(picture, nullptr);
 }
 
+// A picked file the chooser offered by its first bytes but that nothing can read gives no
+// image, and the person is told which file it was.
+TEST_F(PictureFiles, APickedFileThatCannotBeReadIsNamedInAnAlert)
+{
+    const std::string jpeg = PathOf("whole.jpg");
+    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 64, 48);
+    ASSERT_EQ(ExportSurfaceToImageFile(pixels, jpeg.c_str(), kImageExportJPEG, 72), noErr);
+    cairo_surface_destroy(pixels);
+    const std::string whole = Read(jpeg);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"cut.jpg", whole.substr(0, 20)},
+        {"header.pdf", "%PDF-1.4\nnothing else"},
+        {"signature.png", std::string("\x89PNG\r\n\x1a\n", 8) + "no chunks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearModalScripts();
+        PicHandle picture = nullptr;
+        char** page = nullptr;
+        ScriptGetFile({Make(c.name, c.bytes)});
+        ScriptStandardAlert(1);
+        EXPECT_EQ(DoOpenGraphicsDocument(&picture, &page), noErr);
+        EXPECT_EQ(picture, nullptr);
+        EXPECT_EQ(page, nullptr);
+        ASSERT_FALSE(ModalTranscript().empty());
+        EXPECT_EQ(ModalTranscript().back().kind, kModalStandardAlert);
+        EXPECT_EQ(ModalTranscript().back().title, std::string("The file \u201C") + c.name + "\u201D could not be read as an image.");
+    }
+}
+
 TEST(ScaleImageToRect, ShrinksToFitKeepingProportionsAndNeverEnlarges)
 {
     struct Case {
