@@ -311,7 +311,15 @@ OSErr ImportImageDataToSurface(const uint8_t* bytes, size_t size, cairo_surface_
         cairo_t* cr = cairo_create(s);
         PaintWhite(cr, page.width, page.height);
         DrawFirstPDFPage(cr, page.document, page.width, page.height);
+        // A damaged page (a broken embedded font among them) can leave the surface in an
+        // error state; handed on, it would put every context that paints it in error too.
+        const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
         cairo_destroy(cr);
+        if (!drawn) {
+            cairo_surface_destroy(s);
+            Log("Image import: the PDF page cannot be drawn");
+            return paramErr;
+        }
         cairo_surface_flush(s);
         page.Describe(info);
         *pixels = s;
@@ -405,9 +413,15 @@ OSErr ImportImageDataAsPicture(const uint8_t* bytes, size_t size, PicHandle* pic
     if (!picture) return paramErr;
     *picture = nullptr;
     if (bytes && IsPDF(bytes, size)) {
-        // The page stays vectors inside the picture.
+        // The page stays vectors inside the picture. A page that cannot be drawn is found
+        // by drawing it once as pixels: the picture only records it, and would put the
+        // context it is later drawn on in error.
+        cairo_surface_t* trial = nullptr;
+        OSErr err = ImportImageDataToSurface(bytes, size, &trial, nullptr);
+        if (err != noErr) return err;
+        cairo_surface_destroy(trial);
         PDFPage page;
-        OSErr err = page.Open(bytes, size);
+        err = page.Open(bytes, size);
         if (err != noErr) return err;
         cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
         CGrafPtr port = CreatePortForSurface(scratch, (int32_t)page.width, (int32_t)page.height, kPortKindGWorld);

@@ -6,6 +6,7 @@
 
 #include "platform/pict/Pict.h"
 #include "tests/support/BigEndianBytes.h"
+#include "tests/support/SourceFolder.h"
 
 #include <cairo-pdf.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -383,6 +384,10 @@ TEST(ImageImport, DamagedForeignAndOversizedInputIsRefused) {
                  {"png cut among its rows", FirstPart(SavedUncompressed("png", 64, 48), 0.6), paramErr},
                  {"bmp cut among its rows", FirstPart(SavedUncompressed("bmp", 64, 48), 0.6), paramErr},
                  {"ppm cut among its rows", FirstPart(ppm, 0.6), paramErr},
+                 // Its damaged Type 3 font leaves a surface it is drawn on in an error state.
+                 {"pdf page that cannot be drawn",
+                  ReadImageFileBytes(std::string(QuorelSourceFolder()) + "/fuzz/corpus/image_import/page_with_a_broken_font.pdf"),
+                  paramErr},
                  {"text", FromText("just some words\n"), paramErr},
                  {"oversized png", bomb, memFullErr},
                  {"pdf without a document", pdfWithoutDocument, paramErr},
