@@ -161,7 +161,23 @@ double OptionDPI(GdkPixbuf* pb, const char* key) {
     return v > 0 && v < 1e6 ? v : 72;
 }
 
+// A BMP's loader takes room for the information header its size field claims, and for
+// everything up to the pixels' offset, before it reads them (up to 4 GiB from four bytes);
+// a header or an offset beyond the file is refused first.
+bool BMPHeaderFitsTheFile(const uint8_t* bytes, size_t size) {
+    if (size < 2 || bytes[0] != 'B' || bytes[1] != 'M') return true;
+    if (size < 18) return false;
+    auto le32 = [&](size_t at) {
+        return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24;
+    };
+    return le32(14) <= size - 14 && le32(10) <= size;
+}
+
 OSErr DecodeWithLoader(const uint8_t* bytes, size_t size, cairo_surface_t** pixels, ImportedImageInfo* info) {
+    if (!BMPHeaderFitsTheFile(bytes, size)) {
+        Log("Image import: the BMP header is longer than the file");
+        return paramErr;
+    }
     GdkPixbufLoader* loader = NewLoaderFor(bytes, size);
     LoaderGuard guard;
     g_signal_connect(loader, "size-prepared", G_CALLBACK(OnSizePrepared), &guard);

@@ -352,6 +352,35 @@ TEST(ImageImport, APreviewOfADataFileIsNoneAndNothingIsLogged) {
     PlatformSetLogHook(nullptr);
 }
 
+// A BMP whose information header or pixel offset lies beyond the file (near 4 GiB here) is
+// refused before the loader takes room for that much.
+TEST(ImageImport, ABMPHeaderLongerThanTheFileIsRefusedBeforeItIsRead) {
+    static std::vector<std::string> logged;
+    PlatformSetLogHook([](const char* message) { logged.emplace_back(message); });
+    struct Case {
+        const char* name;
+        Bytes head;
+    } cases[] = {
+        {"header size", {'B', 'M', 0x7A, 0x01, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0, 0x28, 0x00, 0x00, 0xFF}},
+        {"pixel offset", {'B', 'M', 0x7A, 0x01, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0xE7, 0x28, 0x00, 0x00, 0x00}},
+    };
+    for (const Case& c : cases) {
+        logged.clear();
+        Bytes bmp = c.head;
+        bmp.resize(146, 0);
+        cairo_surface_t* s = nullptr;
+        EXPECT_EQ(ImportImageDataToSurface(bmp.data(), bmp.size(), &s, nullptr), paramErr) << c.name;
+        EXPECT_EQ(s, nullptr) << c.name;
+        EXPECT_EQ(logged, std::vector<std::string>{"Image import: the BMP header is longer than the file"}) << c.name;
+    }
+    PlatformSetLogHook(nullptr);
+    // A whole BMP still comes in.
+    Bytes whole = SavedUncompressed("bmp", 8, 4);
+    cairo_surface_t* image = nullptr;
+    ASSERT_EQ(ImportImageDataToSurface(whole.data(), whole.size(), &image, nullptr), noErr);
+    cairo_surface_destroy(image);
+}
+
 TEST(ImageImport, DamagedForeignAndOversizedInputIsRefused) {
     Bytes png = Saved("png");
     Bytes truncated(png.begin(), png.begin() + (long)png.size() / 2);
