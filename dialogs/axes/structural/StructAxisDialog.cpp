@@ -47,7 +47,7 @@ StructAxisDialog::StructAxisDialog(short dialogID, BaseWindow* parent, const cha
         if (mode == kDefaultsWithRetainMode) bottom.push_back(53);
     } else if (dialogID == 1608) {
         buttons = {58, 54, 56};
-        panes = {{13, 50, 14, 16, 17, 18, 24, 19, 26, 15, 28, 51, 27, 20, 21, 22, 25, 23, 62, 63, 48, 67},
+        panes = {{13, 50, 14, 16, 17, 18, 24, 19, 26, 15, 28, 51, 27, 20, 21, 22, 25, 23, 62, 63, 48, 67, 55},
                  linesAfter(53),
                  {41, 45, 42, 46, 43, 47, 44, 64, 65, 66, 68, 69, 70, 71, 72}};
         heights = {0, 0, -20};
@@ -55,7 +55,7 @@ StructAxisDialog::StructAxisDialog(short dialogID, BaseWindow* parent, const cha
         bottom = {1, 2, 49};
     } else {
         buttons = {58, 54, 56};
-        panes = {{13, 50, 14, 16, 17, 18, 24, 19, 62, 63, 28, 51, 27, 20, 21, 22, 25, 23},
+        panes = {{13, 50, 14, 16, 17, 18, 24, 19, 62, 63, 28, 51, 27, 20, 21, 22, 25, 23, 26},
                  linesAfter(53),
                  {41, 45, 42, 46, 43, 47, 44, 64, 65, 66}};
         heights = {0, 18, -20};

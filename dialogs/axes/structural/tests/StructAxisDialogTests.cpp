@@ -146,13 +146,13 @@ TEST_F(StructAxisDialogTest, EveryPaneOfEachResourceFitsItsHeight)
         {"1621", [&] { return new StructAxisDialog(&parent, title, 0, 2); }, {47, 45}, {43, 47, 45, 1, 2, 41, 42, 53},
          {{13, 14, 15, 16, 17, 18, 24, 28, 27, 26, 20, 21, 22, 25, 23, 51, 52}, with(44)}, {0, 30}},
         {"1608", [&] { return new StructAxisDialog(&parent, title, 0); }, {58, 54, 56}, {52, 60, 58, 54, 56, 1, 2, 49},
-         {{13, 50, 14, 16, 17, 18, 24, 19, 26, 15, 28, 51, 27, 20, 21, 22, 25, 23, 62, 63, 48, 67},
+         {{13, 50, 14, 16, 17, 18, 24, 19, 26, 15, 28, 51, 27, 20, 21, 22, 25, 23, 62, 63, 48, 67, 55},
           with(53),
           {41, 45, 42, 46, 43, 47, 44, 64, 65, 66, 68, 69, 70, 71, 72}},
          {0, 0, -20}},
         {"1616", [&] { return new StructAxisDialog(&parent, title, 1, 0, 2); }, {58, 54, 56},
          {52, 60, 58, 54, 56, 1, 2, 48, 49, 67},
-         {{13, 50, 14, 16, 17, 18, 24, 19, 62, 63, 28, 51, 27, 20, 21, 22, 25, 23},
+         {{13, 50, 14, 16, 17, 18, 24, 19, 62, 63, 28, 51, 27, 20, 21, 22, 25, 23, 26},
           with(53),
           {41, 45, 42, 46, 43, 47, 44, 64, 65, 66}},
          {0, 18, -20}},
@@ -174,5 +174,43 @@ TEST_F(StructAxisDialogTest, EveryPaneOfEachResourceFitsItsHeight)
                                    ReviewPicturePath(("struct-axis-dialog-" + std::string(k.name) + "-pane-" +
                                                       std::to_string(pane) + ".png").c_str()).c_str());
         }
+    }
+}
+
+// Each font, size, style and colour of the text pane stands in its row (Title, Annotation)
+// under its column's heading, and each shown pop-up and the radial title's field have their
+// words before them, in every form: the sizes, styles and the annotation's colour stood with
+// no words, the title's colour on a row of its own.
+TEST_F(StructAxisDialogTest, EachTextChoiceIsNamed)
+{
+    RecordingWindow parent;
+    char title[] = "Axes";
+    struct Form {
+        const char* name;
+        std::function<StructAxisDialog*()> make;
+        std::vector<std::pair<int16_t, const char*>> before;
+    } forms[] = {{"1607", [&] { return new StructAxisDialog(&parent, title); }, {{23, "Annotate:"}}},
+                 {"1621", [&] { return new StructAxisDialog(&parent, title, 0, 2); }, {{23, "Annotate:"}}},
+                 {"1608", [&] { return new StructAxisDialog(&parent, title, 0); },
+                  {{23, "Annotate:"}, {19, "Radial title:"}, {15, "Title text:"}, {63, "Angle labels:"}}},
+                 {"1616", [&] { return new StructAxisDialog(&parent, title, 1, 0, 2); },
+                  {{23, "Annotate:"}, {19, "Radial title:"}}}};
+    const char* headings[4] = {"Font", "Size", "Style", "Colour"};
+    const int16_t titles[4] = {16, 17, 18, 24}, annotations[4] = {20, 21, 22, 25};
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        std::unique_ptr<StructAxisDialog> d(f.make());
+        d->InstallAxisProperty(&record);
+        DialogRef dr = d->GetfDialogPtr();
+        for (const auto& [item, words] : f.before) EXPECT_EQ(WordsBefore(dr, item), words) << item;
+        Rect corner{};
+        UDialogUtils::GetItemRect(dr, 13, &corner);   // the blank corner opens the headings' row
+        for (int k = 0; k < 4; ++k)
+            for (const auto& [item, row] :
+                 {std::pair<int16_t, const char*>{titles[k], "Title"}, {annotations[k], "Annotation"}}) {
+                const auto [opening, heading] = RowAndColumnWords(dr, item, corner.top, corner.right);
+                EXPECT_EQ(opening, row) << item;
+                EXPECT_EQ(heading, headings[k]) << item;
+            }
     }
 }
