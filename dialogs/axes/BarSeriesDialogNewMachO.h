@@ -35,6 +35,7 @@ protected:
 private:
     BarSeriesDialogNewMachO(short dialogID, BaseWindow* parent, const char* title, int mode, int kind);
     void ApplyTheAngleRule();
+    void EnableTheScientificStyle(bool scientific);
 
     int chartKind = 3;
     BarSeriesAxisProperty working{};

@@ -123,7 +123,7 @@ int BarSeriesDialogNewMachO::InstallAxisObject(BarSeriesAxisProperty* record)
     fill.Value(82, working.scientificStyle != 0 ? 1 : 0);
     fill.Value(83, working.scientificStyle == 0 ? 1 : 0);
     fill.Popup(80, scientific + 1);
-    UDialogUtils::EnableDialogItem(d, 81, scientific != 0);
+    EnableTheScientificStyle(scientific != 0);
     fill.Popup(44, StylePopupItem(working.categoryTitleStyle));
     fill.Popup(49, StylePopupItem(working.categoryLabelStyle));
     fill.Popup(26, StylePopupItem(working.seriesNameStyle));
@@ -168,6 +168,13 @@ int BarSeriesDialogNewMachO::FillInTheModifiedAxisProperty(BarSeriesAxisProperty
 }
 
 int BarSeriesDialogNewMachO::ShouldWeRetainOverides() { return AttributeDialogBase::ShouldWeRetainOverides(); }
+
+// The scientific style means something only with E-notation: under Fixed its caption and
+// both its choices are dimmed together.
+void BarSeriesDialogNewMachO::EnableTheScientificStyle(bool scientific)
+{
+    for (int16_t item = 81; item <= 83; ++item) UDialogUtils::EnableDialogItem(dialogRecord, item, scientific);
+}
 
 void BarSeriesDialogNewMachO::ApplyTheAngleRule()
 {
@@ -274,7 +281,7 @@ int BarSeriesDialogNewMachO::ApplyItemHit(short item)
     case 80:
         if (entry >= 1) {
             SetNumericFormatForVariableFormatRec(&working.numberFormat, entry - 1);
-            UDialogUtils::EnableDialogItem(d, 81, entry != 1);
+            EnableTheScientificStyle(entry != 1);
             working.formatSetByUser = 1;
         }
         break;

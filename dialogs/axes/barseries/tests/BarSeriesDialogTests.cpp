@@ -151,7 +151,7 @@ TEST_F(BarSeriesDialogTest, InstallShowsTheRecordAndCancelHandsItBack)
     EXPECT_EQ(Entry(d, 63), 1);
     EXPECT_EQ(UDialogUtils::GetItemValue(d.GetfDialogPtr(), 65), 40);
     EXPECT_EQ(Entry(d, 80), 2);
-    EXPECT_TRUE(Active(d, 81));
+    for (short item : {81, 82, 83}) EXPECT_TRUE(Active(d, item)) << item;
     EXPECT_EQ(UDialogUtils::GetItemValue(d.GetfDialogPtr(), 82), 0);
     EXPECT_EQ(UDialogUtils::GetItemValue(d.GetfDialogPtr(), 83), 1);
     EXPECT_EQ(EntryText(d, 47), "No Such Family Anywhere");
@@ -172,9 +172,11 @@ TEST_F(BarSeriesDialogTest, InstallShowsTheRecordAndCancelHandsItBack)
     EXPECT_EQ(parent.calls.back(), "MovableModalDialogWasHit(2)");
 
     record.seriesNameAngle = 7;
+    SetNumericFormatForVariableFormatRec(&record.numberFormat, 0);   // Fixed
     BarSeriesDialogNewMachO high(2, &parent, title);
     high.InstallAxisObject(&record);
     EXPECT_EQ(high.GetWorkingRecord().seriesNameAngle, 3);
+    for (short item : {81, 82, 83}) EXPECT_FALSE(Active(high, item)) << "Fixed dims the scientific style " << item;
     d.HandleItemHit(1);
     EXPECT_EQ(parent.calls.back(), "MovableModalDialogWasHit(1)") << "OK is never refused";
 }
@@ -219,13 +221,14 @@ TEST_F(BarSeriesDialogTest, EachItemWritesItsField)
         EXPECT_EQ(UDialogUtils::GetItemValue(d.GetfDialogPtr(), item), *field);
     }
 
-    // The number format: scientific enables its caption; each click flips the style.
+    // The number format: scientific enables its caption and both its choices, Fixed dims
+    // them all; each click flips the style.
     Choose(d, 80, 2);
     EXPECT_EQ(w.numberFormat.formatFlags & 1, 1);
-    EXPECT_TRUE(Active(d, 81));
+    for (short item : {81, 82, 83}) EXPECT_TRUE(Active(d, item)) << item;
     Choose(d, 80, 1);
     EXPECT_EQ(w.numberFormat.formatFlags & 1, 0);
-    EXPECT_FALSE(Active(d, 81));
+    for (short item : {81, 82, 83}) EXPECT_FALSE(Active(d, item)) << item;
     const int style = w.scientificStyle;
     d.HandleItemHit(83);
     EXPECT_EQ(w.scientificStyle, style ? 0 : 1);
