@@ -243,6 +243,27 @@ TEST_F(PaneMessagesTest, EveryKeyIsInTheShippedDisplayMessages)
     }
 }
 
+// The hint of too few picks is raised with some of a chart's variables chosen as well as
+// with none: its shipped text must hold for both, for the chart types with a text of
+// their own and for those that share the general one.
+TEST_F(PaneMessagesTest, TheShippedTextOfTooFewPicksHoldsWhenSomeAreChosen)
+{
+    app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages(const_cast<char*>("Bx_ErrorMessages.txt")));
+    viewer->drawing.paneProblemKind = 0;
+    viewer->drawing.paneProblemSlot = -1;
+    for (int32_t type : {24, 110, 51, 122, 123, 127, 129, 137, 143, 145}) {
+        viewer->chart.chartType = type;
+        std::vector<SearchableBxNamedObjectList*> lists;
+        for (const std::string& key : Compose(PaneInsufficientSelections))
+            lists.push_back(app->GetPointerToMessageListInGlobalMessageList(key.c_str()));
+        std::string text;
+        ASSERT_TRUE(app->ComposeTheHintText(lists.data(), static_cast<int>(lists.size()), &text)) << type;
+        EXPECT_NE(text.find("needs more variables than are selected"), std::string::npos) << type << ": " << text;
+        EXPECT_EQ(text.find("No variables are selected"), std::string::npos) << type << ": " << text;
+        EXPECT_NE(text.find("Variables & Plot Options palette"), std::string::npos) << type << ": " << text;
+    }
+}
+
 // The dark pixels of a band through the middle of the chart's pane, away from its frame.
 int InkAcrossThePane(ViewerInteraction* viewer)
 {
