@@ -104,6 +104,28 @@ TEST_F(DisplayMessages, TheShippedFileHoldsEveryKeyTheApplicationNeeds)
               nullptr);
 }
 
+// "No_Selections" heads the hints of every chart type without a heading of its own, also
+// when variables are selected but give no data or are of a type the chart cannot use: its
+// words must hold in each case, never claim that nothing is selected.
+TEST_F(DisplayMessages, TheShippedHeadingOfChartsWithoutOneOfTheirOwnHoldsWhateverIsSelected)
+{
+    app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
+    auto compose = [&](std::vector<const char*> keys) {
+        std::vector<SearchableBxNamedObjectList*> lists;
+        for (const char* key : keys) lists.push_back(app->GetPointerToMessageListInGlobalMessageList(key));
+        std::string text;
+        return app->ComposeTheHintText(lists.data(), static_cast<int>(lists.size()), &text) ? text : "(none)";
+    };
+    for (const std::vector<const char*>& keys : std::vector<std::vector<const char*>>{
+             {"No_Selections"}, {"NoValidData", "No_Selections"}, {"No_Selections", "UnUsableDateOrTimeOrTextData"}}) {
+        const std::string text = compose(keys);
+        SCOPED_TRACE(text);
+        ASSERT_NE(text, "(none)");
+        EXPECT_EQ(text.find("No variables"), std::string::npos);
+        EXPECT_NE(text.find("Variables & Plot Options"), std::string::npos);
+    }
+}
+
 TEST_F(DisplayMessages, AMissingFileGivesNoListAndTheSelfTestFails)
 {
     EXPECT_EQ(app->LoadAndCreateListOfDisplayMessages("No_Such_Messages.txt"), nullptr);
