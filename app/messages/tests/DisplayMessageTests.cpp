@@ -104,10 +104,11 @@ TEST_F(DisplayMessages, TheShippedFileHoldsEveryKeyTheApplicationNeeds)
               nullptr);
 }
 
-// "No_Selections" heads the hints of every chart type without a heading of its own, also
-// when variables are selected but give no data or are of a type the chart cannot use: its
-// words must hold in each case, never claim that nothing is selected.
-TEST_F(DisplayMessages, TheShippedHeadingOfChartsWithoutOneOfTheirOwnHoldsWhateverIsSelected)
+// A chart type's hint heading ("Bx_InsufficientSelections_" and its name, or "No_Selections"
+// for the types without one) is shown also when variables are selected but give no data
+// or are of a type the chart cannot use: its words must hold in each case, never claim
+// that nothing or too little is selected.
+TEST_F(DisplayMessages, TheShippedChartHeadingsHoldWhateverIsSelected)
 {
     app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages("Bx_ErrorMessages.txt"));
     auto compose = [&](std::vector<const char*> keys) {
@@ -124,6 +125,17 @@ TEST_F(DisplayMessages, TheShippedHeadingOfChartsWithoutOneOfTheirOwnHoldsWhatev
         EXPECT_EQ(text.find("No variables"), std::string::npos);
         EXPECT_NE(text.find("Variables & Plot Options"), std::string::npos);
     }
+    size_t count = 0, headings = 0;
+    const char* const* keys = RequiredDisplayMessageKeys(&count);
+    for (size_t i = 0; i < count; ++i) {
+        if (std::string(keys[i]).rfind("Bx_InsufficientSelections_", 0) != 0) continue;
+        ++headings;
+        const std::string text = compose({keys[i], "UnUsableDateOrTimeOrTextData"});
+        SCOPED_TRACE(keys[i]);
+        EXPECT_EQ(text.find("more variables than are selected"), std::string::npos) << text;
+        EXPECT_NE(text.find("Variables & Plot Options"), std::string::npos) << text;
+    }
+    EXPECT_GT(headings, 90u);
 }
 
 TEST_F(DisplayMessages, AMissingFileGivesNoListAndTheSelfTestFails)

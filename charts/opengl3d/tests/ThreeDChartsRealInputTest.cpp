@@ -132,7 +132,7 @@ TEST_F(ThreeDChartsRealInputTest, TheColumnsArePickedAndDrawnThroughThePaletteWi
     EXPECT_EQ(viewer->chart.picks[0], 0);
     // No category label yet: the pane stays empty and the Hints palette says why, also
     // after the updates that follow the picks (each clears the palette before drawing).
-    const std::string needs = "\"3-D Column, Pyramid, Area, Band, Prism\" needs more variables";
+    const std::string needs = "\"3-D Column, Pyramid, Area, Band, Prism\" cannot be drawn from the variables selected";
     for (int update = 0; update < 2; ++update) {
         SCOPED_TRACE(update);
         viewer->InvalidateDrawingArea();
