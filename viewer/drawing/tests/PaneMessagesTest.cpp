@@ -258,7 +258,7 @@ TEST_F(PaneMessagesTest, TheShippedTextOfTooFewPicksHoldsWhenSomeAreChosen)
             lists.push_back(app->GetPointerToMessageListInGlobalMessageList(key.c_str()));
         std::string text;
         ASSERT_TRUE(app->ComposeTheHintText(lists.data(), static_cast<int>(lists.size()), &text)) << type;
-        EXPECT_NE(text.find("needs more variables than are selected"), std::string::npos) << type << ": " << text;
+        EXPECT_NE(text.find("cannot be drawn from the variables selected"), std::string::npos) << type << ": " << text;
         EXPECT_EQ(text.find("No variables are selected"), std::string::npos) << type << ": " << text;
         EXPECT_NE(text.find("Variables & Plot Options palette"), std::string::npos) << type << ": " << text;
     }

@@ -62,6 +62,23 @@ protected:
     {
         return AddSelectedPageObject(viewer, kPageObjectRectangle, longRect{50, 90, 60, 160});
     }
+    // The field of a text edited in place on the page, shown and holding `text`; null where
+    // no field window can be made.
+    BasePseudoControlWindow* OpenTheInPlaceField(const char* text)
+    {
+        SetSelectedTool(viewer, 3);
+        Rect spot{200, 200, 220, 320};
+        auto* field = new BasePseudoControlWindow(viewer, &spot, kPseudoEditUnicodeText, 0, kBXPlain, 12);
+        if (!field->GetWindowPtr()) {
+            delete field;
+            return nullptr;
+        }
+        ShowWindow(field->GetWindowPtr());
+        viewer->inlineTextEditor = field;
+        std::string words = text;
+        field->SetEditTextCharText(words.data(), 0);
+        return field;
+    }
 };
 
 // The states each tool leaves without selected objects, undo records or a clipboard; the
@@ -167,17 +184,8 @@ TEST_F(MenuStateTest, PasteFollowsTheObjectsOnTheClipboard)
 // While a text is edited in place its field takes the Edit commands, and the page copy is off.
 TEST_F(MenuStateTest, TheInPlaceFieldTakesTheEditCommands)
 {
-    SetSelectedTool(viewer, 3);
-    Rect spot{200, 200, 220, 320};
-    auto* field = new BasePseudoControlWindow(viewer, &spot, kPseudoEditUnicodeText, 0, kBXPlain, 12);
-    if (!field->GetWindowPtr()) {
-        delete field;
-        GTEST_SKIP() << "no field window can be made here";
-    }
-    ShowWindow(field->GetWindowPtr());
-    viewer->inlineTextEditor = field;
-    char text[] = "depth";
-    field->SetEditTextCharText(text, 0);
+    BasePseudoControlWindow* field = OpenTheInPlaceField("depth");
+    if (!field) GTEST_SKIP() << "no field window can be made here";
 
     field->SetEditTextSelection(0, 0);
     Adjust();
@@ -210,17 +218,8 @@ TEST_F(MenuStateTest, TheMenusFollowTheInPlaceFieldInFront)
     constexpr MenuID kText = 143;
     MenuRef text = GetMenuHandle(kText);
     ASSERT_NE(text, nullptr);
-    SetSelectedTool(viewer, 3);
-    Rect spot{200, 200, 220, 320};
-    auto* field = new BasePseudoControlWindow(viewer, &spot, kPseudoEditUnicodeText, 0, kBXPlain, 12);
-    if (!field->GetWindowPtr()) {
-        delete field;
-        GTEST_SKIP() << "no field window can be made here";
-    }
-    ShowWindow(field->GetWindowPtr());
-    viewer->inlineTextEditor = field;
-    char word[] = "depth";
-    field->SetEditTextCharText(word, 0);
+    BasePseudoControlWindow* field = OpenTheInPlaceField("depth");
+    if (!field) GTEST_SKIP() << "no field window can be made here";
     GlobalApplicationClass* app = TheGlobalApplicationClass;
 
     struct Case {

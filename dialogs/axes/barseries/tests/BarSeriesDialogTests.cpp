@@ -364,44 +364,18 @@ TEST_F(BarSeriesDialogTest, EachPenColourAndTextChoiceIsNamed)
                                                                  : new BarSeriesDialogNewMachO(&parent, title, 2));
         d->InstallAxisObject(&record);
         DialogRef dr = d->GetfDialogPtr();
-        auto rect = [dr](int16_t item) {
-            Rect r{};
-            UDialogUtils::GetItemRect(dr, item, &r);
-            return r;
-        };
-        // The static text whose rectangle passes `match`, or "" for none.
-        auto staticWhere = [&](const std::function<bool(const Rect&)>& match) {
-            for (int16_t i = 1; i <= CountDITL(dr); ++i) {
-                DialogItemType type = 0;
-                Handle h = nullptr;
-                Rect r{};
-                GetDialogItem(dr, i, &type, &h, &r);
-                if ((type & ~kItemDisableBit) != kStaticTextDialogItem || !h || !match(r)) continue;
-                std::string words;
-                GetControlTitleUTF8(reinterpret_cast<ControlRef>(h), &words);
-                return words;
-            }
-            return std::string();
-        };
         for (int pane : {0, 2}) {
             d->HandleItemHit(pane == 0 ? 114 : 116);
             RunTheAnimation();
-            const int headingTop = rect(35).top;   // the blank corner opens the headings' row
+            Rect corner{};
+            UDialogUtils::GetItemRect(dr, 35, &corner);   // the blank corner opens the headings' row
             for (const Named& n : pane == 0 ? std::vector<Named>(std::begin(lines), std::end(lines)) : texts) {
                 SCOPED_TRACE(n.item);
-                const Rect c = rect(n.item);
                 if (!n.heading) {
-                    EXPECT_EQ(staticWhere([&](const Rect& r) {
-                                  return r.top == c.top && c.left - r.right >= 0 && c.left - r.right <= 12;
-                              }),
-                              n.row);
+                    EXPECT_EQ(WordsBefore(dr, n.item), n.row);
                     continue;
                 }
-                EXPECT_EQ(staticWhere([&](const Rect& r) { return r.top == c.top && r.left < c.left && r.left < 30; }),
-                          n.row);
-                EXPECT_EQ(staticWhere([&](const Rect& r) { return r.top == headingTop && r.left == c.left; }),
-                          n.heading);
-                EXPECT_LT(headingTop, c.top);
+                EXPECT_EQ(RowAndColumnWords(dr, n.item, corner.top, 30), std::make_pair(std::string(n.row), std::string(n.heading)));
             }
         }
     }
