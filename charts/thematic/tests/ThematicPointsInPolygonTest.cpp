@@ -39,8 +39,11 @@ std::vector<HeadlessColumn> PointMapColumns()
             col("Small_X", {"1", "3"}),            col("Small_Y", {"8", "9"}),
             col("Empty_X", {}),                    col("Empty_Y", {}),
             col("PX", {"1", "1.5", "3", "2", "7.5", "6", "12"}),
-            col("PY", {"1", "0.5", "1", "1", "7", "5", "1"})};
+            col("PY", {"1", "0.5", "1", "1", "7", "5", "1"}),
+            HeadlessColumn{"Site", kBXSubText, {"a", "b", "c", "d", "e", "f", "g"}},
+            col("Blank", {})};
 }
+constexpr int32_t kSiteColumn = 14, kBlankColumn = 15;
 constexpr long kPointMapPolygons = 6;
 
 class ThematicPointsInPolygonTest : public ChartViewerLayersTest {
@@ -154,6 +157,29 @@ TEST_F(ThematicPointsInPolygonTest, MembershipRecordsCopyThePointsAndWaitBehindT
         EXPECT_EQ(std::string(text ? text : "(none)"), polygon[static_cast<size_t>(i)]) << i;
     }
     EXPECT_EQ(viewer->requests.pendingWorksheets->Howmany(), 0);
+}
+
+TEST_F(ThematicPointsInPolygonTest, PointsThatCannotBeBuiltSayWhyTheMapStandsAlone)
+{
+    struct Case {
+        int item, markers;
+        int32_t x, y;
+        PostedPane pane;
+    } cases[] = {
+        {3, 0, kSiteColumn, 13, PostedPane::NoValidData},    // a text X counts nothing
+        {1, 1, 12, kSiteColumn, PostedPane::NoValidData},    // nor marks anything
+        {6, 0, kBlankColumn, 13, PostedPane::NoValidData},   // no row defined in both
+        {1, 0, kSiteColumn, 13, PostedPane::None},           // outlines ask for no points
+        {3, 0, 12, 13, PostedPane::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "item " << c.item << " markers " << c.markers << " x " << c.x << " y " << c.y);
+        viewer->paneMessages.pending.clear();
+        SetVariablePicks(viewer, 0, c.x, c.y);
+        Show(c.item, c.markers);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), c.pane);
+    }
 }
 
 TEST_F(ThematicPointsInPolygonTest, MarkersFillTheHitListAndThePrintAgrees)
