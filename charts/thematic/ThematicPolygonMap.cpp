@@ -323,8 +323,15 @@ void ThePolygonMap::ComputeTheValues()
         for (long i = 0; i < k; ++i)
             values[static_cast<size_t>(i)] = ReadTheDefinedPoints(polygons.get(), i, everything, &p) ? ThinnedArea(port, p) : 0.0;
     } else if (KindUsesRows(kind)) {
-        if (!names.Make(ctx, columns.get(), k) || !rows.Make(view, idVariable, kind == 8 ? valueVariable : -1)) {
+        if (!names.Make(ctx, columns.get(), k)) {
             kind = 1;
+            return;
+        }
+        // A numeric ID variable, a text value variable or no row defined in both: the
+        // outlines alone, with the reason on the pane.
+        if (!rows.Make(view, idVariable, kind == 8 ? valueVariable : -1)) {
+            kind = 1;
+            Tip(PaneNoValidData);
             return;
         }
         double* out = values.data();
@@ -714,8 +721,11 @@ void ThePolygonMap::Draw()
     statistic = ctx.services.GetPallettesPopupMenuValue(1);
     idVariable = ctx.chart.picks[1];
     valueVariable = ctx.chart.picks[2];
-    if (KindUsesRows(kind) && idVariable < 0) kind = 1;
-    if (kind == 8 && valueVariable < 0) kind = 1;
+    // A measure without the variables it reads falls back to the outlines, and says so.
+    if ((KindUsesRows(kind) && idVariable < 0) || (kind == 8 && valueVariable < 0)) {
+        kind = 1;
+        Tip(PaneInsufficientSelections);
+    }
 
     // 6. The world: the map's own ranges without borders, else pushed out by the offsets
     // (in a group, the group's).

@@ -769,6 +769,33 @@ TEST_F(ThematicPolygonMapTest, PaneMessagesForMissingPicksAndColumns)
     }
 }
 
+TEST_F(ThematicPolygonMapTest, AMeasureWithoutUsableVariablesSaysWhyOnlyOutlinesShow)
+{
+    // Positions: 1 outlines, 3 values by a statistic, 5 counts, 11 colours of the first row.
+    struct Case {
+        int position;
+        long id, value;
+        PostedPane pane;
+    } cases[] = {
+        {5, kValueColumn, kValueColumn, PostedPane::NoValidData},   // a numeric ID names no polygon
+        {11, kValueColumn, kValueColumn, PostedPane::NoValidData},
+        {3, kIdColumn, kIdColumn, PostedPane::NoValidData},         // a text value has no statistic
+        {5, -1, kValueColumn, PostedPane::InsufficientSelections},
+        {3, kIdColumn, -1, PostedPane::InsufficientSelections},
+        {1, -1, -1, PostedPane::None},                                // outlines need neither
+        {5, kIdColumn, -1, PostedPane::None},                         // counts need no value
+        {3, kIdColumn, kValueColumn, PostedPane::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "position " << c.position << " id " << c.id << " value " << c.value);
+        viewer->paneMessages.pending.clear();
+        SetVariablePicks(viewer, 0, static_cast<int32_t>(c.id), static_cast<int32_t>(c.value));
+        Show(c.position);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), c.pane);
+    }
+}
+
 }  // namespace
 
 // Outlines on the ranges' four edges show whole: the map drawn without borders puts the
