@@ -383,7 +383,8 @@ void ThePointsMap::Draw()
     const int32_t xPick = c.chart.picks[1], yPick = c.chart.picks[2];
     double grow[4] = {kUnsetMinimum, kUnsetMaximum, kUnsetMinimum, kUnsetMaximum};
     bool grown = false;
-    const bool pointsWanted = xPick >= 0 && yPick >= 0 && (measure > 1 || markers);
+    const bool pointsNeeded = measure > 1 || markers;
+    const bool pointsWanted = xPick >= 0 && yPick >= 0 && pointsNeeded;
     if (pointsWanted) {
         int32_t request[2] = {xPick, yPick};
         points.reset(view->BuildDefinedDFPArrays(nullptr, -1, request, 2, 1, 1, c.chart.nameVariable));
@@ -406,9 +407,10 @@ void ThePointsMap::Draw()
         }
     }
     if (!points) measure = 1;
-    // The map alone, when the points were asked for (a text variable, or no row defined in
-    // both), would look like a drawing that lost them: the pane says why they are missing.
+    // The map alone, when the points were asked for (X or Y not picked, a text variable, or
+    // no row defined in both), would look like a drawing that lost them: the pane says why.
     if (pointsWanted && !points) Tip(PaneNoValidData);
+    else if (pointsNeeded && !pointsWanted) Tip(PaneInsufficientSelections);
     // The hit list of the last drawing answers no click on this one.
     hits = c.services.TheChartHitList(points ? n : 0, output);
     struct HitsBack {

@@ -169,7 +169,10 @@ TEST_F(ThematicPointsInPolygonTest, PointsThatCannotBeBuiltSayWhyTheMapStandsAlo
         {3, 0, kSiteColumn, 13, PostedPane::NoValidData},    // a text X counts nothing
         {1, 1, 12, kSiteColumn, PostedPane::NoValidData},    // nor marks anything
         {6, 0, kBlankColumn, 13, PostedPane::NoValidData},   // no row defined in both
-        {1, 0, kSiteColumn, 13, PostedPane::None},           // outlines ask for no points
+        {3, 0, -1, 13, PostedPane::InsufficientSelections},  // a measure without its X
+        {1, 1, 12, -1, PostedPane::InsufficientSelections},  // markers without their Y
+        {1, 0, -1, -1, PostedPane::None},                    // outlines ask for no points
+        {1, 0, kSiteColumn, 13, PostedPane::None},
         {3, 0, 12, 13, PostedPane::None},
     };
     for (const Case& c : cases) {
