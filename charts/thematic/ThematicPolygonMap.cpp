@@ -365,8 +365,9 @@ void ThePolygonMap::ComputeTheValues()
                 vMax = std::max(vMax, x);
             }
         if (kind == 8 && vMin > vMax) {
-            // No polygon has a value: the outlines alone.
+            // No polygon has a value: the outlines alone, with the reason on the pane.
             kind = 1;
+            Tip(PaneNoValidData);
             return;
         }
     }

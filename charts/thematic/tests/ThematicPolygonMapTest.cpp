@@ -794,6 +794,16 @@ TEST_F(ThematicPolygonMapTest, AMeasureWithoutUsableVariablesSaysWhyOnlyOutlines
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         EXPECT_EQ(PostedPaneCondition(viewer), c.pane);
     }
+    // Usable variables, but no row names the one polygon drawn: no mean to show. Its
+    // count of 0 is still a measure.
+    ASSERT_EQ(SetSelectionLists(viewer, {{2 * kMid}}), 1);
+    for (const auto& [position, pane] : {std::pair{3, PostedPane::NoValidData}, std::pair{5, PostedPane::None}}) {
+        SCOPED_TRACE(position);
+        viewer->paneMessages.pending.clear();
+        Show(position, 4);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(PostedPaneCondition(viewer), pane);
+    }
 }
 
 }  // namespace
