@@ -224,10 +224,11 @@ void StatisticsZ_Test_UnPaired_SplitByGroup::Execute(BXVirtualDataBase* view)
     if (!parent) return;
     const long response = FirstSelectedVariable(0), grouping = FirstSelectedVariable(1);
     if (response == -1 || grouping == -1) return Say("Insufficient Selections");
-    const double variance1 = strtoreal(EditText(0).c_str());
-    if (variance1 == UNDEFINED_VALUE) return Say("No defined population variance for sample 1 !");
-    const double variance2 = strtoreal(EditText(1).c_str());
-    if (variance2 == UNDEFINED_VALUE) return Say("No defined population variance for sample 2 !");
+    std::string refusal;
+    const double variance1 = ReadStatedVariance(EditText(0), 1, &refusal);
+    if (variance1 == UNDEFINED_VALUE) return Say(refusal.c_str());
+    const double variance2 = ReadStatedVariance(EditText(1), 2, &refusal);
+    if (variance2 == UNDEFINED_VALUE) return Say(refusal.c_str());
     std::unique_ptr<DefinedDataArrays> split = FetchSplitArrays(view, response, grouping);
     if (!split) return;
     if (split->GetNumberOfDefinedVariables() != 2) return SayHowManyCategories(split->GetNumberOfDefinedVariables());

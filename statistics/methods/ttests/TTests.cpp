@@ -151,6 +151,21 @@ std::unique_ptr<BXTableObjects> NewUnpairedTTestTable(double* a, int32_t n1, dou
 }
 
 
+double ReadStatedVariance(const std::string& text, int sample, std::string* message)
+{
+    const double variance = strtoreal(text.c_str());
+    const std::string which = std::to_string(sample);
+    if (variance == UNDEFINED_VALUE) {
+        *message = "No defined population variance for sample " + which + " !";
+        return UNDEFINED_VALUE;
+    }
+    if (!std::isfinite(variance) || variance < 0) {
+        *message = "The population variance for sample " + which + " must be a number of 0 or more !";
+        return UNDEFINED_VALUE;
+    }
+    return variance;
+}
+
 std::unique_ptr<BXTableObjects> NewZTestTable(const char* title, const TwoSampleTableNames& names,
                                               const ZTestResult& result)
 {
@@ -388,10 +403,11 @@ void TwoSampleZTestMethod::Execute(BXVirtualDataBase* view)
     if (!parent) return;
     long first = -1, second = -1;
     if (!FirstSelectedPair(&first, &second)) return;
-    const double variance1 = strtoreal(EditText(0).c_str());
-    if (variance1 == UNDEFINED_VALUE) return Say("No defined population variance for sample 1 !");
-    const double variance2 = strtoreal(EditText(1).c_str());
-    if (variance2 == UNDEFINED_VALUE) return Say("No defined population variance for sample 2 !");
+    std::string refusal;
+    const double variance1 = ReadStatedVariance(EditText(0), 1, &refusal);
+    if (variance1 == UNDEFINED_VALUE) return Say(refusal.c_str());
+    const double variance2 = ReadStatedVariance(EditText(1), 2, &refusal);
+    if (variance2 == UNDEFINED_VALUE) return Say(refusal.c_str());
     if (!view) return;
     std::unique_ptr<DefinedDataArrays> data = FetchPairArrays(view, first, second, paired ? 1 : 0);
     if (!data) return;

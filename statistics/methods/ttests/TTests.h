@@ -24,6 +24,10 @@ std::unique_ptr<BXTableObjects> NewUnpairedTTestTable(double* a, int32_t n1, dou
 std::unique_ptr<BXTableObjects> NewUnpairedZTestTable(double* a, int32_t n1, double* b, int32_t n2, double variance1,
                                                       double variance2, const char* title,
                                                       const TwoSampleTableNames& names, std::string* message);
+// The population variance typed for sample 1 or 2 of a z-test. A variance is a finite number
+// of 0 or more: text that reads as none, as a negative or as an unbounded number answers
+// UNDEFINED_VALUE with the message that stops the test in *message.
+double ReadStatedVariance(const std::string& text, int sample, std::string* message);
 // A z-test's statistic with the stated variances, its df and one-tailed p.
 struct ZTestResult {
     double variance1, variance2, z, df, oneTailed;

@@ -134,6 +134,11 @@ TEST_F(GroupedTwoSampleTestsTest, TheTAndZTestsMatchTheirTwoVariableFormsWithGro
     std::snprintf(zText, sizeof zText, "%g", kZTestUnpairedExpected[0]);
     EXPECT_EQ(Cell(1, 9), zText);
     EXPECT_EQ(Cell(1, 11), "0.008");
+    // A negative stated variance stops the grouped form as it stops the two-variable one.
+    const size_t made = bench.viewer.tables.size();
+    bench.palette.controls.SetEditText(1, "-1.5");
+    EXPECT_EQ(Compute(z, grouped, {0}, {1}), "The population variance for sample 2 must be a number of 0 or more !\n");
+    EXPECT_EQ(bench.viewer.tables.size(), made);
 }
 
 TEST_F(GroupedTwoSampleTestsTest, WrongNumbersOfCategoriesAndSmallGroups)

@@ -355,6 +355,27 @@ TEST_F(TTestsTest, ZTestsMatchTheirFormulasAndSayWhatStopsThem)
     second.palette.controls.SetEditText(1, "0");
     EXPECT_EQ(run(2, 3), "\nThe samples have no spread: the statistic cannot be computed !\n\n");
     EXPECT_EQ(second.viewer.tables.size(), 1u);
+    // A negative or unbounded stated variance is no variance: the test says so and makes no
+    // table, whichever sample's field holds it, even where the other keeps the sum positive.
+    struct BadVariance {
+        const char *first, *second, *said;
+    };
+    const BadVariance kBad[] = {
+        {"-1", "5", "The population variance for sample 1 must be a number of 0 or more !\n"},
+        {"2.5", "-0.5", "The population variance for sample 2 must be a number of 0 or more !\n"},
+        {"1e999", "1.5", "No defined population variance for sample 1 !\n"},
+        {"abc", "1.5", "No defined population variance for sample 1 !\n"},
+    };
+    for (const BadVariance& bad : kBad) {
+        SCOPED_TRACE(std::string(bad.first) + " / " + bad.second);
+        second.palette.controls.SetEditText(0, bad.first);
+        second.palette.controls.SetEditText(1, bad.second);
+        EXPECT_EQ(run(2, 3), bad.said);
+        EXPECT_EQ(second.viewer.tables.size(), 1u);
+        controls.SetEditText(0, bad.first);
+        controls.SetEditText(1, bad.second);
+        EXPECT_EQ(Compute(paired, view, {0}, {1}), bad.said);
+    }
 }
 
 }  // namespace
