@@ -124,6 +124,8 @@ void StatisticsPartialLeastSquares::Execute(BXVirtualDataBase* data)
     if (!xCal || !xPred) return Say("No Independent Variables Selected !");
     if (p <= 1) return Say("Use Linear Regression when there is only 1 Independent Variable !");
     if (components > p) return Say("You cannot extract more components than the number of independent variables !");
+    // 0 asks for every component the data allow; below that there is no count to extract.
+    if (components < 0) return Say("The number of components cannot be negative !");
     std::unique_ptr<long[]> yCal(parent->GetSelectionListForVariableList(1, &q));
     std::unique_ptr<long[]> yPred(parent->GetSelectionListForVariableList(1, &q));
     if (!yCal || !yPred) return Say("No Dependent Variables Selected !");

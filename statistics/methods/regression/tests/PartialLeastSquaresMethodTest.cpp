@@ -98,6 +98,7 @@ TEST_F(PartialLeastSquaresMethodTest, SelectionsAreCheckedInTheOrderOfTheirMessa
         {{}, {3}, "2", "No Independent Variables Selected !\n"},
         {{0}, {3}, "2", "Use Linear Regression when there is only 1 Independent Variable !\n"},
         {{0, 1}, {3}, "3", "You cannot extract more components than the number of independent variables !\n"},
+        {{0, 1}, {3}, "-1", "The number of components cannot be negative !\n"},
         {{0, 1}, {}, "2", "No Dependent Variables Selected !\n"},
         {{0, 1}, {1, 2, 3}, "2", "The number of dependent variables should not exceed the number of independent variables !\n"},
     };
