@@ -15,6 +15,7 @@
 #include "statistics/methods/survival/SummarizedSurvivalRequests.h"
 #include "worksheet/table/BXTableWindow.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +24,9 @@
 #include <vector>
 
 namespace {
+
+// The most subjects the extra at-risk field takes: far beyond any study, well within a long.
+constexpr long kMaximumExtraAtRisk = 1000000000;
 
 const char* const kSuffixes[4] = {"_time", "_number", "_event", "_censor"};
 
@@ -101,9 +105,17 @@ bool RawSurvivalMethod::Summarize(BXVirtualDataBase* view, std::vector<RawSurviv
     if (event.empty()) return refuse("You need to define the value Quorel should use to identify an Event.");
     if (censor == event) return refuse("You need to define different values for event and censor.");
     const std::string extraText = EditText(3);
-    const long extra = parent->GetControlValueForControlType(2, controls.extra) == 1 && !grouping && !extraText.empty()
-                           ? std::strtol(extraText.c_str(), nullptr, 10)
-                           : 0;
+    long extra = 0;
+    if (parent->GetControlValueForControlType(2, controls.extra) == 1 && !grouping && !extraText.empty()) {
+        // A count of subjects: a whole number of 0 or more, blanks around it allowed. Anything
+        // else would quietly change every at-risk number (or be read as 0), so it is refused.
+        errno = 0;
+        char* end = nullptr;
+        extra = std::strtol(extraText.c_str(), &end, 10);
+        while (end && (*end == ' ' || *end == '\t')) ++end;
+        if (end == extraText.c_str() || (end && *end) || errno == ERANGE || extra < 0 || extra > kMaximumExtraAtRisk)
+            return refuse("The # at risk beyond completion of the study must be a whole number of 0 or more.");
+    }
     if (!view) return false;
     BeforeReading(view);
     const long timeVariable = parent->GetDataBrowserFirstSelectedItemOf(0);

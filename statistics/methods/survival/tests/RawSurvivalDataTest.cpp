@@ -124,6 +124,23 @@ TEST_F(RawSurvivalDataTest, RefusalsRoundingStatusValuesAndTheExtraCount)
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(Rows(made[0]->GetVirtualDataBase(), 0)[0], (std::vector<double>{1, 16, 1, 0}));
     made.clear();
+    // An extra count that is no count of subjects is refused, and no worksheet is made; with
+    // its box off the field is not read at all.
+    for (const char* bad : {"-3", "abc", "2.5", "4 people", "99999999999999999999", "2000000000"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(Run(transform, view, "R", false, bad, 1),
+                  "The # at risk beyond completion of the study must be a whole number of 0 or more.\n");
+        EXPECT_TRUE(TakeResultWorksheetsExcept({source.get()}).empty());
+    }
+    EXPECT_EQ(Run(transform, view, "R", false, " 0 ", 1), "Reformat succes\n");
+    made = TakeResultWorksheetsExcept({source.get()});
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(Rows(made[0]->GetVirtualDataBase(), 0)[0], (std::vector<double>{1, 6, 1, 0}));
+    made.clear();
+    EXPECT_EQ(Run(transform, view, "R", false, "-3", 0), "Reformat succes\n");
+    made = TakeResultWorksheetsExcept({source.get()});
+    ASSERT_EQ(made.size(), 1u);
+    made.clear();
     // A fourth status value, and three usable rows.
     std::unique_ptr<BXTableWindow> four =
         MakeSourceWorksheet("F.qws", {"Time", "Status"}, {{1, 2, 3, 4, 5}, {0, 1, 2, 3, 0}});
