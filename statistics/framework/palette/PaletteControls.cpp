@@ -8,7 +8,9 @@
 #include "statistics/framework/base/StatisticsBaseClass.h"
 #include "statistics/framework/palette/ResultOutput.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -220,9 +222,13 @@ long StatisticsPaletteControls::GetControlValueForControlType(int kind, int inde
     case 2: return i < checkBoxes.size() ? checkBoxes[i].value : -1;
     case 3: {
         if (i >= editFields.size()) return -1;
-        int value = 0;
-        if (std::sscanf(editFields[i].text.c_str(), "%d", &value) != 1) return 0;
-        return value;
+        // The leading whole number of the text. One beyond the int range reads as the nearest
+        // end of it, never as its wrapped-around low bits: "4294967298" is no 2.
+        const char* text = editFields[i].text.c_str();
+        char* end = nullptr;
+        const long long value = std::strtoll(text, &end, 10);
+        if (end == text) return 0;
+        return static_cast<long>(std::clamp<long long>(value, INT_MIN, INT_MAX));
     }
     default: return -1;
     }

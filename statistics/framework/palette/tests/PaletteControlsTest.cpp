@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,6 +177,15 @@ TEST(PaletteControlsTest, EditFieldReadings)
     EXPECT_EQ(c.GetDFPControlValueForControl(3), UNDEFINED_VALUE);
     EXPECT_EQ(c.GetControlValueForControlType(3, 3), 0);
     EXPECT_EQ(c.GetControlValueForControlType(3, 9), -1);
+    // Whole numbers beyond the int range read as its nearest end, not as wrapped bits.
+    const std::pair<const char*, long> kWhole[] = {{" -7 runs", -7},           {"+3", 3},
+                                                   {"4294967298", INT_MAX},    {"-4294967298", INT_MIN},
+                                                   {"99999999999999999999999", INT_MAX}, {"2147483647", INT_MAX}};
+    for (auto [text, value] : kWhole) {
+        c.SetEditText(0, text);
+        EXPECT_EQ(c.GetControlValueForControlType(3, 0), value) << text;
+    }
+    c.SetEditText(0, "12.7");
     EXPECT_EQ(c.GetDFPControlValueForControl(9), UNDEFINED_VALUE);
     EXPECT_EQ(c.GetControlValueForControlType(1, 0), -1);
     EXPECT_EQ(c.GetFloatControlValueForControlType(1, 0), -1.0);
