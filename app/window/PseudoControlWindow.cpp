@@ -407,6 +407,14 @@ void BasePseudoControlWindow::DoCopyCommand()
     if (clipboard) clipboard->PutEditControlTextStringToClipboard(text.substr(start, end - start).c_str());
 }
 
+void BasePseudoControlWindow::DoSelectAllCommand()
+{
+    std::string text;
+    size_t start = 0, end = 0;
+    if (!ReadTextAndSelection(&text, &start, &end)) return;
+    PlaceCaret(0, text.size());
+}
+
 void BasePseudoControlWindow::DoCutCommand()
 {
     DoCopyCommand();

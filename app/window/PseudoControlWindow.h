@@ -39,7 +39,8 @@ public:
     void DoPasteCommand() override;
     void Idle() override;
     void DoClearCommand() override;
-    void DoSelectAllCommand() override {}
+    // Selects the whole text of the field (Select All and its key while a text is edited).
+    void DoSelectAllCommand() override;
     int CanYouCopy() override;
     int CanYouPaste() override;
     int CanYouUndo() override { return 0; }

@@ -113,6 +113,8 @@ void ViewerEditCommands::AdjustMenus()
         Enable(edit, kPaste, inlineTextEditor->CanYouPaste() != 0);
         Title(edit, kPaste, "Paste");
         Enable(edit, kUndo, inlineTextEditor->CanYouUndo() != 0);
+        // Select All is the field's: it selects the text being edited, whatever the tool.
+        Enable(edit, kSelectAll, true);
         Enable(edit, kCopyPage, false);
     }
 

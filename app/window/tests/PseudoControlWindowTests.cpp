@@ -272,6 +272,34 @@ TEST_F(PseudoControlWindowTest, EditCommandsOnALongTextKeepTheRestOfIt)
     EXPECT_EQ(TextOf(field), expected);
 }
 
+// Select All takes in the whole text, multi-byte letters and all, from a caret or a part
+// selected, so that Copy then copies all of it; an empty field keeps its caret.
+TEST_F(PseudoControlWindowTest, SelectAllSelectsTheWholeText)
+{
+    Rect spot = Spot(21, 120);
+    BasePseudoControlWindow field(parent.get(), &spot, kPseudoEditUnicodeText, 0, kBXPlain, 0);
+    struct Case {
+        std::string text;
+        size_t start, end;
+    };
+    for (const Case& c : {Case{"d\xC3\xA9pth \xE2\x82\xAC", 3, 3}, Case{"abc def", 1, 4}, Case{"", 0, 0}}) {
+        std::string text = c.text;
+        field.SetEditTextCharText(text.data(), 1);
+        Select(field, c.start, c.end);
+        const int requests = parent->textMenuRequests;
+        field.DoSelectAllCommand();
+        size_t start = 99, end = 99;
+        ASSERT_TRUE(PlatformGetControlTextSelection(field.GetControlRef(), &start, &end)) << c.text;
+        EXPECT_EQ(start, 0u) << c.text;
+        EXPECT_EQ(end, c.text.size()) << c.text;
+        EXPECT_GT(parent->textMenuRequests, requests) << c.text;
+        if (c.text.empty()) continue;
+        field.DoCopyCommand();
+        EXPECT_STREQ(app->GetInternalClipboard()->GetPointerToSingleEditControlText(), c.text.c_str());
+        EXPECT_EQ(TextOf(field), c.text);
+    }
+}
+
 TEST_F(PseudoControlWindowTest, APasteStopsAt254BytesBeforeACharacterItWouldSplit)
 {
     Rect spot = Spot(21, 120);

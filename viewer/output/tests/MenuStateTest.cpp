@@ -192,6 +192,14 @@ TEST_F(MenuStateTest, TheInPlaceFieldTakesTheEditCommands)
     EXPECT_EQ(field->CanYouCopy(), 0);
     for (MenuCommand command : {'Bxcu', 'Bxco', 'Bxcl', 'CoWP', 'BxuD'}) EXPECT_FALSE(On(kEdit, command)) << command;
     EXPECT_EQ(On(kEdit, 'Bxpa'), field->CanYouPaste() != 0);
+    // Select All selects the field's text, also under a drawing tool (the text tool is one),
+    // which selects nothing on the page.
+    EXPECT_TRUE(On(kEdit, 'Bxsa'));
+    SetSelectedTool(viewer, 2);
+    Adjust();
+    EXPECT_TRUE(On(kEdit, 'Bxsa'));
+    SetSelectedTool(viewer, 3);
+    Adjust();
 
     field->SetEditTextSelection(0, 5);
     ASSERT_EQ(field->CanYouCopy(), 1);
