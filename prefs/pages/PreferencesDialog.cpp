@@ -5,6 +5,7 @@
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/StringHolders.h"
@@ -43,6 +44,7 @@ enum : short { kDecimalSeparatorMenu = 6665, kThousandsSeparatorMenu = 6666, kSe
 
 constexpr int kColoursPane = 2;
 constexpr int kUnitsPane = 3;
+constexpr int kNumbersPane = 4;
 constexpr long kAnimationStep = 24;
 constexpr int kPane0Lift = 7000;
 // The hidden items of the units pane go here.
@@ -437,6 +439,7 @@ void PreferencesDialog::HandleItemHit(short item)
         DeleteCurrentDatTimeSet();
         break;
     case kPreferencesDialogOKItem:
+        if (!TheMultiplicationSignFits()) break;
         ownsTheSets = 0;
         if (parentWindow) parentWindow->MovableModalDialogWasHit(kPreferencesDialogOKItem);
         CopyBackModifiedPreferences();
@@ -516,6 +519,21 @@ void PreferencesDialog::DeleteCurrentDatTimeSet()
 }
 
 // ---- OK -----------------------------------------------------------------------------------------------------
+
+bool PreferencesDialog::TheMultiplicationSignFits()
+{
+    // The stored sign has room for 3 bytes; a longer text would be dropped and the labels
+    // would fall back to "*", so OK is refused and the page stays open with the old sign kept.
+    char sign[1024];
+    UDialogUtils::GetItemTextAsCString(dialogRecord, kMultiplicationSignItem, sign, sizeof sign);
+    if (std::strlen(sign) < 4) return true;
+    if (currentPane != kNumbersPane) SwitchToPane(kNumbersPane);
+    AlertTheUserWithThisMessage("The multiplication sign cannot be used.",
+                                "Type one character of at most 3 bytes, such as \xC3\x97 or *, or leave the field "
+                                "empty to keep the sign in use.");
+    UDialogUtils::SetKeyboardFocus(dialogRecord, kMultiplicationSignItem);
+    return false;
+}
 
 void PreferencesDialog::CopyBackModifiedPreferences()
 {

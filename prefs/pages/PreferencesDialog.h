@@ -55,6 +55,8 @@ private:
     void ShowTheStringsOfTheActiveSet();
     void AfterEveryClick();
     void SeparatorsChanged();
+    // False, after telling the user, when the typed multiplication sign is too long to keep.
+    bool TheMultiplicationSignFits();
     int ActiveSet() const;
 
     int32_t newWorksheetFlag = 0;

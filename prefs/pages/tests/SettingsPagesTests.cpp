@@ -170,6 +170,53 @@ TEST_F(GeneralPageTest, AnEmptySignKeepsTheOldOneAndUnitsAndColoursComeBackAsThe
     EXPECT_EQ(0, std::memcmp(page->GetPalette(), app->GetPointerToGlobalPreferenceColorPalette(), 256 * sizeof(RGBColor)));
 }
 
+TEST_F(GeneralPageTest, OKRefusesASignTooLongToKeepAndKeepsTheOldOne)
+{
+    struct Case {
+        const char* typed;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"\xF0\x9F\x98\x80", true},   // one character of four bytes
+        {"xxxx", true},
+        {"\xC3\x97\xC3\x97", true},   // two characters of two bytes each
+        {"\xE2\x8B\x85", false},       // three bytes
+        {"\xC3\x97", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ClearModalScripts();
+        PackTheScientificFormatMultCharAs32BitLong("x");
+        owner.calls.clear();
+        auto page = Page();
+        UDialogUtils::SetItemTextWithCString(page->GetfDialogPtr(), 144, c.typed);
+        if (c.refused) ScriptStandardAlert(1);
+        page->HandleItemHit(1);
+        char sign[8] = {};
+        FillInTheScientificFormatMultCharAs32BitFromLong(sign);
+        const bool closed = !owner.calls.empty() && owner.calls.back() == "MovableModalDialogWasHit(1)";
+        if (c.refused) {
+            EXPECT_STREQ(sign, "x");
+            EXPECT_FALSE(closed);
+            ASSERT_EQ(ModalTranscript().size(), 1u);
+            EXPECT_EQ(ModalTranscript()[0].title, "The multiplication sign cannot be used.");
+            // The pane of the field comes forward so the user sees what to mend.
+            EXPECT_EQ(page->GetCurrentPane(), 4);
+            // Mending the text lets OK through.
+            UDialogUtils::SetItemTextWithCString(page->GetfDialogPtr(), 144, "\xC3\x97");
+            page->HandleItemHit(1);
+            FillInTheScientificFormatMultCharAs32BitFromLong(sign);
+            EXPECT_STREQ(sign, "\xC3\x97");
+            EXPECT_EQ(owner.calls.back(), "MovableModalDialogWasHit(1)");
+        } else {
+            EXPECT_STREQ(sign, c.typed);
+            EXPECT_TRUE(closed);
+            EXPECT_TRUE(ModalTranscript().empty());
+        }
+        EXPECT_EQ(PendingScriptedAnswers(), 0u);
+    }
+}
+
 TEST_F(GeneralPageTest, PanesSwitchAfterTheAnimationAndIgnoreButtonsMeanwhile)
 {
     auto page = Page();
