@@ -150,8 +150,13 @@ OSStatus ViewerDrawingLoop::NewHandleKeyDownForNavigationKeysAndCREnter(ControlR
         return noErr;
     }
     case kVK_Home:
-    case kVK_PageUp:
     case kVK_End:
+        // The page stays where it is, but the field's own keys are its: Home and End move
+        // its caret, and with Shift they select to the start or the end of its text. Left
+        // out, a selection could be widened to an end only with the mouse.
+        if (event) PlatformLetTheControlTakeTheKey(control);
+        return noErr;
+    case kVK_PageUp:
     case kVK_PageDown: return noErr;
     case kVK_Help:
         if (TheGlobalApplicationClass) TheGlobalApplicationClass->ProvideTarnoHelpinAdobeAcrobatReader();

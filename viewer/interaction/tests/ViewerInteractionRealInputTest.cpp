@@ -4,15 +4,16 @@
 // back against the port's drawing, and real clicks, drags and keys select rows
 // (the worksheet hears them), nudge, delete and bring back the rectangle, open the axis
 // dialog and the operate menu, press the tool buttons (a click, and a hold that opens the
-// zoom tool's selector) and drag the rectangle. The window as seen is saved after each
-// step. Run on their own (the suite's name ends in "RealInputTest"): they move the pointer
-// and need the focus.
+// zoom tool's selector), drag the rectangle, and move and select in the text tool's field
+// with Home and End. The window as seen is saved after each step. Run on their own (the
+// suite's name ends in "RealInputTest"): they move the pointer and need the focus.
 #include "viewer/testing/RealInputViewer.h"
 
 #include "app/documents/Documents.h"
 #include "app/loop/EventLoop.h"
 #include "app/main/Startup.h"
 #include "app/menus/tests/MenuTestSupport.h"
+#include "app/window/PseudoControlWindow.h"
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "app/window/testing/WindowFacts.h"
@@ -401,6 +402,47 @@ TEST_F(ViewerInteractionRealInputTest, ArrowKeysNudgeTheClickedRectangleDeleteRe
     Key(GDK_KEY_z, GDK_CONTROL_MASK);
     ASSERT_EQ(Rectangles(), 1) << "Edit > Undo brings it back";
     Picture("viewer-real-rectangle-undone.png");
+}
+
+// Home and End in the text tool's field are the field's: they move its caret, and with
+// Shift select to an end of its text; the page stays put and the field stays open.
+TEST_F(ViewerInteractionRealInputTest, HomeAndEndInTheTextToolsFieldMoveAndSelectInTheField)
+{
+    viewer->window.textTool = 0;
+    const longRect r0 = *rectangle->GetFrame();
+    Point at = Window(r0.left, r0.bottom + 60);
+    ASSERT_EQ(viewer->WasTextToolUsed(&at), 1);
+    BasePseudoControlWindow* field = viewer->inlineTextEditor;
+    ASSERT_NE(field, nullptr);
+    char typed[] = "abcdef";
+    field->SetEditTextCharText(typed, 0);
+    Pump(300);
+    const int32_t scrolled[2] = {viewer->drawing.globalOffset[0], viewer->drawing.globalOffset[1]};
+    const struct {
+        unsigned key, modifiers;
+        short start, end;
+    } cases[] = {
+        {GDK_KEY_Home, GDK_SHIFT_MASK, 0, 3}, {GDK_KEY_End, GDK_SHIFT_MASK, 3, 6},
+        {GDK_KEY_Home, 0, 0, 0},              {GDK_KEY_End, 0, 6, 6},
+        {GDK_KEY_KP_Home, GDK_SHIFT_MASK, 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " with " << c.modifiers);
+        field->SetEditTextSelection(3, 3);
+        // The field sits in the viewer's window, which takes the real key.
+        Key(c.key, c.modifiers);
+        ASSERT_EQ(viewer->inlineTextEditor, field);
+        short start = -1, end = -1;
+        field->GetEditTextSelection(&start, &end);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(end, c.end);
+        char text[64] = {};
+        field->GetEditTextCharText(text, sizeof text);
+        EXPECT_STREQ(text, "abcdef");
+        EXPECT_EQ(viewer->drawing.globalOffset[0], scrolled[0]);
+        EXPECT_EQ(viewer->drawing.globalOffset[1], scrolled[1]);
+    }
+    viewer->DeleteTheTextToolWindows();
 }
 
 TEST_F(ViewerInteractionRealInputTest, ADoubleClickOnTheXAxisOpensTheAxisDialog)
