@@ -106,11 +106,21 @@ void WriteLabelTexts(std::vector<Label>* labels, const std::vector<double>& valu
     }
 }
 
+// The five values from the low end to the high end by quarters. Ends of one value (every
+// cell of a map counting the same) have no spread to show: five equal labels could never be
+// told apart, however many decimals were added, so the value is labelled once, at the high
+// end, in the format a spread range gets.
 std::vector<Label> FiveValueLabels(const double* values)
 {
     std::vector<Label> labels;
     std::vector<double> numbers;
     const double first = values[0], quarter = (values[255] - first) / 4;
+    if (values[255] == first) {
+        labels.push_back({255, {}});
+        numbers.push_back(first);
+        WriteLabelTexts(&labels, numbers);
+        return labels;
+    }
     for (int i = 0; i <= 4; ++i) {
         labels.push_back({std::trunc(255.0 * i / 4), {}});
         numbers.push_back(first + i * quarter);

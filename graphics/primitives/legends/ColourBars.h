@@ -1,7 +1,7 @@
 #pragma once
 // Colour-bar legends: a bar of the chart's 256 colours (entry 0 at the low end) with a frame,
 // a title and value labels, vertical or horizontal. Labels are automatic (five values from
-// the value table), manual (at the levels the user typed), ranges (from a start by a step
+// the value table, one at the high end when both ends hold the same value), manual (at the levels the user typed), ranges (from a start by a step
 // to an end) or, without a value table, the step numbers 0 to 250. The legend of kind ±4
 // is a grid of range boxes instead of a bar (the version-2 legend). Beside them the range
 // colours shared by colour-coded charts, the value range of a colour or bubble legend, and

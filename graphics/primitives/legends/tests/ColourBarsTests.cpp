@@ -173,6 +173,53 @@ TEST_F(ColourBar, CollidingLabelsRaiseTheDecimals)
     EXPECT_EQ(draw(0.004), "0.25 0.250");
 }
 
+TEST_F(ColourBar, EndsOfOneValueAreLabelledOnceInTheFormatInForce)
+{
+    // Every polygon counting the same, or a sum over no rows: both ends hold one value. Five
+    // equal labels cannot be told apart by more decimals; one label at the high end, written
+    // as a spread range's labels are, and the format is left as it was.
+    PrimitiveCanvas canvas(340, 320, false);
+    double values[256];
+    unsigned char flags[256] = {};
+    flags[0] = flags[255] = 1;
+    for (double flat : {3.0, 0.0, -2.5}) {
+        for (int orientation : {1, 2}) {
+            SCOPED_TRACE(std::to_string(flat) + (orientation == 2 ? " horizontal" : " vertical"));
+            for (double& v : values) v = flat;
+            record.orientation = orientation;
+            SetApplicationNumberFormat(0, 2, 2);
+            char text[64];
+            FormatWithApplicationLeadingZero(flat, text, sizeof text);
+            longRect box{10, 300, 20, 330};
+            canvas.port->SetFont(record.titleFont);
+            canvas.port->SetTextSize(record.titleSize);
+            const int hT = canvas.port->GetStringHeight("A");
+            canvas.port->SetFont(record.labelFont);
+            canvas.port->SetTextSize(record.labelSize);
+            const int labelWidth = canvas.port->GetStringWidth(text);
+            const long width = GetColorBarHeaderWidth(&box, nullptr, canvas.port, "Count", values, flags, &record, &extras);
+            if (orientation == 1) EXPECT_EQ(width, (long)(10 + std::trunc(2.6 * hT) + 15 + labelWidth));
+            canvas.Place(box);
+            DrawTraceCapture trace;
+            Rect bar{};
+            DrawColorBarHeader("Count", values, flags, palette, &box, nullptr, canvas.port, &bar, &record, 0, &extras);
+            const auto points = TextPoints(trace);
+            ASSERT_EQ(points.size(), 2u) << "the title and one label";
+            if (orientation == 1) {
+                const int half = (int)(0.5 * canvas.port->GetStringHeight("A"));
+                EXPECT_EQ(points[1].second, RowOf(canvas.port, bar.top, 255) + half) << "at the high end";
+            } else {
+                EXPECT_NEAR(points[1].first + 0.5 * labelWidth, bar.left + 255, 2) << "under the high end";
+            }
+            char after[64];
+            FormatWithApplicationLeadingZero(flat, after, sizeof after);
+            EXPECT_STREQ(after, text) << "the number format is not raised";
+            EXPECT_EQ(record.barStart, flat);
+            EXPECT_EQ(record.barEnd, flat);
+        }
+    }
+}
+
 TEST_F(ColourBar, ManualLevelsAsTyped)
 {
     PrimitiveCanvas canvas(220, 320, false);
