@@ -229,6 +229,9 @@ void CGPDFDocumentRelease(CGPDFDocumentRef document);
 size_t CGPDFDocumentGetNumberOfPages(CGPDFDocumentRef document);
 CGRect CGPDFDocumentGetMediaBox(CGPDFDocumentRef document, int page);  // CGRectZero when refused
 void CGContextDrawPDFDocument(CGContextRef c, CGRect rect, CGPDFDocumentRef document, int page);
+// our own: as CGContextDrawPDFDocument, false when the page was not drawn (refused, or its
+// drawing fails, a damaged embedded font among the causes: then nothing is drawn)
+bool CGContextDrawPDFPage(CGContextRef c, CGRect rect, CGPDFDocumentRef document, int page);
 
 // Pictures in a Quartz context
 QDPictRef QDPictCreateWithProvider(CGDataProviderRef provider);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 using namespace draw_internal;
 
@@ -271,7 +273,64 @@ void KeepPopplerTablesLoaded() {
     }();
     (void)kept;
 }
+
+// FNV-1a over the bytes and their length.
+uint64_t DigestOf(const void* data, size_t size) {
+    const uint8_t* b = (const uint8_t*)data;
+    uint64_t h = 14695981039346656037ull ^ (uint64_t)size;
+    for (size_t i = 0; i < size; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return h;
+}
+
+// What documents of the same bytes learned of their pages: a placed PDF is opened afresh
+// from its stored bytes on each redraw, and would otherwise be tried on each.
+struct PageVerdicts {
+    std::mutex lock;
+    std::map<std::pair<uint64_t, int>, signed char> byPage;  // (digest, page) -> 1 or -1
+    unsigned trials = 0;
+};
+PageVerdicts& Verdicts() {
+    static PageVerdicts* const verdicts = new PageVerdicts();
+    return *verdicts;
+}
+
+// Whether the page draws whole, tried once into a recording: a page whose drawing fails
+// (a damaged embedded font among the causes) puts the context drawing it in an error state
+// that ignores every later drawing, after drawing part of the page.
+bool PageDrawsWhole(CGPDFDocumentRef document, int page, PopplerPage* p) {
+    signed char& known = document->drawsWhole[(size_t)page - 1];
+    if (known != 0) return known > 0;
+    PageVerdicts& verdicts = Verdicts();
+    const std::pair<uint64_t, int> key{document->digest, page};
+    {
+        std::lock_guard<std::mutex> hold(verdicts.lock);
+        auto found = verdicts.byPage.find(key);
+        if (found != verdicts.byPage.end()) {
+            known = found->second;
+            return known > 0;
+        }
+    }
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* trial = cairo_create(recording);
+    poppler_page_render(p, trial);
+    const bool whole = cairo_status(trial) == CAIRO_STATUS_SUCCESS && cairo_surface_status(recording) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(trial);
+    cairo_surface_destroy(recording);
+    known = whole ? 1 : -1;
+    std::lock_guard<std::mutex> hold(verdicts.lock);
+    ++verdicts.trials;
+    // Bounded: a long session places many PDFs; forgetting only costs another trial.
+    if (verdicts.byPage.size() >= 4096) verdicts.byPage.clear();
+    verdicts.byPage[key] = known;
+    return whole;
+}
 }  // namespace
+
+unsigned PDFPageTrialCount() {
+    PageVerdicts& verdicts = Verdicts();
+    std::lock_guard<std::mutex> hold(verdicts.lock);
+    return verdicts.trials;
+}
 
 CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider) {
     if (!provider || !provider->data || provider->size < 8 || provider->size > ((size_t)1 << 31)) return nullptr;
@@ -288,6 +347,8 @@ CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProviderRef provider) {
     d->document = document;
     d->bytes = bytes;
     d->pages = std::max(0, poppler_document_get_n_pages(document));
+    d->drawsWhole.assign((size_t)d->pages, 0);
+    d->digest = DigestOf(provider->data, provider->size);
     return d;
 }
 
@@ -323,20 +384,22 @@ CGRect CGPDFDocumentGetMediaBox(CGPDFDocumentRef document, int page) {
     return CGRectMake(0, 0, w, h);
 }
 
-void CGContextDrawPDFDocument(CGContextRef c, CGRect rect, CGPDFDocumentRef document, int page) {
-    if (!c) return;
+bool CGContextDrawPDFPage(CGContextRef c, CGRect rect, CGPDFDocumentRef document, int page) {
+    if (!c) return false;
     double w, h;
     PopplerPage* p = PageOf(document, page, &w, &h);
-    if (!p) return;
-    if (!(std::isfinite(rect.size.width) && std::isfinite(rect.size.height) && rect.size.width != 0 && rect.size.height != 0)) {
+    if (!p) return false;
+    if (!(std::isfinite(rect.size.width) && std::isfinite(rect.size.height) && rect.size.width != 0 && rect.size.height != 0) ||
+        !PageDrawsWhole(document, page, p)) {
         g_object_unref(p);
-        return;
+        return false;
     }
     c->batcher.Flush(c->cr);
     double args[5] = {rect.origin.x, rect.origin.y, rect.size.width, rect.size.height, (double)page};
     DRAW_TRACE("CGContextDrawPDFDocument", args, 5, nullptr, nullptr, c->state.alpha, 0);
     cairo_t* cr = c->cr;
-    // The page, top down in its own space, stretched upright into the rectangle.
+    // The page, top down in its own space, stretched upright into the rectangle, straight
+    // onto the target so that a vector target keeps it as vectors.
     BeginUprightInRect(cr, rect, w, h);
     if (c->state.alpha < 1) cairo_push_group(cr);
     poppler_page_render(p, cr);
@@ -346,6 +409,11 @@ void CGContextDrawPDFDocument(CGContextRef c, CGRect rect, CGPDFDocumentRef docu
     }
     cairo_restore(cr);
     g_object_unref(p);
+    return true;
+}
+
+void CGContextDrawPDFDocument(CGContextRef c, CGRect rect, CGPDFDocumentRef document, int page) {
+    CGContextDrawPDFPage(c, rect, document, page);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -54,11 +54,17 @@ struct PlatformCGPDFDocument : PlatformCFObject {
     PopplerDocument* document = nullptr;
     GBytes* bytes = nullptr;
     int pages = 0;
+    // Per page: whether it draws whole, once tried (0 not yet, 1 it does, -1 it does not).
+    std::vector<signed char> drawsWhole;
+    uint64_t digest = 0;  // of the bytes, to find what other documents of them learned
     ~PlatformCGPDFDocument() override {
         if (document) g_object_unref(document);
         if (bytes) g_bytes_unref(bytes);
     }
 };
+
+// How many times a PDF page has been tried to learn whether it draws whole.
+unsigned PDFPageTrialCount();
 
 struct PlatformQDPict : PlatformCFObject {
     cairo_surface_t* recording = nullptr;

@@ -57,13 +57,14 @@ cairo_surface_t* NewImageSurface(int64_t width, int64_t height) {
     return s;
 }
 
-// The first page of a PDF drawn into a Cairo context over (0, 0, width, height), y down.
+// The first page of a PDF drawn into a Cairo context over (0, 0, width, height), y down;
+// false when it could not be drawn (nothing is drawn then).
 bool DrawFirstPDFPage(cairo_t* cr, CGPDFDocumentRef document, double width, double height) {
     CGContextRef context = CGContextCreateForCairo(cr, height, true);
     if (!context) return false;
-    CGContextDrawPDFDocument(context, CGRectMake(0, 0, width, height), document, 1);
+    const bool drawn = CGContextDrawPDFPage(context, CGRectMake(0, 0, width, height), document, 1);
     CGContextRelease(context);
-    return true;
+    return drawn;
 }
 
 struct PDFPage {
@@ -326,10 +327,11 @@ OSErr ImportImageDataToSurface(const uint8_t* bytes, size_t size, cairo_surface_
         if (!s) return memFullErr;
         cairo_t* cr = cairo_create(s);
         PaintWhite(cr, page.width, page.height);
-        DrawFirstPDFPage(cr, page.document, page.width, page.height);
-        // A damaged page (a broken embedded font among them) can leave the surface in an
-        // error state; handed on, it would put every context that paints it in error too.
-        const bool drawn = cairo_status(cr) == CAIRO_STATUS_SUCCESS && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+        // A damaged page (a broken embedded font among them) is not drawn: an image of it
+        // would be a white page, or a surface in error that puts every context painting it
+        // in error too.
+        const bool drawn = DrawFirstPDFPage(cr, page.document, page.width, page.height) &&
+                           cairo_status(cr) == CAIRO_STATUS_SUCCESS && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
         cairo_destroy(cr);
         if (!drawn) {
             cairo_surface_destroy(s);

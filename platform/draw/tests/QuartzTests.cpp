@@ -4,6 +4,7 @@
 #include "platform/draw/DrawTrace.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/Quartz.h"
+#include "platform/draw/QuartzInternal.h"
 #include "platform/files/Files.h"
 #include "platform/testing/TestFixtures.h"
 
@@ -850,6 +851,88 @@ std::vector<uint32_t> RasteriseAndRemove(const std::string& path, int side, size
     if (doc) CGPDFDocumentRelease(doc);
     CGDataProviderRelease(provider);
     return pixels;
+}
+
+// A page whose drawing fails (its damaged Type 3 font) draws nothing and leaves the context
+// it was drawn on sound: a Cairo context in error ignores every later drawing, so one bad
+// placed picture would have blanked the rest of the window. The page is tried once, however
+// often it is drawn and reopened from its bytes.
+TEST(QuartzPDF, APageThatCannotBeDrawnLeavesTheContextSound) {
+    std::vector<char> bytes = ReadAll(QuorelSourcePath("/fuzz/corpus/image_import/page_with_a_broken_font.pdf"));
+    ASSERT_FALSE(bytes.empty());
+    const unsigned trialsBefore = PDFPageTrialCount();
+    for (double alpha : {1.0, 0.5, 1.0}) {
+        SCOPED_TRACE(alpha);
+        CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, bytes.data(), bytes.size(), nullptr);
+        CGPDFDocumentRef doc = CGPDFDocumentCreateWithProvider(provider);
+        ASSERT_NE(doc, nullptr);
+        Bitmap b(40, 40);
+        CGContextSetAlpha(b.context, alpha);
+        EXPECT_FALSE(CGContextDrawPDFPage(b.context, CGRectMake(0, 0, 40, 40), doc, 1));
+        CGContextDrawPDFDocument(b.context, CGRectMake(0, 0, 40, 40), doc, 1);
+        EXPECT_EQ(cairo_status(CGContextGetCairo(b.context)), CAIRO_STATUS_SUCCESS);
+        for (uint32_t p : b.pixels) ASSERT_EQ(p, 0xFFFFFFFFu);
+        // Later drawing still reaches the pixels.
+        CGContextSetAlpha(b.context, 1);
+        CGContextSetRGBFillColor(b.context, 0, 0, 1, 1);
+        CGContextFillRect(b.context, CGRectMake(0, 0, 10, 10));
+        EXPECT_EQ(b.At(5, 35), 0xFF0000FFu);
+        CGPDFDocumentRelease(doc);
+        CGDataProviderRelease(provider);
+    }
+    EXPECT_LE(PDFPageTrialCount() - trialsBefore, 1u);
+    // A PDF being written stays sound too, and the file it completes can be read.
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, bytes.data(), bytes.size(), nullptr);
+    CGPDFDocumentRef doc = CGPDFDocumentCreateWithProvider(provider);
+    ASSERT_NE(doc, nullptr);
+    std::string path = TemporaryPDF();
+    CGRect box = CGRectMake(0, 0, 40, 40);
+    CGContextRef pdf = MakePDF(path, box);
+    ASSERT_NE(pdf, nullptr);
+    CGContextBeginPage(pdf, &box);
+    CGContextDrawPDFDocument(pdf, box, doc, 1);
+    EXPECT_EQ(cairo_status(CGContextGetCairo(pdf)), CAIRO_STATUS_SUCCESS);
+    CGContextEndPage(pdf);
+    CGContextRelease(pdf);
+    size_t written = 0;
+    RasteriseAndRemove(path, 20, &written);
+    EXPECT_GT(written, 100u);
+    CGPDFDocumentRelease(doc);
+    CGDataProviderRelease(provider);
+}
+
+// A sound page is tried once, when first drawn, and afterwards drawn straight onto each
+// target: redrawing a window, or opening the same bytes again as a placed picture is on
+// each redraw, tries it no more.
+TEST(QuartzPDF, ASoundPageIsTriedOnceAndDrawnOnEachRedraw) {
+    std::string path = TemporaryPDF();
+    CGRect box = CGRectMake(0, 0, 60, 60);
+    CGContextRef c = MakePDF(path, box);
+    ASSERT_NE(c, nullptr);
+    CGContextBeginPage(c, &box);
+    CGContextSetRGBFillColor(c, 0, 0.5, 0, 1);
+    CGContextFillRect(c, CGRectMake(0, 0, 30, 17));  // bottom left in Quartz space
+    CGContextEndPage(c);
+    CGContextRelease(c);
+    std::vector<char> bytes = ReadAll(path);
+    std::remove(path.c_str());
+    ASSERT_GT(bytes.size(), 100u);
+    const unsigned trialsBefore = PDFPageTrialCount();
+    for (int opening = 0; opening < 2; ++opening) {
+        CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, bytes.data(), bytes.size(), nullptr);
+        CGPDFDocumentRef doc = CGPDFDocumentCreateWithProvider(provider);
+        ASSERT_NE(doc, nullptr);
+        for (int redraw = 0; redraw < 3; ++redraw) {
+            SCOPED_TRACE(testing::Message() << "opening " << opening << ", redraw " << redraw);
+            Bitmap b(60, 60);
+            EXPECT_TRUE(CGContextDrawPDFPage(b.context, box, doc, 1));
+            EXPECT_EQ(b.At(5, 55) & 0xFFFFFFu, 0x008000u);
+            EXPECT_EQ(b.At(5, 5), 0xFFFFFFFFu);
+            EXPECT_EQ(PDFPageTrialCount() - trialsBefore, 1u);
+        }
+        CGPDFDocumentRelease(doc);
+        CGDataProviderRelease(provider);
+    }
 }
 
 // The first page of the PDF at `path` as poppler renders it for printing into a white square
