@@ -4,7 +4,6 @@
 #include "app/documents/Documents.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
-#include "foundation/files/FileNameText.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/files/Files.h"
 
@@ -85,11 +84,9 @@ void ImportTheNextFileWaiting()
         app->GetTheFilesWaitingForImport().pop_front();
         FInfo info;
         if (OSErr got = FSpGetFInfo(&file, &info); got != noErr) {
-            char name[256] = {};
-            FillInFileNameAsUTF8(&file, name, sizeof name);
             SendCharMessage("@ waiting import gone", static_cast<long>(got));
-            AlertTheUserWithThisMessage((std::string("The file \u201C") + name + "\u201D could not be imported.").c_str(),
-                                        got == fnfErr ? "It is no longer where it was." : "It cannot be read.");
+            AlertTheUserAboutTheFile(&file, "could not be imported.",
+                                     got == fnfErr ? "It is no longer where it was." : "It cannot be read.");
             continue;
         }
         gImportInProgress = 1;

@@ -7,7 +7,6 @@
 #include "app/window/BaseWindow.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
-#include "foundation/files/FileNameText.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/dialogs/Alerts.h"
 #include "platform/dialogs/Dialogs.h"
@@ -52,12 +51,9 @@ bool ShownWhateverItHolds(AEDesc* item, void* info, FSSpec* file)
 // user: the chooser has closed, so saying nothing would look as if the choice were lost.
 void ReportUnopenableChoice(FSSpec* file, OSErr status)
 {
-    char name[256] = {};
-    FillInFileNameAsUTF8(file, name, sizeof name);
-    const std::string message = std::string("The file \u201C") + name + "\u201D could not be opened.";
+    const std::string message = AlertTheUserAboutTheFile(
+        file, "could not be opened.", status == fnfErr ? "It is no longer where it was chosen." : "It cannot be read.");
     SendCharMessage(message.c_str(), static_cast<long>(status));
-    AlertTheUserWithThisMessage(message.c_str(), status == fnfErr ? "It is no longer where it was chosen."
-                                                                  : "It cannot be read.");
 }
 
 // A file chosen for Open that is none of the documents and that the opener therefore left
@@ -65,11 +61,9 @@ void ReportUnopenableChoice(FSSpec* file, OSErr status)
 // command that reads such a file: the chooser has closed, and nothing at all would happen.
 void ReportNoDocument(FSSpec* file)
 {
-    char name[256] = {};
-    FillInFileNameAsUTF8(file, name, sizeof name);
-    const std::string message = std::string("The file \u201C") + name + "\u201D is not a Quorel document.";
-    SendCharMessage(message.c_str());
-    AlertTheUserWithThisMessage(message.c_str(), "To read its data into a worksheet, use Import Data\u2026");
+    SendCharMessage(
+        AlertTheUserAboutTheFile(file, "is not a Quorel document.", "To read its data into a worksheet, use Import Data\u2026")
+            .c_str());
 }
 
 void ReportTranslationFailure(OSErr status)

@@ -6,7 +6,6 @@
 
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
-#include "foundation/files/FileNameText.h"
 #include "foundation/log/ErrorLog.h"
 #include "graphics/port/PDFContexts.h"
 #include "platform/core/Memory.h"
@@ -45,11 +44,9 @@ Boolean GraphicsFilter(AEDesc* item, void* info, void*, NavFilterModes)
 // rather than left with no image and no word.
 void ReportUnreadableGraphicsFile(FSSpec* file)
 {
-    char name[256] = {};
-    FillInFileNameAsUTF8(file, name, sizeof name);
-    const std::string message = std::string("The file \u201C") + name + "\u201D could not be read as an image.";
-    SendCharMessage(message.c_str());
-    AlertTheUserWithThisMessage(message.c_str(), "It may be damaged, cut short or of a kind that cannot be placed.");
+    SendCharMessage(AlertTheUserAboutTheFile(file, "could not be read as an image.",
+                                             "It may be damaged, cut short or of a kind that cannot be placed.")
+                        .c_str());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "foundation/dialogs/UserAlerts.h"
 
+#include "foundation/files/FileNameText.h"
 #include "foundation/log/ErrorLog.h"
 #include "platform/core/TextConversion.h"
 #include "platform/testing/ScriptedAnswers.h"
@@ -72,6 +73,15 @@ int AlertTheUserWithThisMessage(const char* message, const char* explanation)
     AlertStdAlertParamRec params = MakeParams(kAlertDefaultOKText, nullptr, 0);
     int16_t item = 0;
     return Bx_StandardAlert(kAlertStopAlert, message, explanation, &params, &item);
+}
+
+std::string AlertTheUserAboutTheFile(FSSpec* file, const char* whatHappened, const char* explanation)
+{
+    char name[256] = {};
+    FillInFileNameAsUTF8(file, name, sizeof name);
+    std::string message = std::string("The file \u201C") + name + "\u201D " + (whatHappened ? whatHappened : "");
+    AlertTheUserWithThisMessage(message.c_str(), explanation);
+    return message;
 }
 
 int AlertTheUserWithThisMessage(const char* message, const char* explanation, const char* defaultText,

@@ -10,6 +10,9 @@
 #include "platform/dialogs/Alerts.h"
 
 #include <cstdint>
+#include <string>
+
+struct FSSpec;
 
 // The general alert: the caller's kind and record (null: one "OK" button); *itemHit gets
 // the button pressed (1 default, 2 cancel, 3 other). Answers the platform status.
@@ -18,6 +21,10 @@ int Bx_StandardAlert(int16_t alertType, const char* message, const char* explana
 
 // One "OK" button; the status of the alert (0 when shown).
 int AlertTheUserWithThisMessage(const char* message, const char* explanation);
+// One "OK" button under "The file “name” " followed by whatHappened, with the explanation
+// below: the one form in which a file the user chose or dropped is said to have failed.
+// Answers that first line, for the caller's log.
+std::string AlertTheUserAboutTheFile(FSSpec* file, const char* whatHappened, const char* explanation);
 // Two buttons of the given texts, neither of them the cancel button; the status only.
 int AlertTheUserWithThisMessage(const char* message, const char* explanation, const char* defaultText,
                                 const char* secondText);
