@@ -152,6 +152,27 @@ protected:
         return w;
     }
 
+    // A File and a Text menu in the bar, the Text one off as a whole when asked: the Text
+    // menu and its title in the bar of w.
+    struct TextMenuInBar {
+        MenuRef file = nullptr, text = nullptr;
+        GtkWidget* bar = nullptr;
+        GtkWidget* title = nullptr;
+    };
+    static TextMenuInBar InsertFileAndTextMenus(WindowRef w, bool textOff)
+    {
+        TextMenuInBar made;
+        made.file = Make(128, "File", "New/N;Quit/Q");
+        made.text = Make(143, "Text", "Font;Size;Style");
+        InsertMenu(made.file, 0);
+        InsertMenu(made.text, 0);
+        if (textOff) DisableMenuItem(made.text, 0);
+        DrawMenuBar();
+        made.bar = GetWindowMenuBarWidget(w);
+        if (made.bar) made.title = Child(made.bar, 1);
+        return made;
+    }
+
     static int gPopulated;
     static int gAdjusted;
     static OSStatus OnPopulate(EventHandlerCallRef, EventRef event, void*)
@@ -354,15 +375,10 @@ TEST_F(MenuBarDisplayTest, AMenuTurnedOnOrOffAsAWholeShowsItOnItsTitle)
 {
     WindowRef w = ShownDocumentWindow();
     ASSERT_NE(w, nullptr);
-    MenuRef file = Make(128, "File", "New/N;Quit/Q");
-    MenuRef text = Make(143, "Text", "Font;Size;Style");
-    InsertMenu(file, 0);
-    InsertMenu(text, 0);
-    DrawMenuBar();
-    GtkWidget* bar = GetWindowMenuBarWidget(w);
-    ASSERT_NE(bar, nullptr);
+    const TextMenuInBar made = InsertFileAndTextMenus(w, false);
+    MenuRef file = made.file, text = made.text;
     static GtkWidget* title = nullptr;
-    title = Child(bar, 1);
+    title = made.title;
     ASSERT_NE(title, nullptr);
     ASSERT_TRUE(gtk_widget_get_sensitive(title));
     const struct {
@@ -554,17 +570,13 @@ TEST_F(MenuBarRealInputTest, APressOnATitleTurnedOffIsAdjustedFirstAndOpensTheMe
     if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
     WindowRef w = ShownDocumentWindow(Rect{200, 100, 500, 600});
     ASSERT_NE(w, nullptr);
+    const TextMenuInBar made = InsertFileAndTextMenus(w, true);
     static MenuRef text = nullptr;
-    MenuRef file = Make(128, "File", "New/N;Quit/Q");
-    text = Make(143, "Text", "Font;Size;Style");
-    InsertMenu(file, 0);
-    InsertMenu(text, 0);
-    DisableMenuItem(text, 0);
-    DrawMenuBar();
-    GtkWidget* bar = GetWindowMenuBarWidget(w);
-    ASSERT_NE(bar, nullptr);
+    MenuRef file = made.file;
+    text = made.text;
+    GtkWidget* bar = made.bar;
     static GtkWidget* title = nullptr;
-    title = Child(bar, 1);
+    title = made.title;
     ASSERT_NE(title, nullptr);
     SelectWindow(w);
     PumpUntil(

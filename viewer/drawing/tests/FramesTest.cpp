@@ -35,6 +35,13 @@ protected:
         viewer->chart.legendRect[0] = longRect{320, 380, 100, 200};
     }
     void UseTool(int tool) { SetSelectedTool(viewer, tool); }
+    // The arrow in hand and nothing of the chart selected, so that only page texts are.
+    void ArrowOverPageTextsOnly()
+    {
+        UseTool(3);
+        viewer->chart.frameSelected = 0;
+        viewer->chart.legendSelected[0] = 0;
+    }
     // One press of the selection pointer at `from` (page units), dragged by (dh, dv) in four
     // steps on the fake clock, as the click engine hands it on.
     void PressAndDrag(Point from, int dh, int dv)
@@ -140,9 +147,7 @@ TEST_F(FramesTest, TheFrameAroundTheSelectionFollowsTextsRemeasuredByTheNextPass
     // A text's box is measured when it is drawn, so the frame stored with the selection is
     // stale after a change of size, style or rotation (and after its Undo) until the pass
     // that draws it; that pass brings the frame and its recorded handles along.
-    UseTool(3);
-    viewer->chart.frameSelected = 0;
-    viewer->chart.legendSelected[0] = 0;
+    ArrowOverPageTextsOnly();
     BXOtherPlotObjects* first = AddPageObject(viewer, kPageObjectTextLine, longRect{100, 112, 100, 160}, true);
     BXOtherPlotObjects* second = AddPageObject(viewer, kPageObjectTextLine, longRect{200, 212, 300, 360}, true);
     auto boxes = [&] {
@@ -225,9 +230,7 @@ TEST_F(FramesTest, TheFrameAroundMovedTextsIsTheirsOnceTheyAreMeasuredAgain)
     // A moved text keeps its old right side and top until it is drawn; the frame stored
     // right after the move, turned inside out by a move farther than the texts are wide,
     // is still brought up to them by the next pass.
-    UseTool(3);
-    viewer->chart.frameSelected = 0;
-    viewer->chart.legendSelected[0] = 0;
+    ArrowOverPageTextsOnly();
     BXOtherPlotObjects* first = AddPageObject(viewer, kPageObjectTextLine, longRect{100, 112, 100, 160}, true);
     BXOtherPlotObjects* second = AddPageObject(viewer, kPageObjectTextLine, longRect{200, 212, 100, 160}, true);
     for (BXOtherPlotObjects* o : {first, second}) {
