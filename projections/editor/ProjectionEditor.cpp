@@ -190,6 +190,7 @@ void ProjectionEditor::PopulateEditControls()
         int used = FormatProjectionSlot(newSet, system, slot, text, sizeof text);
         UDialogUtils::SetItemTextWithCString(dialog, item, text);
         UDialogUtils::EnableDialogItem(dialog, item, used != 0);
+        if (slot == 0) RestartUtmZoneTyping(&zoneTyping, newSet, text);
     }
 }
 
@@ -198,7 +199,12 @@ void ProjectionEditor::ReadParameterSlot(short item)
     if (!dialog || item < kFirstParameterItem || item > kLastParameterItem) return;
     char text[1024];
     UDialogUtils::GetItemTextAsCString(dialog, item, text, sizeof text);
-    StoreProjectionSlotText(&newSet, GetProjectionSystemInGCTPNum(), item - kFirstParameterItem, text);
+    int system = GetProjectionSystemInGCTPNum(), slot = item - kFirstParameterItem;
+    if (system == kProjectionUTM && slot == 0) {
+        StoreTypedUtmZone(&newSet, &zoneTyping, text);
+        return;
+    }
+    StoreProjectionSlotText(&newSet, system, slot, text);
 }
 
 void ProjectionEditor::FillInTheNewParameterLabelContent()

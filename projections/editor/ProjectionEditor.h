@@ -126,4 +126,5 @@ private:
     char newLabels[kParameterSlotCount][kParameterLabelSize] = {};
     char presentLabels[kParameterSlotCount][kParameterLabelSize] = {};
     char presentValues[kParameterSlotCount][kParameterLabelSize] = {};
+    UtmZoneTyping zoneTyping;
 };

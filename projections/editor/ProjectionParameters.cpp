@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 ProjectionParameterSet::ProjectionParameterSet() : SemiMajorAxis(UNDEFINED_VALUE), SemiMinorAxis(UNDEFINED_VALUE) {}
 
@@ -82,6 +83,15 @@ const char* LabelOfParameter(int system, int parameter)
 bool Defined(double v)
 {
     return IsValueDefined(v) && std::isfinite(v);
+}
+
+// A UTM zone text: an integer other than 0 within -60 to 60.
+bool UtmZoneFromText(const char* text, int* zone)
+{
+    int z = text && text[0] ? strtoint(text) : 0;
+    if (z == 0 || z < -60 || z > 60) return false;
+    *zone = z;
+    return true;
 }
 
 struct Refusal {
@@ -155,13 +165,31 @@ int StoreProjectionSlotText(ProjectionParameterSet* set, int system, int slot, c
     if (!s || !set) return 0;
     bool empty = !text || !text[0];
     if (s->parameter < 0) {
-        int zone = empty ? 0 : strtoint(text);
-        if (zone != 0 && zone >= -60 && zone <= 60) set->Zone = zone;
+        int zone = 0;
+        if (UtmZoneFromText(text, &zone)) set->Zone = zone;
         return 1;
     }
     if (empty) set->*(s->field) = slot < 2 ? UNDEFINED_VALUE : 0.0;
     else set->*(s->field) = strtoreal(text);
     return 1;
+}
+
+void RestartUtmZoneTyping(UtmZoneTyping* typing, const ProjectionParameterSet& set, const char* text)
+{
+    if (!typing) return;
+    typing->text = text ? text : "";
+    typing->zoneBeforeRun = set.Zone;
+}
+
+void StoreTypedUtmZone(ProjectionParameterSet* set, UtmZoneTyping* typing, const char* text)
+{
+    if (!set || !typing) return;
+    std::string typed = text ? text : "";
+    bool continues = typed.size() > typing->text.size() && typed.compare(0, typing->text.size(), typing->text) == 0;
+    if (!continues) typing->zoneBeforeRun = set->Zone;
+    int zone = 0;
+    set->Zone = UtmZoneFromText(typed.c_str(), &zone) ? zone : typing->zoneBeforeRun;
+    typing->text = std::move(typed);
 }
 
 void FillProjectionParameters(const ProjectionParameterSet& set, int system, double parameters[15])

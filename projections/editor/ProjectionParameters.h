@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct ProjectionParameterSet {
     double Zone = 30;                     // UTM zone (-60 to 60) or State Plane zone number
@@ -67,6 +68,17 @@ int FormatProjectionSlot(const ProjectionParameterSet& set, int system, int slot
 // an integer, kept only when it is not 0 and lies within -60 to 60. A slot the system does
 // not use changes nothing. Answers 1 when the slot is used.
 int StoreProjectionSlotText(ProjectionParameterSet* set, int system, int slot, const char* text);
+
+// The UTM zone field is read at every keystroke, so typing 61 passes through 6 on its way
+// and a read of the whole text alone would keep that 6. A typing run (each text extending
+// the text before it) whose text is no zone gives the zone back to the one in force before
+// the run began. Restart marks the text the field was just filled with from the set.
+struct UtmZoneTyping {
+    std::string text;
+    double zoneBeforeRun = 30;
+};
+void RestartUtmZoneTyping(UtmZoneTyping* typing, const ProjectionParameterSet& set, const char* text);
+void StoreTypedUtmZone(ProjectionParameterSet* set, UtmZoneTyping* typing, const char* text);
 
 // The record's fifteen parameters from the set by the system's layout: every used field is
 // copied unchanged (degrees stay degrees, an undefined axis stays undefined), all other

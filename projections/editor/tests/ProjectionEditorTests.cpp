@@ -197,6 +197,56 @@ TEST_F(ProjectionEditorTest, RecordsFilledFromTheControls)
     EXPECT_STREQ(editor->NewParameterLabel(1), "Not Used");
 }
 
+// The field is read at every keystroke, as the dialog reads it while the user types.
+TEST_F(ProjectionEditorTest, AZoneTypedKeyByKeyIsTakenWholeOrNotAtAll)
+{
+    ChooseSystem(kProjectionUTM);
+    auto typeKeys = [&](const std::string& keys) {
+        std::string text;
+        for (char key : keys) {
+            text += key;
+            Type(kFirstParameterItem, text.c_str());
+        }
+    };
+    struct Case {
+        const char* keys;
+        double zone;
+    } cases[] = {
+        {"61", 30},   // passes through 6, a zone; 61 is none
+        {"-61", 30},  // through -6
+        {"-33", -33}, // through "-", no zone, and -3
+        {"600", 30},  // through 6 and 60
+        {"0", 30},
+        {"7", 7},
+    };
+    for (const Case& c : cases) {
+        editor->newSet.Zone = 30;
+        editor->PopulateEditControls();
+        typeKeys(c.keys);
+        EXPECT_EQ(editor->newSet.Zone, c.zone) << c.keys;
+    }
+
+    // A run ends when the text stops extending the one before: after 61 is shortened to 6
+    // (a new run, from 30), typing 5 again falls back to the zone before that run.
+    editor->newSet.Zone = 30;
+    editor->PopulateEditControls();
+    typeKeys("61");
+    Type(kFirstParameterItem, "6");
+    EXPECT_EQ(editor->newSet.Zone, 6);
+    Type(kFirstParameterItem, "65");
+    EXPECT_EQ(editor->newSet.Zone, 30);
+    // A zone that was typed is the one a later mistyped run keeps.
+    Type(kFirstParameterItem, "25");
+    EXPECT_EQ(editor->newSet.Zone, 25);
+    Type(kFirstParameterItem, "");
+    EXPECT_EQ(editor->newSet.Zone, 25);
+    typeKeys("61");
+    EXPECT_EQ(editor->newSet.Zone, 25);
+    TransformationObject r;
+    editor->PopulateTransformationObjectFromNewControls(&r);
+    EXPECT_EQ(r.GetTheZone(), 25);
+}
+
 TEST_F(ProjectionEditorTest, TheCalculatorFields)
 {
     ASSERT_TRUE(TheGlobalApplicationClass || CreateTheHeadlessApplicationObject());
