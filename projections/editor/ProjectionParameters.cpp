@@ -236,7 +236,11 @@ int TakeAnglesAndDirectionsFromDegreesToDDDMMMSSSAndOtherCorrections(Transformat
     auto ellipsoid = [&] {
         if ((Defined(p[0]) && p[0] < 0) || (Defined(p[1]) && p[1] < 0))
             return refuse("The ellipsoid axes cannot be negative", "Please correct the Semi-major and Semi-minor axes.") != 0;
-        if (!Defined(p[0]) || !Defined(p[1])) {
+        // A semi-major axis of 0 is the spheroid's own, as a sphere's radius of 0 is: handed
+        // over, the library would read it as "no axes" and fall back on its default sphere
+        // (6370997 m) or on Clarke 1866's, whatever spheroid was chosen. A semi-minor of 0
+        // beside a semi-major stays the library's sphere of that radius.
+        if (!Defined(p[0]) || !Defined(p[1]) || p[0] == 0) {
             p[0] = p[1] = 0;
         } else {
             record->SetProjectionDatum(kDatumAxesFromParameters);
