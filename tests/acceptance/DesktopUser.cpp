@@ -169,7 +169,11 @@ bool DesktopUser::StaysShown(double seconds, unsigned long id)
 std::string DesktopUser::WindowList()
 {
     std::string list;
-    for (const ScreenWindow& w : Windows()) list += (list.empty() ? "\"" : ", \"") + w.name + "\" " + w.box.Text();
+    const bool framing = desktop_.HasWindowManager();
+    for (const ScreenWindow& w : Windows()) {
+        list += (list.empty() ? "\"" : ", \"") + w.name + "\" " + w.box.Text();
+        if (framing && w.frame == w.box) list += " (no frame)";
+    }
     return list.empty() ? "no window" : list;
 }
 

@@ -47,7 +47,9 @@ public:
     bool WaitUntilSettled(double seconds, ScreenWindow* window, bool titleBar = false);
     // A window stays shown for the whole time (it does not flash and vanish).
     bool StaysShown(double seconds, unsigned long id);
-    // The names of the windows shown, for messages.
+    // The names and places of the windows shown, from the bottom of the stack to its top,
+    // for messages. Under a window manager a window it does not frame is marked so: one
+    // left at the screen's corner or over another's menu bar tells that from a misplacing.
     std::string WindowList();
 
     // A picture of the screen with every window above `window` painted white: what shows

@@ -361,13 +361,22 @@ protected:
             }
         const bool wasRunning = appRunning_;
         const auto started = std::chrono::steady_clock::now();
+        const double cpuBefore = wasRunning ? ProcessCpuSeconds(quorel_.Pid()) : -1;
         std::string failure = body();
         r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double cpuAfter = appRunning_ && quorel_.Running() ? ProcessCpuSeconds(quorel_.Pid()) : -1;
         if (wasRunning && appRunning_ && !quorel_.Running()) {
             // Said also after a failure, which it often explains (the windows the step waited
             // for went with the application).
             const std::string ended = "the application ended (" + quorel_.HowItEnded() + ")";
             failure = failure.empty() ? ended : failure + "; " + ended;
+        }
+        // Without its window manager the desktop unframes every window and stops placing,
+        // stacking and focusing them: what the steps after that see is no fault of the
+        // program's, and no step's own check tells it.
+        if (const std::string ended = desktop_.WindowManagerEnded(); !ended.empty()) {
+            const std::string gone = "the window manager ended (" + ended + ")";
+            failure = failure.empty() ? gone : failure + "; " + gone;
         }
         char number[8];
         std::snprintf(number, sizeof number, "%02d", r.number);
@@ -379,8 +388,14 @@ protected:
         } else {
             r.outcome = Outcome::kFailed;
             r.detail = failure;
+            // The program's processor time over the step tells a program that was busy (or
+            // stuck in a loop) while the step waited from one that sat idle.
+            char busy[96] = "";
+            if (cpuBefore >= 0 && cpuAfter >= 0)
+                std::snprintf(busy, sizeof busy, "\n  the application used %.1f s of processor time in the step's %.1f s",
+                              cpuAfter - cpuBefore, r.seconds);
             ADD_FAILURE() << "step " << r.number << " \"" << name << "\" (" << mode_ << "): " << failure
-                          << "\n  windows: " << user_.WindowList() << "\n  picture: " << r.picture
+                          << "\n  windows, bottom to top: " << user_.WindowList() << busy << "\n  picture: " << r.picture
                           << "\n  application log (" << quorel_.LogPath() << "), last lines:\n"
                           << quorel_.LogTail(12) << ErrorLogTail(12);
             if (!keepGoing_) stopped_ = true;

@@ -226,6 +226,11 @@ void PrivateDesktop::Stop()
 
 bool PrivateDesktop::Alive() { return server_.Running() && (!withWindowManager_ || windowManager_.Running()); }
 
+std::string PrivateDesktop::WindowManagerEnded()
+{
+    return !withWindowManager_ || windowManager_.Running() ? "" : windowManager_.HowItEnded();
+}
+
 namespace {
 
 // The name a window's title shows: _NET_WM_NAME in UTF-8, else WM_NAME as it is stored.

@@ -41,6 +41,8 @@ public:
     bool HasWindowManager() const { return withWindowManager_; }
     // True while the server and (when started) the window manager run.
     bool Alive();
+    // How the window manager ended; empty while it runs or when none was started.
+    std::string WindowManagerEnded();
 
     std::vector<ScreenWindow> Windows();
     // The top-most window with the given id; false when it is not shown.
