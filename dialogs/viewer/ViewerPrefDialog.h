@@ -22,8 +22,13 @@ public:
 
 protected:
     int ApplyItemHit(short item) override;
+    // OK is refused with an alert while the margin field holds no number from 0 to 100, so
+    // a mistyped margin is neither dropped in silence nor taken.
+    int CheckThatValuesAreOK() override;
 
 private:
     void FollowTheFormat();
+    // The margin field's number, when it is one from 0 to 100.
+    bool TypedMarginIsUsable(double* value);
     double margin = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
 #include "foundation/text/NumberText.h"
@@ -95,11 +96,25 @@ void ViewerPrefDialog::GetValues(int* clipboardResolution, int*, int* exportReso
     if (format) *format = entry == kPDFEntry ? kPDFFormat : entry == kImageEntry ? kImageFormat : entry;
     if (creator) *creator = UDialogUtils::GetPopupMenuItemMenuSelect(dialogRecord, kCreator);
     if (marginOut) {
-        std::string typed = FieldText(kMargin);
-        if (typed.size() > 150) typed.resize(150);
         double value = 0;
-        *marginOut = LegalFloatingPointValue(typed.c_str(), &value) && value >= 0 && value <= 100 ? value : margin;
+        *marginOut = TypedMarginIsUsable(&value) ? value : margin;
     }
+}
+
+bool ViewerPrefDialog::TypedMarginIsUsable(double* value)
+{
+    std::string typed = FieldText(kMargin);
+    if (typed.size() > 150) typed.resize(150);
+    return LegalFloatingPointValue(typed.c_str(), value) && *value >= 0 && *value <= 100;
+}
+
+int ViewerPrefDialog::CheckThatValuesAreOK()
+{
+    double value = 0;
+    if (!dialogRecord || TypedMarginIsUsable(&value)) return 1;
+    AlertTheUserWithThisMessage("The margin cannot be used.", "Type a percentage from 0 to 100.");
+    UDialogUtils::SetKeyboardFocus(dialogRecord, kMargin);
+    return 0;
 }
 
 // The image format is written at most at 300 dpi.

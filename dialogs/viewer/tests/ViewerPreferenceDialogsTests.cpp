@@ -1,6 +1,6 @@
 // The export and clipboard settings and the sub- and superscript settings: the codings
-// shown and read back, the image format's resolution limit, the margin's fallback, the
-// rounding of script sizes and shifts.
+// shown and read back, the image format's resolution limit, the margin's fallback and OK
+// refused for a margin that cannot be used, the rounding of script sizes and shifts.
 #include "dialogs/viewer/ViewerPrefDialog.h"
 #include "dialogs/viewer/ViewerSubSuperscriptPrefDialog.h"
 
@@ -10,6 +10,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
 #include "platform/menus/Menus.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,38 @@ TEST_F(ViewerPreferenceDialogsTest, TheExportPageShowsTheCodingsAndHoldsTheImage
     ShowWindow(d.GetWindowPtr());
     d.Draw();
     SaveWindowsAsSeenToPNG({d.GetWindowPtr()}, ReviewPicturePath("viewer-export-prefs-3602.png").c_str());
+}
+
+// OK with a margin that is no number from 0 to 100 (empty, letters, out of range, huge)
+// shows an alert and goes no further, so the sheet stays open with the typed text; a
+// usable margin is handed on at once.
+TEST_F(ViewerPreferenceDialogsTest, OkIsRefusedWithAnAlertForAMarginThatCannotBeUsed)
+{
+    RecordingWindow parent;
+    char title[] = "Viewer Level: Export & Clipboard";
+    ViewerPrefDialog d(&parent, title);
+    DialogRef dialog = d.GetfDialogPtr();
+    const std::pair<const char*, bool> cases[] = {{"", false},    {"letters", false}, {"-1", false}, {"100.5", false},
+                                                  {"1e308", false}, {"0", true},        {"100", true}, {"12.5", true}};
+    for (const auto& [typed, accepted] : cases) {
+        SCOPED_TRACE(typed);
+        d.SetValues(1, 0, 1, 3, 1, 1, 10.0);
+        UDialogUtils::SetItemTextWithCString(dialog, 15, typed);
+        parent.calls.clear();
+        if (!accepted) ScriptStandardAlert(1);
+        d.HandleItemHit(1);
+        EXPECT_EQ(PendingScriptedAnswers(), 0u) << "the alert was shown";
+        const bool handedOn = !parent.calls.empty() && parent.calls.back() == "MovableModalDialogWasHit(1)";
+        EXPECT_EQ(handedOn, accepted);
+        char shown[64] = {};
+        UDialogUtils::GetItemTextAsCString(dialog, 15, shown, sizeof shown);
+        EXPECT_STREQ(shown, typed) << "the typed text stays to be mended";
+        if (!accepted) {
+            ASSERT_FALSE(ModalTranscript().empty());
+            EXPECT_EQ(ModalTranscript().back().title, "The margin cannot be used.");
+        }
+        ClearModalScripts();
+    }
 }
 
 TEST_F(ViewerPreferenceDialogsTest, ScriptSizesAndShiftsRoundDownToTheirEntries)
