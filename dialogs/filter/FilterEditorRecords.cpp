@@ -77,8 +77,11 @@ bool FilterNameIsTaken(FilterStore& store, const char* name, long except)
     return name && probe.DoesItExistReturnAbsolutePos(name) >= 0;
 }
 
-long CreateFilter(FilterStore& store, const char* name)
+long CreateFilter(FilterStore& store, const char* typed)
 {
+    // Two long names that differ only past what the store keeps would become one name.
+    const std::string kept = FilterStore::KeptFilterName(typed);
+    const char* name = typed ? kept.c_str() : nullptr;
     if (!name || !name[0] || FilterNameIsTaken(store, name) || !store.CreateNewFilterCriteriumList(name)) {
         SysBeep(1);
         return -1;
@@ -86,8 +89,10 @@ long CreateFilter(FilterStore& store, const char* name)
     return store.GetNumberOfFilterCriteriaLists() - 1;
 }
 
-int RenameFilter(FilterStore& store, long filter, const char* name, BaseWindow* parent)
+int RenameFilter(FilterStore& store, long filter, const char* typed, BaseWindow* parent)
 {
+    const std::string kept = FilterStore::KeptFilterName(typed);
+    const char* name = typed ? kept.c_str() : nullptr;
     const char* old = store.GetPointerTonNameOfFilterCriteriumList(filter);
     if (!old || !name || !name[0] || FilterNameIsTaken(store, name, filter)) {
         SysBeep(1);

@@ -506,10 +506,17 @@ char* FilterStore::GetPointerTonNameOfFilterCriteriumList(long index)
     return criterionLists->GetPointerToTextAbsolutePos((int32_t)index);
 }
 
+std::string FilterStore::KeptFilterName(const char* name)
+{
+    char kept[kKeptFilterNameSize] = {};
+    CopyTextWithinSize(kept, sizeof kept, name ? name : "");
+    return kept;
+}
+
 int FilterStore::ChangeNameOfFilterCriteriumList(long index, const char* name)
 {
     if (!criterionLists || !name || index < 0 || index >= criterionLists->Howmany()) return 0;
-    return criterionLists->ChangeTextAbsolutePos((int32_t)index, name);
+    return criterionLists->ChangeTextAbsolutePos((int32_t)index, KeptFilterName(name).c_str());
 }
 
 long FilterStore::GetIndexOfFilterCriteriumnList(const char* name)
@@ -524,7 +531,7 @@ int FilterStore::CreateNewFilterCriteriumList(const char* name)
     SearchableBxNamedObjectList* list = NewList();
     if (!list) return 0;
     int ok = 0;
-    criterionLists->Insert(name, list, &ok);
+    criterionLists->Insert(KeptFilterName(name).c_str(), list, &ok);
     if (!ok) {
         delete list;
         return 0;

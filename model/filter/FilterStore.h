@@ -9,7 +9,9 @@
 // (not necessarily unique, looked up case-insensitively), data a
 // SearchableBxNamedObjectList of FilterCriterium, again entries "1", "2", ...; the store
 // owns every list and every criterion. A criterion's region points into the region list.
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class BXVirtualDataBase;
@@ -20,8 +22,18 @@ class GraphicsPort;
 class RegionForFilter;
 class SearchableBxNamedObjectList;
 
+// Filter names are kept to what every holder of a filter's name keeps whole: a chart keeps
+// the name of the filter it subscribes to in 128 bytes (its files too), a data view in 130.
+// A longer name would be cut there and then name no filter, so the filter would let every
+// row through unnoticed. Names are cut to 127 bytes at a character boundary when a filter is
+// made or renamed, also when read from the preferences.
+inline constexpr size_t kKeptFilterNameSize = 128;
+
 class FilterStore {
 public:
+    // The name as the store keeps it.
+    static std::string KeptFilterName(const char* name);
+
     // ok 0 when a list cannot be made.
     explicit FilterStore(int* ok);
     ~FilterStore();

@@ -153,6 +153,13 @@ TEST(FilterEditorRecordsTest, NewFilterNamesSkipUsedNumbersAndRefuseDuplicates)
     EXPECT_EQ(CreateFilter(s.store, "untitled_3"), -1);
     EXPECT_EQ(s.store.GetNumberOfFilterCriteriaLists(), 3);
     EXPECT_EQ(CreateFilter(s.store, "Deep"), 3);
+    // Long names are compared as the store keeps them: two that differ only past its
+    // length would be one name there.
+    const std::string longName(300, 'L');
+    EXPECT_EQ(CreateFilter(s.store, longName.c_str()), 4);
+    EXPECT_EQ(CreateFilter(s.store, (longName + "other").c_str()), -1);
+    EXPECT_EQ(RenameFilter(s.store, 3, (longName + "more").c_str(), nullptr), 0);
+    EXPECT_EQ(s.Name(3), "Deep");
 }
 
 TEST(FilterEditorRecordsTest, RenamesRefuseTakenNamesAndTheActiveChartFollows)

@@ -216,6 +216,35 @@ TEST(FilterStore, SwitchedOffUnknownOrEmptyListClearsEveryFlag)
     EXPECT_EQ(store->InsertNewFilterCriteriumInListr(nullptr, 5), 0);
 }
 
+// A view holds the name of the filter it applies in a field of its own; a name made longer
+// than that field once found no filter there, and every row passed.
+TEST(FilterStore, AFilterWithALongNameStillFiltersTheViewThatAppliesIt)
+{
+    const std::string cutInsideACharacter = std::string(126, 'a') + "\xC3\xA9" + "tail";
+    struct Case {
+        std::string name;
+        std::string kept;
+        bool renamed;
+    } cases[] = {
+        {std::string(300, 'F'), std::string(127, 'F'), false},
+        {std::string(300, 'R'), std::string(127, 'R'), true},
+        {cutInsideACharacter, std::string(126, 'a'), false},
+        {std::string(127, 'E'), std::string(127, 'E'), false},
+    };
+    for (const Case& c : cases) {
+        FilterView v;
+        auto store = NewStore();
+        ASSERT_EQ(store->CreateNewFilterCriteriumList(c.renamed ? "Short" : c.name.c_str()), 1);
+        if (c.renamed) ASSERT_EQ(store->ChangeNameOfFilterCriteriumList(0, c.name.c_str()), 1);
+        ASSERT_EQ(store->InsertNewFilterCriteriumInListr(Make({"X", 1, 3, 2, nullptr, 1}, nullptr), 0), 1);
+        EXPECT_EQ(store->GetPointerTonNameOfFilterCriteriumList(0), c.kept);
+        // The editor and the charts give the view the filter's name as the store holds it.
+        v.view.SetVirtualDatabaseFilterState(1, store->GetPointerTonNameOfFilterCriteriumList(0));
+        store->ExecuteTheViewerFilter(1, &v.view, v.view.GetFilterName());
+        EXPECT_EQ(v.Flags(), (std::vector<int>{1, 0, 1, 0})) << c.kept;
+    }
+}
+
 TEST(FilterStore, DescriptionOfActiveCriteria)
 {
     ASSERT_TRUE(CreateTheHeadlessApplicationObject());
