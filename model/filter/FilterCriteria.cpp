@@ -10,6 +10,7 @@
 #include "foundation/text/StringUtilities.h"
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/polygon/PlainPolygon.h"
+#include "platform/core/TextConversion.h"
 #include "platform/files/Files.h"
 
 #include <cmath>
@@ -106,6 +107,16 @@ char* AdoptMallocText(char* text)
     char* copy = CreateNewCharStringFromCharString(text);
     std::free(text);
     return copy;
+}
+
+// A region's name is kept to what a criterion's reader takes back (kRegionNameBufferSize
+// bytes with the end): a filter with a criterion on a region named longer could not be
+// read from the preferences again, and every filter was lost with it. Cut at a character
+// boundary, in place.
+char* KeepRegionNameReadable(char* name)
+{
+    if (name) name[UTF8CutLength(name, kRegionNameBufferSize - 1)] = 0;
+    return name;
 }
 
 int ReplaceOwnedText(char** field, const char* text)
@@ -289,7 +300,7 @@ RegionForFilter::RegionForFilter(const char* newName, PlainPolygon* newPolygon, 
     : polygon(newPolygon)
 {
     int good = 1;
-    if (newName) name = CreateNewCharStringFromCharString(newName[0] ? newName : "NoName");
+    if (newName) name = KeepRegionNameReadable(CreateNewCharStringFromCharString(newName[0] ? newName : "NoName"));
     if (xName && !(xVariable = CreateNewCharStringFromCharString(xName[0] ? xName : "NoName"))) good = 0;
     if (yName && !(yVariable = CreateNewCharStringFromCharString(yName[0] ? yName : "NoName"))) good = 0;
     if (zName && !(zVariable = CreateNewCharStringFromCharString(zName[0] ? zName : "NoName"))) good = 0;
@@ -302,6 +313,7 @@ RegionForFilter::RegionForFilter(int refNum, int* ok)
     if (!ReadLengthAndText(refNum, &name) || !ReadLengthAndText(refNum, &xVariable)
         || !ReadLengthAndText(refNum, &yVariable))
         return;
+    KeepRegionNameReadable(name);
     int32_t units[4];
     if (!ReadExact(refNum, units, (long)sizeof units)) return;
     xUnitType = units[0];
@@ -334,7 +346,7 @@ RegionForFilter::RegionForFilter(BxFile_Handler* handler, int* ok)
     if (ok) *ok = 0;
     if (!handler || !handler->ReadEncapsulatorStartRequireMatch("Region")) return;
     char* text = nullptr;
-    if (!handler->readCstringblock(&text) || !(name = AdoptMallocText(text))) return;
+    if (!handler->readCstringblock(&text) || !(name = KeepRegionNameReadable(AdoptMallocText(text)))) return;
     if (!handler->readCstringblock(&text) || !(xVariable = AdoptMallocText(text))) return;
     if (!handler->readCstringblock(&text) || !(yVariable = AdoptMallocText(text))) return;
     uint8_t units[4];
@@ -385,7 +397,8 @@ RegionForFilter::RegionForFilter(FileObject* file, long* position, int* ok)
         return;
     }
     long at = *position + 8;
-    if (!(name = ReadAndCreateTextString(file, &at)) || !(xVariable = ReadAndCreateTextString(file, &at))
+    if (!(name = KeepRegionNameReadable(ReadAndCreateTextString(file, &at)))
+        || !(xVariable = ReadAndCreateTextString(file, &at))
         || !(yVariable = ReadAndCreateTextString(file, &at)))
         return;
     int32_t fields[5];
@@ -441,7 +454,9 @@ void RegionForFilter::GetUnits(int32_t* xType, int32_t* yType, int32_t* xU, int3
 
 int RegionForFilter::ChangeName(const char* text)
 {
-    return ReplaceOwnedText(&name, text);
+    if (!ReplaceOwnedText(&name, text)) return 0;
+    KeepRegionNameReadable(name);
+    return 1;
 }
 
 int RegionForFilter::ChangeXVariableName(const char* text)

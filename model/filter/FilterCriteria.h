@@ -92,7 +92,9 @@ private:
 class RegionForFilter {
 public:
     // Adopts the polygon; copies each given name (an empty name becomes "NoName", a null
-    // one stays null). ok 1 when every given variable name was copied.
+    // one stays null). ok 1 when every given variable name was copied. The region's own
+    // name, here, from a file or renamed, is kept to the kRegionNameBufferSize - 1 bytes a
+    // criterion's reader takes back, cut at a character boundary.
     RegionForFilter(const char* name, PlainPolygon* polygon, const char* xName, const char* yName,
                     const char* zName, int* ok);
     // The per-user record at the file's current place.

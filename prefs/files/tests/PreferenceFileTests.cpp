@@ -172,6 +172,42 @@ TEST_F(PreferenceFiles, EverythingSavedComesBackInTheNextRun)
     EXPECT_EQ(static_cast<FilterCriterium*>(checks->GetPointerToDataAbsolutePos(1))->GetDFPValue(), 2.5);
 }
 
+// A region's name is read back into a buffer of its own size; a region named longer than
+// that (made so, or renamed so) once made the whole filter file unreadable at the next
+// start, and every filter was lost.
+TEST_F(PreferenceFiles, FiltersOnRegionsWithLongNamesComeBackInTheNextRun)
+{
+    const std::string made(300, 'M'), renamed(300, 'R');
+    auto square = [] { return new PlainPolygon(new double[4]{0, 1, 1, 0}, new double[4]{0, 0, 1, 1}, 4); };
+    {
+        int ok = 0;
+        auto* first = new RegionForFilter(made.c_str(), square(), "A", "B", nullptr, &ok);
+        ASSERT_TRUE(app->InsertNewRegionForFilter(first));
+        auto* second = new RegionForFilter("Short", square(), "A", "B", nullptr, &ok);
+        ASSERT_TRUE(app->InsertNewRegionForFilter(second));
+        ASSERT_TRUE(second->ChangeName(renamed.c_str()));
+        ASSERT_TRUE(app->CreateNewFilterCriteriumList("Checks"));
+        for (RegionForFilter* region : {first, second}) {
+            auto* criterion = new FilterCriterium();
+            criterion->DefineCriteriumAsregion(region);
+            ASSERT_TRUE(app->InsertNewFilterCriteriumInListr(criterion, 0));
+        }
+    }
+    ASSERT_EQ(app->SaveAllTheUsersPreferencesAndDataObjects(), 1);
+
+    Restart();
+    ASSERT_EQ(app->LoadUpAllTheUsersPreferencesAndDataObjects(), 1) << ReadLog();
+    ASSERT_EQ(app->GetNumberOfFilterCriteriaLists(), 1);
+    SearchableBxNamedObjectList* checks = app->GetPointerToFilterCriteriumnList(0L);
+    ASSERT_EQ(checks->Howmany(), 2);
+    const std::string kept[2] = {std::string(255, 'M'), std::string(255, 'R')};
+    for (int i = 0; i < 2; ++i) {
+        auto* criterion = static_cast<FilterCriterium*>(checks->GetPointerToDataAbsolutePos(i));
+        ASSERT_NE(criterion->GetPointerToRegion(), nullptr);
+        EXPECT_EQ(criterion->GetPointerToRegion()->GetPointerToName(), kept[i]);
+    }
+}
+
 TEST_F(PreferenceFiles, ADamagedFileCostsOnlyItsOwnSettings)
 {
     // Every file written with changed values; then one of them is damaged per case.
