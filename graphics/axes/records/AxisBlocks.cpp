@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -72,7 +73,7 @@ int AxisPropertyItem::Read(BxFile_Handler* file)
 {
     // Everything goes into a scratch item first; this item changes only once the whole
     // block has been read.
-    std::unique_ptr<AxisPropertyItem> read(new (std::nothrow) AxisPropertyItem);
+    std::unique_ptr<AxisPropertyItem> read(NewBlockReadScratch());
     if (!read || !read->ReadStoredFields(file))
         return 0;
     AdoptReadItem(read.get());
@@ -192,7 +193,20 @@ void AxisPropertyItem::AdoptReadItem(AxisPropertyItem* r)
     const double actual[3] = {actualMinimum, actualMaximum, actualStep};
     const int32_t reference[2] = {titleReferencePoint, titleReferenceMode};
     r->tickLengthScaler = 1.0;
+    // Each text the scratch holds is put in place first, so that the copy below finds it
+    // there and keeps it (a text it lacks is settled by the copy as before).
+    char** mine[] = {&title, &titleFontName, &labelFontName, &labelPrefix, &labelSuffix};
+    char** theirs[] = {&r->title, &r->titleFontName, &r->labelFontName, &r->labelPrefix, &r->labelSuffix};
+    for (size_t i = 0; i < std::size(mine); ++i) {
+        if (*theirs[i] == nullptr || *theirs[i] == *mine[i])
+            continue;
+        delete[] *mine[i];
+        *mine[i] = *theirs[i];
+    }
     CopyFieldGroups(r, ~uint64_t{0});
+    for (size_t i = 0; i < std::size(mine); ++i)
+        if (*theirs[i] == *mine[i])
+            *theirs[i] = nullptr;
     tickLengthScaler = savedScaler;
     actualMinimum = actual[0];
     actualMaximum = actual[1];
@@ -231,7 +245,7 @@ int AxisProperty::Read(BxFile_Handler* file)
     AxisPropertyItem* items[4] = {lowerX, upperX, leftY, rightY};
     std::unique_ptr<AxisPropertyItem> copies[4];
     for (int i = 0; i < 4; ++i) {
-        copies[i].reset(new (std::nothrow) AxisPropertyItem);
+        copies[i].reset(AxisPropertyItem::NewBlockReadScratch());
         if (!copies[i] || !copies[i]->ReadStoredFields(file))
             return 0;
     }

@@ -21,6 +21,9 @@ static char* CopyText(const char* text)
 
 static void ReplaceText(char** slot, const char* text, const char* failure)
 {
+    // An item's own text given back to it stays; freeing it first would copy freed bytes.
+    if (text != nullptr && *slot == text)
+        return;
     delete[] *slot;
     *slot = nullptr;
     if (text == nullptr)
@@ -42,6 +45,17 @@ AxisPropertyItem::AxisPropertyItem()
     ReplaceText(&title, "No Title", "asdasdasd");
     ReplaceText(&titleFontName, "Helvetica", "qweqwqwe");
     ReplaceText(&labelFontName, "Helvetica", "ewrwer");
+}
+
+AxisPropertyItem::AxisPropertyItem(WithoutTexts)
+    : actualMinimum(UNDEFINED_VALUE), actualMaximum(UNDEFINED_VALUE), actualStep(UNDEFINED_VALUE),
+      mosaicAxisTitlePosition(UNDEFINED_VALUE)
+{
+}
+
+AxisPropertyItem* AxisPropertyItem::NewBlockReadScratch()
+{
+    return new (std::nothrow) AxisPropertyItem(WithoutTexts{});
 }
 
 AxisPropertyItem::~AxisPropertyItem()

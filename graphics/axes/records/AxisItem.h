@@ -284,8 +284,14 @@ private:
     // Reads the "AxisPropertyItem" block's fields into this item, a fresh scratch item that
     // is left part-read when the block is broken.
     int ReadStoredFields(BxFile_Handler* file);
-    // Takes every field the block stores from an item read in full.
+    // Takes every field the block stores from an item read in full, a scratch item that
+    // goes right after: its texts are handed over rather than copied, and it is left without them.
     void AdoptReadItem(AxisPropertyItem* read);
+    // A scratch item for the block reader, which gives it every text before anything else:
+    // made without the default texts a new item gets.
+    struct WithoutTexts {};
+    explicit AxisPropertyItem(WithoutTexts);
+    static AxisPropertyItem* NewBlockReadScratch();
     static void ReplaceOwnText(char** slot, const char* text);
     friend class AxisProperty;
     void CopyFieldGroups(const AxisPropertyItem* source, uint64_t groups);

@@ -97,6 +97,11 @@ TEST(AxisItem, TitleAndPrefixTexts)
     char suffix[] = " m";
     item.SetAxisLabelSuffix(suffix);
     EXPECT_STREQ(item.GetPointerToAxislabelSuffix(), " m");
+    // An item's own text given back to it stays as it was.
+    item.SetAxisLabelSuffix(item.GetPointerToAxislabelSuffix());
+    EXPECT_STREQ(item.GetPointerToAxislabelSuffix(), " m");
+    item.SetAxisTitleFont(item.GetPointerToTitleFontName());
+    EXPECT_STREQ(item.GetPointerToTitleFontName(), "Helvetica");
 
     // A custom date format longer than the field is cut before a split character.
     std::string longText(254, 'x');
