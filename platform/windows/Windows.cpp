@@ -662,17 +662,26 @@ void SelectWindow(WindowRef window)
 
 void windows_internal::SelectInOrder(OpaqueWindowPtr* w)
 {
-    if (w->group && (w->group->attributes & kWindowGroupAttrLayerTogether)) {
+    // A sheet belongs to its window: chosen while another document stood in front (a click
+    // on the chart gallery of a viewer after one on the worksheet), it brings its window
+    // forward with it, as the window chosen brings its sheets. Chosen alone, it stood in
+    // front of the other document with its window still behind that one, and when it closed
+    // the other document stayed active and the window it belonged to inactive behind it.
+    OpaqueWindowPtr* parent = Live(w->sheetParent);
+    OpaqueWindowPtr* chosen = parent ? parent : w;
+    if (chosen->group && (chosen->group->attributes & kWindowGroupAttrLayerTogether)) {
         // The group comes forward as a whole, keeping its own order (a field stays above
         // the window it edits).
         std::vector<WindowRef> members;
         for (WindowRef other : W().order) {
-            if (other->group == w->group) members.push_back(other);
+            if (other->group == chosen->group) members.push_back(other);
         }
         for (auto it = members.rbegin(); it != members.rend(); ++it) PlaceAtFrontWithItsSheets(*it);
     } else {
-        PlaceAtFrontWithItsSheets(w);
+        PlaceAtFrontWithItsSheets(chosen);
     }
+    // The sheet chosen stands before any other sheet of its window.
+    if (parent) PlaceAtFrontOfLayer(w);
     if (!IsFloating(w)) W().focus = w;
     UpdateActivation();
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/testing/TestWindowManager.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/XTestPointer.h"
 
@@ -308,6 +309,76 @@ TEST_F(ControlLayerRealInputTest, APressOnASheetOverItsParentIsTheSheets)
     EXPECT_EQ(found, sheet);
     HideSheetWindow(sheet);
     DisposeWindow(sheet);
+}
+
+// A press on the button of a sheet whose window went behind another document (the user
+// clicked the worksheet while a viewer's chart gallery was up, then the gallery's Cancel):
+// the window comes forward with its sheet, and once the sheet is put away it is the active
+// window again, holding the keys. The worksheet stayed in front and active, and the viewer
+// inactive behind it, without its palette until it was clicked.
+TEST_F(ControlLayerRealInputTest, APressOnTheSheetOfAWindowBehindAnotherBringsTheWindowBack)
+{
+    // The window manager focuses the window pressed on, which is what chooses it. Started
+    // here, it begins with a clean platform: the window of the suite is made again.
+    TestWindowManager manager;
+    if (!manager.Running()) GTEST_SKIP() << "no window manager could be started";
+    if (!IsValidWindowPtr(window_)) {
+        Rect frame{100, 100, 460, 720};
+        ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &frame, &window_), noErr);
+    }
+    Rect sheetFrame{0, 0, 200, 400};
+    WindowRef sheet = nullptr;
+    ASSERT_EQ(CreateNewWindow(kSheetWindowClass, 0, &sheetFrame, &sheet), noErr);
+    ControlRef button = nullptr;
+    const Rect buttonPlace{150, 150, 174, 250};
+    ASSERT_EQ(CreatePushButtonControl(sheet, &buttonPlace, CFSTR("Cancel"), &button), noErr);
+    int hits = 0;
+    const EventTypeSpec hit = {kEventClassControl, kEventControlHit};
+    InstallControlEventHandler(
+        button,
+        [](EventHandlerCallRef, EventRef, void* data) -> OSStatus {
+            ++*static_cast<int*>(data);
+            return noErr;
+        },
+        1, &hit, &hits, nullptr);
+    Show();
+    ASSERT_EQ(ShowSheetWindow(sheet, window_), noErr);
+    const auto mapped = [](void* w) {
+        return gtk_widget_get_mapped(GetWindowControlLayer(static_cast<WindowRef>(w))) != 0;
+    };
+    PumpUntil(mapped, sheet, 3000);
+    Rect frame{500, 100, 700, 720};
+    WindowRef worksheet = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &frame, &worksheet), noErr);
+    ShowWindow(worksheet);
+    PumpUntil(mapped, worksheet, 3000);
+    Rect placed{}, other{};
+    GetWindowBounds(sheet, kWindowContentRgn, &placed);
+    GetWindowBounds(worksheet, kWindowContentRgn, &other);
+    ASSERT_FALSE(SectRect(&placed, &other, &frame)) << "the worksheet lies clear of the sheet";
+
+    // The click on the worksheet, which its own click handling brings forward.
+    ClickAt((other.left + other.right) / 2, (other.top + other.bottom) / 2);
+    SelectWindow(worksheet);
+    PumpFor(300);
+    FlushEvents(everyEvent, 0);
+    ASSERT_EQ(FrontNonFloatingWindow(), worksheet);
+
+    ClickAt(placed.left + 200, placed.top + 162);
+    EXPECT_EQ(hits, 1);
+    // The sheet's owner puts it away.
+    HideSheetWindow(sheet);
+    PumpFor(300);
+    EXPECT_EQ(FrontNonFloatingWindow(), window_);
+    EXPECT_TRUE(IsWindowActive(window_));
+    EXPECT_FALSE(IsWindowActive(worksheet));
+    const auto hasTheKeys = [](void* w) {
+        GtkWidget* top = gtk_widget_get_toplevel(GetWindowControlLayer(static_cast<WindowRef>(w)));
+        return gtk_window_has_toplevel_focus(GTK_WINDOW(top)) != 0;
+    };
+    EXPECT_TRUE(PumpUntil(hasTheKeys, window_, 3000)) << "the window has the keys";
+    DisposeWindow(sheet);
+    DisposeWindow(worksheet);
 }
 
 TEST_F(ControlLayerRealInputTest, AClickedBevelButtonLeavesTheKeysToTheWindow)

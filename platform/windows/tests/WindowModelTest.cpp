@@ -488,6 +488,46 @@ TEST_F(WindowModelTest, ADialogShownAsASheetGoesBehindAnotherDocumentWithItsWind
     }
 }
 
+// A sheet chosen while another document stands in front of its window (the user clicked the
+// worksheet with the viewer's chart gallery up, then the gallery's Cancel) brings its window
+// forward with it, before that document, and the window is the active one once the sheet has
+// gone. Chosen alone, it stood in front with its window still behind the worksheet, which
+// stayed active when the gallery closed: the viewer stayed behind, inactive, without its
+// palette until it was clicked.
+TEST_F(WindowModelTest, ASheetChosenBehindAnotherDocumentBringsItsWindowForward)
+{
+    for (WindowClass sheetClass : {kSheetWindowClass, kMovableModalWindowClass}) {
+        SCOPED_TRACE(static_cast<int>(sheetClass));
+        WindowRef viewer = Make(kDocumentWindowClass, 0, Rect{100, 100, 500, 600});
+        WindowRef worksheet = Make(kDocumentWindowClass, 0, Rect{150, 150, 550, 650});
+        WindowRef other = Make(sheetClass, 0, Rect{0, 0, 150, 250}, false);
+        WindowRef gallery = Make(sheetClass, 0, Rect{0, 0, 200, 300}, false);
+        SelectWindow(viewer);
+        ASSERT_EQ(ShowSheetWindow(other, viewer), noErr);
+        ASSERT_EQ(ShowSheetWindow(gallery, viewer), noErr);
+        SelectWindow(worksheet);
+        ASSERT_EQ(FrontNonFloatingWindow(), worksheet);
+
+        SelectWindow(other);
+        SelectWindow(gallery);
+        EXPECT_EQ(FrontNonFloatingWindow(), gallery);
+        EXPECT_EQ(GetNextWindow(gallery), other) << "the other sheet of the window stays with it";
+        EXPECT_EQ(GetNextWindow(other), viewer) << "the window comes forward with its sheet";
+        EXPECT_EQ(GetNextWindow(viewer), worksheet);
+        EXPECT_FALSE(IsWindowActive(worksheet));
+
+        HideSheetWindow(gallery);
+        HideSheetWindow(other);
+        EXPECT_EQ(FrontNonFloatingWindow(), viewer);
+        EXPECT_TRUE(IsWindowActive(viewer));
+        EXPECT_FALSE(IsWindowActive(worksheet));
+        DisposeWindow(gallery);
+        DisposeWindow(other);
+        DisposeWindow(worksheet);
+        DisposeWindow(viewer);
+    }
+}
+
 TEST_F(WindowModelTest, SheetsDrawersAndGroupsFollowTheirParents)
 {
     Rect bounds{100, 100, 300, 500};
