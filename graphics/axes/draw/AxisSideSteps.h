@@ -125,7 +125,9 @@ struct SideStepsBase {
     // Ticks and labels of a linear axis: majors from start while not beyond stop by more
     // than 1 % of the step (calendar steps for extended dates), minors between them and
     // outward to the axis ends, every n-th label with the first and last left out on request,
-    // and of those every k-th that keeps them apart (LabelSpacing).
+    // and of those every k-th that keeps them apart (LabelSpacing). No tick of a walk comes
+    // within a device pixel of the last one it drew (PositionPixelSpacing): up to 255 minor
+    // ticks a step put tens of thousands on an axis of a few hundred pixels.
     void LinearTicksAndLabels()
     {
         const double lo = Self().Lo(), hi = Self().Hi(), step = Self().Step(), limit = stop + 0.01 * step;
@@ -133,8 +135,9 @@ struct SideStepsBase {
         auto next = [&](double v) { return port->GetNextMajorStepPosForAxis(item, v, step); };
         if (item->GetMajorTickType() != kNoTicks && walkable) {
             UseAxisPen(item->GetMajorTagPenthickness());
+            PositionPixelSpacing spacing(port, IsXSide(side));
             for (double v = start; v <= limit;) {
-                Self().Tick(v, majorLength, item->GetMajorTickType());
+                if (spacing.Clear(v)) Self().Tick(v, majorLength, item->GetMajorTickType());
                 const double n = next(v);
                 if (!(n > v)) break;
                 v = n;
@@ -145,22 +148,25 @@ struct SideStepsBase {
             const int n = item->GetNumberOfMinorTicks();
             const double m = step / (n + 1);
             const AxisTickType type = item->GetMinorTickType();
+            PositionPixelSpacing inside(port, IsXSide(side)), below(port, IsXSide(side)), above(port, IsXSide(side));
             if (walkable && AxisWalkCanStart(start, stop, m, "axis ticks"))
                 for (double v = start; v <= limit;) {
                     double q = v;
                     for (int j = 0; j < n; ++j) {
                         q += m;
                         if (q > stop) break;
-                        Self().Tick(q, minorLength, type);
+                        if (inside.Clear(q)) Self().Tick(q, minorLength, type);
                     }
                     const double nv = next(v);
                     if (!(nv > v)) break;
                     v = nv;
                 }
             if (AxisWalkCanStart(lo, start, m, "axis ticks"))
-                for (double q = start - m; q >= lo && q - m < q; q -= m) Self().Tick(q, minorLength, type);
+                for (double q = start - m; q >= lo && q - m < q; q -= m)
+                    if (below.Clear(q)) Self().Tick(q, minorLength, type);
             if (AxisWalkCanStart(stop, hi, m, "axis ticks"))
-                for (double q = stop + m; q <= hi && q + m > q; q += m) Self().Tick(q, minorLength, type);
+                for (double q = stop + m; q <= hi && q + m > q; q += m)
+                    if (above.Clear(q)) Self().Tick(q, minorLength, type);
         }
         if (item->GetLabelState() && walkable) {
             UseLabelFont(port, item);

@@ -213,6 +213,31 @@ TEST_F(AxisSideSteps, LabelsAnchoredFarPastTheAxisAreNotDrawn)
             }
 }
 
+// The finest step the four-axis drawer keeps (0.5 % of the range) with 255 minor ticks a step
+// asks for fifty thousand minor ticks along a 400-pixel axis, between the majors and outward
+// from the start and the stop to the axis ends: each walk draws at most one a pixel.
+TEST_F(AxisSideSteps, MinorTicksOfAFineStepComeAtMostAPixelApart)
+{
+    for (const SideCase& side : {kSides[0], kSides[2]}) {
+        AxisPropertyItem* item = OnlySide(side.side);
+        item->SetLabelState(0);
+        item->SetAxisTickType(kTicksInward, kTicksInward);
+        item->SetAxisNumberOfMinorTicks(255);
+        item->SetMin(0, 2);
+        item->SetMax(10, 8);
+        item->SetStep(0.05);
+        AxisCanvas canvas(600, 600, true, 100, 0, 0, 10, 10);
+        DrawTraceCapture trace;
+        canvas.port->DrawXYAxis(property.get());
+        EXPECT_EQ(item->GetStep(), 0.05) << side.name;
+        size_t across = 0;
+        for (const Segment& segment : StrokedSegments(trace))
+            if (side.x ? segment.Vertical() : segment.Horizontal()) ++across;
+        EXPECT_GE(across, 400u) << side.name;
+        EXPECT_LE(across, 4u * 401u) << side.name;
+    }
+}
+
 // Unrotated labels and the title (labels on) stand where the measured texts put them.
 TEST_F(AxisSideSteps, UnrotatedLabelAndTitlePlacement)
 {
