@@ -33,6 +33,13 @@ gboolean PassToTheContent(OpaqueControlRef* c, GdkEventButton* ev)
 // whatever action the window's tracking gave the bar meanwhile.
 const OpaqueControlRef* gScrollBarPressedForTheContent = nullptr;
 
+// The scroll bar or slider whose widget drags its thumb itself (compared only, never used).
+// The mouse button is down from its press to its release: the toolkit holds the pointer for
+// the drag, so no motion of it reaches the window's pointer following, and Button() said
+// up throughout. A dialog that ends its see-through slider once the button is up (the
+// projection dialogs) then put the thumb back to 0 at every step, so it never moved.
+const OpaqueControlRef* gRangeDraggedByItsWidget = nullptr;
+
 }  // namespace
 
 namespace controls_internal {
@@ -384,6 +391,11 @@ gboolean OnRelease(GtkWidget*, GdkEventButton* ev, gpointer data)
         if (canvas && gtk_widget_get_realized(canvas)) gtk_widget_event(canvas, reinterpret_cast<GdkEvent*>(ev));
         return TRUE;
     }
+    if (c == gRangeDraggedByItsWidget) {
+        gRangeDraggedByItsWidget = nullptr;
+        SetCurrentMouseState(Point{static_cast<int32_t>(ev->y_root), static_cast<int32_t>(ev->x_root)}, false);
+        return FALSE;  // the widget ends its drag
+    }
     if (c == gScrollBarPressedForTheContent) {
         gScrollBarPressedForTheContent = nullptr;
         GtkWidget* canvas = GetWindowCanvas(c->window);
@@ -463,6 +475,10 @@ gboolean OnPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     // window's keyboard focus is ours: without it the typed keys, Return among them, would
     // go to the field that had the focus before, or to the window as its default button's.
     if (ev->button == 1 && IsEditKind(c->kind) && c->window) SetKeyboardFocus(c->window, c, kControlEditTextPart);
+    if (ev->button == 1 && (c->kind == kControlKindScrollBar || c->kind == kControlKindSlider)) {
+        gRangeDraggedByItsWidget = c;
+        SetCurrentMouseState(global, true);
+    }
     return FALSE;
 }
 

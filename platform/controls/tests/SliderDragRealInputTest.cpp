@@ -264,6 +264,74 @@ TEST_F(SliderDragRealInputTest, AScrollBarsThumbMovesTheValueWithTheHandWhileHel
 
 namespace {
 
+// What a live action of a widget-dragged range saw: its value and whether the button was down.
+struct HeldValue {
+    SInt32 value;
+    bool buttonDown;
+};
+std::vector<HeldValue> gHeldValues;
+
+void RecordTheValueAndTheButton(ControlRef control, ControlPartCode)
+{
+    gHeldValues.push_back({GetControl32BitValue(control), IsButtonDownState()});
+}
+
+}  // namespace
+
+// A scroll bar with an action of its own, and a slider, in a window that leaves them to
+// their widgets: the widget drags the thumb, and the mouse button counts as down for as long
+// as the hand holds it (a dialog that puts its see-through bar back to 0 once the button is
+// up reset it at every step, so its thumb never moved), and up once it lets go.
+TEST_F(SliderDragRealInputTest, AThumbTheWidgetDragsHoldsTheButtonDownUntilTheRelease)
+{
+    for (const bool scrollBar : {true, false}) {
+        SCOPED_TRACE(scrollBar ? "scroll bar" : "slider");
+        ResetPlatformForTest();
+        Rect frame{100, 100, 300, 400};
+        ASSERT_EQ(CreateNewWindow(kMovableModalWindowClass, kWindowStandardHandlerAttribute, &frame, &window_), noErr);
+        Rect bounds{40, 30, 53, 230};
+        ControlRef range = nullptr;
+        if (scrollBar) {
+            ASSERT_EQ(CreateScrollBarControl(window_, &bounds, 0, 0, 90, 0, true, RecordTheValueAndTheButton, &range),
+                      noErr);
+        } else {
+            bounds.bottom = 60;
+            ASSERT_EQ(CreateSliderControl(window_, &bounds, 0, 0, 90, kControlSliderPointsDownOrRight, 0, true,
+                                          RecordTheValueAndTheButton, &range),
+                      noErr);
+        }
+        ShowTheWindow();
+        GtkRange* widget = FindRange(GetWindowControlLayer(window_));
+        ASSERT_NE(widget, nullptr);
+        int thumbStart = 0, thumbEnd = 0;
+        gtk_range_get_slider_range(widget, &thumbStart, &thumbEnd);
+        GtkAllocation area{};
+        gtk_widget_get_allocation(GTK_WIDGET(widget), &area);
+        int left = 0, top = 0;
+        gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(widget)), &left, &top);
+        const int row = top + area.y + area.height / 2;
+        const int grab = left + area.x + (thumbStart + thumbEnd) / 2;
+        gHeldValues.clear();
+        Hand hand;
+        hand.steps.push_back({Hand::kMove, grab, row});
+        hand.steps.push_back({Hand::kPress});
+        for (int dh = 20; dh <= 100; dh += 20) hand.steps.push_back({Hand::kMove, grab + dh, row});
+        hand.steps.push_back({Hand::kRelease});
+        const guint source = g_timeout_add(40, Hand::Play, &hand);
+        const bool done = PumpUntil([](void* h) { return static_cast<Hand*>(h)->Done(); }, &hand, 10000);
+        if (!done) g_source_remove(source);
+        ASSERT_TRUE(done);
+        PumpFor(200);
+
+        ASSERT_FALSE(gHeldValues.empty()) << "the drag reached no action";
+        for (const HeldValue& seen : gHeldValues) EXPECT_TRUE(seen.buttonDown) << "at " << seen.value;
+        EXPECT_GT(GetControl32BitValue(range), 20) << "the thumb followed the hand";
+        EXPECT_FALSE(IsButtonDownState()) << "the release let the button up";
+    }
+}
+
+namespace {
+
 std::vector<ControlPartCode> gArrowHits;
 
 OSStatus NoteTheArrowsHit(EventHandlerCallRef, EventRef event, void*)
