@@ -163,8 +163,9 @@ int BXTableWindow::InitCartoForAllRelevantVariables(CartographicProjDialogSetOrI
 
 // ---- changing -----------------------------------------------------------------------------------
 
-int BXTableWindow::TransformCartoForAllRelevantVariables(CartographicProjDialogSetOrInit* dialog)
+int BXTableWindow::TransformCartoForAllRelevantVariables(CartographicProjDialogSetOrInit* dialog, bool* stopped)
 {
+    if (stopped) *stopped = false;
     if (!dialog || !dataView) return 0;
     const std::vector<std::pair<long, long>> pairs = CoordinatePairs(this);
     if (pairs.empty()) return 0;
@@ -199,14 +200,17 @@ int BXTableWindow::TransformCartoForAllRelevantVariables(CartographicProjDialogS
         }
         if (result < 0) {
             AlertTheUserWithThisMessage(message, explanation);
+            if (stopped) *stopped = true;
             break;
         }
         // A failure the service reported itself (or no rows, or no memory) brings no texts.
         const std::string question =
             "Variable: " + name + "   " + (message[0] ? message : "The transformation failed.");
         if (!ShallWeProceedWithThisOperation(
-                question.c_str(), message[0] ? explanation : "Do you want to go on with the other coordinate pairs ?"))
+                question.c_str(), message[0] ? explanation : "Do you want to go on with the other coordinate pairs ?")) {
+            if (stopped) *stopped = true;
             break;
+        }
     }
     if (app) app->SetActionAlertProgressDisplay(nullptr);
     TheProgressDialog = nullptr;

@@ -534,10 +534,25 @@ void BXTableWindow::MovableModalDialogWasHit(short item)
     }
     if (auto* d = static_cast<CartographicProjDialogSetOrInit*>(projectionSetOrInitDialog)) {
         if (item == 1) {
-            if (d->IsThisAChangeSession())
-                TransformCartoForAllRelevantVariables(d);
-            else
+            if (!d->IsThisAChangeSession()) {
                 InitCartoForAllRelevantVariables(d);
+            } else {
+                bool stopped = false;
+                TransformCartoForAllRelevantVariables(d, &stopped);
+                if (stopped) {
+                    // The alert asked for other settings (standard parallels, a negative
+                    // UTM zone): the sheet stays with everything typed in it, to be
+                    // corrected and sent again, or cancelled. Pairs done before the stop
+                    // carry their new records, so a second run starts each from its own.
+                    // The title well loses the progress of the stopped run.
+                    d->ActionOccuredInProcessYouStarted(0, nullptr, nullptr);
+                    MakeShureThePopoupControlsReflectTheTrueTypeSetting();
+                    mark();
+                    notify(kDataValuesOrPropertiesChanged);
+                    redraw();
+                    return;
+                }
+            }
         }
         return projectionSteps();
     }

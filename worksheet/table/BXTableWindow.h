@@ -672,7 +672,9 @@ public:
     void SetVariableDateFormatForVariablesInThisList(long* columns, long count, int dateTimeForm, int formatIndex,
                                                      char* customFormat);
     void DoMergeTheColumnsToNewColumn(long* variables, long count, char* newName, char* separators, int mergeKind);
-    int TransformCartoForAllRelevantVariables(CartographicProjDialogSetOrInit* dialog);
+    // *stopped (when given): whether the run stopped at a pair whose new record was refused
+    // or at the user's answer after a pair that failed.
+    int TransformCartoForAllRelevantVariables(CartographicProjDialogSetOrInit* dialog, bool* stopped = nullptr);
     int InitCartoForAllRelevantVariables(CartographicProjDialogSetOrInit* dialog);
     // ---- transposed worksheets (worksheet/derived): the new window, or null when none was
     // made. The lists hold window columns or rows as the selection lists give them.

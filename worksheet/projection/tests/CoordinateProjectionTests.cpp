@@ -205,6 +205,70 @@ TEST_F(CoordinateProjectionTest, AChangeAsksWhetherToGoOnAndPassesUninitialisedP
     EXPECT_EQ(View()->GetValue(0L, 2L), 20.0) << "the uninitialised pair is left alone";
 }
 
+// A change whose new settings are refused (the alert asks for other standard parallels)
+// keeps its sheet with everything typed in it and the columns as they were; corrected and
+// sent again, it transforms the pair and goes.
+TEST_F(CoordinateProjectionTest, ARefusedChangeKeepsItsSheetWithTheTypedSettings)
+{
+    Open({{"lon", kMenuNumber}, {"lat", kMenuNumber}}, 2, 0);
+    View()->SetValue(0L, 0L, -100.5);
+    View()->SetValue(0L, 1L, 40.25);
+    View()->SetValue(1L, 0L, -95.0);
+    View()->SetValue(1L, 1L, 35.0);
+    Select({1, 2});
+    auto init = Dialog(0);
+    ASSERT_EQ(window->InitCartoForAllRelevantVariables(init.get()), 1);
+    init.reset();
+    window->DoWorkSheetChangeProjectionSystemForSelectedColumns();
+    CartographicProjDialogSetOrInit* sheet = nullptr;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+        BaseWindow* object = nullptr;
+        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
+            if (auto* d = dynamic_cast<CartographicProjDialogSetOrInit*>(object)) sheet = d;
+    }
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->IsThisAChangeSession(), 1);
+    auto* items = sheet->GetfDialogPtr();
+    WindowRef sheetWindow = sheet->GetWindowPtr();   // compared only once the sheet may be gone
+    UDialogUtils::SetPopupMenuItemMenuSelect(
+        items, kProjectionItem,
+        static_cast<int16_t>(sheet->GetProjectionSystemAsMenuPositionFromGCTPNum(kProjectionLambertConformalConic)));
+    sheet->HandleItemHit(kProjectionItem);
+    // Standard parallels 30 and -30 (fields 3 and 4), central meridian -96 (field 5).
+    const char* typed[] = {"30", "-30", "-96"};
+    for (short k = 0; k < 3; ++k) {
+        UDialogUtils::SetItemTextWithCString(items, static_cast<short>(kFirstParameterItem + 2 + k), typed[k]);
+        sheet->HandleItemHit(static_cast<short>(kFirstParameterItem + 2 + k));
+    }
+    ClearModalScripts();
+    ScriptStandardAlert(1);
+    sheet->HandleItemHit(kProjectionOKItem);
+    ASSERT_EQ(ModalTranscript().size(), 1u);
+    EXPECT_EQ(ModalTranscript()[0].message, "Please modify the Standard Parallels to remove this symmetry.");
+    RunTheCloseDown();
+    bool stillShown = false;
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) stillShown |= w == sheetWindow;
+    ASSERT_TRUE(stillShown) << "the refused settings went with their sheet";
+    EXPECT_EQ(sheet->GetProgressFraction(), 0.0) << "the stopped run's progress stays in the title";
+    for (short k = 0; k < 3; ++k) {
+        char text[64] = {};
+        UDialogUtils::GetItemTextAsCString(items, static_cast<short>(kFirstParameterItem + 2 + k), text);
+        EXPECT_STREQ(text, typed[k]);
+    }
+    EXPECT_EQ(View()->GetValue(0L, 0L), -100.5) << "no value changed";
+    EXPECT_EQ(View()->GetValue(1L, 1L), 35.0);
+    EXPECT_EQ(Description(0)->GetVariableTransformationObject()->GetProjectionSystem(), kProjectionGeographic);
+
+    UDialogUtils::SetItemTextWithCString(items, static_cast<short>(kFirstParameterItem + 3), "45");
+    sheet->HandleItemHit(static_cast<short>(kFirstParameterItem + 3));
+    sheet->HandleItemHit(kProjectionOKItem);
+    EXPECT_EQ(Description(0)->GetVariableTransformationObject()->GetProjectionSystem(),
+              kProjectionLambertConformalConic);
+    EXPECT_NE(View()->GetValue(0L, 0L), -100.5) << "the corrected settings transform the pair";
+    RunTheCloseDown();
+    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) EXPECT_NE(w, sheetWindow) << "the sheet goes";
+}
+
 TEST_F(CoordinateProjectionTest, TheInitializeCommandOpensItsSheetAndOKSetsThePairs)
 {
     Open({{"lon", kMenuNumber}, {"lat", kMenuNumber}}, 2, 0);
