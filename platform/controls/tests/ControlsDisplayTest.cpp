@@ -857,6 +857,73 @@ TEST_F(ControlsDisplayTest, ASliderTooLowForItsTicksIsDrawnWholeWithoutThem)
     EXPECT_EQ(drawn.differing, 0) << "the low slider with ticks is drawn unlike the one without";
 }
 
+// A standing slider with ticks (the viewer's transparency slider: 30 wide, 40 high, five
+// ticks, small) draws its thumb whole: the pointer toward the ticks is as tall above its
+// middle as below. Its picture, a little wider than the box left for it, was cut, and the
+// thumb showed as a sliver that looked disabled.
+TEST_F(ControlsDisplayTest, AStandingSliderWithTicksDrawsItsThumbWhole)
+{
+    const Rect bounds{40, 40, 80, 70};
+    ControlRef slider = nullptr;
+    ASSERT_EQ(CreateSliderControl(window_, &bounds, 50, 0, 100, kControlSliderPointsDownOrRight, 5, true, nullptr,
+                                  &slider),
+              noErr);
+    const ControlSize small = kControlSizeSmall;
+    SetControlData(slider, kControlEntireControl, kControlSizeTag, sizeof small, &small);
+    Settle();
+    GtkWidget* layer = GetWindowControlLayer(window_);
+    GtkRange* range = nullptr;
+    std::vector<GtkWidget*> open{layer};
+    while (!open.empty() && !range) {
+        GtkWidget* w = open.back();
+        open.pop_back();
+        if (GTK_IS_RANGE(w)) range = GTK_RANGE(w);
+        else if (GTK_IS_CONTAINER(w)) {
+            GList* kids = gtk_container_get_children(GTK_CONTAINER(w));
+            for (GList* l = kids; l; l = l->next) open.push_back(GTK_WIDGET(l->data));
+            g_list_free(kids);
+        }
+    }
+    ASSERT_NE(range, nullptr);
+    GdkRectangle trough{};
+    gtk_range_get_range_rect(range, &trough);
+    int thumbTop = 0, thumbBottom = 0;
+    gtk_range_get_slider_range(range, &thumbTop, &thumbBottom);
+    int left = 0, top = 0;
+    gtk_widget_translate_coordinates(GTK_WIDGET(range), gtk_widget_get_toplevel(layer), 0, 0, &left, &top);
+    GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(layer));
+    GdkPixbuf* picture = gdk_pixbuf_get_from_window(shown, 0, 0, 200, 200);
+    ASSERT_NE(picture, nullptr);
+    gdk_pixbuf_save(picture, ReviewPicturePath("standing-slider-with-ticks.png").c_str(), "png", nullptr, nullptr);
+    const int stride = gdk_pixbuf_get_rowstride(picture), channels = gdk_pixbuf_get_n_channels(picture);
+    const guchar* pixels = gdk_pixbuf_get_pixels(picture);
+    // Drawn: unlike the window's background, taken beside the slider.
+    const guchar* ground = pixels + (top - 4) * stride + (left - 4) * channels;
+    auto inked = [&](int x, int y) {
+        const guchar* p = pixels + y * stride + x * channels;
+        return std::abs(p[0] - ground[0]) + std::abs(p[1] - ground[1]) + std::abs(p[2] - ground[2]) > 24;
+    };
+    // Right of the trough only the thumb is drawn (5 pixels beyond its slider range each
+    // way): its rows, and one more each way, pair up about its middle.
+    const int first = top + thumbTop - 6, last = top + thumbBottom + 5;
+    const int from = left + trough.x + trough.width, to = left + gtk_widget_get_allocated_width(GTK_WIDGET(range));
+    auto reach = [&](int y) {   // how far right of the trough the row is drawn
+        int r = 0;
+        for (int x = from; x < to; ++x)
+            if (inked(x, y)) r = x - from + 1;
+        return r;
+    };
+    int ink = 0, unpaired = 0;
+    for (int k = 0; first + k < last - k; ++k) {
+        const int above = reach(first + k), below = reach(last - k);
+        ink += above + below;
+        unpaired += std::abs(above - below) > 1;
+    }
+    g_object_unref(picture);
+    EXPECT_GT(ink, 6) << "no thumb beside the trough";
+    EXPECT_EQ(unpaired, 0) << "the thumb is cut";
+}
+
 // A user pane drawn outside an update (a dialog redrawing its picture pane after a pop-up's
 // choice or a scroll) is shown at once, each time with what it drew then: its drawing lands in
 // the window's backing store, which the screen shows only when asked.
