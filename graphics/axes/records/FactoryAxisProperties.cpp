@@ -14,6 +14,7 @@
 #include "graphics/axes/records/TernaryImageCodec.h"
 #include "graphics/axes/records/ThreeDAxisProperty.h"
 #include "graphics/text/FontDescription.h"
+#include "platform/core/TextConversion.h"
 
 #include <cstdint>
 #include <cstring>
@@ -302,7 +303,12 @@ int ApplicationAxisDefaults::CheckThreeDAxisParametersAndPolulateIfRequired(
         *f.dataMinimum = dataMinimum[a];
         *f.dataMaximum = dataMaximum[a];
         f.name[255] = 0;
-        const bool refresh = mode == 1 || ::strcasecmp(f.name, names[a]) != 0 || *f.minimum > dataMinimum[a]
+        // The field keeps a long name cut, so the given name is compared as it would be
+        // kept: compared whole, a name of 256 bytes or more never matched its own stored
+        // form and every drawing filled the axis again over the user's ranges.
+        const size_t kept = UTF8CutLength(names[a], 255);
+        const bool sameName = std::strlen(f.name) == kept && ::strncasecmp(f.name, names[a], kept) == 0;
+        const bool refresh = mode == 1 || !sameName || *f.minimum > dataMinimum[a]
                              || dataMaximum[a] > *f.maximum
                              || 0.02 * (dataMaximum[a] - dataMinimum[a]) > *f.step;
         if (!refresh) continue;

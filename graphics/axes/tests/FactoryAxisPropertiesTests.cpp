@@ -332,6 +332,18 @@ TEST_F(FactoryAxisProperties, ThreeDNamesAreStoredCutAndTerminated)
                                                                   1, 1, longName.data(), y, z, 0),
               1);
     EXPECT_EQ(std::string(r.variableName[0]), std::string(255, 'n'));
+    // The same long name again is the variable the axis was filled for: the ranges the
+    // user gives it stay. A name that differs from the kept form within it is another.
+    r.xMaximum = r.xStop = 50;
+    EXPECT_EQ(app->CheckThreeDAxisParametersAndPolulateIfRequired(&r, 0, 0, 0, 100, 100, 100, 10, 10, 10, 0, 0, 0, 1,
+                                                                  1, 1, longName.data(), y, z, 0),
+              0);
+    EXPECT_EQ(r.xMaximum, 50);
+    std::string other = std::string(254, 'n') + "m";
+    EXPECT_EQ(app->CheckThreeDAxisParametersAndPolulateIfRequired(&r, 0, 0, 0, 100, 100, 100, 10, 10, 10, 0, 0, 0, 1,
+                                                                  1, 1, other.data(), y, z, 0),
+              1);
+    EXPECT_EQ(r.xMaximum, 100);
     EXPECT_EQ(app->CheckThreeDAxisParametersAndPolulateIfRequired(&r, 0, 0, 0, 100, 100, 100, 10, 10, 10, 0, 0, 0, 1,
                                                                   1, 1, nullptr, y, z, 0),
               1);
