@@ -22,6 +22,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/AutoAxis.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
 #include "graphics/axes/matrixset/SingleVariableParametersForMatrixScatter.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/patterns/PatternMod.h"
@@ -772,7 +773,7 @@ void DrawTheBinaryScatterGrapInMatrix(ChartContext& ctx, longRect cell, int firs
             auto* r = new (std::nothrow) MatrixScatterAxisRectangle{};
             if (!r) break;
             r->rectangle = side.rectangle;
-            if (side.name) std::strncpy(r->variableName, side.name, sizeof r->variableName - 1);
+            if (side.name) CopyTextWithinSize(r->variableName, sizeof r->variableName, side.name);
             r->minimum = side.item->GetMin();
             r->maximum = side.item->GetMax();
             r->step = side.item->GetStep();

@@ -275,7 +275,8 @@ void SelecErrorBarsDialog::SetVarBrowserSelectionDialog(long which, long index)
 
 void SelecErrorBarsDialog::SetVarBrowserSelectionDialogByVariableName(long which, char* name)
 {
-    const long variable = VariableNamed(name);
+    // The record's fields keep a long name cut: the view tells which variable it was.
+    const long variable = view && name ? view->VariableKeptInFieldAs(name, sizeof(ErrorBarSettingsForAVariable::plusVariable)) : -1;
     if (variable >= 0) SetVarBrowserSelectionDialog(which, variable);
 }
 

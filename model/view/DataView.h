@@ -433,6 +433,12 @@ public:
     void FillInTheBitStringWithCurrentSelections(FlagMap* map);
     SearchableBxNamedObjectList* GetVariableList() { return variableList; }
     char* GetPointerToVariableName(long variable);
+    // The position of the variable that a text field of `size` bytes holds as `kept`: its
+    // name itself (letter case and style codes aside), or else, for a kept text that fills
+    // the field, the one variable too long for it whose name the field would have kept so
+    // (cut to size - 1 bytes at a character boundary, byte for byte). -1 when none matches or
+    // when two long names begin alike, for then the field cannot tell which was meant.
+    long VariableKeptInFieldAs(const char* kept, size_t size);
     const char* GetPointerToObjectName(long object);
     SearchableBxNamedObjectList* GetObjectListForFirstSheet();
     int GetVariableMainTypeAsPositionInMenuList(long variable);

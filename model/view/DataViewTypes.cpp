@@ -8,7 +8,9 @@
 #include "foundation/log/ErrorLog.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/view/ViewAlerts.h"
+#include "platform/core/TextConversion.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -143,6 +145,26 @@ char* BXVirtualDataBase::GetPointerToVariableName(long variable)
     }
     if (variable < 0 || variable >= variableList->Howmany()) return nullptr;
     return variableList->GetPointerToTextAbsolutePos(static_cast<int32_t>(variable));
+}
+
+long BXVirtualDataBase::VariableKeptInFieldAs(const char* kept, size_t size)
+{
+    if (!variableList || !kept || !kept[0] || size < 2) return -1;
+    const int32_t exact = variableList->DoesItExistReturnAbsolutePos(kept);
+    if (exact >= 0) return exact;
+    // A cut keeps at least size - 4 bytes: it ends at most three bytes of a character early.
+    const size_t length = std::strlen(kept);
+    if (length + 4 < size) return -1;
+    long found = -1;
+    for (int32_t v = 0; v < variableList->Howmany(); ++v) {
+        const char* name = variableList->GetPointerToTextAbsolutePos(v);
+        if (!name || std::strlen(name) < size) continue;
+        if (UTF8CutLength(name, size - 1) != length || std::strncmp(name, kept, length) != 0)
+            continue;
+        if (found >= 0) return -1;
+        found = v;
+    }
+    return found;
 }
 
 const char* BXVirtualDataBase::GetPointerToObjectName(long object)

@@ -24,9 +24,11 @@
 #include "viewer/services/PlotTemplateRecord.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -128,6 +130,11 @@ int ViewerInteraction::OpenTheMatrixScatterCellAxisDialog()
     if (!cells || !parameters || index < 0 || index >= cells->Howmany()) return 0;
     auto* cell = static_cast<MatrixScatterAxisRectangle*>(cells->GetItem(index));
     if (!cell) return 0;
+    // The cell keeps a long variable name cut, while the matrix keys its axis entries by the
+    // whole name: the dialog must edit the entry the drawing reads, not one of the cut name.
+    std::string variable(cell->variableName, strnlen(cell->variableName, sizeof cell->variableName - 1));
+    const long listed = chart.dataView ? chart.dataView->VariableKeptInFieldAs(variable.c_str(), sizeof cell->variableName) : -1;
+    if (const char* whole = listed >= 0 ? chart.dataView->GetPointerToVariableName(listed) : nullptr) variable = whole;
     window.axisDialogRect = cell->rectangle;
     if (dialogSlots.matrixScatterAxes) {
         SendCharMessage("SinMat varr axis not nil");
@@ -145,15 +152,14 @@ int ViewerInteraction::OpenTheMatrixScatterCellAxisDialog()
     VariableFormatRec format{};
     format.decimals = 2;
     format.kind = kMenuNumber;
-    if (VariableDescription* d = chart.dataView ? chart.dataView->GetVariableDescriptionForTableWindow(
-                                                      static_cast<const char*>(cell->variableName))
-                                                : nullptr) {
+    if (VariableDescription* d =
+            chart.dataView ? chart.dataView->GetVariableDescriptionForTableWindow(variable.c_str()) : nullptr) {
         format.kind = d->GetVariableMainTypeAsPositionInMenuList();
         SetNumericFormatForVariableFormatRec(&format, d->GetNumericFormat());
         format.decimals = static_cast<int32_t>(d->GetNumericFormatDecimalPlaces());
     }
     const auto kind = static_cast<WhichAxisAreWeGoingToDraw>(cell->kind);
-    if (parameters->AddOrReplaceVariable(cell->variableName, &format, cell->minimum, cell->minimum, cell->maximum,
+    if (parameters->AddOrReplaceVariable(variable.data(), &format, cell->minimum, cell->minimum, cell->maximum,
                                          cell->maximum, cell->step, kind) == -1) {
         delete dialog;
         return 0;
@@ -166,7 +172,7 @@ int ViewerInteraction::OpenTheMatrixScatterCellAxisDialog()
     }
     dialog->ProvideActuallyUsedXandYVariableNameListForMatrixTakeOverOwnership(NamesOfTheSide(this, 0),
                                                                               NamesOfTheSide(this, 1));
-    dialog->InstallTheInstance(parameters, cell->variableName, kind);
+    dialog->InstallTheInstance(parameters, variable.data(), kind);
     // Without a clone of its own the dialog has nothing to edit: it is never shown.
     if (!dialog->GetInstanceClone()) {
         delete dialog;

@@ -21,6 +21,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -83,23 +85,33 @@ double SideLength(const BarContext& c, int kind, double factor, double fixed, co
     return 0.0;
 }
 
+// The name of the variable a side's field names. The field keeps a long name cut, which
+// names no variable: the view tells which variable it was kept from.
+std::string VariableOfField(const BarContext& c, const char* field, size_t size)
+{
+    std::string kept(field, strnlen(field, size - 1));
+    if (!c.view) return kept;
+    const long variable = c.view->VariableKeptInFieldAs(kept.c_str(), size);
+    const char* name = variable >= 0 ? c.view->GetPointerToVariableName(variable) : nullptr;
+    return name ? std::string(name) : kept;
+}
+
 // Plus and minus lengths of one record at one object. *minusUnknown: the asymmetric minus
 // side asked for a variable the view does not know.
 void Lengths(const BarContext& c, const ErrorBarSettingsForAVariable* s, long statColumn, long object, double* plus,
              double* minus, bool* minusUnknown)
 {
-    char plusName[sizeof s->plusVariable], minusName[sizeof s->minusVariable];
-    std::snprintf(plusName, sizeof plusName, "%s", s->plusVariable);
-    std::snprintf(minusName, sizeof minusName, "%s", s->minusVariable);
+    const std::string plusName = VariableOfField(c, s->plusVariable, sizeof s->plusVariable);
+    const std::string minusName = VariableOfField(c, s->minusVariable, sizeof s->minusVariable);
     long row = object;
     if (int32_t* index = c.data->GetDefinedArrayIndex()) row = index[object];
     const bool any = c.rule == NameRule::AnyKnownName;
     bool unknown = false;
-    *plus = SideLength(c, s->plusKind, s->plusFactor, s->plusFixedValue, plusName, any || s->plusKind == 5, statColumn,
+    *plus = SideLength(c, s->plusKind, s->plusFactor, s->plusFixedValue, plusName.c_str(), any || s->plusKind == 5, statColumn,
                        row, &unknown);
     *minusUnknown = false;
     if (s->separateMinusSide)
-        *minus = SideLength(c, s->minusKind, s->minusFactor, s->minusFixedValue, minusName,
+        *minus = SideLength(c, s->minusKind, s->minusFactor, s->minusFixedValue, minusName.c_str(),
                             any || s->minusKind == 5, statColumn, row, minusUnknown);
     else
         *minus = *plus;

@@ -11,6 +11,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
 #include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
 #include "platform/windows/Windows.h"
@@ -186,6 +187,37 @@ TEST_F(ErrorBarsDialogTest, TheLastChosenVariableIsTheTargetAndEditsSurviveSwitc
     EXPECT_EQ(Of(settings, "Grade")->plusKind, 5);
     EXPECT_STREQ(Of(settings, "Grade")->plusVariable, "Depth");
     EXPECT_EQ(d.GetWorkingList(), nullptr);
+}
+
+TEST_F(ErrorBarsDialogTest, APlusVariableWithALongNameIsChosenAgainFromItsCutName)
+{
+    const std::string spread = "Spread " + std::string(300, 's');
+    auto other = std::make_unique<HeadlessWorksheet>(
+        "Long", std::vector<HeadlessColumn>{{"Depth", kBXSubNumbers, {"1", "2"}},
+                                            {spread, kBXSubNumbers, {"3", "4"}},
+                                            {spread + " twin", kBXSubNumbers, {"5", "6"}}});
+    parent.dataView = other->GetVirtualDataBase();
+    if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
+    settings = new SearchableBxNamedObjectList;
+    settings->SetunsignedcharNo(0, 1);
+    ErrorBarSettingsForAVariable* depth = Add(settings, "Depth");
+    depth->plusKind = 5;
+    char last[] = "Depth";
+    app->SetNameOfLastSelectedGlobalVariable(last);
+    // Two long names that the field keeps alike: the cut name cannot tell which was chosen,
+    // so neither is shown as chosen.
+    CopyTextWithinSize(depth->plusVariable, sizeof depth->plusVariable, spread.c_str());
+    EXPECT_EQ(Open(settings).GetSelectedVariableIfActive(2), -1);
+    dialog.reset();
+    // One long name of its kind is the variable the field was kept from.
+    auto single = std::make_unique<HeadlessWorksheet>(
+        "Single", std::vector<HeadlessColumn>{{"Depth", kBXSubNumbers, {"1", "2"}}, {spread, kBXSubNumbers, {"3", "4"}}});
+    parent.dataView = single->GetVirtualDataBase();
+    if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
+    CopyTextWithinSize(depth->plusVariable, sizeof depth->plusVariable, spread.c_str());
+    EXPECT_EQ(Open(settings).GetSelectedVariableIfActive(2), 1);
+    dialog.reset();
+    parent.dataView = nullptr;
 }
 
 TEST_F(ErrorBarsDialogTest, CancelAfterApplyGivesBackTheListAsItWasOpened)

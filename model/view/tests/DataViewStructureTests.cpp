@@ -88,6 +88,39 @@ TEST_F(DataViewTypes, PermitLabelsOfSelectedVariables)
     EXPECT_EQ(s->GetVariableDescription(1L)->CanWePermitLabel(), 0);
 }
 
+TEST(DataViewStructure, AVariableIsFoundFromTheCutNameAFixedFieldKeeps)
+{
+    // Field of 16 bytes: names of 16 bytes or more are kept cut to 15 at a character
+    // boundary. "é" is two bytes, so the last name is kept as its first 14 bytes.
+    const std::string unique = "Temperature_at_the_surface", twinA = "Pressure_in_gas_A", twinB = "Pressure_in_gas_B";
+    const std::string accented = "Salinity_12345\xC3\xA9_deep";
+    BXDataSheet* s = MakeSheet("S", {{"short", 1}, {unique.c_str(), 1}, {twinA.c_str(), 1}, {twinB.c_str(), 1},
+                                     {accented.c_str(), 1}, {"Depth_of_the_we", 1}, {"Depth_of_the_well_bottom", 1}},
+                               1);
+    auto view = OwningBuiltView({s});
+    auto position = [&](const std::string& name) { return view->VariableKeptInFieldAs(name.c_str(), 16); };
+    struct Case {
+        std::string kept;
+        long expected;
+    } cases[] = {
+        {"short", 0},                     // a name that fits is its own
+        {"SHORT", 0},                     // letter case aside, as every name look-up
+        {unique.substr(0, 15), 1},        // the one long name that begins so
+        {"Temperature_at_", 1},
+        {"temperature_at_", -1},          // the cut keeps bytes as they were
+        {twinA.substr(0, 15), -1},        // two long names begin alike: neither is meant
+        {"Depth_of_the_we", 5},           // a variable of that very name is the one meant
+        {accented.substr(0, 14), 4},      // cut before the two-byte character
+        {accented.substr(0, 13), -1},     // too short to be a cut of this field
+        {"", -1},
+        {"nothing like it", -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(position(c.kept), c.expected) << c.kept;
+    EXPECT_EQ(view->VariableKeptInFieldAs(nullptr, 16), -1);
+    BXVirtualDataBase listless;
+    EXPECT_EQ(listless.VariableKeptInFieldAs("short", 16), -1);
+}
+
 TEST(DataViewStructure, ColumnNaming)
 {
     BXDataSheet* s = MakeSheet("S", {{"Temp", 1}, {"B", 1}, {"C", 1}, {"D", 1}}, 2);

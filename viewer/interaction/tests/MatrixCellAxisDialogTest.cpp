@@ -207,3 +207,44 @@ TEST_F(MatrixCellAxisResultsTest, AViewerClosingDuringAPreviewGetsItsOwnAxesBack
     EXPECT_EQ(viewer->chart.matrixScatter, own);
     EXPECT_EQ(viewer->dialogSlots.matrixScatterAxes, nullptr);
 }
+
+// A matrix over a variable whose name is too long for the cell records: they keep it cut,
+// here before the two-byte "é" that would end on the field's last byte.
+class MatrixCellOfALongNameTest : public MatrixCellAxisDialogTest {
+protected:
+    const std::string longName = "b " + std::string(252, 'b') + "\xC3\xA9" + std::string(50, 'b');
+    HeadlessWorksheet* MakeTheSource() override
+    {
+        std::vector<HeadlessColumn> columns = {{"a", kBXSubNumbers, {}}, {longName, kBXSubNumbers, {}},
+                                               {"c", kBXSubNumbers, {}}};
+        for (int i = 1; i <= 8; i++) {
+            columns[0].values.push_back(std::to_string(i));
+            columns[1].values.push_back(std::to_string(20 - i));
+            columns[2].values.push_back(std::to_string(i * i));
+        }
+        return new HeadlessWorksheet("Matrix", columns);
+    }
+};
+
+TEST_F(MatrixCellOfALongNameTest, TheCellsAxisOpensTheEntryTheDrawingReads)
+{
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    VoidPointerStack* cells = viewer->matrixDrawing.axisRectangles;
+    ASSERT_NE(cells, nullptr);
+    const std::string kept = longName.substr(0, 254);
+    for (int32_t k = 0; k < cells->Howmany(); ++k) {
+        auto* cell = static_cast<MatrixScatterAxisRectangle*>(cells->GetItem(k));
+        if (cell && cell->kind == kLowerXAxis && kept == cell->variableName) viewer->tracking.hoveredMatrixCell = k;
+    }
+    ASSERT_GE(viewer->tracking.hoveredMatrixCell, 0);
+    ASSERT_EQ(viewer->OpenTheMatrixScatterCellAxisDialog(), 1);
+    auto* dialog = dynamic_cast<Axis2DDialogNewMachO*>(viewer->dialogSlots.matrixScatterAxes);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->GetInstanceClone(), nullptr);
+    AxisPropertyItem* drawn = dialog->GetInstanceClone()->GetPointerToAxisPropertyItemAddTypeOfAxisExtension(
+        const_cast<char*>(longName.c_str()), kLowerXAxis);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(dialog->GetCurrentAxis(), drawn);
+    EXPECT_EQ(dialog->GetInstanceClone()->GetIndexOfThis(const_cast<char*>(kept.c_str()), kLowerXAxis), -1)
+        << "no entry of the cut name";
+}

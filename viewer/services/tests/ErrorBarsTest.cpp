@@ -8,6 +8,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/Compaction.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
 #include "model/view/DefinedDataArrays.h"
 
 #include <cstring>
@@ -209,6 +210,34 @@ TEST_F(ErrorBarsTest, TernarySizesNeedEveryComponentsSettings)
     EXPECT_EQ(pen, 1);
     // A component without settings (variable 2 does not exist) gives no sizes.
     EXPECT_EQ(viewer->GenerateErrorbarSizesForTernaryDiagram(0, 1, 0, 0, 1, 2, data.get(), sizes, &colour, &pen), 0);
+}
+
+// A side's variable with a name too long for the settings' field: the field keeps it cut.
+class ErrorBarsOfALongNamedVariableTest : public ErrorBarsTest {
+protected:
+    const std::string spread = "Spread " + std::string(300, 's');
+    HeadlessWorksheet* MakeTheSource() override
+    {
+        return new HeadlessWorksheet("Data", {{"Height", kBXSubNumbers, {"1.5", "1.7", "1.9"}},
+                                              {"Weight", kBXSubNumbers, {"60", "70", "80"}},
+                                              {spread, kBXSubNumbers, {"0.5", "0.25", "0.125"}}});
+    }
+};
+
+TEST_F(ErrorBarsOfALongNamedVariableTest, TheCutNameInTheSettingsStillGivesThatVariablesLengths)
+{
+    ErrorBarSettingsForAVariable* s = Settings("Height", 2);
+    s->plusKind = 5;
+    CopyTextWithinSize(s->plusVariable, sizeof s->plusVariable, spread.c_str());
+    ASSERT_LT(std::strlen(s->plusVariable), spread.size());
+    Settings("Weight", 3);
+    auto data = Data({{10, 20}, {30, 40}});
+    double a[2], b[2], c[2], e[2], f[2], g[2];
+    double* sizes[6] = {a, b, c, e, f, g};
+    EXPECT_EQ(viewer->GenerateErrorbarSizesForTernaryDiagram(0, 1, 0, 0, 1, 0, data.get(), sizes, nullptr, nullptr), 1);
+    EXPECT_EQ(a[0], 0.5);
+    EXPECT_EQ(a[1], 0.25);
+    EXPECT_EQ(b[1], 0.25);   // symmetric
 }
 
 TEST(ErrorRegion, TwentySevenCornersInTheirOrderAndNeverNegative)
