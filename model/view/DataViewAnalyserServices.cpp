@@ -5,6 +5,7 @@
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/CoreText.h"
 #include "model/database/BXDataBaseNode.h"
 #include "model/view/DefinedDataArrays.h"
 #include "model/worksheet/DataSheet.h"
@@ -25,9 +26,8 @@ namespace {
 void CopyMissingName(char* missing, const char* name)
 {
     if (!missing) return;
-    const size_t size = BXVirtualDataBase::kRemapMissingNameSize;
-    std::strncpy(missing, name ? name : "", size - 1);
-    missing[size - 1] = 0;
+    // The name goes into a message: a cut keeps whole characters.
+    CopyTextWithinSize(missing, BXVirtualDataBase::kRemapMissingNameSize, name ? name : "");
 }
 
 // The shared walk: nameOf gives the source's name at a position (null when it has none).

@@ -224,6 +224,11 @@ TEST_F(PartialLeastSquaresMethodTest, SelectionsRemapByViewAndByNames)
     long one[1] = {0};
     EXPECT_FALSE(a->RemapSelectionListToYourOwnVariableList(one, 1, c, missing));
     EXPECT_EQ(std::string(missing).size(), BXVirtualDataBase::kRemapMissingNameSize - 1);
+    // ... and cut before a character that would not fit whole.
+    const std::string accented = std::string(254, 'n') + "\xC3\xA9" + std::string(10, 'n');
+    BXVirtualDataBase* d = sheets.AddWorksheet("D", {{accented, kBXSubNumbers, {"1"}}});
+    EXPECT_FALSE(a->RemapSelectionListToYourOwnVariableList(one, 1, d, missing));
+    EXPECT_EQ(std::string(missing), std::string(254, 'n'));
     long outside[1] = {9};
     EXPECT_FALSE(a->RemapSelectionListToYourOwnVariableList(outside, 1, b, missing));
     EXPECT_STREQ(missing, "");
