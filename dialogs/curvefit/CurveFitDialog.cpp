@@ -19,6 +19,7 @@
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/ControlUtilities.h"
+#include "foundation/text/CoreText.h"
 #include "foundation/text/LabelTextCodes.h"
 #include "model/view/DataView.h"
 #include "numerics/fit/CurveFitParameters.h"
@@ -487,8 +488,8 @@ int Curve_Fit_Dialog::ButtonFortyFour()
         delete[] y;
         std::memset(independentName, 0, sizeof independentName);
         std::memset(dependentName, 0, sizeof dependentName);
-        std::strncpy(independentName, independent.c_str(), sizeof independentName - 1);
-        std::strncpy(dependentName, dependent.c_str(), sizeof dependentName - 1);
+        CopyTextWithinSize(independentName, sizeof independentName, independent.c_str());
+        CopyTextWithinSize(dependentName, sizeof dependentName, dependent.c_str());
         return std::make_pair(independent, dependent);
     };
     const int kind = Popup(kPairKind);

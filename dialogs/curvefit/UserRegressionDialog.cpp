@@ -206,10 +206,15 @@ UserRegressionDialog::UserRegressionDialog(BaseWindow* parent, char* title, char
     if (library && library->Howmany() == 0) LoadUpTheDefaultLibraryFromResources(library);
     if (!BuildTheLists()) return;
     UDialogUtils::SetItemValue(dialogRecord, kURShowPoints, 1);
-    // The rows of the two names handed over, looked up ignoring case.
+    // The rows of the two names handed over, looked up ignoring case; a long name handed
+    // over cut stands for the variable the view tells, whose whole name the dialog keeps.
     for (int which : {1, 2}) {
-        const std::string& name = which == 1 ? independentName : dependentName;
-        const int32_t row = variables && !name.empty() ? variables->DoesItExistReturnAbsolutePos(name.c_str()) : -1;
+        std::string& name = which == 1 ? independentName : dependentName;
+        int32_t row = variables && !name.empty() ? variables->DoesItExistReturnAbsolutePos(name.c_str()) : -1;
+        if (row < 0 && view && !name.empty()) {
+            row = static_cast<int32_t>(view->VariableKeptInFieldAs(name.c_str(), kHandedOverNameSize));
+            if (const char* whole = row >= 0 ? view->GetPointerToVariableName(row) : nullptr) name = whole;
+        }
         if (row >= 0) {
             const DataBrowserItemID id = static_cast<DataBrowserItemID>(row + 1);
             SetDataBrowserSelectedItems(lists[which], 1, &id, kDataBrowserItemsAssign);

@@ -22,7 +22,9 @@ struct FSSpec;
 class UserRegressionDialog : public AttributeDialogBase, public UserRegressionComputation {
 public:
     // A null view and -1 indices: the parent's view and the two names are used; otherwise
-    // the names are those of the view's variables at the indices.
+    // the names are those of the view's variables at the indices. Given names come from
+    // fields of kHandedOverNameSize bytes, which keep a long name cut.
+    static constexpr size_t kHandedOverNameSize = 256;
     UserRegressionDialog(BaseWindow* parent, char* title, char* independentName, char* dependentName,
                          BXVirtualDataBase* view, long independentIndex, long dependentIndex);
     ~UserRegressionDialog() override;

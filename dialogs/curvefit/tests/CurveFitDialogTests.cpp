@@ -343,6 +343,31 @@ TEST_F(CurveFitDialogTest, ButtonFortyFourAddsAPredefinedPairOrAsksForAUserFunct
     EXPECT_EQ(Pairs()->Howmany(), 2);
 }
 
+TEST_F(CurveFitDialogTest, ALongNameForAUserFunctionIsHandedOnInWholeCharacters)
+{
+    // The "é" would end on the last byte of the 256-byte name field.
+    const std::string height = std::string(254, 'h') + "\xC3\xA9ight";
+    auto longNamed = std::make_unique<HeadlessWorksheet>(
+        "Long", std::vector<HeadlessColumn>{{height, kBXSubNumbers, {"1.5", "1.7", "1.9"}},
+                                            {"Weight", kBXSubNumbers, {"60", "70", "80"}}});
+    parent.dataView = longNamed->GetVirtualDataBase();
+    if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
+    record.curveKindSource = 2;
+    Curve_Fit_Dialog& d = Open();
+    Choose(40, 9);
+    Select(0, {1});
+    Select(1, {2});
+    Click(44);
+    EXPECT_EQ(HitsOf(44), 1);
+    char x[256], y[256];
+    d.FillInThenameOfIndepAndDepVars(x, y);
+    EXPECT_EQ(std::string(x), std::string(254, 'h'));
+    EXPECT_EQ(parent.dataView->VariableKeptInFieldAs(x, sizeof x), 0);
+    EXPECT_STREQ(y, "Weight");
+    dialog.reset();
+    parent.dataView = nullptr;
+}
+
 TEST_F(CurveFitDialogTest, ANameTooLongForADefinitionIsRefusedWithAnAlert)
 {
     const std::string longName(130, 'v');

@@ -10,6 +10,7 @@
 #include "dialogs/curvefit/RegressionLibrary.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "foundation/text/CoreText.h"
 #include "model/formula/OpcodeEvaluator.h"
 #include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
@@ -137,6 +138,31 @@ TEST_F(UserRegressionDialogTest, ClosingAsksUntilAPairDefinitionIsStoredWithTheN
     EXPECT_NEAR(y[0], 2 * std::exp(0.3), 1e-12);
     d.HandleItemHit(1);   // no question now
     EXPECT_EQ(HitsOf(1), 1);
+}
+
+TEST_F(UserRegressionDialogTest, ALongNameHandedOverCutOpensOnItsVariable)
+{
+    // The viewer hands the curve-fit sheet's names over in fields that keep a long name cut.
+    const std::string time = "Time since the start " + std::string(300, 't');
+    std::vector<std::string> xs, ys;
+    for (int i = 0; i < 5; ++i) {
+        xs.push_back(std::to_string(i));
+        ys.push_back(std::to_string(2 * i));
+    }
+    auto longNamed = std::make_unique<HeadlessWorksheet>(
+        "Long", std::vector<HeadlessColumn>{{"Size", kBXSubNumbers, ys}, {time, kBXSubNumbers, xs}});
+    parent.dataView = longNamed->GetVirtualDataBase();
+    if (!parent.dataView->GetVariableList()) parent.dataView->BuildTheVariableList();
+    char independent[UserRegressionDialog::kHandedOverNameSize] = {}, dependent[] = "Size";
+    CopyTextWithinSize(independent, sizeof independent, time.c_str());
+    dialog = std::make_unique<UserRegressionDialog>(&parent, const_cast<char*>("User-Defined Regression"), independent,
+                                                    dependent, nullptr, -1, -1);
+    ASSERT_TRUE(dialog->WasWindowCreationSuccessful());
+    EXPECT_EQ(dialog->GetIndependentName(), time);
+    EXPECT_TRUE(IsDataBrowserItemSelected(dialog->GetList(1), 2));
+    EXPECT_TRUE(IsDataBrowserItemSelected(dialog->GetList(2), 1));
+    dialog.reset();
+    parent.dataView = nullptr;
 }
 
 TEST_F(UserRegressionDialogTest, TextsTooLongForTheirFieldsAreRefusedWithAMessage)
