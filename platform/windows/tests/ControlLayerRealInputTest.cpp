@@ -95,6 +95,24 @@ protected:
         return list;
     }
 
+    // A sheet of the given frame whose one push button counts its hits in *hits.
+    static WindowRef SheetWithACountingButton(Rect frame, const Rect& place, CFStringRef title, int* hits)
+    {
+        WindowRef sheet = nullptr;
+        if (CreateNewWindow(kSheetWindowClass, 0, &frame, &sheet) != noErr) return nullptr;
+        ControlRef button = nullptr;
+        if (CreatePushButtonControl(sheet, &place, title, &button) != noErr) return nullptr;
+        const EventTypeSpec hit = {kEventClassControl, kEventControlHit};
+        InstallControlEventHandler(
+            button,
+            [](EventHandlerCallRef, EventRef, void* data) -> OSStatus {
+                ++*static_cast<int*>(data);
+                return noErr;
+            },
+            1, &hit, hits, nullptr);
+        return sheet;
+    }
+
     void Show()
     {
         ShowWindow(window_);
@@ -262,21 +280,9 @@ TEST_F(ControlLayerRealInputTest, APressOnASheetOverItsParentIsTheSheets)
 {
     Rect small{200, 300, 320, 500};
     SetWindowBounds(window_, kWindowContentRgn, &small);
-    Rect sheetFrame{0, 0, 260, 420};
-    WindowRef sheet = nullptr;
-    ASSERT_EQ(CreateNewWindow(kSheetWindowClass, 0, &sheetFrame, &sheet), noErr);
-    ControlRef button = nullptr;
-    const Rect buttonPlace{60, 150, 84, 260};
-    ASSERT_EQ(CreatePushButtonControl(sheet, &buttonPlace, CFSTR("Calculate"), &button), noErr);
     int hits = 0;
-    const EventTypeSpec hit = {kEventClassControl, kEventControlHit};
-    InstallControlEventHandler(
-        button,
-        [](EventHandlerCallRef, EventRef, void* data) -> OSStatus {
-            ++*static_cast<int*>(data);
-            return noErr;
-        },
-        1, &hit, &hits, nullptr);
+    WindowRef sheet = SheetWithACountingButton(Rect{0, 0, 260, 420}, Rect{60, 150, 84, 260}, CFSTR("Calculate"), &hits);
+    ASSERT_NE(sheet, nullptr);
     Show();
     ASSERT_EQ(ShowSheetWindow(sheet, window_), noErr);
     SelectWindow(window_);
@@ -326,21 +332,9 @@ TEST_F(ControlLayerRealInputTest, APressOnTheSheetOfAWindowBehindAnotherBringsTh
         Rect frame{100, 100, 460, 720};
         ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &frame, &window_), noErr);
     }
-    Rect sheetFrame{0, 0, 200, 400};
-    WindowRef sheet = nullptr;
-    ASSERT_EQ(CreateNewWindow(kSheetWindowClass, 0, &sheetFrame, &sheet), noErr);
-    ControlRef button = nullptr;
-    const Rect buttonPlace{150, 150, 174, 250};
-    ASSERT_EQ(CreatePushButtonControl(sheet, &buttonPlace, CFSTR("Cancel"), &button), noErr);
     int hits = 0;
-    const EventTypeSpec hit = {kEventClassControl, kEventControlHit};
-    InstallControlEventHandler(
-        button,
-        [](EventHandlerCallRef, EventRef, void* data) -> OSStatus {
-            ++*static_cast<int*>(data);
-            return noErr;
-        },
-        1, &hit, &hits, nullptr);
+    WindowRef sheet = SheetWithACountingButton(Rect{0, 0, 200, 400}, Rect{150, 150, 174, 250}, CFSTR("Cancel"), &hits);
+    ASSERT_NE(sheet, nullptr);
     Show();
     ASSERT_EQ(ShowSheetWindow(sheet, window_), noErr);
     const auto mapped = [](void* w) {

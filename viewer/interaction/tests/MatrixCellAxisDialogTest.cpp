@@ -25,9 +25,11 @@ namespace {
 class MatrixCellAxisDialogTest : public HeadlessViewerLayersTest {
 protected:
     void PrepareTheApplication() override { ASSERT_EQ(app->SetupTheSymbols(), 1); }
-    HeadlessWorksheet* MakeTheSource() override
+    HeadlessWorksheet* MakeTheSource() override { return SheetOfThreeColumns("b"); }
+    // Eight rows of a = i, the middle column 20 - i and c = i * i.
+    static HeadlessWorksheet* SheetOfThreeColumns(const std::string& middle)
     {
-        std::vector<HeadlessColumn> columns = {{"a", kBXSubNumbers, {}}, {"b", kBXSubNumbers, {}},
+        std::vector<HeadlessColumn> columns = {{"a", kBXSubNumbers, {}}, {middle, kBXSubNumbers, {}},
                                                {"c", kBXSubNumbers, {}}};
         for (int i = 1; i <= 8; i++) {
             columns[0].values.push_back(std::to_string(i));
@@ -213,17 +215,7 @@ TEST_F(MatrixCellAxisResultsTest, AViewerClosingDuringAPreviewGetsItsOwnAxesBack
 class MatrixCellOfALongNameTest : public MatrixCellAxisDialogTest {
 protected:
     const std::string longName = "b " + std::string(252, 'b') + "\xC3\xA9" + std::string(50, 'b');
-    HeadlessWorksheet* MakeTheSource() override
-    {
-        std::vector<HeadlessColumn> columns = {{"a", kBXSubNumbers, {}}, {longName, kBXSubNumbers, {}},
-                                               {"c", kBXSubNumbers, {}}};
-        for (int i = 1; i <= 8; i++) {
-            columns[0].values.push_back(std::to_string(i));
-            columns[1].values.push_back(std::to_string(20 - i));
-            columns[2].values.push_back(std::to_string(i * i));
-        }
-        return new HeadlessWorksheet("Matrix", columns);
-    }
+    HeadlessWorksheet* MakeTheSource() override { return SheetOfThreeColumns(longName); }
 };
 
 TEST_F(MatrixCellOfALongNameTest, TheCellsAxisOpensTheEntryTheDrawingReads)

@@ -34,6 +34,17 @@ using namespace tablewindowtest;
 class CoordinateProjectionTest : public tablewindowtest::TableWindowTest {
 protected:
     BXVirtualDataBase* View() { return window->GetVirtualDataBase(); }
+    // The projection sheet a worksheet command opened, among the windows; null when none is.
+    static CartographicProjDialogSetOrInit* OpenProjectionSheet()
+    {
+        CartographicProjDialogSetOrInit* sheet = nullptr;
+        for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
+            BaseWindow* object = nullptr;
+            if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
+                if (auto* d = dynamic_cast<CartographicProjDialogSetOrInit*>(object)) sheet = d;
+        }
+        return sheet;
+    }
     std::unique_ptr<CartographicProjDialogSetOrInit> Dialog(int change, int system = kProjectionGeographic,
                                                             const char* zone = nullptr)
     {
@@ -220,12 +231,7 @@ TEST_F(CoordinateProjectionTest, ARefusedChangeKeepsItsSheetWithTheTypedSettings
     ASSERT_EQ(window->InitCartoForAllRelevantVariables(init.get()), 1);
     init.reset();
     window->DoWorkSheetChangeProjectionSystemForSelectedColumns();
-    CartographicProjDialogSetOrInit* sheet = nullptr;
-    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-        BaseWindow* object = nullptr;
-        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* d = dynamic_cast<CartographicProjDialogSetOrInit*>(object)) sheet = d;
-    }
+    CartographicProjDialogSetOrInit* sheet = OpenProjectionSheet();
     ASSERT_NE(sheet, nullptr);
     ASSERT_EQ(sheet->IsThisAChangeSession(), 1);
     auto* items = sheet->GetfDialogPtr();
@@ -274,12 +280,7 @@ TEST_F(CoordinateProjectionTest, TheInitializeCommandOpensItsSheetAndOKSetsThePa
     Open({{"lon", kMenuNumber}, {"lat", kMenuNumber}}, 2, 0);
     Select({1, 2});
     window->DoWorkSheeInitializeProjectionSystemForSelectedColumns();
-    CartographicProjDialogSetOrInit* sheet = nullptr;
-    for (WindowRef w = FrontWindow(); w; w = GetNextWindow(w)) {
-        BaseWindow* object = nullptr;
-        if (TheApplicationMenus()->GetObjectFromWindow(w, &object))
-            if (auto* d = dynamic_cast<CartographicProjDialogSetOrInit*>(object)) sheet = d;
-    }
+    CartographicProjDialogSetOrInit* sheet = OpenProjectionSheet();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->IsThisAChangeSession(), 0);
     EXPECT_STREQ(GetWindowTitleUTF8(sheet->GetWindowPtr()), "Initialize Projection System");
