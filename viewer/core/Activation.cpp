@@ -206,7 +206,7 @@ void ViewerDrawingLoop::Activate(EventRecord& event)
         previous && previous != this ? previous->activation.messageListerWasVisible : activation.messageListerWasVisible;
     if (app && listerWasVisible) {
         app->ShowApplicationMessageListerPalette(1);
-        app->NewMessageToMessagePallette(nullptr, 1);
+        ShowTheHintsAsTheyStand();
     }
 }
 
@@ -282,12 +282,12 @@ int ViewerInteraction::OKToCloseTheWindow()
         block(0);
         return 1;
     };
-    auto stays = [&block, app, listerWasVisible]() {
+    auto stays = [this, &block, app, listerWasVisible]() {
         block(-1);
         // The Hints palette, hidden when the close began, comes back with the viewer's messages.
         if (app && listerWasVisible) {
             app->ShowApplicationMessageListerPalette(1);
-            app->NewMessageToMessagePallette(nullptr, 1);
+            ShowTheHintsAsTheyStand();
         }
         return 0;
     };

@@ -483,6 +483,10 @@ public:
     void ScheduleThePaneMessages();
     void PostThePendingPaneMessages();
     void StopThePaneMessages();
+    // The Hints palette shown again for this viewer (back in front, or kept open after a
+    // close was refused) shows the hints the viewer posted last, which still stand until its
+    // chart is drawn again; a viewer without one collapses the palette.
+    void ShowTheHintsAsTheyStand();
 
     // Which palette list feeds which axis of the loaded chart, and whether a series chart
     // draws any line (line type 25 is none; series taken modulo 256).

@@ -171,6 +171,23 @@ void PostThePaneMessagesLater(EventLoopTimerRef, void* viewer)
     static_cast<ViewerDrawingLoop*>(viewer)->PostThePendingPaneMessages();
 }
 
+// One pane's keys, composed into its hint text, to the Hints palette.
+void PostThePaneMessage(ApplicationHints* app, viewerrecords::PaneMessage& message)
+{
+    std::vector<char*> k;
+    for (std::string& key : message.keys) k.push_back(key.data());
+    if (k.empty()) return;
+    if (message.fixedText) {
+        app->Bx_DrawThemeTextBox(k[0]);
+    } else if (k.size() == 2) {
+        app->Bx_DrawThemeTextBox(k[0], k[1], nullptr, nullptr);
+    } else if (k.size() == 3) {
+        app->Bx_DrawThemeTextBox(k[0], k[1], k[2], nullptr, nullptr);
+    } else if (k.size() == 4) {
+        app->Bx_DrawThemeTextBox(k[0], k[1], k[2], k[3], nullptr, nullptr);
+    }
+}
+
 } // namespace
 
 int ViewerDrawingLoop::ComposePaneMessageKeys(ViewerPaneErrorCondition condition, std::vector<std::string>* keys)
@@ -317,22 +334,23 @@ void ViewerDrawingLoop::PostThePendingPaneMessages()
         if (posted != paneMessages.posted.end() && posted->second.keys == pending->second.keys) continue;
         paneMessages.posted[pane] = pending->second;
         ++paneMessages.postedCount;
-        if (!app) continue;
-        std::vector<char*> k;
-        for (std::string& key : pending->second.keys) k.push_back(key.data());
-        if (pending->second.fixedText) {
-            app->Bx_DrawThemeTextBox(k[0]);
-        } else if (k.size() == 2) {
-            app->Bx_DrawThemeTextBox(k[0], k[1], nullptr, nullptr);
-        } else if (k.size() == 3) {
-            app->Bx_DrawThemeTextBox(k[0], k[1], k[2], nullptr, nullptr);
-        } else if (k.size() == 4) {
-            app->Bx_DrawThemeTextBox(k[0], k[1], k[2], k[3], nullptr, nullptr);
-        }
+        if (app) PostThePaneMessage(app, pending->second);
     }
     paneMessages.drawn.clear();
     paneMessages.pending.clear();
     if (app) app->CloseIfEmptyMessagePallette();
+}
+
+void ViewerDrawingLoop::ShowTheHintsAsTheyStand()
+{
+    ApplicationHints* app = TheApplicationHints();
+    if (!app) return;
+    // No hint: the blank collapses the palette, as after a pass that posted none.
+    if (paneMessages.posted.empty()) {
+        app->NewMessageToMessagePallette(nullptr, 1);
+        return;
+    }
+    for (auto& [pane, message] : paneMessages.posted) PostThePaneMessage(app, message);
 }
 
 void ViewerDrawingLoop::StopThePaneMessages()

@@ -1,11 +1,13 @@
 // Closing a viewer with and without changes, a save that fails, a viewer with an open sheet,
 // activation with a pending first-activation chart type, the local-marker switch kept across
-// a return to the front, and the chart type by plot id.
+// a return to the front, the Hints palette across activations, and the chart type by plot id.
 #include "viewer/core/tests/HeadlessViewerTest.h"
 
 #include "app/application/GlobalApplicationClass.h"
 #include "foundation/records/PaletteRecords.h"
+#include "palettes/hints/ApplicationMessageListerPalette.h"
 #include "palettes/variables/NewVariableSelPallette.h"
+#include "platform/controls/Controls.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -134,6 +137,51 @@ TEST_F(ActivationAndClosingTest, TheHintsPaletteFollowsTheLastViewerToLeaveTheFr
     EXPECT_FALSE(app->IsApplicationMessageListerVisible()) << "the Hints closed by the user came back";
     viewer->Deactivate(event);
     delete second;
+}
+
+TEST_F(ActivationAndClosingTest, TheHintsPaletteShowsTheFrontViewersHintAsItStands)
+{
+    // A viewer's hint stands until its chart is drawn again: back in front, or kept open by a
+    // cancelled close, the viewer shows it again; a viewer without one collapses the palette.
+    app->SetTheDisplayMessages(app->LoadAndCreateListOfDisplayMessages(const_cast<char*>("Bx_ErrorMessages.txt")));
+    auto shown = [this]() -> std::string {
+        ApplicationMessageListerPalette* hints = app->GetTheMessageListerPalette();
+        if (!hints || !hints->IsShowingAMessage() || hints->IsCollapsed()) return {};
+        std::string text;
+        GetControlTextUTF8(hints->GetTextArea(), &text);
+        return text;
+    };
+    EventRecord event{};
+    WriteRecordingViewer* hinted = MakeRecordingViewer();
+    SetChartTypeThroughGridCell(hinted, 0, 1);
+    hinted->Activate(event);
+    app->ShowApplicationMessageListerPalette(1);
+    hinted->drawing.drawingActiveChart = 1;
+    hinted->NoteThePaneDrawn(hinted->drawing.currentPaneID);
+    hinted->DrawViewerGraphPaneTips(PaneInsufficientSelections, nullptr);
+    hinted->drawing.drawingActiveChart = 0;
+    hinted->PostThePendingPaneMessages();
+    const std::string hint = shown();
+    ASSERT_FALSE(hint.empty()) << "the pass posted no hint";
+
+    SetChartTypeThroughGridCell(viewer, 0, 1);
+    hinted->Deactivate(event);
+    viewer->Activate(event);
+    ASSERT_TRUE(app->IsApplicationMessageListerVisible());
+    EXPECT_EQ(shown(), "") << "a viewer without a hint shows another's";
+    viewer->Deactivate(event);
+    hinted->Activate(event);
+    EXPECT_EQ(shown(), hint) << "back in front";
+
+    hinted->window.associatedFile = 1;
+    std::strcpy(hinted->window.fileSpec.path, "/nonexistent/closing.qvw");
+    hinted->SetWindowHasUnsavedChanges(1);
+    ScriptAskSaveChanges(kScriptedCancel);
+    ASSERT_EQ(hinted->OKToCloseTheWindow(), 0);
+    EXPECT_EQ(shown(), hint) << "after a cancelled close";
+    hinted->Deactivate(event);
+    hinted->SetWindowHasUnsavedChanges(0);
+    delete hinted;
 }
 
 TEST_F(ActivationAndClosingTest, AWriteProtectedFileOffersSaveAsAndKeepsTheWindow)
