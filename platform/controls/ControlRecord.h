@@ -131,6 +131,9 @@ OpaqueControlRef* Live(ControlRef control);
 WindowControls* ControlsOf(WindowRef window, bool make);
 bool IsTextKind(OSType kind);
 bool IsEditKind(OSType kind);
+// Whether a control of the kind can hold its window's keyboard focus: the fields, lists and
+// clocks (and a user pane that says it supports the focus, which has no widget).
+bool KindTakesTheKeyboardFocus(OSType kind);
 // Sends 'cntl' 1 for the part (and 'cmds' 1 when the control has a command ID).
 void SendControlHit(OpaqueControlRef* c, ControlPartCode part);
 // Sends 'cntl' 51 for the part; noErr when a handler did the tracking.

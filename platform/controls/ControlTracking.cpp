@@ -486,19 +486,8 @@ static bool CanFocus(const OpaqueControlRef* c)
 {
     if (!EffectiveVisible(c) || !EffectiveActive(c) || !IsControlEnabled(const_cast<OpaqueControlRef*>(c)))
         return false;
-    switch (c->kind) {
-    case kControlKindEditText:
-    case kControlKindEditUnicodeText:
-    case kControlKindHITextView:
-    case kControlKindDataBrowser:
-    case kControlKindListBox:
-    case kControlKindClock:
-        return true;
-    case kControlKindUserPane:
-        return (c->features & kControlSupportsFocus) != 0;
-    default:
-        return false;
-    }
+    if (c->kind == kControlKindUserPane) return (c->features & kControlSupportsFocus) != 0;
+    return KindTakesTheKeyboardFocus(c->kind);
 }
 
 static void SetFocusTo(WindowControls* wc, OpaqueControlRef* c, ControlFocusPart part)

@@ -363,6 +363,21 @@ bool IsEditKind(OSType kind)
     return kind == kControlKindEditText || kind == kControlKindEditUnicodeText || kind == kControlKindHITextView;
 }
 
+bool KindTakesTheKeyboardFocus(OSType kind)
+{
+    switch (kind) {
+    case kControlKindEditText:
+    case kControlKindEditUnicodeText:
+    case kControlKindHITextView:
+    case kControlKindDataBrowser:
+    case kControlKindListBox:
+    case kControlKindClock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int32_t Clamp(const OpaqueControlRef* c, int32_t v)
 {
     if (v > c->maximum) v = c->maximum;

@@ -114,6 +114,13 @@ void Unweak(GtkWidget** slot)
     if (*slot) g_object_remove_weak_pointer(G_OBJECT(*slot), reinterpret_cast<gpointer*>(slot));
 }
 
+// The widget and every widget inside it take no keyboard focus from a click.
+void TakeNoFocusFromAClick(GtkWidget* widget, gpointer = nullptr)
+{
+    gtk_widget_set_focus_on_click(widget, FALSE);
+    if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), TakeNoFocusFromAClick, nullptr);
+}
+
 GtkWidget* MakeWidget(OpaqueControlRef* c)
 {
     const char* title = c->title.c_str();
@@ -391,6 +398,13 @@ void GtkCreateControl(OpaqueControlRef* c)
     GtkWidget* w = MakeWidget(c);
     if (!w) return;
     c->widget = w;
+    // The keys stay where the window's focus rules put them: only a control that can hold
+    // the window's keyboard focus takes it from a click. The toolkit's buttons, check boxes,
+    // tabs and sliders took its focus from a click that the window never heard of: after OK
+    // was clicked, the window still named its field while the keys went to the button, and
+    // the field given the focus again (once an alert had refused what it held) never got it
+    // back, so what the user typed next went nowhere.
+    if (!KindTakesTheKeyboardFocus(c->kind)) TakeNoFocusFromAClick(w);
     // Both slots empty themselves if GTK destroys the widgets first (the window manager
     // destroyed the window).
     Weak(&c->widget);

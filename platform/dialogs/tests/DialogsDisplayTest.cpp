@@ -575,3 +575,79 @@ TEST_F(DialogsDisplayTest, AWindowManagerCloseAnswersAnAlertsOnlyButton)
 }
 
 } // namespace
+
+// Presses Return through the X server once the shown message dialog is on the screen, as a
+// user answers an alert from the keyboard.
+gboolean ReturnIntoTheShownAlert(gpointer)
+{
+    GtkWidget* dialog = ShownMessageDialog();
+    if (!dialog || !xtestpointer::ShownOnTheServer(dialog)) return G_SOURCE_CONTINUE;
+    xtestpointer::Key(GDK_KEY_Return, true);
+    xtestpointer::Key(GDK_KEY_Return, false);
+    return G_SOURCE_REMOVE;
+}
+
+bool HasTheToplevelFocus(void* w)
+{
+    GtkWidget* gw = GetWindowGtkWindow(static_cast<WindowRef>(w));
+    return gw && gtk_window_has_toplevel_focus(GTK_WINDOW(gw));
+}
+
+bool FourthItemWasTypedInto(void* d)
+{
+    return ItemText(static_cast<DialogRef>(d), 4) != "abc";
+}
+
+// The keys stay in the focused field when the user clicks a button, a check box or a radio
+// button, which never hold the keyboard: so the field given the focus again after an alert
+// refused its text (OK clicked, the alert answered with Return) gets what is typed next,
+// with a window manager and without one. (Clicked buttons took the toolkit's focus unseen,
+// and the typed keys went to the button.)
+TEST_F(DialogsRealInputTest, TheKeysStayWithTheFocusedFieldAfterAClickedButtonAndAnAlert)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    for (DialogItemIndex clicked : {1, 3, 7}) {
+        SCOPED_TRACE(clicked);
+        DialogRef d = Make(9001);
+        ASSERT_NE(d, nullptr);
+        EnableModalScripting(false);
+        WindowRef w = GetDialogWindow(d);
+        SelectWindow(w);
+        ASSERT_TRUE(PumpUntil(Shown, w, 3000));
+        PumpFor(200);
+        SelectDialogItemText(d, 4, 0, 32767);
+        Rect content{}, box{};
+        GetWindowBounds(w, kWindowContentRgn, &content);
+        GetDialogItem(d, clicked, nullptr, nullptr, &box);
+        DialogItemIndex item = -1;
+        for (int attempt = 0; attempt < 5 && item == -1; ++attempt) {
+            xtestpointer::MoveTo(content.left + (box.left + box.right) / 2, content.top + (box.top + box.bottom) / 2);
+            xtestpointer::Button(1, true);
+            xtestpointer::Button(1, false);
+            g_nullsLeft = 300;
+            ModalDialog(GiveUpAfterAWhile, &item);
+        }
+        ASSERT_EQ(item, clicked);
+        if (clicked == 1) {
+            // OK refused: an alert says why, and the dialog puts the focus in the field.
+            const guint typing = g_timeout_add(100, ReturnIntoTheShownAlert, nullptr);
+            const guint fallback = g_timeout_add(5000, PressResponse, GINT_TO_POINTER(2));
+            SInt16 hit = 0;
+            StandardAlert(kAlertStopAlert, reinterpret_cast<ConstStr255Param>("\007Refused"), nullptr, nullptr, &hit);
+            for (guint source : {fallback, typing})
+                if (g_main_context_find_source_by_id(nullptr, source)) g_source_remove(source);
+            ASSERT_EQ(hit, 1);
+            EXPECT_TRUE(IsWindowActive(w));
+            EXPECT_EQ(SetKeyboardFocus(w, ItemControl(d, 4), kControlFocusNextPart), noErr);
+            // The window manager gives the focus back to the dialog, which takes the keys.
+            ASSERT_TRUE(PumpUntil(HasTheToplevelFocus, w, 3000));
+        }
+        xtestpointer::Key(GDK_KEY_q, true);
+        xtestpointer::Key(GDK_KEY_q, false);
+        PumpUntil(FourthItemWasTypedInto, d, 2000);
+        EXPECT_EQ(ItemText(d, 4), "q");
+        EXPECT_EQ(ItemText(d, 8), "classic");
+        DisposeDialog(d);
+        made_.clear();
+    }
+}
