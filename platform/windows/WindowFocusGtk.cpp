@@ -220,6 +220,16 @@ gboolean GtkFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer data)
         if (OpaqueWindowPtr* front = FrontToplevel(); front && front != w) GtkRaise(front);
         break;
     case FocusLedger::kUsersChoice:
+        // While a dialog or an alert is up, the windows behind it are not the user's to
+        // choose: the window manager focused one for a press on it (the second press of a
+        // double-click whose first opened the dialog), and the typed keys went to a window
+        // that takes none while the dialog, in front and active in our order, went grey
+        // and got nothing until it was clicked into. The window in front takes the focus
+        // back.
+        if (IsBehindAModalWindow(w)) {
+            if (OpaqueWindowPtr* front = FrontToplevel()) GtkRaise(front);
+            break;
+        }
         // A click selects through the application's own handling of the press; focus that
         // came another way (the keyboard, the window manager's frame) selects here.
         if (!IsButtonDownState()) WindowManagerFocused(w);

@@ -145,6 +145,9 @@ void GtkForgetFocus(OpaqueWindowPtr* w);
 // The model's reactions to what the window manager did.
 void WindowManagerMoved(OpaqueWindowPtr* w, const Rect& newBounds);
 void WindowManagerFocused(OpaqueWindowPtr* w);
+// Whether a shown dialog or alert of the modal layer stands in front of the window in our
+// order, which no choice of the window manager changes while it is up.
+bool IsBehindAModalWindow(const OpaqueWindowPtr* w);
 // SelectWindow in the list and its activation, without asking the window system to raise.
 void SelectInOrder(OpaqueWindowPtr* w);
 // A window shown already is fitted again into its screen's work area (its menu bar came).

@@ -471,6 +471,15 @@ void WindowManagerFocused(OpaqueWindowPtr* w)
     SelectInOrder(w);
 }
 
+bool IsBehindAModalWindow(const OpaqueWindowPtr* w)
+{
+    for (WindowRef r : W().order) {
+        if (r == w) return false;
+        if (Shown(r) && Layer(r) == 2) return true;  // the alerts' and modal dialogs' layer
+    }
+    return false;
+}
+
 }  // namespace windows_internal
 
 // ---------------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // Dialogs and alerts on the virtual X server: the fixture dialog with one item of every
 // kind, Return and Escape through the nested loop (posted and typed into a focused edit
 // field), ModalDialog with a filter, item-list numbering, every dialog resource of the
-// bundle inside its window, and standard alerts whose buttons answer the Mac numbers.
+// bundle inside its window, standard alerts whose buttons answer the Mac numbers, and where
+// the typed keys go after a click on a button, an alert or a window behind the dialog.
 #include "platform/dialogs/Alerts.h"
 #include "platform/dialogs/ColorPicker.h"
 #include "platform/dialogs/tests/DialogFixture.h"
@@ -650,4 +651,42 @@ TEST_F(DialogsRealInputTest, TheKeysStayWithTheFocusedFieldAfterAClickedButtonAn
         DisposeDialog(d);
         made_.clear();
     }
+}
+
+// A press on a window behind a dialog (the second press of the double-click whose first
+// opened it) focuses that window under a window manager; the dialog in front takes the
+// focus back, so what is typed next goes into its field, not to a window that takes no keys.
+TEST_F(DialogsRealInputTest, TheDialogInFrontTakesTheKeysBackFromAClickedWindowBehindIt)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    Rect frame{560, 100, 760, 600};
+    WindowRef document = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &frame, &document), noErr);
+    ShowWindow(document);
+    SelectWindow(document);
+    ASSERT_TRUE(PumpUntil(Shown, document, 3000));
+    DialogRef d = Make(9001);
+    ASSERT_NE(d, nullptr);
+    EnableModalScripting(false);
+    WindowRef w = GetDialogWindow(d);
+    SelectWindow(w);
+    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
+    ASSERT_TRUE(PumpUntil(HasTheToplevelFocus, w, 3000));
+    SelectDialogItemText(d, 4, 0, 32767);
+    Rect content{}, dialogFrame{};
+    GetWindowBounds(document, kWindowContentRgn, &content);
+    GetWindowBounds(w, kWindowStructureRgn, &dialogFrame);
+    ASSERT_GT(content.bottom, dialogFrame.bottom + 40) << "the dialog covers the window behind it";
+    PumpFor(700);  // a hand's pace: no echo of the focus changes that came with the showing
+    xtestpointer::MoveTo((content.left + content.right) / 2, content.bottom - 20);
+    xtestpointer::Button(1, true);
+    xtestpointer::Button(1, false);
+    PumpFor(300);
+    ASSERT_TRUE(PumpUntil(HasTheToplevelFocus, w, 3000)) << "the window behind the dialog kept the keys";
+    EXPECT_EQ(FrontNonFloatingWindow(), w);
+    xtestpointer::Key(GDK_KEY_q, true);
+    xtestpointer::Key(GDK_KEY_q, false);
+    PumpUntil(FourthItemWasTypedInto, d, 2000);
+    EXPECT_EQ(ItemText(d, 4), "q");
+    DisposeWindow(document);
 }
