@@ -652,10 +652,14 @@ bool IsWindowVisible(WindowRef window)
 // The window's shown sheets are raised after it, so they stay above it on the screen too.
 // A floating window comes forward without the keyboard: the keys stay with the document in
 // front (a viewer bringing its layers palette back as it returns to the front handed the
-// palette its arrow, delete and text keys, which then did nothing on the page).
+// palette its arrow, delete and text keys, which then did nothing on the page). So does a
+// window that stays behind a dialog or an alert: a click on a worksheet behind an open
+// preferences dialog selected the worksheet and gave it the keys, which it takes none of
+// while the dialog is up, and the dialog, still in front, went grey and got nothing typed.
 void RaiseWithItsSheets(OpaqueWindowPtr* w)
 {
-    void (*raise)(OpaqueWindowPtr*) = IsFloating(w) ? GtkRaiseKeepingTheFocus : GtkRaise;
+    const bool keepTheFocus = IsFloating(w) || IsBehindAModalWindow(w);
+    void (*raise)(OpaqueWindowPtr*) = keepTheFocus ? GtkRaiseKeepingTheFocus : GtkRaise;
     raise(w);
     for (WindowRef other : W().order)
         if (other != w && other->sheetParent == w && Shown(other)) raise(other);

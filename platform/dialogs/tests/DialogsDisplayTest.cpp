@@ -654,9 +654,10 @@ TEST_F(DialogsRealInputTest, TheKeysStayWithTheFocusedFieldAfterAClickedButtonAn
 }
 
 // A press on a window behind a dialog (the second press of the double-click whose first
-// opened it) focuses that window under a window manager; the dialog in front takes the
-// focus back, so what is typed next goes into its field, not to a window that takes no keys.
-TEST_F(DialogsRealInputTest, TheDialogInFrontTakesTheKeysBackFromAClickedWindowBehindIt)
+// opened it) focuses that window under a window manager, and the application's handling of
+// the press selects it; the dialog in front keeps or takes back the focus either way, so
+// what is typed next goes into its field, not to a window that takes no keys meanwhile.
+TEST_F(DialogsRealInputTest, TheDialogInFrontKeepsTheKeysWhenAWindowBehindItIsClicked)
 {
     if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
     Rect frame{560, 100, 760, 600};
@@ -665,28 +666,36 @@ TEST_F(DialogsRealInputTest, TheDialogInFrontTakesTheKeysBackFromAClickedWindowB
     ShowWindow(document);
     SelectWindow(document);
     ASSERT_TRUE(PumpUntil(Shown, document, 3000));
-    DialogRef d = Make(9001);
-    ASSERT_NE(d, nullptr);
-    EnableModalScripting(false);
-    WindowRef w = GetDialogWindow(d);
-    SelectWindow(w);
-    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
-    ASSERT_TRUE(PumpUntil(HasTheToplevelFocus, w, 3000));
-    SelectDialogItemText(d, 4, 0, 32767);
-    Rect content{}, dialogFrame{};
-    GetWindowBounds(document, kWindowContentRgn, &content);
-    GetWindowBounds(w, kWindowStructureRgn, &dialogFrame);
-    ASSERT_GT(content.bottom, dialogFrame.bottom + 40) << "the dialog covers the window behind it";
-    PumpFor(700);  // a hand's pace: no echo of the focus changes that came with the showing
-    xtestpointer::MoveTo((content.left + content.right) / 2, content.bottom - 20);
-    xtestpointer::Button(1, true);
-    xtestpointer::Button(1, false);
-    PumpFor(300);
-    ASSERT_TRUE(PumpUntil(HasTheToplevelFocus, w, 3000)) << "the window behind the dialog kept the keys";
-    EXPECT_EQ(FrontNonFloatingWindow(), w);
-    xtestpointer::Key(GDK_KEY_q, true);
-    xtestpointer::Key(GDK_KEY_q, false);
-    PumpUntil(FourthItemWasTypedInto, d, 2000);
-    EXPECT_EQ(ItemText(d, 4), "q");
+    for (bool selected : {false, true}) {
+        SCOPED_TRACE(selected ? "pressed and selected" : "pressed");
+        DialogRef d = Make(9001);
+        ASSERT_NE(d, nullptr);
+        EnableModalScripting(false);
+        WindowRef w = GetDialogWindow(d);
+        SelectWindow(w);
+        ASSERT_TRUE(PumpUntil(Shown, w, 3000));
+        ASSERT_TRUE(PumpUntil(HasTheToplevelFocus, w, 3000));
+        SelectDialogItemText(d, 4, 0, 32767);
+        Rect content{}, dialogFrame{};
+        GetWindowBounds(document, kWindowContentRgn, &content);
+        GetWindowBounds(w, kWindowStructureRgn, &dialogFrame);
+        ASSERT_GT(content.bottom, dialogFrame.bottom + 40) << "the dialog covers the window behind it";
+        PumpFor(700);  // a hand's pace: no echo of the focus changes that came with the showing
+        xtestpointer::MoveTo((content.left + content.right) / 2, content.bottom - 20);
+        xtestpointer::Button(1, true);
+        xtestpointer::Button(1, false);
+        PumpFor(100);
+        if (selected) SelectWindow(document);
+        PumpFor(300);
+        ASSERT_TRUE(PumpUntil(HasTheToplevelFocus, w, 3000)) << "the window behind the dialog kept the keys";
+        EXPECT_EQ(FrontNonFloatingWindow(), w);
+        xtestpointer::Key(GDK_KEY_q, true);
+        xtestpointer::Key(GDK_KEY_q, false);
+        PumpUntil(FourthItemWasTypedInto, d, 2000);
+        EXPECT_EQ(ItemText(d, 4), "q");
+        DisposeDialog(d);
+        made_.clear();
+        PumpFor(300);
+    }
     DisposeWindow(document);
 }
