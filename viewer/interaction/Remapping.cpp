@@ -148,9 +148,11 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
             if (object->GetState() == kTextFrame) object->KillWEInstanceForTextBox();
             // Group members follow their group's frame.
             if (object->GetState() == kChartAnchor || object->IsMemberOfAGroup()) continue;
+            // The object's own precise frame is mapped, as a chart's is: starting again from
+            // the pixels at every change moved it by the rounding of each smaller scale.
             longRect frame = *object->GetFrame();
             DFPRect precise{};
-            CopylongRectToDFPRect(&frame, &precise);
+            object->FillInDFPScalingRect(&precise);
             MapArea(&precise, &frame, grew, from, to);
             object->SetFrame(&frame);
             object->SetDFPScalingRect(&precise);

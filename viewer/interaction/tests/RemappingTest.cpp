@@ -15,6 +15,8 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -198,6 +200,49 @@ TEST_F(RemappingTest, GroupMembersAndAnchorsStayAndTheUndoStoreEmpties)
     EXPECT_EQ(viewer->window.undo[0], nullptr) << "a scale change empties the undo store";
     EXPECT_EQ(viewer->window.undo[1], nullptr);
     delete group->GiveMeYourListAndGiveUpOwnerShip();
+}
+
+} // namespace
+
+namespace {
+
+// Looking at the page larger or smaller and back leaves every item where it was: the chart
+// and free objects at odd places come back to their pixels after many round trips of the
+// scale, and a legend, which has only its pixels, stays where the first trip left it
+// instead of creeping on at every trip.
+TEST_F(RemappingTest, RoundTripsOfTheScaleLeaveEveryItemWhereItWas)
+{
+    const longRect& live = viewer->well.livePrintableArea;
+    std::vector<BXOtherPlotObjects*> boxes;
+    for (int d : {0, 1, 2, 3, 5, 7, 41, 118, 233}) {
+        auto* box = new BXOtherPlotObjects(viewer);
+        box->SetState(kPageObjectRectangle);
+        longRect placed{live.top + 13 + d, live.top + 61 + 2 * d, live.left + 9 + d, live.left + 47 + 3 * d};
+        box->SetFrame(&placed);
+        ASSERT_TRUE(viewer->pages.objects->Push(box));
+        boxes.push_back(box);
+    }
+    auto text = [](const longRect& r) {
+        char b[80];
+        std::snprintf(b, sizeof b, "%d %d %d %d", int(r.left), int(r.top), int(r.right), int(r.bottom));
+        return std::string(b);
+    };
+    const longRect chart = viewer->chart.frame;
+    std::vector<std::string> frames;
+    for (auto* box : boxes) frames.push_back(text(*box->GetFrame()));
+    std::string legend;
+    for (int away : {19 /* 150 % */, 4 /* 25 % */, 6 /* 40 % */, 17 /* 130 % */, 10 /* 75 % */})
+        for (int round = 0; round < 12; ++round) {
+            SCOPED_TRACE(testing::Message() << "scale item " << away << ", round " << round);
+            Scale(away);
+            viewer->PlatenScaleHasChanged();
+            Scale(13);
+            viewer->PlatenScaleHasChanged();
+            ASSERT_EQ(text(viewer->chart.frame), text(chart));
+            for (size_t i = 0; i < boxes.size(); ++i) ASSERT_EQ(text(*boxes[i]->GetFrame()), frames[i]) << "box " << i;
+            if (round > 0) ASSERT_EQ(text(viewer->chart.legendRect[0]), legend);
+            legend = text(viewer->chart.legendRect[0]);
+        }
 }
 
 } // namespace
