@@ -43,14 +43,14 @@ void MapLegendToTheNearest(longRect* legend, const DFPRect& from, const DFPRect&
     CopyDFPRectTolongRectNearest(&precise, legend);
 }
 
-// The precise area re-synced with (or, after a scale grew, taken from) its integer twin,
-// mapped and rounded back.
-void MapArea(DFPRect* precise, longRect* area, bool grew, const DFPRect& from, const DFPRect& to)
+// The precise area re-synced with its integer twin when it no longer rounds to it (the
+// integer one was moved or sized), mapped and rounded back. Also when the scale grows past
+// the largest yet: taking the precise area from the pixels there threw away what the
+// pixels of a smaller scale could not hold, and a chart or object looked at small and then
+// large moved by a pixel or two of the small scale, for good.
+void MapArea(DFPRect* precise, longRect* area, const DFPRect& from, const DFPRect& to)
 {
-    if (grew)
-        CopylongRectToDFPRect(area, precise);
-    else
-        MatchDFPRectIfDeviateFromNearest(precise, area);
+    MatchDFPRectIfDeviateFromNearest(precise, area);
     MapDFPRectFromOldToNewDFPRect(precise, &from, &to);
     CopyDFPRectTolongRectNearest(precise, area);
 }
@@ -110,7 +110,6 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
         well.lastPlatenChange[0] = from;
         well.lastPlatenChange[1] = to;
     }
-    const bool grew = screenChange && well.scaleGrew;
     const Rect oldRect = ToRect(old), newRect = ToRect(now);
     auto mapLegend = [&](longRect* legend) {
         if (screenChange)
@@ -120,7 +119,7 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
     };
 
     if (windowChartPlaced) {
-        MapArea(&mirrors.liveDiagramArea, &chart.frame, grew, from, to);
+        MapArea(&mirrors.liveDiagramArea, &chart.frame, from, to);
         if (kind == kRemapScaleChanged) MapDFPRectFromOldToNewDFPRect(&well.preciseSecondArea, &from, &to);
         const bool moved = drawing.MovedBesideTheAxes(chart.legendRect[0]);
         mapLegend(&chart.legendRect[0]);
@@ -133,7 +132,7 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
         if (!record || record->frame.left == -1) continue;
         DFPRect precise{};
         owner->GetLiveDiagramAreaDFPRect(&precise);
-        MapArea(&precise, &record->frame, grew, from, to);
+        MapArea(&precise, &record->frame, from, to);
         owner->SetLiveDiagramAreaDFPRect(&precise);
         const bool moved = drawing.MovedBesideTheAxes(record->legendRect[0]);
         mapLegend(&record->legendRect[0]);
@@ -153,7 +152,7 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
             longRect frame = *object->GetFrame();
             DFPRect precise{};
             object->FillInDFPScalingRect(&precise);
-            MapArea(&precise, &frame, grew, from, to);
+            MapArea(&precise, &frame, from, to);
             object->SetFrame(&frame);
             object->SetDFPScalingRect(&precise);
         }

@@ -208,8 +208,8 @@ namespace {
 
 // Looking at the page larger or smaller and back leaves every item where it was: the chart
 // and free objects at odd places come back to their pixels after many round trips of the
-// scale, and a legend, which has only its pixels, stays where the first trip left it
-// instead of creeping on at every trip.
+// scale, also from a small scale straight to the largest yet, and a legend, which has only
+// its pixels, stays where the first trip left it instead of creeping on at every trip.
 TEST_F(RemappingTest, RoundTripsOfTheScaleLeaveEveryItemWhereItWas)
 {
     const longRect& live = viewer->well.livePrintableArea;
@@ -243,6 +243,13 @@ TEST_F(RemappingTest, RoundTripsOfTheScaleLeaveEveryItemWhereItWas)
             if (round > 0) ASSERT_EQ(text(viewer->chart.legendRect[0]), legend);
             legend = text(viewer->chart.legendRect[0]);
         }
+    // Straight from a small scale to the largest yet, and back.
+    for (int item : {4 /* 25 % */, 25 /* 300 % */, 13}) {
+        Scale(item);
+        viewer->PlatenScaleHasChanged();
+    }
+    EXPECT_EQ(text(viewer->chart.frame), text(chart));
+    for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(text(*boxes[i]->GetFrame()), frames[i]) << "box " << i;
 }
 
 } // namespace
