@@ -56,6 +56,12 @@ int32_t Width(const longRect& r)
     return r.right - r.left;
 }
 
+// The page in printer pixels, s printer pixels to a screen pixel: the well a page prints in.
+longRect PrintedWell(double pageWidth, double pageHeight, double s)
+{
+    return longRect{0, static_cast<int32_t>(pageHeight * s), 0, static_cast<int32_t>(pageWidth * s)};
+}
+
 int32_t Height(const longRect& r)
 {
     return r.bottom - r.top;
@@ -237,7 +243,7 @@ void ViewerDrawingLoop::GetImageWellRectForPrinting(longRect& w)
     const double s = GetImageWellScaling();
     double pageWidth = 0.0, pageHeight = 0.0;
     GetPagePixelSize(&pageWidth, &pageHeight);
-    w = longRect{0, static_cast<int32_t>(pageHeight * s), 0, static_cast<int32_t>(pageWidth * s)};
+    w = PrintedWell(pageWidth, pageHeight, s);
     well.printableArea = w;
     well.livePrintableArea = Inset(w, 1);
     longRect& area = chart.frame;
@@ -253,6 +259,24 @@ void ViewerDrawingLoop::GetImageWellRectForPrinting(longRect& w)
         legend.top = well.printableArea.top + 30;
         legend.bottom = well.printableArea.top + 130;
     }
+}
+
+void ViewerDrawingLoop::PagePixelsPerPaperUnit(double* across, double* down)
+{
+    longRect w{};
+    GetImageWellRect(w);
+    *across = *down = PagePixelsPerUnit();
+    const longRect live = well.livePrintableArea;
+    const double printerResolution = pagePort ? pagePort->GetPrinterResolution() : 0.0;
+    if (!pagePort || !(printerResolution > 0.0) || Width(live) <= 0 || Height(live) <= 0) return;
+    double pageWidth = 0.0, pageHeight = 0.0;
+    GetPagePixelSize(&pageWidth, &pageHeight);
+    const longRect paper = Inset(PrintedWell(pageWidth, pageHeight, pagePort->GetPrinterOverScreenRatio()), 1);
+    if (Width(paper) <= 0 || Height(paper) <= 0) return;
+    const double unitsAcross = Width(paper) / printerResolution * PageUnitsPerInch();
+    const double unitsDown = Height(paper) / printerResolution * PageUnitsPerInch();
+    *across = Width(live) / unitsAcross;
+    *down = Height(live) / unitsDown;
 }
 
 void ViewerInteraction::GetImageWellRectBig(longRect& w)

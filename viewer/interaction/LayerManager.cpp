@@ -5,8 +5,10 @@
 #include "viewer/core/BXGraphicsViewerWindow.h"
 
 #include "foundation/collections/PointerList.h"
+#include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/ControlUtilities.h"
+#include "foundation/platform/QuartzStateHelpers.h"
 #include "foundation/text/NumberText.h"
 #include "platform/events/Events.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
@@ -41,25 +43,34 @@ uint8_t Flag(int32_t v) { return v ? 1 : 0; }
 
 } // namespace
 
-// Width and height of a pane or frame in the ruler unit: one decimal for centimetres and
-// millimetres, two for inches.
-static void WriteLayerSizes(BXGraphicsViewerWindow* viewer, const longRect& r, LiveChartOrOtherProperty* row)
+// Width and height of a pane or frame in the ruler unit, as they print: one decimal for
+// centimetres and millimetres, two for inches. The precise twin of the frame gives the size
+// while it still rounds to the frame, so a size typed at one scale reads the same at every
+// other.
+static void WriteLayerSizes(BXGraphicsViewerWindow* viewer, const longRect& r, const DFPRect* precise,
+                            LiveChartOrOtherProperty* row)
 {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    viewer->GetRealWordCoordinatesForCoordinates(r.left, r.top, &left, &top, 0);
-    viewer->GetRealWordCoordinatesForCoordinates(r.right, r.bottom, &right, &bottom, 0);
+    DFPRect size{};
+    CopylongRectToDFPRect(&r, &size);
+    if (precise) {
+        DFPRect twin = *precise;
+        MatchDFPRectIfDeviateFromNearest(&twin, &r);
+        size = twin;
+    }
+    double across = 0.0, down = 0.0;
+    viewer->PagePixelsPerPaperUnit(&across, &down);
     const int decimals = viewer->PageUnitsPerInch() > 1.5 ? 1 : 2;
     char text[64];
-    realtostr(text, sizeof text, right - left, decimals);
+    realtostr(text, sizeof text, (size.right - size.left) / across, decimals);
     CopyLayerRowText(row->width, sizeof row->width, text);
-    realtostr(text, sizeof text, bottom - top, decimals);
+    realtostr(text, sizeof text, (size.bottom - size.top) / down, decimals);
     CopyLayerRowText(row->height, sizeof row->height, text);
 }
 
 // A chart row from a chart's record and its five opacities (fill, line, axis, marker,
 // 3-D fill).
-static void FillTheChartRow(BXGraphicsViewerWindow* viewer, const TheViewersSwapSpace& rec, const float* opacities,
-                            int active, long chartIndex, LiveChartOrOtherProperty* row)
+static void FillTheChartRow(BXGraphicsViewerWindow* viewer, const TheViewersSwapSpace& rec, const DFPRect* precise,
+                            const float* opacities, int active, long chartIndex, LiveChartOrOtherProperty* row)
 {
     row->visible = Flag(rec.chartShown);
     row->locked = Flag(rec.frameLocked);
@@ -76,7 +87,7 @@ static void FillTheChartRow(BXGraphicsViewerWindow* viewer, const TheViewersSwap
     viewer->FillInNameOfChart(type, name);
     CopyLayerRowText(row->name, sizeof row->name, name);
     row->icon = viewer->GetIconRefInMenuItem(type);
-    WriteLayerSizes(viewer, rec.frame, row);
+    WriteLayerSizes(viewer, rec.frame, precise, row);
     int fill = 0, line = 0, axis = 0, marker = 0;
     BXGraphicsViewerWindow::CanYouHandleFillOrLineOrAxisOrMarkerTransparency(type, &fill, &line, &axis, &marker);
     const float fillOpacity =
@@ -111,12 +122,12 @@ int ViewerInteraction::FillInLiveChartOrOtherProperty(int addressing, long index
     // Chart c from the window when it is loaded there, else from its stored record.
     auto fillChart = [&](long c) -> int {
         if (!pages.chartList) {
-            FillTheChartRow(Self(), chart, mirrors.opacities, 1, 0, row);
+            FillTheChartRow(Self(), chart, &mirrors.liveDiagramArea, mirrors.opacities, 1, 0, row);
             return 1;
         }
         if (c < 0 || c >= pages.chartList->Howmany()) return 0;
         if (c == pages.loadedChart) {
-            FillTheChartRow(Self(), chart, mirrors.opacities, 1, c, row);
+            FillTheChartRow(Self(), chart, &mirrors.liveDiagramArea, mirrors.opacities, 1, c, row);
             return 1;
         }
         TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(c);
@@ -124,7 +135,9 @@ int ViewerInteraction::FillInLiveChartOrOtherProperty(int addressing, long index
         if (!rec) return 0;
         float opacities[5] = {1, 1, 1, 1, 1};
         owner->GetOpaqnessValues(&opacities[0], &opacities[1], &opacities[2], &opacities[3], &opacities[4]);
-        FillTheChartRow(Self(), *rec, opacities, c == pages.activeChart, c, row);
+        DFPRect precise{};
+        owner->GetLiveDiagramAreaDFPRect(&precise);
+        FillTheChartRow(Self(), *rec, &precise, opacities, c == pages.activeChart, c, row);
         return 1;
     };
 
@@ -152,7 +165,9 @@ int ViewerInteraction::FillInLiveChartOrOtherProperty(int addressing, long index
         o->FillInName(name);
         CopyLayerRowText(row->name, sizeof row->name, name);
         row->icon = nullptr;
-        WriteLayerSizes(Self(), *o->GetFrame(), row);
+        DFPRect precise{};
+        o->FillInDFPScalingRect(&precise);
+        WriteLayerSizes(Self(), *o->GetFrame(), &precise, row);
         double fill = 1.0, line = 1.0;
         o->GetFillAndLineOpaqueness(&fill, &line);
         int canFill = 0, canLine = 0;

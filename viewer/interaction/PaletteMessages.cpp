@@ -9,6 +9,8 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/NumericVectors.h"
+#include "foundation/platform/QuartzStateHelpers.h"
 #include "foundation/records/PaletteRecords.h"
 #include "foundation/text/NumberText.h"
 #include "model/registry/SourceUserMessage.h"
@@ -174,19 +176,35 @@ int ViewerInteraction::ApplyLayerManagerValueEdit(int message, LiveChartOrOtherP
     if (isChart && !single && !stored) return 0;
 
     if (message == kLayerWidth || message == kLayerHeight) {
+        // The length is a length on paper. The precise twin of the frame takes it exactly and
+        // the frame its nearest pixel, so the row reads what was typed at every scale.
         longRect frame = isChart ? (single ? chart.frame : stored->frame) : *object->GetFrame();
-        if (message == kLayerWidth) frame.right = frame.left + PagePixelsOfLength(v);
-        else frame.bottom = frame.top + PagePixelsOfLength(v);
+        DFPRect precise{};
+        if (!isChart) object->FillInDFPScalingRect(&precise);
+        else if (toWindow) precise = mirrors.liveDiagramArea;
+        else if (chartClass) chartClass->GetLiveDiagramAreaDFPRect(&precise);
+        MatchDFPRectIfDeviateFromNearest(&precise, &frame);
+        double across = 0.0, down = 0.0;
+        PagePixelsPerPaperUnit(&across, &down);
+        if (message == kLayerWidth) {
+            precise.right = precise.left + v * across;
+            frame.right = NearestInteger(precise.right);
+        } else {
+            precise.bottom = precise.top + v * down;
+            frame.bottom = NearestInteger(precise.bottom);
+        }
         if (!isChart) {
             object->SetFrame(&frame);
+            object->SetDFPScalingRect(&precise);
             return 1;
         }
-        if (!single) stored->frame = frame;
+        if (!single) {
+            stored->frame = frame;
+            if (chartClass) chartClass->SetLiveDiagramAreaDFPRect(&precise);
+        }
         if (toWindow) {
             chart.frame = frame;
-            DFPRect& precise = mirrors.liveDiagramArea;
-            if (message == kLayerWidth) precise.right = frame.right;
-            else precise.bottom = frame.bottom;
+            mirrors.liveDiagramArea = precise;
         }
         return 1;
     }

@@ -18,7 +18,9 @@ namespace {
 class LayerManagerTest : public PageFixture {
 protected:
     // Stacking order: chart 0 (pie, 144 x 72 pixels), a text line, chart 1 (X-Y scatter,
-    // active and loaded), a filled rectangle 72 x 36 pixels.
+    // active and loaded), a filled rectangle 72 x 36 pixels. Sizes read as they print: the
+    // page area of 590 x 770 pixels prints 2548 x 3298 printer pixels at 300 an inch, so 144
+    // pixels across are 2.07 inches on paper.
     void SetUp() override
     {
         PageFixture::SetUp();
@@ -63,10 +65,10 @@ TEST_F(LayerManagerTest, RowsDescribeEveryStackedItem)
         bool axisAndMarker;   // shown, not "not applicable"
     };
     const Expected rows[] = {
-        {0, 0, 1, "", "2.00", "1.00", false},
-        {1, 0, 255, "Text Line", "0.69", "0.17", false},
-        {0, 1, 1, "", "2.78", "1.39", true},
-        {10, 0, 255, "Filled Rectangle", "1.00", "0.50", false},
+        {0, 0, 1, "", "2.07", "1.03", false},
+        {1, 0, 255, "Text Line", "0.72", "0.17", false},
+        {0, 1, 1, "", "2.88", "1.43", true},
+        {10, 0, 255, "Filled Rectangle", "1.04", "0.51", false},
     };
     for (long k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
@@ -95,7 +97,7 @@ TEST_F(LayerManagerTest, RowsDescribeEveryStackedItem)
     EXPECT_EQ(filled, 0) << "past the last chart";
     // Centimetres are written with one decimal.
     viewer->window.gridSettings.unit = kGridUnitCentimetres;
-    EXPECT_EQ(std::string(Row(kLayerRowPlottable, 3).width), "2.5");
+    EXPECT_EQ(std::string(Row(kLayerRowPlottable, 3).width), "2.6");
 }
 
 TEST_F(LayerManagerTest, AFillOfEveryRowInOnePassReadsThePageAsRowByRow)
@@ -119,8 +121,8 @@ TEST_F(LayerManagerTest, AFillOfEveryRowInOnePassReadsThePageAsRowByRow)
         return out;
     };
     const std::vector<std::string> oneByOne = rows();
-    EXPECT_EQ(oneByOne[2], "0/1/1/2.78") << "the second anchor is chart 1";
-    EXPECT_EQ(oneByOne[4], "8/0/0/1.00") << "the oval follows the rectangle";
+    EXPECT_EQ(oneByOne[2], "0/1/1/2.88") << "the second anchor is chart 1";
+    EXPECT_EQ(oneByOne[4], "8/0/0/1.04") << "the oval follows the rectangle";
     EXPECT_EQ(oneByOne[5], "none");
     {
         BXGraphicsViewerWindow::LayerRowsPass pass(viewer);
@@ -257,15 +259,15 @@ TEST_F(LayerManagerTest, TypedValuesAreCheckedAgainstTheirRanges)
     EXPECT_NEAR(viewer->mirrors.opacities[1], 0.6, 1e-6) << "the active chart's window value";
 
     // A height typed for the active chart moves the bottom edge of its window and stored
-    // panes: 2 inches at 72 pixels an inch.
+    // panes: 2 inches on paper at 770 / (3298 / 300) = 70.04 pixels an inch.
     Edit(kLayerHeight, kLayerRowChart, 1, "2");
-    EXPECT_EQ(viewer->chart.frame.bottom, 100 + 144);
-    EXPECT_EQ(Stored(1)->frame.bottom, 100 + 144);
+    EXPECT_EQ(viewer->chart.frame.bottom, 100 + 140);
+    EXPECT_EQ(Stored(1)->frame.bottom, 100 + 140);
     // A length is the nearest pixel to it, so the row shows what was typed: 2.01 inches are
-    // 144.72 pixels, and 144 showed as 2.00.
+    // 139.63 pixels across.
     Edit(kLayerWidth, kLayerRowChart, 1, "2.01");
     EXPECT_STREQ(Row(kLayerRowChart, 1).width, "2.01");
-    EXPECT_EQ(viewer->chart.frame.right - viewer->chart.frame.left, 145);
+    EXPECT_EQ(viewer->chart.frame.right - viewer->chart.frame.left, 140);
 }
 
 TEST_F(LayerManagerTest, ChartListRequestsAnswerTheirQueries)

@@ -13,6 +13,7 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "viewer/records/LiveChartOrOtherProperty.h"
 
 #include <cstdio>
 #include <string>
@@ -250,6 +251,74 @@ TEST_F(RemappingTest, RoundTripsOfTheScaleLeaveEveryItemWhereItWas)
     }
     EXPECT_EQ(text(viewer->chart.frame), text(chart));
     for (size_t i = 0; i < boxes.size(); ++i) EXPECT_EQ(text(*boxes[i]->GetFrame()), frames[i]) << "box " << i;
+}
+
+} // namespace
+
+namespace {
+
+// A width or height typed in the layer manager is a length on paper: it reads as typed at
+// every scale, and the page prints it at that length. The page area is 11 pixels inside the
+// page on screen and 1 printer pixel inside it on paper; reading lengths at the plain screen
+// resolution showed a chart a few per cent smaller than it printed, by a different share at
+// each scale, and a typed 2 came back as 1.99.
+TEST_F(RemappingTest, ASizeTypedInTheLayerManagerIsItsSizeOnPaperAtEveryScale)
+{
+    const longRect& live = viewer->well.livePrintableArea;
+    auto* box = new BXOtherPlotObjects(viewer);
+    box->SetState(kPageObjectRectangle);
+    longRect placed{live.top + 30, live.top + 90, live.left + 20, live.left + 120};
+    box->SetFrame(&placed);
+    ASSERT_TRUE(viewer->pages.objects->Push(box));
+    long boxRow = -1;
+    for (long i = 0; i < 8 && boxRow < 0; ++i)
+        if (viewer->GetPlottableObjectNumber(i) == box) boxRow = i;
+    ASSERT_GE(boxRow, 0);
+    auto edit = [&](int message, int addressing, long index, const char* text) {
+        LiveChartOrOtherProperty row;
+        row.addressing = addressing;
+        row.chartIndex = static_cast<int32_t>(index);
+        std::snprintf(row.name, sizeof row.name, "%s", text);
+        viewer->MessageToViewerWindowFromA_PalletteWindow(static_cast<NewLayerManagerMessagesConstants>(message), &row);
+    };
+    auto row = [&](int addressing, long index) {
+        LiveChartOrOtherProperty r;
+        viewer->FillInLiveChartOrOtherProperty(addressing, index, &r);
+        return std::string(r.width) + " x " + r.height;
+    };
+    BxPagePort* page = viewer->GetPagePort();
+    ASSERT_NE(page, nullptr);
+    const double printerPixelsPerInch = page->GetPrinterResolution();
+    auto printed = [&](const longRect& r) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.2f x %.2f", (r.right - r.left) / printerPixelsPerInch,
+                      (r.bottom - r.top) / printerPixelsPerInch);
+        return std::string(b);
+    };
+    const int typedAt[] = {13 /* 100 % */, 19 /* 150 % */, 4 /* 25 % */, 14 /* 110 % */};
+    for (int typed : typedAt) {
+        SCOPED_TRACE(testing::Message() << "typed at scale item " << typed);
+        Scale(typed);
+        viewer->PlatenScaleHasChanged();
+        edit(kLayerWidth, kLayerRowChart, 0, "4.3");
+        edit(kLayerHeight, kLayerRowChart, 0, "2.71");
+        edit(kLayerWidth, kLayerRowPlottable, boxRow, "2");
+        edit(kLayerHeight, kLayerRowPlottable, boxRow, "1.5");
+        for (int seen : {13, 10 /* 75 % */, 19, 6 /* 40 % */, 21 /* 200 % */, typed}) {
+            SCOPED_TRACE(testing::Message() << "seen at scale item " << seen);
+            Scale(seen);
+            viewer->PlatenScaleHasChanged();
+            EXPECT_EQ(row(kLayerRowChart, 0), "4.30 x 2.71");
+            EXPECT_EQ(row(kLayerRowPlottable, boxRow), "2.00 x 1.50");
+        }
+        // As the page prints: the page port in its printer state, the page mapped onto the paper.
+        page->SetPagePortState(0);
+        viewer->PlatenScaleHasChangedToPrintSettings();
+        EXPECT_EQ(printed(viewer->chart.frame), "4.30 x 2.71");
+        EXPECT_EQ(printed(*box->GetFrame()), "2.00 x 1.50");
+        page->SetPagePortState(1);
+        viewer->PlatenScaleHasChanged();
+    }
 }
 
 } // namespace
