@@ -134,15 +134,15 @@ public:
     double PageUnitsPerInch();
     // Page pixels in one page unit, at the window's resolution and image-well scaling.
     double PagePixelsPerUnit();
-    // The nearest whole number of page pixels to a length in page units: a length the user
-    // typed comes back as typed when the pixels are read as a length again.
-    int32_t PagePixelsOfLength(double units);
     // Page pixels in one page unit of paper, across and down. A printed page maps its page
     // area (the live printable area) onto the paper's, one printer pixel inside the sheet,
     // while on screen the area sits 11 pixels inside the page at every scale: a length on
     // the page prints as its share of that area, which the plain screen resolution misses by
     // a few per cent, differently at each scale. PagePixelsPerUnit without a page port.
     void PagePixelsPerPaperUnit(double* across, double* down);
+    // The same for the page area as it was last laid out, without laying it out again (for
+    // the layout itself).
+    void PagePixelsPerPaperUnitOfThePageArea(double* across, double* down);
     void CheckQuartzStatusForThreeDBarCharts();
 
     // ---- the palette's reports and questions. The palette reaches the

@@ -265,6 +265,11 @@ void ViewerDrawingLoop::PagePixelsPerPaperUnit(double* across, double* down)
 {
     longRect w{};
     GetImageWellRect(w);
+    PagePixelsPerPaperUnitOfThePageArea(across, down);
+}
+
+void ViewerDrawingLoop::PagePixelsPerPaperUnitOfThePageArea(double* across, double* down)
+{
     *across = *down = PagePixelsPerUnit();
     const longRect live = well.livePrintableArea;
     const double printerResolution = pagePort ? pagePort->GetPrinterResolution() : 0.0;

@@ -100,23 +100,22 @@ void ViewerDocumentFiles::GetScreenCoordinatesFromRealWorldCoordinates(double x,
 }
 
 // With the fixed chart size on, a proposed pane takes that width and height (kept in the
-// viewer's unit) from its top-left corner. The size is kept as the size dialog hands it
-// back: height first, then width.
+// viewer's unit) from its top-left corner, as lengths on paper, so the pane prints at the
+// size set and the layer manager reads it. The size is kept as the size dialog hands it
+// back: height first, then width. The page area is the one laid out last: the layout itself
+// places panes through here.
 void ViewerDrawingLoop::FillInlongRectWithCorrectFixedSizeIfRequired(longRect* area)
 {
     if (!area || !window.liveChartInUse) return;
-    area->right = area->left + PagePixelsOfLength(window.liveChartFractions[1]);
-    area->bottom = area->top + PagePixelsOfLength(window.liveChartFractions[0]);
+    double across = 0.0, down = 0.0;
+    PagePixelsPerPaperUnitOfThePageArea(&across, &down);
+    area->right = area->left + static_cast<int32_t>(std::lround(window.liveChartFractions[1] * across));
+    area->bottom = area->top + static_cast<int32_t>(std::lround(window.liveChartFractions[0] * down));
 }
 
 double ViewerDrawingLoop::PagePixelsPerUnit()
 {
     return ScreenResolution(pagePort) * GetImageWellScaling() / PageUnitsPerInch();
-}
-
-int32_t ViewerDrawingLoop::PagePixelsOfLength(double units)
-{
-    return static_cast<int32_t>(std::lround(units * PagePixelsPerUnit()));
 }
 
 double ViewerDrawingLoop::PageUnitsPerInch()

@@ -321,4 +321,31 @@ TEST_F(RemappingTest, ASizeTypedInTheLayerManagerIsItsSizeOnPaperAtEveryScale)
     }
 }
 
+// With the fixed chart size on, a new chart's pane takes that size on paper: the layer
+// manager reads it and the page prints it.
+TEST_F(RemappingTest, AFixedChartSizeIsTheSizeOnPaper)
+{
+    viewer->window.liveChartInUse = 1;
+    viewer->window.liveChartFractions[0] = 2.0;   // height, inches
+    viewer->window.liveChartFractions[1] = 2.5;   // width
+    viewer->chart.frame = viewer->chart.legendRect[0] = viewer->chart.legendRect[1] = longRect{-1, -1, -1, -1};
+    longRect well{};
+    viewer->GetImageWellRect(well);
+    ASSERT_NE(viewer->chart.frame.left, -1);
+    CopylongRectToDFPRect(&viewer->chart.frame, &viewer->mirrors.liveDiagramArea);
+    LiveChartOrOtherProperty row;
+    viewer->FillInLiveChartOrOtherProperty(kLayerRowChart, 0, &row);
+    EXPECT_STREQ(row.width, "2.50");
+    EXPECT_STREQ(row.height, "2.00");
+    BxPagePort* page = viewer->GetPagePort();
+    ASSERT_NE(page, nullptr);
+    page->SetPagePortState(0);
+    viewer->PlatenScaleHasChangedToPrintSettings();
+    const longRect& printed = viewer->chart.frame;
+    EXPECT_NEAR((printed.right - printed.left) / page->GetPrinterResolution(), 2.5, 0.01);
+    EXPECT_NEAR((printed.bottom - printed.top) / page->GetPrinterResolution(), 2.0, 0.01);
+    page->SetPagePortState(1);
+    viewer->PlatenScaleHasChanged();
+}
+
 } // namespace
