@@ -8,9 +8,11 @@
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/ControlUtilities.h"
 #include "foundation/platform/DrawingUtilities.h"
+#include "foundation/platform/QuartzStateHelpers.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "numerics/polygon/PlainPolygon.h"
@@ -103,10 +105,26 @@ void BXOtherPlotObjects::SetFrame(longRect* to)
                 auto* m = static_cast<BXOtherPlotObjects*>(members->GetItem(i));
                 if (!m) continue;
                 m->SetMemberFlag(0);
-                Rect r = ToRect(m->frame);
-                MapRect(&r, &from, &dest);
-                longRect mapped = ToLongRect(r);
-                m->SetFrame(&mapped);
+                if (old.right > old.left && old.bottom > old.top) {
+                    // The member's precise frame is mapped and its pixels rounded from it:
+                    // mapped by its truncated pixels, a member lost a pixel at each edge at
+                    // every change of the page's scale, and a group looked at larger and back
+                    // shrank its members a little every time.
+                    DFPRect precise = m->scalingRect, was{}, now{};
+                    MatchDFPRectIfDeviateFromNearest(&precise, &m->frame);
+                    CopylongRectToDFPRect(&old, &was);
+                    CopylongRectToDFPRect(to, &now);
+                    MapDFPRectFromOldToNewDFPRect(&precise, &was, &now);
+                    longRect mapped{};
+                    CopyDFPRectTolongRectNearest(&precise, &mapped);
+                    m->SetFrame(&mapped);
+                    m->scalingRect = precise;
+                } else {
+                    Rect r = ToRect(m->frame);
+                    MapRect(&r, &from, &dest);
+                    longRect mapped = ToLongRect(r);
+                    m->SetFrame(&mapped);
+                }
                 m->memberFlag = 1;
             }
         break;

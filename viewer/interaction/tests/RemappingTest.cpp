@@ -348,4 +348,42 @@ TEST_F(RemappingTest, AFixedChartSizeIsTheSizeOnPaper)
     viewer->PlatenScaleHasChanged();
 }
 
+// A group's members follow its frame through round trips of the scale and come back to
+// their pixels, instead of shrinking by a pixel at every trip.
+TEST_F(RemappingTest, AGroupsMembersComeBackAfterRoundTripsOfTheScale)
+{
+    const longRect& live = viewer->well.livePrintableArea;
+    auto* group = new BXOtherPlotObjects(viewer);
+    group->SetState(kPageObjectGroup);
+    std::vector<BXOtherPlotObjects*> members;
+    for (const longRect& f : {longRect{live.top + 57, live.top + 131, live.left + 43, live.left + 171},
+                              longRect{live.top + 201, live.top + 263, live.left + 211, live.left + 333}}) {
+        auto* m = new BXOtherPlotObjects(viewer);
+        m->SetState(kPageObjectRectangle);
+        longRect placed = f;
+        m->SetFrame(&placed);
+        viewer->pages.objects->Push(m);   // the page owns its group's members too
+        group->InsertMember(m);
+        members.push_back(m);
+    }
+    viewer->pages.objects->Push(group);
+    auto text = [](const longRect& r) {
+        char b[80];
+        std::snprintf(b, sizeof b, "%d %d %d %d", int(r.left), int(r.top), int(r.right), int(r.bottom));
+        return std::string(b);
+    };
+    const std::string first = text(*members[0]->GetFrame()), second = text(*members[1]->GetFrame());
+    for (int away : {19 /* 150 % */, 4 /* 25 % */, 17 /* 130 % */})
+        for (int round = 0; round < 6; ++round) {
+            SCOPED_TRACE(testing::Message() << "scale item " << away << ", round " << round);
+            Scale(away);
+            viewer->PlatenScaleHasChanged();
+            Scale(13);
+            viewer->PlatenScaleHasChanged();
+            ASSERT_EQ(text(*members[0]->GetFrame()), first);
+            ASSERT_EQ(text(*members[1]->GetFrame()), second);
+        }
+    delete group->GiveMeYourListAndGiveUpOwnerShip();
+}
+
 } // namespace
