@@ -166,6 +166,36 @@ bool Shown(const OpaqueWindowPtr* w)
     return w->visible && !w->collapsed;
 }
 
+// True when a document of the sheet's window's layer stands in front of that window, the
+// window's own sheets left aside.
+bool ItsWindowIsBehindAnother(const OpaqueWindowPtr* sheet)
+{
+    const OpaqueWindowPtr* parent = Live(sheet->sheetParent);
+    if (!parent) return false;
+    for (WindowRef other : W().order) {
+        if (other == parent) return false;
+        if (other == sheet || other->sheetParent == parent || !Shown(other) || Layer(other) != Layer(parent)) continue;
+        return true;
+    }
+    return false;
+}
+
+// A sheet chosen brings its window forward on the screen as it does in the order: raised
+// alone, it came up over the document chosen before while its own window stayed behind that
+// document, hidden until the sheet closed. The window and its other sheets come up without
+// the keys; the sheet chosen is raised after them, keeping the keys it has or is given.
+void RaiseTheWindowOfASheet(OpaqueWindowPtr* sheet)
+{
+    OpaqueWindowPtr* parent = Live(sheet->sheetParent);
+    if (!parent || !Shown(parent)) return;
+    GtkRaiseKeepingTheFocus(parent);
+    std::vector<WindowRef> others;
+    for (WindowRef other : W().order)
+        if (other != sheet && other->sheetParent == parent && Shown(other)) others.push_back(other);
+    for (auto it = others.rbegin(); it != others.rend(); ++it) GtkRaiseKeepingTheFocus(*it);
+    GtkRaiseKeepingTheFocus(sheet);
+}
+
 // Where a window goes when it is shown for the first time, and where it fits on its screen
 // (the Screens section).
 void PlaceOnFirstShow(OpaqueWindowPtr* w);
@@ -467,8 +497,11 @@ void WindowManagerFocused(OpaqueWindowPtr* w)
 {
     if (!w->inList || W().order.empty() || W().order.front() == w) return;
     // The window manager raised it already; asking again would be a request of ours whose
-    // answer comes back as one more focus change.
+    // answer comes back as one more focus change. A sheet's window it leaves behind another
+    // document (a click on the chart gallery after one on the worksheet) comes up here.
+    const bool itsWindowBehind = ItsWindowIsBehindAnother(w);
     SelectInOrder(w);
+    if (itsWindowBehind) RaiseTheWindowOfASheet(w);
 }
 
 bool IsBehindAModalWindow(const OpaqueWindowPtr* w)
@@ -669,7 +702,9 @@ void SelectWindow(WindowRef window)
 {
     OpaqueWindowPtr* w = Live(window);
     if (!w) return;
+    const bool itsWindowBehind = ItsWindowIsBehindAnother(w);
     SelectInOrder(w);
+    if (itsWindowBehind) RaiseTheWindowOfASheet(w);
     RaiseWithItsSheets(w);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/testing/TestWindowManager.h"
 #include "platform/windows/WindowMenuBar.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/XTestPointer.h"
 
 #include <gtk/gtk.h>
 #include <gtest/gtest.h>
@@ -1052,6 +1053,75 @@ static bool ViewableOnTheServer(unsigned long xid)
     return XGetWindowAttributes(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), xid, &a) && a.map_state == IsViewable;
 }
 #endif
+
+// A sheet chosen while another document stands in front of its window (the user clicked the
+// worksheet with a viewer's chart gallery up, then the gallery) brings its window forward on
+// the screen too, as it does in the order, whether the window manager chose it on a click
+// or the program did. Raised alone, the gallery lay over the worksheet with its viewer
+// hidden behind the worksheet until the gallery closed.
+TEST_F(WindowManagerRealInputTest, ASheetChosenBehindAnotherDocumentBringsItsWindowUpOnTheScreen)
+{
+#ifdef GDK_WINDOWING_X11
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST input";
+    auto xid = [](WindowRef w) {
+        return static_cast<unsigned long>(GDK_WINDOW_XID(gtk_widget_get_window(GetWindowGtkWindow(w))));
+    };
+    struct Way {
+        const char* how;
+        void (*choose)(WindowRef sheet);
+    };
+    const Way ways[] = {
+        {"a click, which the window manager focuses",
+         [](WindowRef sheet) {
+             Rect placed{};
+             GetWindowBounds(sheet, kWindowContentRgn, &placed);
+             xtestpointer::MoveTo(placed.left + 20, placed.top + 20);
+             PumpFor(80);
+             xtestpointer::Button(1, true);
+             PumpFor(80);
+             xtestpointer::Button(1, false);
+         }},
+        {"the program's choice", [](WindowRef sheet) { SelectWindow(sheet); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
+        WindowRef viewer = Make(kDocumentWindowClass, Rect{100, 100, 500, 600});
+        ASSERT_TRUE(PumpUntil(Mapped, viewer, 3000));
+        WindowRef sheet = nullptr;
+        Rect sheetBounds{0, 0, 200, 300};
+        ASSERT_EQ(CreateNewWindow(kSheetWindowClass, 0, &sheetBounds, &sheet), noErr);
+        ASSERT_EQ(ShowSheetWindow(sheet, viewer), noErr);
+        ASSERT_TRUE(PumpUntil(Mapped, sheet, 3000));
+        // The worksheet covers the viewer's lower part, clear of the sheet.
+        WindowRef worksheet = Make(kDocumentWindowClass, Rect{420, 150, 820, 650});
+        ASSERT_TRUE(PumpUntil(Mapped, worksheet, 3000));
+        StackedPair viewerOverWorksheet{xid(worksheet), xid(viewer)}, sheetOverViewer{xid(viewer), xid(sheet)};
+        auto onTop = [](void* p) { return UpperOfThePairOnTop(*static_cast<StackedPair*>(p)) == 1; };
+        auto under = [](void* p) { return UpperOfThePairOnTop(*static_cast<StackedPair*>(p)) == 0; };
+        SelectWindow(worksheet);
+        ASSERT_TRUE(PumpUntil(under, &viewerOverWorksheet, 3000)) << "the worksheet lies over the viewer";
+        // The worksheet's focus has come and gone from the window manager's answers.
+        PumpFor(1000);
+        FlushEvents(everyEvent, 0);
+
+        way.choose(sheet);
+        EXPECT_TRUE(PumpUntil(onTop, &viewerOverWorksheet, 3000)) << "the viewer stays behind the worksheet";
+        PumpFor(200);
+        EXPECT_EQ(UpperOfThePairOnTop(sheetOverViewer), 1) << "the sheet lies behind its viewer";
+        EXPECT_EQ(FrontNonFloatingWindow(), sheet);
+        EXPECT_TRUE(PumpUntil(WindowFocused, sheet, 3000)) << "the sheet has the keys";
+
+        FlushEvents(everyEvent, 0);
+        HideSheetWindow(sheet);
+        DisposeWindow(sheet);
+        DisposeWindow(worksheet);
+        DisposeWindow(viewer);
+        PumpFor(200);
+    }
+#else
+    GTEST_SKIP() << "not on X11";
+#endif
+}
 
 // The window manager unmaps a window it minimises or keeps on a desktop the user left, and
 // maps it again on the way back. Taken for the program's own hiding, that ended a modal
