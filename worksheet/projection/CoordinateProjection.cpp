@@ -112,6 +112,18 @@ PairTypes TargetTypes(int system)
 
 } // namespace
 
+// The view converts the values (asking about lost texts); the window then records the type
+// in the description, the view's list and its column table.
+static bool ChangeTheType(BXTableWindow* window, BXVirtualDataBase* view, long variable, BXMainVariableType type)
+{
+    int notAsked = 0;
+    WindowsCopyOfGlobalPrefsRelevantToWindow* formats = window->GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow();
+    if (!view->TryToChangeVariableType(variable, GetVariableMainTypeAsPositionInMenuList(type), &notAsked, formats))
+        return false;
+    window->ChangeTheMainVariableType(variable, type);
+    return true;
+}
+
 // Makes sure both columns of a pair have descriptions (which may make Y) and gives X, and
 // after it Y, the target types through the view's asking conversion; a pair whose X already
 // has its type keeps Y's. False when a description cannot be made or the user refused a
@@ -124,18 +136,8 @@ static bool PrepareThePair(BXTableWindow* window, BXVirtualDataBase* view, long 
     if (!xDescription || !yDescription) return false;
     *xDescriptionOut = xDescription;
     *yDescriptionOut = yDescription;
-    WindowsCopyOfGlobalPrefsRelevantToWindow* formats = window->GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow();
-    // The view converts the values (asking about lost texts); the window then records the
-    // type in the description, the view's list and its column table.
-    auto change = [&](long variable, BXMainVariableType type) {
-        int notAsked = 0;
-        if (!view->TryToChangeVariableType(variable, GetVariableMainTypeAsPositionInMenuList(type), &notAsked, formats))
-            return false;
-        window->ChangeTheMainVariableType(variable, type);
-        return true;
-    };
     if (xDescription->GetVariableMainType() == types.x) return true;
-    return change(x, types.x) && change(y, types.y);
+    return ChangeTheType(window, view, x, types.x) && ChangeTheType(window, view, y, types.y);
 }
 
 // ---- initialising -------------------------------------------------------------------------------
@@ -181,12 +183,23 @@ int BXTableWindow::TransformCartoForAllRelevantVariables(CartographicProjDialogS
         if (app) app->ActionAlert(&progress, static_cast<long>(pairs.size()), processing.data());
         projectionXVariable = static_cast<int32_t>(x);
         projectionYVariable = static_cast<int32_t>(y);
+        // Values without a declared projection cannot be re-projected, and keep their types.
+        VariableDescription* declared = dataView->GetVariableDescriptionForTableWindow(x);
+        if (!declared || !declared->GetVariableTransformationObject()) continue;
+        VariableDescription* yBefore = GetVariableDescriptionForTableWindowCreateIfNotExist(y);
+        if (!yBefore) continue;
+        const PairTypes before{declared->GetVariableMainType(), yBefore->GetVariableMainType()};
         VariableDescription *xDescription = nullptr, *yDescription = nullptr;
         if (!PrepareThePair(this, dataView, x, y, types, &xDescription, &yDescription)) continue;
         yDescription->KillTheTransformationObject();
         TransformationObject* current = xDescription->GetVariableTransformationObject();
-        // Values without a declared projection cannot be re-projected.
         if (!current) continue;
+        // A pair left untransformed takes back the types of the values it still holds: they
+        // were given the new system's (eastings and northings for degrees) before the run.
+        auto keepTheTypes = [&, x = x, y = y] {
+            if (xDescription->GetVariableMainType() != before.x) ChangeTheType(this, dataView, x, before.x);
+            if (yDescription->GetVariableMainType() != before.y) ChangeTheType(this, dataView, y, before.y);
+        };
         std::unique_ptr<TransformationObject> wanted(new (std::nothrow) TransformationObject());
         if (!wanted) continue;
         dialog->PopulateTransformationObjectFromNewControls(wanted.get());
@@ -198,6 +211,7 @@ int BXTableWindow::TransformCartoForAllRelevantVariables(CartographicProjDialogS
             xDescription->SetVariableTransformationObject(wanted.release());
             continue;
         }
+        keepTheTypes();
         if (result < 0) {
             AlertTheUserWithThisMessage(message, explanation);
             if (stopped) *stopped = true;

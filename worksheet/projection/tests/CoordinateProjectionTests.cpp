@@ -216,6 +216,62 @@ TEST_F(CoordinateProjectionTest, AChangeAsksWhetherToGoOnAndPassesUninitialisedP
     EXPECT_EQ(View()->GetValue(0L, 2L), 20.0) << "the uninitialised pair is left alone";
 }
 
+// A pair the change leaves untransformed keeps the types of the values it still holds: given
+// the new system's types before the run, degrees stayed typed as eastings and northings under
+// a geographic record once the user stopped at the question or the settings were refused, and
+// a pair without a record (never re-projected) had its types changed all the same.
+TEST_F(CoordinateProjectionTest, APairLeftUntransformedKeepsItsTypes)
+{
+    struct Case {
+        const char* what;
+        bool initialised;
+        int system;
+        const char* zone;
+    };
+    const Case cases[] = {
+        {"stopped at the question", true, kProjectionUTM, "10"},
+        {"refused settings", true, kProjectionLambertConformalConic, nullptr},
+        {"no record", false, kProjectionUTM, "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open({{"lon", kMenuNumber}, {"lat", kMenuNumber}}, 2);
+        View()->SetValue(0L, 0L, -100.0);
+        View()->SetValue(0L, 1L, -5.0);
+        View()->SetValue(1L, 0L, -95.0);
+        View()->SetValue(1L, 1L, 3.0);
+        Select({1});
+        if (c.initialised) {
+            auto init = Dialog(0);
+            ASSERT_EQ(window->InitCartoForAllRelevantVariables(init.get()), 1);
+        }
+        const BXMainVariableType x = MainType(0), y = MainType(1);
+        auto change = Dialog(1, c.system, c.zone);
+        if (c.system == kProjectionLambertConformalConic) {
+            // Standard parallels 30 and -30 (fields 3 and 4).
+            const char* typed[] = {"30", "-30"};
+            for (short k = 0; k < 2; ++k) {
+                const short item = static_cast<short>(kFirstParameterItem + 2 + k);
+                UDialogUtils::SetItemTextWithCString(change->GetfDialogPtr(), item, typed[k]);
+                change->HandleItemHit(item);
+            }
+        }
+        ClearModalScripts();
+        ScriptStandardAlert(2);   // the question: do not go on
+        bool stopped = false;
+        EXPECT_EQ(window->TransformCartoForAllRelevantVariables(change.get(), &stopped), 1);
+        EXPECT_EQ(stopped, c.initialised);
+        EXPECT_EQ(View()->GetValue(0L, 0L), -100.0) << "no value changed";
+        EXPECT_EQ(MainType(0), x);
+        EXPECT_EQ(MainType(1), y);
+        if (c.initialised)
+            EXPECT_EQ(Description(0)->GetVariableTransformationObject()->GetProjectionSystem(), kProjectionGeographic);
+        change.reset();
+        delete window;
+        window = nullptr;
+    }
+}
+
 // A change whose new settings are refused (the alert asks for other standard parallels)
 // keeps its sheet with everything typed in it and the columns as they were; corrected and
 // sent again, it transforms the pair and goes.
