@@ -1098,9 +1098,32 @@ namespace {
 constexpr const char kSavingMark[] = ".saving-";
 constexpr size_t kSavingRandomLength = 6;
 
+// The longest name a folder entry takes, in bytes.
+constexpr size_t kLongestEntryName = NAME_MAX;
+
+// A stable 32-bit hash (FNV-1a) of a name: the process that cleans up after a killed save
+// must find the names the killed one made.
+uint32_t NameHash(const std::string& text)
+{
+    uint32_t hash = 2166136261u;
+    for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    return hash;
+}
+
+// The name of a save's file before its random tail. A document whose name is near the
+// longest an entry takes would give a save's name longer than that, and the document could
+// never be saved: its name is then cut (at a character boundary) and a hash of the whole
+// name added, so that two such documents of one folder keep apart.
 std::string SavingPrefixOf(const std::string& target)
 {
-    return "." + LeafOf(target) + kSavingMark;
+    const std::string leaf = LeafOf(target);
+    const size_t fixed = 1 + (sizeof kSavingMark - 1) + kSavingRandomLength;
+    if (fixed + leaf.size() <= kLongestEntryName) return "." + leaf + kSavingMark;
+    char hash[16];
+    snprintf(hash, sizeof hash, "~%08x", NameHash(leaf));
+    size_t cut = kLongestEntryName - fixed - std::strlen(hash);
+    while (cut > 0 && (static_cast<unsigned char>(leaf[cut]) & 0xC0) == 0x80) --cut;
+    return "." + leaf.substr(0, cut) + hash + kSavingMark;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b)

@@ -268,7 +268,8 @@ OSErr PlatformReplacementTarget(const char* targetPath, unsigned newFileMode, st
 // Makes a rename in folder durable (the folder's own entry is flushed).
 void PlatformSyncFolder(const char* folder);
 // Every save of ours writes beside its target through one kind of temporary file, named
-// ".<leaf>.saving-" and six random characters, whose name (not file: a kept old version is
+// ".<leaf>.saving-" and six random characters (a leaf too long for that is cut and
+// followed by "~" and eight hex digits of its hash), whose name (not file: a kept old version is
 // a second name of the document's file) the saving process holds by a lock for as long as
 // the save runs: a save killed at any moment leaves its name unheld, and the next save or
 // open of the target removes it.

@@ -184,12 +184,18 @@ TEST_F(UserGuide, TheCopyReplacesAnOlderFileAndCancelWritesNothing)
 
 TEST_F(UserGuide, ACopyThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
 {
-    // A name so long that the file written beside it first cannot be made.
-    const std::string older = Make(std::string(245, 'g'), "keep me");
-    ScriptPutFile(older);
+    // A folder in the file's place: the copy written beside it cannot be renamed over it.
+    const std::string folder = PathOf("Quorel_Help.pdf");
+    ASSERT_EQ(g_mkdir(folder.c_str(), 0755), 0);
+    const std::string older = Make("Quorel_Help.pdf/kept", "keep me");
+    ScriptPutFile(folder);
     ScriptStandardAlert(1);
     app->CopyPDFUserGuideOutfromApplication();
     EXPECT_EQ(Read(older), "keep me");
+    GDir* dir = g_dir_open(PathOf("").c_str(), 0, nullptr);
+    ASSERT_NE(dir, nullptr);
+    while (const char* name = g_dir_read_name(dir)) EXPECT_NE(name[0], '.') << name << " left behind";
+    g_dir_close(dir);
     ASSERT_FALSE(ModalTranscript().empty());
     EXPECT_NE(ModalTranscript().back().title.find("could not be written"), std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <glib.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -547,6 +549,64 @@ TEST(KilledSaves, LeaveNothingAfterTheNextSave)
     // Once that save is gone too, its file is stale as well.
     EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 1);
     EXPECT_EQ(SaveDebrisBeside(root, "doc.qws"), std::vector<std::string>{".doc.qws.saving-abcdefg"});
+    EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
+}
+
+// A document whose name is legal but near the longest a folder entry takes is saved like
+// any other, and what killed saves of it leave goes with its next save; two such documents
+// whose names differ only past the part a save's file keeps do not take each other's.
+TEST(KilledSaves, DocumentsWithNamesNearTheLongestAreSavedAndCleanedUp)
+{
+    char pattern[] = "/tmp/quorel-longname-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern, report = root + "/report";
+    std::string stem;
+    for (int i = 0; i < 120; ++i) stem += "\u00e9"; // 240 bytes of UTF-8
+    const std::string a = root + "/" + stem + "a.qws", b = root + "/" + stem + "b.qws";
+    ASSERT_EQ((stem + "a.qws").size(), 245u);
+    std::ofstream(a) << "old a";
+    std::ofstream(b) << "old b";
+    auto hidden = [&]() {
+        std::vector<std::string> out;
+        if (DIR* dir = opendir(root.c_str())) {
+            while (struct dirent* e = readdir(dir))
+                if (e->d_name[0] == '.' && std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, ".."))
+                    out.push_back(e->d_name);
+            closedir(dir);
+        }
+        return out;
+    };
+    auto save = [](const std::string& target, const std::string& text) {
+        return SafeReplaceFile(target.c_str(), [&](int ref) {
+            long n = static_cast<long>(text.size());
+            return FSWrite(ref, &n, text.data()) == noErr ? 1 : 0;
+        });
+    };
+    auto contents = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    ASSERT_EQ(save(a, "new a"), noErr);
+    EXPECT_EQ(contents(a), "new a");
+    EXPECT_EQ(hidden(), std::vector<std::string>{});
+
+    for (const std::string& target : {a, b}) {
+        pid_t child = StartAStoppedSave("KilledSaves.ChildHelper", target, report);
+        ASSERT_GT(child, 0);
+        ASSERT_TRUE(KillTheStoppedSave(child));
+    }
+    unlink(report.c_str());
+    const std::vector<std::string> left = hidden();
+    ASSERT_EQ(left.size(), 2u);
+    for (const std::string& name : left) EXPECT_LE(name.size(), static_cast<size_t>(NAME_MAX));
+    EXPECT_TRUE(g_utf8_validate(left[0].c_str(), -1, nullptr)) << "cut at a character boundary";
+
+    ASSERT_EQ(save(a, "third a"), noErr);
+    EXPECT_EQ(contents(a), "third a");
+    EXPECT_EQ(hidden().size(), 1u) << "the other document's killed save stays";
+    ASSERT_EQ(save(b, "new b"), noErr);
+    EXPECT_EQ(contents(b), "new b");
+    EXPECT_EQ(hidden(), std::vector<std::string>{});
     EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
 }
 
