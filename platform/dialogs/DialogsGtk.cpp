@@ -146,6 +146,14 @@ bool GtkCreateMessageDialog(OpaqueDialogPtr* d)
     if (!dialog) return false;
     if (!a.explanation.empty())
         gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", a.explanation.c_str());
+    // The texts wrap between words, and inside a word longer than a line (a long file name
+    // or path): broken between words only, such a word made the alert as wide as itself,
+    // wider than the screen, with the rest of the text and the buttons beyond its edge.
+    GList* texts = gtk_container_get_children(
+        GTK_CONTAINER(gtk_message_dialog_get_message_area(GTK_MESSAGE_DIALOG(dialog))));
+    for (GList* l = texts; l; l = l->next)
+        if (GTK_IS_LABEL(l->data)) gtk_label_set_line_wrap_mode(GTK_LABEL(l->data), PANGO_WRAP_WORD_CHAR);
+    g_list_free(texts);
     // The other button at the far left, then cancel, then the default button at the right.
     for (int n : {3, 2, 1})
         if (!a.buttons[n].empty()) gtk_dialog_add_button(GTK_DIALOG(dialog), a.buttons[n].c_str(), n);

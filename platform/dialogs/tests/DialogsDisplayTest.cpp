@@ -382,6 +382,38 @@ TEST_F(DialogsDisplayTest, StandardAlertButtonsAnswerMacItemNumbers)
     EXPECT_EQ(hit, 2);
 }
 
+// Notes the width of the message dialog on screen once it is mapped, then answers it.
+gboolean MeasureAndAnswer(gpointer data)
+{
+    GtkWidget* dialog = ShownMessageDialog();
+    if (!dialog || !gtk_widget_get_mapped(dialog)) return G_SOURCE_CONTINUE;
+    *static_cast<int*>(data) = gtk_widget_get_allocated_width(dialog);
+    gtk_dialog_response(GTK_DIALOG(dialog), 1);
+    return G_SOURCE_REMOVE;
+}
+
+// An alert naming a file whose name is one long word (up to 255 bytes) wraps it inside the
+// word and stays about as wide as a short alert, not as wide as the name.
+TEST_F(DialogsDisplayTest, AlertsWrapAWordLongerThanALine)
+{
+    EnableModalScripting(false);
+    AlertStdAlertParamRec param{false, false, nullptr, kAlertDefaultOKText, nullptr, nullptr, 1, 0, 0};
+    auto widthFor = [&](const std::string& text) {
+        Str255 message;
+        message[0] = static_cast<unsigned char>(text.size());
+        memcpy(message + 1, text.data(), text.size());
+        int width = 0;
+        g_timeout_add(20, MeasureAndAnswer, &width);
+        SInt16 hit = 0;
+        EXPECT_EQ(StandardAlert(kAlertStopAlert, message, message, &param, &hit), noErr);
+        return width;
+    };
+    const int shortWidth = widthFor("The document could not be saved.");
+    const int longWidth = widthFor(std::string(240, 'a') + ".qws");
+    ASSERT_GT(shortWidth, 0);
+    EXPECT_LT(longWidth, 2 * shortWidth) << "short " << shortWidth << ", long " << longWidth;
+}
+
 // Types Escape with the modifiers of the timer's data into the shown message dialog.
 gboolean EscapeIntoTheAlert(gpointer data)
 {
