@@ -377,11 +377,23 @@ int BaseWindow::ExecuteSaveAs()
     return saved != noErr ? saved : disposed;
 }
 
-// Tells the user that the document was not saved.
+// Tells the user that the document was not saved. An alert's text holds 255 bytes, as a
+// file name may: a long name keeps its beginning and its end around an ellipsis, so that
+// the message still says that the save failed.
 static void TellTheUserTheDocumentWasNotSaved(const unsigned char* name, const char* explanation)
 {
-    const std::string message = "The document \u201C" + std::string(reinterpret_cast<const char*>(name + 1), name[0]) +
-                                "\u201D could not be saved.";
+    const std::string before = "The document \u201C", after = "\u201D could not be saved.";
+    std::string leaf(reinterpret_cast<const char*>(name + 1), name[0]);
+    const size_t room = kLongestFileName - before.size() - after.size();
+    if (leaf.size() > room) {
+        const std::string ellipsis = "\u2026";
+        const size_t keep = room - ellipsis.size();
+        const size_t head = UTF8CutLength(leaf, keep / 2);
+        size_t tail = leaf.size() - (keep - head);
+        while (tail < leaf.size() && (static_cast<unsigned char>(leaf[tail]) & 0xC0) == 0x80) ++tail;
+        leaf = leaf.substr(0, head) + ellipsis + leaf.substr(tail);
+    }
+    const std::string message = before + leaf + after;
     AlertTheUserWithThisMessage(message.c_str(), explanation);
 }
 

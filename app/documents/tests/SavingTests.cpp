@@ -15,6 +15,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -241,6 +242,30 @@ TEST_F(Saving, AFailedWriteKeepsTheOldFileTitleAndUnsavedMark)
     EXPECT_TRUE(IsWindowModified(platformWindow));
     EXPECT_TRUE(AlertWasShown());
     EXPECT_NE(TakeLog().find("Save as err"), std::string::npos);
+}
+
+// The alert about a failed save of a file whose name is near the longest allowed still
+// says that the save failed: the name is shortened inside it, at whole characters, and
+// keeps its extension.
+TEST_F(Saving, AFailedSaveOfALongNameStillSaysSo)
+{
+    std::string leaf;
+    for (int i = 0; i < 123; ++i) leaf += "\u00e9";
+    leaf += ".qws";
+    ASSERT_EQ(leaf.size(), 250u);
+    const std::string path = Make(leaf.c_str(), "old");
+    window->failHalfWay = true;
+    ScriptPutFile(path);
+    ScriptStandardAlert(1);
+    EXPECT_EQ(window->RunTheSaveAsSheet('BQWS'), kNavAnswerCancel);
+    EXPECT_EQ(Read(path), "old");
+    ASSERT_TRUE(AlertWasShown());
+    const std::string& title = ModalTranscript().back().title;
+    EXPECT_LE(title.size(), 255u);
+    EXPECT_TRUE(g_utf8_validate(title.c_str(), -1, nullptr)) << title;
+    EXPECT_EQ(title.rfind("The document \u201C\u00e9", 0), 0u) << title;
+    EXPECT_NE(title.find("\u00e9\u2026\u00e9"), std::string::npos) << title;
+    EXPECT_NE(title.find("\u00e9.qws\u201D could not be saved."), std::string::npos) << title;
 }
 
 TEST_F(Saving, AFileOpenInAnotherWindowIsNotReplaced)
