@@ -140,7 +140,16 @@ OSStatus UDialogUtils::SetKeyboardFocus(DialogRef dialog, int16_t item)
     if (!control) return errItemNotControl;
     WindowRef window = GetDialogWindow(dialog);
     ControlRef focused = nullptr;
-    if (GetKeyboardFocus(window, &focused) == noErr && focused == control) return noErr;
+    if (GetKeyboardFocus(window, &focused) == noErr && focused == control) {
+        // The field keeps the focus, but it is pointed at again (most often after an alert
+        // refused its text): select the text whole, as taking the focus does, so what the user
+        // types next replaces it rather than adding to it.
+        ControlKind kind{};
+        if (GetControlKind(control, &kind) == noErr &&
+            (kind.kind == kControlKindEditText || kind.kind == kControlKindEditUnicodeText))
+            EditTextCntlSelectAll(control);
+        return noErr;
+    }
     return ::SetKeyboardFocus(window, control, kControlFocusNextPart);
 }
 

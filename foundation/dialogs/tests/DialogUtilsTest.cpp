@@ -9,6 +9,10 @@
 #include "foundation/dialogs/tests/DialogItemsFixture.h"
 #include "platform/core/Time.h"
 #include "platform/menus/Menus.h"
+#include "platform/windows/Windows.h"
+#include "tests/support/XTestPointer.h"
+
+#include <gtk/gtk.h>
 
 #include <cstring>
 #include <string>
@@ -281,6 +285,63 @@ TEST_P(DialogItemsTest, KeyFiltersOnTypedKeys)
     SetEditTextSelection(field, 3, 3);
     HandleControlKey(field, 0x33, 8, 0);
     EXPECT_EQ(ItemText(dialog_, 11), "12");
+}
+
+bool HasTheToplevelFocus(void* w)
+{
+    GtkWidget* gw = GetWindowGtkWindow(static_cast<WindowRef>(w));
+    return gw && gtk_window_has_toplevel_focus(GTK_WINDOW(gw));
+}
+
+struct TypedInto {
+    DialogRef dialog;
+    int16_t item;
+    std::string before;
+};
+
+bool TextChanged(void* t)
+{
+    auto* typed = static_cast<TypedInto*>(t);
+    return ItemText(typed->dialog, typed->item) != typed->before;
+}
+
+// A field pointed at again while it holds the focus (as a dialog does after an alert refused
+// its text) has its whole text selected, so the user's next key replaces the refused text;
+// typed on the X server when it is there, through the model otherwise. (The caret stayed
+// where typing left it, and "abc" then "3" read "abc3".)
+TEST_P(DialogItemsTest, AFocusedFieldPointedAtAgainHasItsTextSelected)
+{
+    const bool realKeys = GetParam() && xtestpointer::Available();
+    WindowRef w = GetDialogWindow(dialog_);
+    if (realKeys) {
+        ShowWindow(w);
+        SelectWindow(w);
+        ASSERT_TRUE(PumpUntil(HasTheToplevelFocus, w, 3000));
+    }
+    // One key into the item, on the server or through the model, as the user types it.
+    auto type = [&](int16_t item, unsigned long keysym, const char* text) {
+        if (!realKeys) {
+            PlatformTypeIntoControl(Item(item), text);
+            return;
+        }
+        TypedInto typed{dialog_, item, ItemText(dialog_, item)};
+        xtestpointer::Key(keysym, true);
+        xtestpointer::Key(keysym, false);
+        PumpUntil(TextChanged, &typed, 2000);
+    };
+    ASSERT_EQ(U::SetKeyboardFocus(dialog_, 11), noErr);
+    SetEditTextCharText(Item(11), "", false);
+    type(11, GDK_KEY_a, "a");
+    type(11, GDK_KEY_b, "b");
+    type(11, GDK_KEY_c, "c");
+    ASSERT_EQ(ItemText(dialog_, 11), "abc");
+    ASSERT_EQ(U::SetKeyboardFocus(dialog_, 11), noErr);
+    type(11, GDK_KEY_3, "3");
+    EXPECT_EQ(ItemText(dialog_, 11), "3");
+    // A field pointed at while another control has the focus takes it with its text selected.
+    ASSERT_EQ(U::SetKeyboardFocus(dialog_, 9), noErr);
+    type(9, GDK_KEY_7, "7");
+    EXPECT_EQ(ItemText(dialog_, 9), "7");
 }
 
 TEST_P(DialogItemsTest, ClipboardRoutinesAndNumbers)
