@@ -754,6 +754,18 @@ protected:
     {
         return top && gtk_window_is_active(GTK_WINDOW(top));
     }
+    // A document window (the viewer) of the given bounds showing a 200 by 300 sheet, both
+    // mapped; null sheet when it could not be shown.
+    static WindowRef ShownSheetOfANewWindow(Rect bounds, WindowRef* window)
+    {
+        *window = Make(kDocumentWindowClass, bounds);
+        if (!PumpUntil(Mapped, *window, 3000)) return nullptr;
+        WindowRef sheet = nullptr;
+        Rect sheetBounds{0, 0, 200, 300};
+        if (CreateNewWindow(kSheetWindowClass, 0, &sheetBounds, &sheet) != noErr) return nullptr;
+        if (ShowSheetWindow(sheet, *window) != noErr || !PumpUntil(Mapped, sheet, 3000)) return nullptr;
+        return sheet;
+    }
     static bool WindowFocused(void* w)
     {
         return Focused(GetWindowGtkWindow(static_cast<WindowRef>(w)));
@@ -997,13 +1009,9 @@ static int UpperOfThePairOnTop(const StackedPair& pair)
 TEST_F(WindowManagerRealInputTest, ASheetStaysWithItsWindowWhenAnotherDocumentComesToTheFront)
 {
 #ifdef GDK_WINDOWING_X11
-    WindowRef viewer = Make(kDocumentWindowClass, Rect{100, 100, 500, 600});
-    ASSERT_TRUE(PumpUntil(Mapped, viewer, 3000));
-    WindowRef sheet = nullptr;
-    Rect sheetBounds{0, 0, 200, 300};
-    ASSERT_EQ(CreateNewWindow(kSheetWindowClass, 0, &sheetBounds, &sheet), noErr);
-    ASSERT_EQ(ShowSheetWindow(sheet, viewer), noErr);
-    ASSERT_TRUE(PumpUntil(Mapped, sheet, 3000));
+    WindowRef viewer = nullptr;
+    WindowRef sheet = ShownSheetOfANewWindow(Rect{100, 100, 500, 600}, &viewer);
+    ASSERT_NE(sheet, nullptr);
     WindowRef worksheet = Make(kDocumentWindowClass, Rect{150, 150, 550, 650});
     ASSERT_TRUE(PumpUntil(Mapped, worksheet, 3000));
     auto xid = [](WindowRef w) {
@@ -1085,13 +1093,9 @@ TEST_F(WindowManagerRealInputTest, ASheetChosenBehindAnotherDocumentBringsItsWin
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.how);
-        WindowRef viewer = Make(kDocumentWindowClass, Rect{100, 100, 500, 600});
-        ASSERT_TRUE(PumpUntil(Mapped, viewer, 3000));
-        WindowRef sheet = nullptr;
-        Rect sheetBounds{0, 0, 200, 300};
-        ASSERT_EQ(CreateNewWindow(kSheetWindowClass, 0, &sheetBounds, &sheet), noErr);
-        ASSERT_EQ(ShowSheetWindow(sheet, viewer), noErr);
-        ASSERT_TRUE(PumpUntil(Mapped, sheet, 3000));
+        WindowRef viewer = nullptr;
+        WindowRef sheet = ShownSheetOfANewWindow(Rect{100, 100, 500, 600}, &viewer);
+        ASSERT_NE(sheet, nullptr);
         // The worksheet covers the viewer's lower part, clear of the sheet.
         WindowRef worksheet = Make(kDocumentWindowClass, Rect{420, 150, 820, 650});
         ASSERT_TRUE(PumpUntil(Mapped, worksheet, 3000));
