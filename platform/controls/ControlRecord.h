@@ -143,6 +143,11 @@ int32_t Clamp(const OpaqueControlRef* c, int32_t v);
 // Called when the user changed the widget: the model takes the new value or text.
 void WidgetValueChanged(OpaqueControlRef* c, int32_t value, bool sendHit, ControlPartCode part);
 void WidgetTextChanged(OpaqueControlRef* c, const std::string& utf8);
+// The toolkit's own Tab step gave the control's widget its focus: the window's keyboard focus
+// names the control from then on, so the window's Tab goes on from it (and the typed keys'
+// handlers see the field that gets them). Only the record moves: the widget holds the focus
+// already, with the selection the toolkit gave it.
+void WidgetTookTheFocus(OpaqueControlRef* c);
 // The key filter on typed or pasted text: the part of it the filter lets through.
 std::string FilterText(OpaqueControlRef* c, const std::string& utf8);
 

@@ -508,6 +508,15 @@ static void SetFocusTo(WindowControls* wc, OpaqueControlRef* c, ControlFocusPart
     if (!c && old && Live(old)) GtkDropFocus(old);
 }
 
+void controls_internal::WidgetTookTheFocus(OpaqueControlRef* c)
+{
+    c = Live(c);
+    if (!c || !c->window || c->syncing) return;
+    WindowControls* wc = ControlsOf(c->window, false);
+    if (!wc || wc->focus == c || !CanFocus(c)) return;
+    wc->focus = c;
+}
+
 OSErr SetKeyboardFocus(WindowRef window, ControlRef control, ControlFocusPart part)
 {
     WindowControls* wc = ControlsOf(window, true);

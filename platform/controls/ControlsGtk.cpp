@@ -104,6 +104,12 @@ gboolean OnFocusStep(GtkWidget* widget, GtkDirectionType, gpointer data)
     return FALSE;
 }
 
+gboolean OnWidgetFocusIn(GtkWidget*, GdkEventFocus*, gpointer data)
+{
+    WidgetTookTheFocus(static_cast<OpaqueControlRef*>(data));
+    return FALSE;
+}
+
 void Weak(GtkWidget** slot)
 {
     if (*slot) g_object_add_weak_pointer(G_OBJECT(*slot), reinterpret_cast<gpointer*>(slot));
@@ -426,6 +432,12 @@ void GtkCreateControl(OpaqueControlRef* c)
     g_signal_connect(w, "button-release-event", G_CALLBACK(OnRelease), c);
     if (c->kind == kControlKindScrollBar) g_signal_connect(w, "scroll-event", G_CALLBACK(OnScrollBarWheel), c);
     g_signal_connect(w, "focus", G_CALLBACK(OnFocusStep), c);
+    // The toolkit steps its focus on by Tab from a focused widget, past the window's record of
+    // its keyboard focus; left behind, the record made the window's own Tab (from a control
+    // the toolkit cannot step on from, round past the last button) go on from the control
+    // the user had left, so the first fields were never reached again.
+    if (KindTakesTheKeyboardFocus(c->kind) && c->inner)
+        g_signal_connect(c->inner, "focus-in-event", G_CALLBACK(OnWidgetFocusIn), c);
     if (c->inner && c->inner != w) {
         g_signal_connect(c->inner, "button-press-event", G_CALLBACK(OnPress), c);
         g_signal_connect(c->inner, "button-release-event", G_CALLBACK(OnRelease), c);

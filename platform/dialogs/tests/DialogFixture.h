@@ -49,6 +49,13 @@ end
 dialog 9003 class document "Tool" rect 100 100 300 500 close
 item 1 button "Run" rect 10 10 30 100
 end
+dialog 9004 class 4 "Fields" rect 100 100 220 400 default 1 cancel 2
+item 1 button "OK" rect 80 210 100 280
+item 2 button "Cancel" rect 80 120 100 200
+item 3 edit "first" rect 10 10 30 200
+item 4 edit "second" rect 34 10 54 200
+item 5 edit "third" rect 58 10 78 100
+end
 alert 9100 caution rect 0 0 120 400 default 1 cancel 2
 item 1 button "OK" rect 88 318 108 386
 item 2 button "Cancel" rect 88 230 108 300

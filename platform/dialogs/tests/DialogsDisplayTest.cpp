@@ -257,6 +257,46 @@ TEST_F(DialogsRealInputTest, ARealClickIntoAnEditItemGivesItTheFocusAndTheTypedK
     EXPECT_EQ(ItemText(d, 8), "classicz");
 }
 
+void PressInModalDialog(WindowRef w, unsigned keyval)
+{
+    ASSERT_TRUE(SimulateRealKey(w, keyval, 0));
+    DialogItemIndex item = -1;
+    g_nullsLeft = 30;
+    ModalDialog(GiveUpAfterAWhile, &item);
+}
+
+// Tab steps through the fields and the buttons as the toolkit orders them, then comes round
+// past the last button to the window, whose own Tab goes on from the last field reached: to
+// the first one, which takes the keys typed next.
+TEST_F(DialogsRealInputTest, TabPastTheLastButtonComesRoundToTheFirstField)
+{
+    DialogRef d = Make(9004);
+    ASSERT_NE(d, nullptr);
+    EnableModalScripting(false);
+    WindowRef w = GetDialogWindow(d);
+    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
+    PumpFor(200);
+    SelectDialogItemText(d, 3, 0, 32767);
+    ASSERT_EQ(GetDialogKeyboardFocusItem(d), 3);
+    GtkWindow* top = GTK_WINDOW(GetWindowGtkWindow(w));
+    const auto onAControl = [top] {
+        GtkWidget* focus = gtk_window_get_focus(top);
+        return focus && (GTK_IS_ENTRY(focus) || GTK_IS_BUTTON(focus));
+    };
+    int steps = 0;
+    do {
+        PressInModalDialog(w, GDK_KEY_Tab);
+    } while (onAControl() && ++steps < 10);
+    ASSERT_FALSE(onAControl()) << "Tab never left the last button";
+    EXPECT_EQ(GetDialogKeyboardFocusItem(d), 5);
+    PressInModalDialog(w, GDK_KEY_Tab);
+    EXPECT_EQ(GetDialogKeyboardFocusItem(d), 3);
+    PressInModalDialog(w, GDK_KEY_z);
+    EXPECT_EQ(ItemText(d, 3), "z");
+    EXPECT_EQ(ItemText(d, 4), "second");
+    EXPECT_EQ(ItemText(d, 5), "third");
+}
+
 TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
 {
     ResourceSet set;
