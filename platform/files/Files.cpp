@@ -1121,8 +1121,7 @@ std::string SavingPrefixOf(const std::string& target)
     if (fixed + leaf.size() <= kLongestEntryName) return "." + leaf + kSavingMark;
     char hash[16];
     snprintf(hash, sizeof hash, "~%08x", NameHash(leaf));
-    size_t cut = kLongestEntryName - fixed - std::strlen(hash);
-    while (cut > 0 && (static_cast<unsigned char>(leaf[cut]) & 0xC0) == 0x80) --cut;
+    const size_t cut = UTF8CutLength(leaf, kLongestEntryName - fixed - std::strlen(hash));
     return "." + leaf.substr(0, cut) + hash + kSavingMark;
 }
 
