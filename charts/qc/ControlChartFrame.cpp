@@ -330,7 +330,14 @@ void DrawTheControlSeries(ControlChartFrame* f, DefinedDataArrays* data, ShortXY
         world.bottom = f->yMin;
         world.top = f->yMax;
         Rect pixels{0, 0, 0, 0};
-        if (!(f->yMax > f->yMin) || !WorldRectToPixels(port, world, &pixels)) pixels = Rect{0, 0, 0, 0};
+        if (!(f->yMax > f->yMin) || !WorldRectToPixels(port, world, &pixels)) {
+            pixels = Rect{0, 0, 0, 0};
+        } else {
+            // The table takes the pixels of the world's closing edges too: the last samples
+            // (and values at the least) fall in that column (row).
+            if (pixels.right < INT32_MAX) pixels.right++;
+            if (pixels.bottom < INT32_MAX) pixels.bottom++;
+        }
         OnePerPixelInALook once(pixels);
         once.Look(marker, size, ctx.chart.markerColour[0]);
         for (const auto& [x, y] : line) {

@@ -502,13 +502,14 @@ namespace {
 // The four subgroup charts: statistics, zones, centre line, limits, series, labels and,
 // for the X-bar charts, the WECO request.
 void QccDrawTheSubgroupChart(ChartContext& ctx, int kind, GraphicsPort* port, const long* order,
-                          DefinedDataArrays* data, bool equal, int axisMode, double xMin, double xMax)
+                          DefinedDataArrays* data, bool equal, int axisMode, double xMin, double yMin, double xMax,
+                          double yMax)
 {
     if (!port || !data || !order) return;
     const QccSubgroups s = QccSubgroupsOf(data);
     const long groups = s.Count();
     if (groups <= 0) return;
-    ControlChartFrame f = QccFrameOf(ctx, port, xMin, xMax, 0, 0, axisMode);
+    ControlChartFrame f = QccFrameOf(ctx, port, xMin, xMax, yMin, yMax, axisMode);
     f.w2 = port->GetWorldLengthInXFromPointsIntX(2);
     f.w3 = port->GetWorldLengthInXFromPointsIntX(3);
     const double k = QccKSigma(ctx);
@@ -575,29 +576,29 @@ void QccDrawTheSubgroupChart(ChartContext& ctx, int kind, GraphicsPort* port, co
 }  // namespace
 
 void DrawXBarRChart(ChartContext& ctx, GraphicsPort* port, long* order, DefinedDataArrays* data,
-                                            unsigned char equal, int axisMode, double xMin, double, double xMax,
-                                            double)
+                                            unsigned char equal, int axisMode, double xMin, double yMin, double xMax,
+                                            double yMax)
 {
-    QccDrawTheSubgroupChart(ctx, kQCXBarR, port, order, data, equal != 0, axisMode, xMin, xMax);
+    QccDrawTheSubgroupChart(ctx, kQCXBarR, port, order, data, equal != 0, axisMode, xMin, yMin, xMax, yMax);
 }
 
 void DrawXBarSChart(ChartContext& ctx, GraphicsPort* port, long* order, DefinedDataArrays* data,
-                                            unsigned char equal, int axisMode, double xMin, double, double xMax,
-                                            double)
+                                            unsigned char equal, int axisMode, double xMin, double yMin, double xMax,
+                                            double yMax)
 {
-    QccDrawTheSubgroupChart(ctx, kQCXBarS, port, order, data, equal != 0, axisMode, xMin, xMax);
+    QccDrawTheSubgroupChart(ctx, kQCXBarS, port, order, data, equal != 0, axisMode, xMin, yMin, xMax, yMax);
 }
 
 void DrawRChart(ChartContext& ctx, GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal,
-                                        int axisMode, double xMin, double, double xMax, double)
+                                        int axisMode, double xMin, double yMin, double xMax, double yMax)
 {
-    QccDrawTheSubgroupChart(ctx, kQCRange, port, order, data, equal != 0, axisMode, xMin, xMax);
+    QccDrawTheSubgroupChart(ctx, kQCRange, port, order, data, equal != 0, axisMode, xMin, yMin, xMax, yMax);
 }
 
 void DrawSChart(ChartContext& ctx, GraphicsPort* port, long* order, DefinedDataArrays* data, unsigned char equal,
-                                        int axisMode, double xMin, double, double xMax, double)
+                                        int axisMode, double xMin, double yMin, double xMax, double yMax)
 {
-    QccDrawTheSubgroupChart(ctx, kQCStdDev, port, order, data, equal != 0, axisMode, xMin, xMax);
+    QccDrawTheSubgroupChart(ctx, kQCStdDev, port, order, data, equal != 0, axisMode, xMin, yMin, xMax, yMax);
 }
 
 // ---- the single-series charts

@@ -578,3 +578,31 @@ TEST_F(ControlChartTest, LabelsOfCoincidentLinesStandApart)
             }
     }
 }
+
+// Subgroups far outnumber the pixel columns: each subgroup kind paints the marker of each
+// pixel the points fall on exactly once (a pixel that has one is not painted again, none is
+// left out). Before, the subgroup charts painted 2 × 10^4 markers onto a few hundred pixels,
+// which a PDF keeps one by one.
+TEST_F(ManySubgroupsControlChartTest, EachPixelsMarkerIsPaintedOnce)
+{
+    for (const int kind : {kQCXBarR, kQCXBarS, kQCRange, kQCStdDev}) {
+        SCOPED_TRACE(kind);
+        SetPaletteValues(viewer, {3}, {0, 0, 0, 0}, {kind, 1, 1});
+        (void)SetSelectionLists(viewer, {{0}});
+        SetVariablePicks(viewer, 0, -1, 1);
+        viewer->chart.axes2DDrawn = 0;
+        viewer->chart.markersShown[0] = 1;
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        // A marker is a circle centred on its pixel's centre.
+        std::map<std::pair<int, int>, int> painted;
+        for (const DrawTraceCapture::Entry& e : trace.Entries())
+            if (e.operation == "cairo_arc" && e.arguments.size() >= 2)
+                painted[{static_cast<int>(std::floor(e.arguments[0])), static_cast<int>(std::floor(e.arguments[1]))}]++;
+        std::set<std::pair<int, int>> pixels;
+        for (const HitListEntry& hit : ScreenHitList(viewer)) pixels.insert({hit.h, hit.v});
+        ASSERT_GT(pixels.size(), 100u);
+        ASSERT_LT(pixels.size(), static_cast<size_t>(kRows / kSize / 4));
+        for (const std::pair<int, int>& p : pixels) EXPECT_EQ(painted[p], 1) << p.first << ", " << p.second;
+    }
+}
