@@ -148,6 +148,11 @@ void WidgetTextChanged(OpaqueControlRef* c, const std::string& utf8);
 // handlers see the field that gets them). Only the record moves: the widget holds the focus
 // already, with the selection the toolkit gave it.
 void WidgetTookTheFocus(OpaqueControlRef* c);
+// The toolkit's own Tab or Shift+Tab step (step 1 or -1) in the window, from the control whose
+// widget holds the toolkit's focus, or from the window's keyboard focus when none does (the
+// canvas had the keys): one step along the window's focus order, the one AdvanceKeyboardFocus
+// and ReverseKeyboardFocus take. False when no control of the window can take the focus.
+bool StepTheKeyboardFocusFrom(OpaqueControlRef* from, WindowRef window, int step);
 // The key filter on typed or pasted text: the part of it the filter lets through.
 std::string FilterText(OpaqueControlRef* c, const std::string& utf8);
 

@@ -564,15 +564,17 @@ static void FocusOrder(OpaqueControlRef* c, std::vector<OpaqueControlRef*>* out)
     for (OpaqueControlRef* k : c->children) FocusOrder(k, out);
 }
 
-static OSErr MoveFocus(WindowRef window, int step)
+// One step along the window's focus order from `from` (the first or last control when
+// `from` is not in it), round from the end to the start. A step that comes back to the
+// control it started from (the window's only field) focuses it afresh: its whole text is
+// picked for typing over, and its widget takes the keys again if the window's canvas had
+// them. Answers false when no control can take the focus.
+static bool StepFocus(WindowControls* wc, OpaqueControlRef* from, int step)
 {
-    WindowControls* wc = ControlsOf(window, false);
-    if (!IsValidWindowPtr(window)) return errInvalidWindowRef;
-    if (!wc || !wc->root) return errNoRootControl;
     std::vector<OpaqueControlRef*> order;
     FocusOrder(wc->root, &order);
-    if (order.empty()) return noErr;
-    auto it = std::find(order.begin(), order.end(), wc->focus);
+    if (order.empty()) return false;
+    auto it = std::find(order.begin(), order.end(), from);
     size_t next;
     if (it == order.end()) {
         next = step > 0 ? 0 : order.size() - 1;
@@ -580,7 +582,34 @@ static OSErr MoveFocus(WindowRef window, int step)
         size_t i = static_cast<size_t>(it - order.begin());
         next = (i + order.size() + step) % order.size();
     }
-    SetFocusTo(wc, order[next], step > 0 ? kControlFocusNextPart : kControlFocusPrevPart);
+    OpaqueControlRef* c = order[next];
+    if (c != wc->focus) {
+        SetFocusTo(wc, c, step > 0 ? kControlFocusNextPart : kControlFocusPrevPart);
+        return true;
+    }
+    if (IsEditKind(c->kind)) {
+        GtkPullText(c);
+        c->selStart = 0;
+        c->selEnd = c->text.size();
+    }
+    GtkSetFocus(c);
+    return true;
+}
+
+bool controls_internal::StepTheKeyboardFocusFrom(OpaqueControlRef* from, WindowRef window, int step)
+{
+    WindowControls* wc = IsValidWindowPtr(window) ? ControlsOf(window, false) : nullptr;
+    if (!wc || !wc->root) return false;
+    from = Live(from);
+    return StepFocus(wc, from ? from : wc->focus, step);
+}
+
+static OSErr MoveFocus(WindowRef window, int step)
+{
+    WindowControls* wc = ControlsOf(window, false);
+    if (!IsValidWindowPtr(window)) return errInvalidWindowRef;
+    if (!wc || !wc->root) return errNoRootControl;
+    StepFocus(wc, wc->focus, step);
     return noErr;
 }
 

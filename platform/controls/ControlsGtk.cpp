@@ -127,6 +127,42 @@ void TakeNoFocusFromAClick(GtkWidget* widget, gpointer = nullptr)
     if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), TakeNoFocusFromAClick, nullptr);
 }
 
+// The window's control whose widget (or a widget inside it) holds the toolkit's focus.
+OpaqueControlRef* ControlHoldingTheFocus(WindowRef window, GtkWidget* layer, GtkWidget* focus)
+{
+    WindowControls* wc = ControlsOf(window, false);
+    if (!wc) return nullptr;
+    for (GtkWidget* up = focus; up && up != layer; up = gtk_widget_get_parent(up))
+        for (OpaqueControlRef* c : wc->all)
+            if (c->inner == up || c->widget == up) return c;
+    return nullptr;
+}
+
+// Tab and Shift+Tab step through a window's controls in the window's own focus order, the
+// order its AdvanceKeyboardFocus and ReverseKeyboardFocus take when its canvas has the keys:
+// the fields and lists in the order of their controls, round from the last to the first.
+// Left to the toolkit, the steps went by place on the screen, over pop-ups, check boxes and
+// buttons as well, and on from the last control to the canvas, where nothing showed the
+// focus while the keys went to the field the window named: Shift+Tab reached controls Tab
+// passed over, and no order was the reverse of the other. The arrow keys, which the toolkit
+// takes for steps to the neighbouring control where a field or list does not use them,
+// leave the keys where they are. A step taken with nothing focused at all (as a window is
+// shown) is left to the toolkit.
+gboolean OnLayerFocusStep(GtkWidget* layer, GtkDirectionType direction, gpointer data)
+{
+    auto* window = static_cast<WindowRef>(data);
+    if (!IsValidWindowPtr(window)) return FALSE;
+    GtkWidget* top = gtk_widget_get_toplevel(layer);
+    GtkWidget* focus = GTK_IS_WINDOW(top) ? gtk_window_get_focus(GTK_WINDOW(top)) : nullptr;
+    const bool inside = focus && gtk_widget_is_ancestor(focus, layer);
+    if (direction != GTK_DIR_TAB_FORWARD && direction != GTK_DIR_TAB_BACKWARD) return inside;
+    if (!focus) return FALSE;
+    OpaqueControlRef* from = inside ? ControlHoldingTheFocus(window, layer, focus) : nullptr;
+    return StepTheKeyboardFocusFrom(from, window, direction == GTK_DIR_TAB_FORWARD ? 1 : -1);
+}
+
+constexpr const char* kLayerStepsByTheFocusOrder = "quorel-steps-by-the-focus-order";
+
 GtkWidget* MakeWidget(OpaqueControlRef* c)
 {
     const char* title = c->title.c_str();
@@ -411,6 +447,11 @@ void GtkCreateControl(OpaqueControlRef* c)
     // the field given the focus again (once an alert had refused what it held) never got it
     // back, so what the user typed next went nowhere.
     if (!KindTakesTheKeyboardFocus(c->kind)) TakeNoFocusFromAClick(w);
+    // Nor does one take it from a step by Tab: the layer steps by the window's own order.
+    if (!g_object_get_data(G_OBJECT(layer), kLayerStepsByTheFocusOrder)) {
+        g_object_set_data(G_OBJECT(layer), kLayerStepsByTheFocusOrder, c->window);
+        g_signal_connect(layer, "focus", G_CALLBACK(OnLayerFocusStep), c->window);
+    }
     // Both slots empty themselves if GTK destroys the widgets first (the window manager
     // destroyed the window).
     Weak(&c->widget);

@@ -662,6 +662,28 @@ TEST_F(ControlModelTest, KeyboardFocusSkipsWhatCannotTakeIt)
     EXPECT_EQ(focus, nullptr);
 }
 
+// Tab and Shift+Tab in a window whose only field has the focus stay in the field and pick
+// its whole text, as a step onto a field does, so that what is typed next replaces it.
+TEST_F(ControlModelTest, TabInAWindowOfOneFieldPicksItsWholeTextAgain)
+{
+    Rect r{10, 10, 26, 100};
+    ControlRef field = nullptr;
+    ASSERT_EQ(CreateEditUnicodeTextControl(window_, &r, CFSTR("one"), false, nullptr, &field), noErr);
+    ASSERT_EQ(SetKeyboardFocus(window_, field, kControlFocusNextPart), noErr);
+    for (OSErr (*step)(WindowRef) : {AdvanceKeyboardFocus, ReverseKeyboardFocus}) {
+        ControlEditTextSelectionRec caret{3, 3};
+        ASSERT_EQ(SetControlData(field, 0, kControlEditTextSelectionTag, sizeof caret, &caret), noErr);
+        EXPECT_EQ(step(window_), noErr);
+        ControlRef focus = nullptr;
+        GetKeyboardFocus(window_, &focus);
+        EXPECT_EQ(focus, field);
+        ControlEditTextSelectionRec got{};
+        ASSERT_EQ(GetControlData(field, 0, kControlEditTextSelectionTag, sizeof got, &got, nullptr), noErr);
+        EXPECT_EQ(got.selStart, 0);
+        EXPECT_EQ(got.selEnd, 3);
+    }
+}
+
 TEST_F(ControlModelTest, ListBoxCellsCopyOutBoundedAndSelectionsFollowTheFlags)
 {
     Rect r{10, 10, 110, 210};

@@ -56,6 +56,16 @@ item 3 edit "first" rect 10 10 30 200
 item 4 edit "second" rect 34 10 54 200
 item 5 edit "third" rect 58 10 78 100
 end
+dialog 9005 class 4 "Mixed" rect 100 100 260 400 default 1 cancel 2
+item 1 button "OK" rect 134 210 154 280
+item 2 button "Cancel" rect 134 120 154 200
+item 3 popup "Format:" menu 9200 rect 10 10 30 200
+item 4 edit "first" rect 36 10 56 200
+item 5 checkbox "Seconds" rect 62 10 80 150
+item 6 popup "Read:" menu 9200 rect 84 10 104 200
+item 7 edit "second" rect 84 210 104 290
+item 8 edit "third" rect 108 10 128 100
+end
 alert 9100 caution rect 0 0 120 400 default 1 cancel 2
 item 1 button "OK" rect 88 318 108 386
 item 2 button "Cancel" rect 88 230 108 300

@@ -257,18 +257,17 @@ TEST_F(DialogsRealInputTest, ARealClickIntoAnEditItemGivesItTheFocusAndTheTypedK
     EXPECT_EQ(ItemText(d, 8), "classicz");
 }
 
-void PressInModalDialog(WindowRef w, unsigned keyval)
+void PressInModalDialog(WindowRef w, unsigned keyval, unsigned gdkModifiers = 0)
 {
-    ASSERT_TRUE(SimulateRealKey(w, keyval, 0));
+    ASSERT_TRUE(SimulateRealKey(w, keyval, gdkModifiers));
     DialogItemIndex item = -1;
     g_nullsLeft = 30;
     ModalDialog(GiveUpAfterAWhile, &item);
 }
 
-// Tab steps through the fields and the buttons as the toolkit orders them, then comes round
-// past the last button to the window, whose own Tab goes on from the last field reached: to
-// the first one, which takes the keys typed next.
-TEST_F(DialogsRealInputTest, TabPastTheLastButtonComesRoundToTheFirstField)
+// Tab past the last field comes round to the first one, passing over the buttons below the
+// fields, and the keys typed next go to it.
+TEST_F(DialogsRealInputTest, TabPastTheLastFieldComesRoundToTheFirstField)
 {
     DialogRef d = Make(9004);
     ASSERT_NE(d, nullptr);
@@ -279,22 +278,69 @@ TEST_F(DialogsRealInputTest, TabPastTheLastButtonComesRoundToTheFirstField)
     SelectDialogItemText(d, 3, 0, 32767);
     ASSERT_EQ(GetDialogKeyboardFocusItem(d), 3);
     GtkWindow* top = GTK_WINDOW(GetWindowGtkWindow(w));
-    const auto onAControl = [top] {
-        GtkWidget* focus = gtk_window_get_focus(top);
-        return focus && (GTK_IS_ENTRY(focus) || GTK_IS_BUTTON(focus));
-    };
-    int steps = 0;
-    do {
+    for (DialogItemIndex lands : {4, 5, 3}) {
         PressInModalDialog(w, GDK_KEY_Tab);
-    } while (onAControl() && ++steps < 10);
-    ASSERT_FALSE(onAControl()) << "Tab never left the last button";
-    EXPECT_EQ(GetDialogKeyboardFocusItem(d), 5);
-    PressInModalDialog(w, GDK_KEY_Tab);
-    EXPECT_EQ(GetDialogKeyboardFocusItem(d), 3);
+        EXPECT_EQ(GetDialogKeyboardFocusItem(d), lands);
+        GtkWidget* focus = gtk_window_get_focus(top);
+        EXPECT_TRUE(focus && GTK_IS_ENTRY(focus)) << "Tab rested off the fields on the way to " << lands;
+    }
     PressInModalDialog(w, GDK_KEY_z);
     EXPECT_EQ(ItemText(d, 3), "z");
     EXPECT_EQ(ItemText(d, 4), "second");
     EXPECT_EQ(ItemText(d, 5), "third");
+}
+
+// Tab and Shift+Tab visit the same fields of a dialog, one the other's reverse, in the
+// order of the dialog's items: past the pop-ups, the check box and the buttons, round from
+// the last field to the first and back. The arrow keys leave the keys in their field. At
+// every stop the field the toolkit shows focused is the dialog's keyboard focus, and it
+// takes the keys typed next.
+TEST_F(DialogsRealInputTest, TabAndShiftTabVisitTheSameFieldsOneTheOthersReverse)
+{
+    DialogRef d = Make(9005);
+    ASSERT_NE(d, nullptr);
+    EnableModalScripting(false);
+    WindowRef w = GetDialogWindow(d);
+    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
+    PumpFor(200);
+    SelectDialogItemText(d, 4, 0, 32767);
+    ASSERT_EQ(GetDialogKeyboardFocusItem(d), 4);
+    GtkWindow* top = GTK_WINDOW(GetWindowGtkWindow(w));
+    // The field showing the focus ring: the toolkit's focused entry, told apart by its text.
+    const auto shownFocus = [d, top]() -> DialogItemIndex {
+        GtkWidget* focus = gtk_window_get_focus(top);
+        if (!focus || !GTK_IS_ENTRY(focus)) return 0;
+        for (DialogItemIndex item : {4, 7, 8})
+            if (ItemText(d, item) == gtk_entry_get_text(GTK_ENTRY(focus))) return item;
+        return 0;
+    };
+    struct Step {
+        unsigned key, modifiers;
+        DialogItemIndex lands;
+    } const steps[] = {
+        {GDK_KEY_Tab, 0, 7},
+        {GDK_KEY_Tab, 0, 8},
+        {GDK_KEY_Tab, 0, 4},
+        {GDK_KEY_Tab, 0, 7},
+        {GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK, 4},
+        {GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK, 8},
+        {GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK, 7},
+        {GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK, 4},
+        {GDK_KEY_ISO_Left_Tab, GDK_SHIFT_MASK, 8},
+        {GDK_KEY_Up, 0, 8},
+        {GDK_KEY_Down, 0, 8},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        ++n;
+        PressInModalDialog(w, step.key, step.modifiers);
+        EXPECT_EQ(GetDialogKeyboardFocusItem(d), step.lands) << "step " << n;
+        EXPECT_EQ(shownFocus(), step.lands) << "step " << n << ": the ring is not on the field with the keys";
+    }
+    PressInModalDialog(w, GDK_KEY_z);
+    EXPECT_EQ(ItemText(d, 8), "z");
+    EXPECT_EQ(ItemText(d, 4), "first");
+    EXPECT_EQ(ItemText(d, 7), "second");
 }
 
 TEST_F(DialogsDisplayTest, EveryBundleDialogBuildsWithItsItemsInsideTheWindow)
