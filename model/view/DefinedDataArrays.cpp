@@ -1074,8 +1074,14 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
         }
         median[v] = middle;
         if (n > 1) {
-            variance[v] = CentredSumOfSquares(values.data(), n, first) / static_cast<double>(n - 1);
-            standardDeviation[v] = variance[v] > 0 ? std::sqrt(variance[v]) : 0;
+            // Taken to scale: values spread over 1e300 (or 1e-300) have a standard deviation
+            // a double holds though their variance is beyond one; the variance alone then
+            // overflows (or underflows), not the deviation and the skewness with it.
+            int exponent = 0;
+            const double spread =
+                ScaledCentredSumOfSquares(values.data(), n, first, &exponent) / static_cast<double>(n - 1);
+            variance[v] = std::ldexp(spread, 2 * exponent);
+            standardDeviation[v] = spread > 0 ? std::ldexp(std::sqrt(spread), exponent) : 0;
             standardError[v] = standardDeviation[v] * std::sqrt(1.0 / static_cast<double>(n));
         }
         if (n >= 3) {

@@ -13,6 +13,8 @@
 // Plain contiguous arrays, every entry used; callers that skip the undefined value
 // compact first. An empty array has mean 0 and sums 0.
 
+#include <cmath>
+
 // The mean of v[0..n-1] - origin from the first pass's sum of v - origin, taken in order
 // (a caller may take it alongside other sums): its second pass.
 inline double CentredMeanFromSum(const double* v, long n, double sum, double origin = 0.0)
@@ -58,6 +60,30 @@ inline double CentredSumOfSquares(const double* v, long n, double mean, double o
         deviations += d;
         sum += d * d;
     }
+    return sum - deviations * deviations / static_cast<double>(n);
+}
+
+// CentredSumOfSquares divided by 4^*exponent, for data whose deviations lie beyond the
+// reach of their squares: a deviation over about 1e154 squares to infinity (and infinity
+// less the correction to NaN), one under about 1e-154 squares to nothing, while the
+// standard deviation itself is a plain double. The deviations are scaled by the power of
+// two at or below the largest of them, which is exact, so for data within reach the
+// result times 4^*exponent agrees with CentredSumOfSquares; *exponent is 0 when
+// every deviation is 0 or one is not finite (the plain sum is then answered).
+inline double ScaledCentredSumOfSquares(const double* v, long n, double mean, int* exponent)
+{
+    *exponent = 0;
+    double largest = 0.0;
+    for (long i = 0; i < n; ++i) largest = std::fmax(largest, std::fabs(v[i] - mean));
+    if (largest == 0.0 || !std::isfinite(largest)) return CentredSumOfSquares(v, n, mean);
+    const int e = std::ilogb(largest);
+    double sum = 0.0, deviations = 0.0;
+    for (long i = 0; i < n; ++i) {
+        const double d = std::ldexp(v[i] - mean, -e);
+        deviations += d;
+        sum += d * d;
+    }
+    *exponent = e;
     return sum - deviations * deviations / static_cast<double>(n);
 }
 

@@ -657,6 +657,33 @@ TEST(DefinedDataArrays, StatisticsKeepTheDigitsOfValuesFarFromZero)
     EXPECT_NEAR(set->GetSkewnessValues()[0], 0, 1e-9);
 }
 
+// One set of values at three scales; scipy gives s = 1.8516401995451028 and a skewness of
+// -0.3037847202378684 at scale 1. Spread over 1e300 the squares of the deviations overflow,
+// over 1e-300 they vanish; the deviation is a double at both, the variance only at neither
+// (infinite above, 0 below), and the skewness is 0 where s is at most 1e-90.
+TEST(DefinedDataArrays, StatisticsOfValuesSpreadBeyondTheirSquaresKeepTheirDeviation)
+{
+    const std::vector<double> unit{1, 2, 3, -1, 5, 2.5, 4, 1.5};
+    struct Case {
+        double scale;
+        double variance; // 0 for one beyond a double
+        double skewness;
+    };
+    for (const Case& c : {Case{1, 3.4285714285714284, -0.3037847202378684}, Case{1e300, 0, -0.3037847202378684},
+                          Case{1e-300, 0, 0}}) {
+        std::vector<double> values;
+        for (double x : unit) values.push_back(x * c.scale);
+        auto set = Plain({values});
+        ASSERT_EQ(set->CalculateUnivariateStatistics(0), 1) << c.scale;
+        EXPECT_NEAR(set->GetStdDeviationValues()[0] / c.scale, 1.8516401995451028, 1e-14) << c.scale;
+        EXPECT_NEAR(set->GetSkewnessValues()[0], c.skewness, 1e-14) << c.scale;
+        if (c.scale > 1)
+            EXPECT_EQ(set->GetVarianceValues()[0], HUGE_VAL);
+        else
+            EXPECT_NEAR(set->GetVarianceValues()[0], c.variance, 1e-14) << c.scale;
+    }
+}
+
 // The ranges are taken several values at a time; they must be those of a walk in order,
 // bit for bit: the first of two zeros of either sign where a zero is an extreme, undefined,
 // infinite and NaN values skipped, values beyond the unset marks, any length.

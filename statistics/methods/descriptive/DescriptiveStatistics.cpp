@@ -180,8 +180,10 @@ void Descriptive_STAT_1::SendTheStatisticsTable(DefinedDataArrays* data, const s
         } else {
             m = 0;
         }
-        if (deviations && deviations[i] != UNDEFINED_VALUE && variances && m > 0)
-            put(kDSe, i, std::sqrt(variances[i] / (double)m));
+        // s / sqrt(m), the square root of variance / m: for values spread over 1e300 the
+        // variance is beyond a double while the deviation and its error are not.
+        if (deviations && deviations[i] != UNDEFINED_VALUE && m > 0)
+            put(kDSe, i, deviations[i] / std::sqrt((double)m));
         if (position[kDN]) {
             long column = 0, row = 0;
             at(kDN, i, &column, &row);

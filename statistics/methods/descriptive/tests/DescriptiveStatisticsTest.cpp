@@ -69,4 +69,25 @@ TEST_F(DescriptiveStatisticsTest, AVariableWithNoValuesShowsNZero)
     EXPECT_EQ(ResultTableCellTexts(bench.Last()), "|Z|Empty\nMean:|2|\nN:|2|0\n");
 }
 
+// Values spread over 1e300 and over 1e-300 (scipy: s = 1.85164 and skewness -0.303785 for
+// the same values at scale 1): the deviation, its error and the skewness are doubles though
+// the variance is beyond one (no cell above, 0 below); the skewness is 0 at s <= 1e-90.
+TEST_F(DescriptiveStatisticsTest, ValuesSpreadBeyondTheirSquaresShowTheirDeviation)
+{
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "F", {{"Big", kBXSubNumbers, {"1e300", "2e300", "3e300", "-1e300", "5e300", "2.5e300", "4e300", "1.5e300"}},
+              {"Tiny", kBXSubNumbers,
+               {"1e-300", "2e-300", "3e-300", "-1e-300", "5e-300", "2.5e-300", "4e-300", "1.5e-300"}}});
+    Descriptive_STAT_1 method(&bench.palette, 0);
+    Install(method);
+    for (int box = 0; box < 10; ++box) bench.palette.controls.SetCheckBoxValue(box, box >= 2 && box <= 5);
+    EXPECT_EQ(Compute(method, view, {0, 1}), "\r");
+    ASSERT_EQ(bench.viewer.tables.size(), 1u);
+    EXPECT_EQ(ResultTableCellTexts(bench.Last()), "|Big|Tiny\n"
+                                                  "Variance:||0\n"
+                                                  "Std. Dev.:|1.85164e+300|1.85164e-300\n"
+                                                  "Std. Err.:|6.54654e+299|6.54654e-301\n"
+                                                  "Skewness:|-0.303785|0\n");
+}
+
 } // namespace
