@@ -54,6 +54,18 @@ std::vector<double> Centres(double** x, long n, long p)
 }
 
 // Covariance of x - cx and y - cy over the objects where `use` holds; undefined below two.
+// r from the sums of squares and products about the means. Their product q is rounded to a
+// double and a q under 1e-32 (a constant variable) gives 0; but where the rounding overflows
+// (deviations beyond some 1e154, as in data spread over 1e300) r itself is a plain number,
+// so the root is then taken of the extended product, which holds it, not of infinity.
+double CorrelationOfCentredSums(Extended xx, Extended yy, Extended xy)
+{
+    const Extended product = xx * yy;
+    const double q = static_cast<double>(product);
+    if (std::fabs(q) < 1e-32) return 0.0;
+    return static_cast<double>(xy / std::sqrt(std::isfinite(q) ? static_cast<Extended>(q) : product));
+}
+
 template <typename Use>
 double PairCovariance(const double* x, double cx, const double* y, double cy, long n, Use use)
 {
@@ -87,9 +99,7 @@ double PairCorrelation(const double* x, double cx, const double* y, double cy, l
         m++;
     }
     if (m <= 1) return 0.0;
-    const double q = static_cast<double>((sxx - sx * sx / m) * (syy - sy * sy / m));
-    if (std::fabs(q) < 1e-32) return 0.0;
-    return static_cast<double>((sxy - sx * sy / m) / std::sqrt(static_cast<Extended>(q)));
+    return CorrelationOfCentredSums(sxx - sx * sx / m, syy - sy * sy / m, sxy - sx * sy / m);
 }
 
 template <typename Pair>
@@ -199,9 +209,8 @@ void CoreCorrelation(double** x, double** r, long n, long p)
             double value = 0.0;
             if (n > 1) {
                 const Extended sx = sums[i], sy = sums[j];
-                const double q = static_cast<double>((squares[i] - sx * sx / n) * (squares[j] - sy * sy / n));
-                if (std::fabs(q) >= 1e-32)
-                    value = static_cast<double>((row[j] - sx * sy / n) / std::sqrt(static_cast<Extended>(q)));
+                value = CorrelationOfCentredSums(squares[i] - sx * sx / n, squares[j] - sy * sy / n,
+                                                 row[j] - sx * sy / n);
             }
             r[i][j] = r[j][i] = value;
         }

@@ -83,6 +83,27 @@ TEST(Covariance, CompleteDataCorrelationEqualsThePairwiseFormExactly)
     KillAMatrix(pairwise, p);
 }
 
+// Data spread over 1e300: the squares of the deviations are beyond a double, r is not
+// (scipy: -0.0314970394174356 for x at scale 1 against y). Each form gives it, the diagonal
+// included, and a pair spread over 1e300 on both sides correlates as at scale 1.
+TEST(Covariance, DataSpreadOver1e300CorrelatesAsAtScaleOne)
+{
+    const std::vector<double> unit{1, 2, 3, -1, 5, 2.5, 4, 1.5}, y{2, 4, 1, 5, 3, 8, 7, 6};
+    std::vector<double> big, bigY;
+    for (size_t o = 0; o < unit.size(); o++) big.push_back(unit[o] * 1e300), bigY.push_back(y[o] * 1e300);
+    const long n = static_cast<long>(unit.size());
+    EXPECT_NEAR(GetCorrelation(big.data(), const_cast<double*>(y.data()), n), -0.0314970394174356, 1e-14);
+    EXPECT_NEAR(GetCorrelation(big.data(), bigY.data(), n), -0.0314970394174356, 1e-14);
+    double** x = Data({big, y});
+    double** c = CreateAMatrix(2, 2);
+    CoreCorrelation(x, c, n, 2);
+    ExpectSquare(c, {{1, -0.0314970394174356}, {-0.0314970394174356, 1}}, 1e-14);
+    CoreCorrelationDealsWithUndefined(x, c, n, 2);
+    ExpectSquare(c, {{1, -0.0314970394174356}, {-0.0314970394174356, 1}}, 1e-14);
+    KillAMatrix(x, 2);
+    KillAMatrix(c, 2);
+}
+
 TEST(Covariance, PairwiseDeletion)
 {
     double** x = Data({{1, U, 3}, {2, 4, 6}, {U, U, 5}});
