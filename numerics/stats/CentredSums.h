@@ -63,28 +63,41 @@ inline double CentredSumOfSquares(const double* v, long n, double mean, double o
     return sum - deviations * deviations / static_cast<double>(n);
 }
 
-// CentredSumOfSquares divided by 4^*exponent, for data whose deviations lie beyond the
-// reach of their squares: a deviation over about 1e154 squares to infinity (and infinity
-// less the correction to NaN), one under about 1e-154 squares to nothing, while the
-// standard deviation itself is a plain double. The deviations are scaled by the power of
-// two at or below the largest of them, which is exact, so for data within reach the
-// result times 4^*exponent agrees with CentredSumOfSquares; *exponent is 0 when
-// every deviation is 0 or one is not finite (the plain sum is then answered).
-inline double ScaledCentredSumOfSquares(const double* v, long n, double mean, int* exponent)
+// Sums of squares to scale, for data whose deviations lie beyond the reach of their
+// squares: a deviation over about 1e154 squares to infinity (and infinity less the
+// correction to NaN), one under about 1e-154 squares to nothing, while the standard
+// deviation itself is a plain double. The deviations are divided by 2^exponent, a power of
+// two at or below the largest of them, which is exact, so for data within reach the sum
+// times 4^exponent agrees with CentredSumOfSquares. Several samples pooled take the largest
+// of their exponents.
+
+// The exponent of the largest |(v - origin) - mean|; 0 when every deviation is 0 or one is
+// not finite.
+inline int DeviationExponent(const double* v, long n, double mean, double origin = 0.0)
 {
-    *exponent = 0;
     double largest = 0.0;
-    for (long i = 0; i < n; ++i) largest = std::fmax(largest, std::fabs(v[i] - mean));
-    if (largest == 0.0 || !std::isfinite(largest)) return CentredSumOfSquares(v, n, mean);
-    const int e = std::ilogb(largest);
+    for (long i = 0; i < n; ++i) largest = std::fmax(largest, std::fabs((v[i] - origin) - mean));
+    return largest == 0.0 || !std::isfinite(largest) ? 0 : std::ilogb(largest);
+}
+
+// CentredSumOfSquares divided by 4^exponent.
+inline double CentredSumOfSquaresToScale(const double* v, long n, double mean, int exponent, double origin = 0.0)
+{
+    if (n <= 0) return 0.0;
     double sum = 0.0, deviations = 0.0;
     for (long i = 0; i < n; ++i) {
-        const double d = std::ldexp(v[i] - mean, -e);
+        const double d = std::ldexp((v[i] - origin) - mean, -exponent);
         deviations += d;
         sum += d * d;
     }
-    *exponent = e;
     return sum - deviations * deviations / static_cast<double>(n);
+}
+
+// CentredSumOfSquares divided by 4^*exponent, the exponent of its own largest deviation.
+inline double ScaledCentredSumOfSquares(const double* v, long n, double mean, int* exponent)
+{
+    *exponent = DeviationExponent(v, n, mean);
+    return CentredSumOfSquaresToScale(v, n, mean, *exponent);
 }
 
 // Σ(x - x̄)², Σ(y - ȳ)² and Σ(x - x̄)(y - ȳ) over the first n pairs in one pass, corrected

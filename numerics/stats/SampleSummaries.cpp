@@ -7,6 +7,7 @@
 #include "numerics/stats/CentredSums.h"
 #include "numerics/stats/DefinedValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -404,17 +405,20 @@ int Unpaired_t_Test(double* x, double* y, long nx, long ny, double* pooledVarian
     double mx = CentredMean(x, nx, origin);
     double my = CentredMean(y, ny, origin);
     double D = mx - my;
-    double SS = CentredSumOfSquares(x, nx, mx, origin) + CentredSumOfSquares(y, ny, my, origin);
+    // The squares to the scale of the larger spread: samples spread over 1e300 have a
+    // standard error and a t though their variance is beyond a double.
+    const int e = std::max(DeviationExponent(x, nx, mx, origin), DeviationExponent(y, ny, my, origin));
+    double SS = CentredSumOfSquaresToScale(x, nx, mx, e, origin) + CentredSumOfSquaresToScale(y, ny, my, e, origin);
     double dnx = static_cast<double>(nx);
     double dny = static_cast<double>(ny);
     double freedom = dnx + dny - 2;
-    double SE = std::sqrt(SS / freedom * (1 / dnx + 1 / dny));
+    double SE = std::ldexp(std::sqrt(SS / freedom * (1 / dnx + 1 / dny)), e);
     if (!(SE > 0))
         return 0;
     *t = D / SE;
     *df = freedom;
-    *pooledVariance = SS / freedom;
-    *standardError = std::sqrt((dnx + dny) / (dnx * dny) * SS / freedom);
+    *pooledVariance = std::ldexp(SS / freedom, 2 * e);
+    *standardError = std::ldexp(std::sqrt((dnx + dny) / (dnx * dny) * SS / freedom), e);
     P_Values values;
     int32_t whole = NearestInteger(freedom);
     StoreLimits(D, SE * values.AStudT(0.05, whole), upper95, lower95);

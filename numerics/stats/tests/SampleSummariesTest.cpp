@@ -256,6 +256,20 @@ TEST(UnpairedTests, PooledTAndZ)
     EXPECT_NEAR(l99, 1.6 - se * 3.35538733133, 2e-4);
     EXPECT_EQ(Unpaired_t_Test(x, y, 1, 5, &pooled, &t, &df, &se, &u95, &l95, &u99, &l99), 0);
 
+    // Spread over 1e300 the squares are beyond a double, the t and its error are not; a
+    // sample spread over 1e-300 beside one over 1e300 (scipy: t 3.43693177121688).
+    double bx[5], by[5];
+    for (int i = 0; i < 5; ++i) bx[i] = x[i] * 1e300, by[i] = y[i] * 1e300;
+    ASSERT_EQ(Unpaired_t_Test(bx, by, 5, 5, &pooled, &t, &df, &se, &u95, &l95, &u99, &l99), 1);
+    EXPECT_NEAR(t, 1.8353258709644942, 1e-12);
+    EXPECT_NEAR(se / 1e300, std::sqrt(1.9 * 0.4), 1e-14);
+    EXPECT_EQ(pooled, HUGE_VAL);
+    EXPECT_NEAR(u95 / 1e300, 1.6 + se / 1e300 * 2.30600413520, 1e-4);
+    double big[] = {1e300, 2e300, 3e300, -1e300, 5e300, 2.5e300, 4e300, 1.5e300};
+    double tiny[] = {1e-300, 2e-300, 3e-300, -1e-300, 5e-300, 2.5e-300, 4e-300, 1.5e-300};
+    ASSERT_EQ(Unpaired_t_Test(big, tiny, 8, 8, &pooled, &t, &df, &se, &u95, &l95, &u99, &l99), 1);
+    EXPECT_NEAR(t, 3.43693177121688, 1e-12);
+
     double z = 0;
     df = 0;
     ASSERT_EQ(Unpaired_z_Test(x, y, 5, 5, 4, 1, &z, &df), 1);
