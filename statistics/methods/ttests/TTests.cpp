@@ -247,7 +247,13 @@ void Statistics_t_TEST::Execute(BXVirtualDataBase* view)
     const double skewness = data->GetSkewnessValues()[0], deviation = data->GetStdDeviationValues()[0];
     const double sum = data->GetSumOfTruelyDefinedValues()[0];
     double standardError = UNDEFINED_VALUE, t = UNDEFINED_VALUE;
-    if (variance == 0 || variance == UNDEFINED_VALUE || !tTestOnMean(mean, variance, nullMean, n, &standardError, &t)) {
+    // Values spread over 1e300 have a variance beyond a double but a standard deviation, so
+    // their error and t are taken from the deviation.
+    if (!std::isfinite(variance) && std::isfinite(deviation) && deviation > 0) {
+        standardError = deviation / std::sqrt((double)n);
+        t = (mean - nullMean) / standardError;
+    } else if (variance == 0 || variance == UNDEFINED_VALUE ||
+               !tTestOnMean(mean, variance, nullMean, n, &standardError, &t)) {
         char text[] = "Too Few Measurements!\r";
         parent->InsertTextInResultBox(text, (long)std::strlen(text));
         return;
@@ -268,7 +274,7 @@ void Statistics_t_TEST::Execute(BXVirtualDataBase* view)
     tab->SetCellContent(1, 10, skewness);
     tab->SetCellContent(1, 11, sum);
     tab->SetCellContent(1, 12, (double)(n - 1));
-    tab->SetCellContent(1, 13, variance);
+    SetTTestNumber(tab, 1, 13, variance);
     tab->SetCellContent(1, 14, deviation);
     tab->SetCellContent(1, 15, standardError);
     if (std::isfinite(t)) {

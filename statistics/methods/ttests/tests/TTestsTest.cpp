@@ -169,6 +169,26 @@ TEST_F(TTestsTest, SingleSampleCellsPrintNistsCertifiedMeansAndDeviations)
     }
 }
 
+// Values spread over 1e300: the variance is beyond a double and its cell stays empty, the
+// deviation, its error and t are not (scipy, for the same values at scale 1 against 1:
+// t 1.9094065395649336, s 1.85164, p 0.0978 two-sided).
+TEST_F(TTestsTest, SingleSampleOfValuesSpreadOver1e300GivesItsT)
+{
+    BXVirtualDataBase* view = sheets.AddWorksheet(
+        "B", {{"Big", kBXSubNumbers, {"1e300", "2e300", "3e300", "-1e300", "5e300", "2.5e300", "4e300", "1.5e300"}}});
+    ASSERT_TRUE(view);
+    Statistics_t_TEST method(&bench.palette, 5);
+    Install(method, view);
+    bench.palette.controls.SetEditText(0, "1e300");
+    EXPECT_EQ(Compute(method, view, {0}), "");
+    ASSERT_EQ(bench.viewer.tables.size(), 1u);
+    EXPECT_EQ(Cell(1, 13), "");
+    EXPECT_EQ(Cell(1, 14), "1.85164e+300");
+    EXPECT_EQ(Cell(1, 15), "6.54654e+299");
+    EXPECT_EQ(Cell(1, 16), "1.90941");
+    EXPECT_EQ(Cell(1, 18), "0.098");
+}
+
 TEST_F(TTestsTest, PairedTTestUsesCompleteRowsAndItsTailsAtZero)
 {
     BXVirtualDataBase* view = sheets.AddWorksheet(
