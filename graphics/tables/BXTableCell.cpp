@@ -9,6 +9,7 @@
 #include "foundation/text/NumberText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -18,6 +19,11 @@ namespace {
 constexpr double kColourCodeStartMinimum = 1.7976931348623156e306;
 
 bool InsideSizeBounds(long size) { return size >= kTableMinimumCellSize && size <= kTableMaximumCellSize; }
+
+// A number a cell cannot show: the undefined value, and what a computation beyond a
+// double's range left (an infinity, or NaN from infinity less infinity). Those are no
+// result either, and printed they read "inf" or "-nan" in a table of numbers.
+bool NoNumber(double value) { return value == UNDEFINED_VALUE || !std::isfinite(value); }
 
 } // namespace
 
@@ -58,7 +64,7 @@ int BXTableObjects::SetCellContent(long column, long row, const char* a, const c
 
 int BXTableObjects::SetCellContent(long column, long row, double value)
 {
-    if (value == UNDEFINED_VALUE || !EntryAt(column, row)) return 0;
+    if (NoNumber(value) || !EntryAt(column, row)) return 0;
     char text[kNumberTextMaximum];
     realtostr(text, sizeof text, value);
     return SetCellText(column, row, text);
@@ -66,7 +72,7 @@ int BXTableObjects::SetCellContent(long column, long row, double value)
 
 int BXTableObjects::SetCellContent(long column, long row, double value, long decimals)
 {
-    if (value == UNDEFINED_VALUE || !EntryAt(column, row)) return 0;
+    if (NoNumber(value) || !EntryAt(column, row)) return 0;
     char text[kNumberTextMaximum];
     realtostr(text, sizeof text, value, (int)decimals);
     return SetCellText(column, row, text);
@@ -74,7 +80,7 @@ int BXTableObjects::SetCellContent(long column, long row, double value, long dec
 
 int BXTableObjects::SetCellContentPartialOmega(long column, long row, double value)
 {
-    if (value == UNDEFINED_VALUE || !EntryAt(column, row)) return 0;
+    if (NoNumber(value) || !EntryAt(column, row)) return 0;
     if (value >= 0.0001) return SetCellContent(column, row, value, 4L);
     if (value > 0) return SetCellContent(column, row, value);
     return SetCellText(column, row, "<= 0");
@@ -82,7 +88,7 @@ int BXTableObjects::SetCellContentPartialOmega(long column, long row, double val
 
 int BXTableObjects::SetCellContentP(long column, long row, double value)
 {
-    if (value == UNDEFINED_VALUE || !EntryAt(column, row)) return 0;
+    if (NoNumber(value) || !EntryAt(column, row)) return 0;
     char text[kNumberTextMaximum];
     realtostrP(text, sizeof text, value);
     return SetCellText(column, row, text);
@@ -90,7 +96,7 @@ int BXTableObjects::SetCellContentP(long column, long row, double value)
 
 int BXTableObjects::SetCellContentP2(long column, long row, double value)
 {
-    if (value == UNDEFINED_VALUE || !EntryAt(column, row)) return 0;
+    if (NoNumber(value) || !EntryAt(column, row)) return 0;
     char text[kNumberTextMaximum];
     realtostrP2(text, sizeof text, value);
     return SetCellText(column, row, text);
@@ -98,13 +104,13 @@ int BXTableObjects::SetCellContentP2(long column, long row, double value)
 
 int BXTableObjects::SetCellContentUndefNA(long column, long row, double value)
 {
-    if (value == UNDEFINED_VALUE) return SetCellText(column, row, "NA");
+    if (NoNumber(value)) return SetCellText(column, row, "NA");
     return SetCellContent(column, row, value);
 }
 
 int BXTableObjects::SetCellContentUndefNA_P(long column, long row, double value)
 {
-    if (value == UNDEFINED_VALUE) return SetCellText(column, row, "NA");
+    if (NoNumber(value)) return SetCellText(column, row, "NA");
     return SetCellContentP2(column, row, value);
 }
 

@@ -248,6 +248,20 @@ TEST(ResultTableContent, NumberTexts)
     EXPECT_EQ(t->SetCellContent(0, 0, "a", nullptr), 0);
     EXPECT_EQ(t->SetCellContent(5, 0, "x"), 0);
     EXPECT_EQ(Text(*t, 0, 0), "old");
+    // So do an infinity and NaN, what a computation beyond a double leaves, in every number
+    // form (NaN once read "-nan", and "<= 0" as an omega); the NA forms show "NA".
+    for (double beyond : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        EXPECT_EQ(t->SetCellContent(0, 0, beyond), 0) << beyond;
+        EXPECT_EQ(t->SetCellContent(0, 0, beyond, 3L), 0) << beyond;
+        EXPECT_EQ(t->SetCellContentP(0, 0, beyond), 0) << beyond;
+        EXPECT_EQ(t->SetCellContentP2(0, 0, beyond), 0) << beyond;
+        EXPECT_EQ(t->SetCellContentPartialOmega(0, 0, beyond), 0) << beyond;
+        EXPECT_EQ(Text(*t, 0, 0), "old") << beyond;
+        EXPECT_EQ(t->SetCellContentUndefNA(0, 1, beyond), 1);
+        EXPECT_EQ(Text(*t, 0, 1), "NA") << beyond;
+        EXPECT_EQ(t->SetCellContentUndefNA_P(0, 1, beyond), 1);
+        EXPECT_EQ(Text(*t, 0, 1), "NA") << beyond;
+    }
     EXPECT_EQ(t->SetCellContent(1, 1, "a", "b", "c"), 1);
     EXPECT_EQ(Text(*t, 1, 1), "abc");
 }
