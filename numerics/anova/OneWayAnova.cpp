@@ -103,11 +103,23 @@ Homogeneity HomogeneityOfVariances(const double* variances, long k, const int32_
 // The homogeneity statistics with each group variance SS about the group's mean by two passes.
 Homogeneity FormHomogeneity(double** columns, long k, const int32_t* n)
 {
-    std::vector<double> variances(static_cast<size_t>(k > 0 ? k : 0), 0.0);
+    std::vector<double> variances(static_cast<size_t>(k > 0 ? k : 0), 0.0), means(variances);
+    // The statistics are ratios of the variances, so all may share one scale: groups spread
+    // over 1e300 (whose squares overflow to NaN) or 1e-300 (whose squares vanish) are taken
+    // to the scale of the widest spread. Within reach of their squares they are not scaled.
+    int exponent = std::numeric_limits<int>::min();
+    for (long j = 0; j < k; ++j)
+        if (n[j] > 1) {
+            means[static_cast<size_t>(j)] = CentredMean(columns[j], n[j]);
+            exponent = std::max(exponent, DeviationExponent(columns[j], n[j], means[static_cast<size_t>(j)]));
+        }
+    if (exponent > -256 && exponent < 256)
+        exponent = 0;
     for (long j = 0; j < k; ++j)
         if (n[j] > 1)
             variances[static_cast<size_t>(j)] =
-                CentredSumOfSquares(columns[j], n[j], CentredMean(columns[j], n[j])) / (static_cast<double>(n[j]) - 1);
+                CentredSumOfSquaresToScale(columns[j], n[j], means[static_cast<size_t>(j)], exponent) /
+                (static_cast<double>(n[j]) - 1);
     return HomogeneityOfVariances(variances.data(), k, n);
 }
 

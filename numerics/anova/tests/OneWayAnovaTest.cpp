@@ -181,6 +181,27 @@ TEST(OneWayAnova, AgainstReferenceValues)
     EXPECT_EQ(la[1], 0);
 }
 
+// The homogeneity statistics are ratios of the variances: groups spread over 1e300 (their
+// squares overflow) or 1e-300 (their squares vanish) give those of the same groups at scale 1
+// (scipy's Bartlett: 0.022700350603453955, p 0.8802389148275326).
+TEST(OneWayAnova, HomogeneityOfGroupsSpreadFarFromOneAsAtScaleOne)
+{
+    const std::vector<double> a = {1, 3, 5, 4}, b = {2, -1, 2.5, 1.5};
+    for (double scale : {1.0, 1e300, 1e-300}) {
+        std::vector<double> ga, gb;
+        for (size_t i = 0; i < a.size(); ++i) ga.push_back(a[i] * scale), gb.push_back(b[i] * scale);
+        double* groups[] = {ga.data(), gb.data()};
+        auto table = Filled<FourColumnsFourRowsTable>(-5);
+        auto degrees = Filled<TwoColumnsThreeRowsLongs>(-5);
+        int bartlett = -1, fmax = -1, cochran = -1;
+        ASSERT_EQ(GetBartlettHartleyAndCochran(groups, 4, 2, &table, &bartlett, &fmax, &cochran, &degrees), 1);
+        EXPECT_NEAR(table.at(0, 2), 0.022700350603453955, 1e-12) << scale;
+        EXPECT_NEAR(table.at(2, 2), 0.8802389148275326, 1e-6) << scale;
+        EXPECT_NEAR(table.at(0, 0), 8.75 / 7.25, 1e-12) << scale;            // Fmax
+        EXPECT_NEAR(table.at(0, 1), 8.75 / (8.75 + 7.25), 1e-12) << scale;   // Cochran's C
+    }
+}
+
 TEST(OneWayAnova, ZeroVarianceGroupAndFailures)
 {
     std::vector<double> a = {2, 2, 2}, b = {1, 2, 4};
