@@ -64,7 +64,29 @@ protected:
 // Tests that send real input through the X server, follow its focus or hold its pointer
 // run on their own after the others (test.sh picks them out by the "RealInputTest" suffix):
 // tests running side by side share the server, its pointer and its focus.
-class DialogsRealInputTest : public DialogsDisplayTest {};
+class DialogsRealInputTest : public DialogsDisplayTest {
+protected:
+    // A dialog shown for real keys with its whole text of `field` picked and the keys there,
+    // or null (the test has failed).
+    DialogRef ShownWithTheKeysIn(short id, DialogItemIndex field)
+    {
+        DialogRef d = Make(id);
+        if (!d) {
+            ADD_FAILURE() << "dialog " << id << " was not made";
+            return nullptr;
+        }
+        EnableModalScripting(false);
+        WindowRef w = GetDialogWindow(d);
+        if (!PumpUntil(Shown, w, 3000)) {
+            ADD_FAILURE() << "dialog " << id << " was not shown";
+            return nullptr;
+        }
+        PumpFor(200);
+        SelectDialogItemText(d, field, 0, 32767);
+        EXPECT_EQ(GetDialogKeyboardFocusItem(d), field);
+        return d;
+    }
+};
 
 TEST_F(DialogsDisplayTest, EveryItemKindIsAWidgetAtItsRectangle)
 {
@@ -186,13 +208,9 @@ TEST_F(DialogsRealInputTest, RealClickOnAButtonAnswersItsItem)
 
 TEST_F(DialogsRealInputTest, KeyTypedIntoAnEditItemIsItsHitInModalDialog)
 {
-    DialogRef d = Make(9001);
+    DialogRef d = ShownWithTheKeysIn(9001, 4);
     ASSERT_NE(d, nullptr);
-    EnableModalScripting(false);
     WindowRef w = GetDialogWindow(d);
-    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
-    PumpFor(200);
-    SelectDialogItemText(d, 4, 0, 32767);
     PumpFor(100);
     DialogItemIndex item = -1;
     for (int attempt = 0; attempt < 5 && item == -1; ++attempt) {
@@ -217,14 +235,9 @@ bool FocusIsOnItem8(void*)
 TEST_F(DialogsRealInputTest, ARealClickIntoAnEditItemGivesItTheFocusAndTheTypedKeys)
 {
     if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
-    DialogRef d = Make(9001);
+    DialogRef d = ShownWithTheKeysIn(9001, 4);
     ASSERT_NE(d, nullptr);
-    EnableModalScripting(false);
     WindowRef w = GetDialogWindow(d);
-    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
-    PumpFor(200);
-    SelectDialogItemText(d, 4, 0, 32767);
-    ASSERT_EQ(GetDialogKeyboardFocusItem(d), 4);
     Rect content{}, box{};
     GetWindowBounds(w, kWindowContentRgn, &content);
     GetDialogItem(d, 8, nullptr, nullptr, &box);
@@ -269,14 +282,9 @@ void PressInModalDialog(WindowRef w, unsigned keyval, unsigned gdkModifiers = 0)
 // fields, and the keys typed next go to it.
 TEST_F(DialogsRealInputTest, TabPastTheLastFieldComesRoundToTheFirstField)
 {
-    DialogRef d = Make(9004);
+    DialogRef d = ShownWithTheKeysIn(9004, 3);
     ASSERT_NE(d, nullptr);
-    EnableModalScripting(false);
     WindowRef w = GetDialogWindow(d);
-    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
-    PumpFor(200);
-    SelectDialogItemText(d, 3, 0, 32767);
-    ASSERT_EQ(GetDialogKeyboardFocusItem(d), 3);
     GtkWindow* top = GTK_WINDOW(GetWindowGtkWindow(w));
     for (DialogItemIndex lands : {4, 5, 3}) {
         PressInModalDialog(w, GDK_KEY_Tab);
@@ -297,14 +305,9 @@ TEST_F(DialogsRealInputTest, TabPastTheLastFieldComesRoundToTheFirstField)
 // takes the keys typed next.
 TEST_F(DialogsRealInputTest, TabAndShiftTabVisitTheSameFieldsOneTheOthersReverse)
 {
-    DialogRef d = Make(9005);
+    DialogRef d = ShownWithTheKeysIn(9005, 4);
     ASSERT_NE(d, nullptr);
-    EnableModalScripting(false);
     WindowRef w = GetDialogWindow(d);
-    ASSERT_TRUE(PumpUntil(Shown, w, 3000));
-    PumpFor(200);
-    SelectDialogItemText(d, 4, 0, 32767);
-    ASSERT_EQ(GetDialogKeyboardFocusItem(d), 4);
     GtkWindow* top = GTK_WINDOW(GetWindowGtkWindow(w));
     // The field showing the focus ring: the toolkit's focused entry, told apart by its text.
     const auto shownFocus = [d, top]() -> DialogItemIndex {
