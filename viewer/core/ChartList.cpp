@@ -39,6 +39,7 @@ void ViewerDrawingLoop::ShuffleOutCurrentChartToChartList(long index)
     owner->SetErrorbarParameters(m.errorBars);
     owner->SetChartSpecificVariableProperties(m.variableProperties);
     owner->SetLiveDiagramAreaDFPRect(&m.liveDiagramArea);
+    owner->SetLegendDFPRects(m.legendAreas);
     owner->Set_TheDepotOf_DFP_longs_colors(&m.depot);
     owner->Set_TheDotPlotCache(&m.dotPlotCache);
     owner->SetTheManualContourAttributesForMatrix(&m.manualContour);
@@ -68,6 +69,7 @@ void ViewerDrawingLoop::ShuffleInThisChartFromChartList(long index)
     m.errorBars = owner->GetErrorbarParameters();
     m.variableProperties = owner->GetChartSpecificVariableProperties();
     owner->GetLiveDiagramAreaDFPRect(&m.liveDiagramArea);
+    owner->GetLegendDFPRects(m.legendAreas);
     owner->Get_TheDepotOf_DFP_longs_colors(&m.depot);
     owner->Get_TheDotPlotCache(&m.dotPlotCache);
     owner->GetTheManualContourAttributesForMatrix(&m.manualContour);

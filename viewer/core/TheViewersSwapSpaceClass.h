@@ -131,6 +131,12 @@ public:
     SearchableBxNamedObjectList* GetChartSpecificVariableProperties() { return variableProperties; }
     void SetLiveDiagramAreaDFPRect(const DFPRect* area);
     void GetLiveDiagramAreaDFPRect(DFPRect* area);
+    // The legends' places in doubles (in memory only), as the diagram area's, so that a change
+    // of the page's scale and back leaves them on their pixels; pixels that no longer round
+    // to them (a legend moved or read) are taken instead when the page is next mapped.
+    void SetLegendDFPRects(const DFPRect areas[2]) { legendAreas[0] = areas[0], legendAreas[1] = areas[1]; }
+    void GetLegendDFPRects(DFPRect areas[2]) const { areas[0] = legendAreas[0], areas[1] = legendAreas[1]; }
+    DFPRect* GetPointerToLegendDFPRects() { return legendAreas; }
     void Set_TheDepotOf_DFP_longs_colors(const DepotOf_DFP_longs_colors* from);
     void Get_TheDepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* to);
     void Set_TheDotPlotCache(const DotPlotCacheStruct* from);
@@ -188,6 +194,7 @@ private:
     SearchableBxNamedObjectList* errorBarParameters = nullptr;
     SearchableBxNamedObjectList* variableProperties = nullptr;
     DFPRect liveDiagramArea{};
+    DFPRect legendAreas[2]{};
     ManualContourAttributesForMatrix manualContour{};
     PieAxisLineAndFontProperty pieAxis{};
     ViewerColorLegendPropertyExtrasForVersion2 colourLegendExtras{};

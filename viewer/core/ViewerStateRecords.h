@@ -36,6 +36,7 @@ struct ViewerChartMirrors {
     SearchableBxNamedObjectList* errorBars = nullptr;         // the chart's error-bar settings list
     SearchableBxNamedObjectList* variableProperties = nullptr;
     DFPRect liveDiagramArea{};
+    DFPRect legendAreas[2]{};   // the legends' places in doubles, in memory only
     DepotOf_DFP_longs_colors depot{};
     DotPlotCacheStruct dotPlotCache{};
     Bx_XYOffset_Vector* pieOffsets[2] = {};                   // the window's own copies

@@ -2,12 +2,13 @@
 // resized window, the print settings, a page read from a file): every chart area, legend
 // and free object is mapped from the old page area to the new one. Precise areas are
 // mapped in doubles and rounded to their integer twins, so repeated changes do not drift;
-// legends are rounded to the nearest pixel on the screen's changes and mapped in integers
+// legends keep precise twins in memory for the screen's changes and are mapped in integers
 // otherwise.
 #include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
+#include "foundation/numeric/NumericVectors.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 #include "platform/core/Geometry.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -31,18 +32,6 @@ void MapLegend(longRect* legend, const Rect& from, const Rect& to)
     *legend = longRect{r.top, r.bottom, r.left, r.right};
 }
 
-// A legend has no precise twin: on the screen's changes (each step of a window resize with
-// the page fitted to it) it is rounded to the nearest pixel, where truncating moved it a
-// pixel toward the page's top left at every step.
-void MapLegendToTheNearest(longRect* legend, const DFPRect& from, const DFPRect& to)
-{
-    if (legend->left == -1) return;
-    DFPRect precise{};
-    CopylongRectToDFPRect(legend, &precise);
-    MapDFPRectFromOldToNewDFPRect(&precise, &from, &to);
-    CopyDFPRectTolongRectNearest(&precise, legend);
-}
-
 // The precise area re-synced with its integer twin when it no longer rounds to it (the
 // integer one was moved or sized), mapped and rounded back. Also when the scale grows past
 // the largest yet: taking the precise area from the pixels there threw away what the
@@ -53,6 +42,27 @@ void MapArea(DFPRect* precise, longRect* area, const DFPRect& from, const DFPRec
     MatchDFPRectIfDeviateFromNearest(precise, area);
     MapDFPRectFromOldToNewDFPRect(precise, &from, &to);
     CopyDFPRectTolongRectNearest(precise, area);
+}
+
+// A legend on the screen's changes (a new scale, each step of a window resize with the page
+// fitted to it) is mapped by its precise twin: rounded from its pixels at every change, it
+// moved by up to a pixel on its first trip to a small scale and back, and truncated, a pixel
+// toward the page's top left at every step. Its place is its top left corner, while its
+// drawer sizes it to its entries at every scale (its right and bottom edges): only the sides
+// that no longer round to their pixels are taken from the pixels, so that a legend resized
+// by its drawer keeps its corner, which crept at every trip when the twin was taken whole.
+void MapLegendPrecisely(longRect* legend, DFPRect* precise, const DFPRect& from, const DFPRect& to)
+{
+    if (legend->left == -1) return;
+    auto match = [](double* side, int32_t pixel) {
+        if (NearestInteger(*side) != pixel) *side = pixel;
+    };
+    match(&precise->top, legend->top);
+    match(&precise->bottom, legend->bottom);
+    match(&precise->left, legend->left);
+    match(&precise->right, legend->right);
+    MapDFPRectFromOldToNewDFPRect(precise, &from, &to);
+    CopyDFPRectTolongRectNearest(precise, legend);
 }
 
 } // namespace
@@ -111,9 +121,9 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
         well.lastPlatenChange[1] = to;
     }
     const Rect oldRect = ToRect(old), newRect = ToRect(now);
-    auto mapLegend = [&](longRect* legend) {
+    auto mapLegend = [&](longRect* legend, DFPRect* precise) {
         if (screenChange)
-            MapLegendToTheNearest(legend, from, to);
+            MapLegendPrecisely(legend, precise, from, to);
         else
             MapLegend(legend, oldRect, newRect);
     };
@@ -122,9 +132,9 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
         MapArea(&mirrors.liveDiagramArea, &chart.frame, from, to);
         if (kind == kRemapScaleChanged) MapDFPRectFromOldToNewDFPRect(&well.preciseSecondArea, &from, &to);
         const bool moved = drawing.MovedBesideTheAxes(chart.legendRect[0]);
-        mapLegend(&chart.legendRect[0]);
+        mapLegend(&chart.legendRect[0], &mirrors.legendAreas[0]);
         if (moved) drawing.KeepMovedBesideTheAxes(chart.legendRect[0]);
-        mapLegend(&chart.legendRect[1]);
+        mapLegend(&chart.legendRect[1], &mirrors.legendAreas[1]);
     }
     for (long j = 0; j < HowmanyViewerLiveChartsInSwapSpace(); ++j) {
         TheViewersSwapSpaceClass* owner = GetPointerToLiveChartsClassEncapsulatorDataBlocktNo(j);
@@ -135,9 +145,10 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
         MapArea(&precise, &record->frame, from, to);
         owner->SetLiveDiagramAreaDFPRect(&precise);
         const bool moved = drawing.MovedBesideTheAxes(record->legendRect[0]);
-        mapLegend(&record->legendRect[0]);
+        DFPRect* legends = owner->GetPointerToLegendDFPRects();
+        mapLegend(&record->legendRect[0], &legends[0]);
         if (moved) drawing.KeepMovedBesideTheAxes(record->legendRect[0]);
-        mapLegend(&record->legendRect[1]);
+        mapLegend(&record->legendRect[1], &legends[1]);
     }
     if (screenChange) PurgeGraphObjectUndoStack();
     if (pages.objects)

@@ -23,6 +23,7 @@
 #include "foundation/collections/PointerList.h"
 
 #include <cstdint>
+#include <vector>
 
 class AxisProperty;
 class BaseWindow;
@@ -393,6 +394,10 @@ private:
     longPoint origin{0, 0};
     longPoint end{0, 0};
     SearchableBxNamedObjectList* polygon = nullptr;
+    // The polygon's points in doubles (h, v of each), in memory only: a new frame maps them
+    // and rounds the points from them. A point that no longer rounds from its twin (moved,
+    // edited, read) starts again from its pixels.
+    std::vector<double> precisePoints;
     XYFloatStack* worldPoints = nullptr;
     PicHandle picture = nullptr;
     Handle pdf = nullptr;

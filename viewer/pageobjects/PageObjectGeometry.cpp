@@ -10,6 +10,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/numeric/NumericVectors.h"
 #include "foundation/platform/ControlUtilities.h"
 #include "foundation/platform/DrawingUtilities.h"
 #include "foundation/platform/QuartzStateHelpers.h"
@@ -30,6 +31,14 @@
 namespace {
 Rect ToRect(const longRect& r) { return Rect{r.top, r.left, r.bottom, r.right}; }
 longRect ToLongRect(const Rect& r) { return longRect{r.top, r.bottom, r.left, r.right}; }
+
+// Where x goes when [oldLow, oldHigh] maps onto [newLow, newHigh]; with no old extent it
+// only moves with the low edge.
+double AlongTheFrameAxis(double x, double oldLow, double oldHigh, double newLow, double newHigh)
+{
+    if (oldHigh == oldLow) return x - oldLow + newLow;
+    return newLow + (x - oldLow) * (newHigh - newLow) / (oldHigh - oldLow);
+}
 
 // Turns (dx, dy) from (ox, oy) by minus the orientation (y grows downwards).
 void Turn(double ox, double oy, double dx, double dy, int orientation, double* x, double* y)
@@ -60,9 +69,25 @@ void BXOtherPlotObjects::SetFrame(longRect* to)
     switch (state) {
     case kPageObjectPolygon:
     case kPageObjectFilledPolygon:
-        if (polygon)
-            for (int32_t i = 0; i < polygon->Howmany(); ++i)
-                if (auto* p = static_cast<PageObjectPoint*>(polygon->GetPointerToDataAbsolutePos(i))) MapPt(p, &from, &dest);
+        if (polygon) {
+            // Each point's precise twin is mapped and the point rounded from it: mapped by its
+            // truncated pixels, every point crept toward the frame's top left at each change
+            // of the page's scale until it settled, and a polygon looked at larger or smaller
+            // and back changed its shape.
+            const int32_t n = polygon->Howmany();
+            if (precisePoints.size() != size_t(2 * n)) precisePoints.assign(size_t(2 * n), 0.0);
+            for (int32_t i = 0; i < n; ++i) {
+                auto* p = static_cast<PageObjectPoint*>(polygon->GetPointerToDataAbsolutePos(i));
+                if (!p) continue;
+                double& h = precisePoints[size_t(2 * i)];
+                double& v = precisePoints[size_t(2 * i + 1)];
+                if (NearestInteger(h) != p->h || NearestInteger(v) != p->v) h = p->h, v = p->v;
+                h = AlongTheFrameAxis(h, old.left, old.right, to->left, to->right);
+                v = AlongTheFrameAxis(v, old.top, old.bottom, to->top, to->bottom);
+                p->h = NearestInteger(h);
+                p->v = NearestInteger(v);
+            }
+        }
         break;
     case kPageObjectTextLine:
         if (reportChanges)

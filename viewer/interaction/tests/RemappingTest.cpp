@@ -12,6 +12,7 @@
 #include "platform/printing/Printing.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
+#include "viewer/core/TheViewersSwapSpaceClass.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/records/LiveChartOrOtherProperty.h"
 
@@ -383,6 +384,133 @@ TEST_F(RemappingTest, AGroupsMembersComeBackAfterRoundTripsOfTheScale)
             ASSERT_EQ(text(*members[0]->GetFrame()), first);
             ASSERT_EQ(text(*members[1]->GetFrame()), second);
         }
+    delete group->GiveMeYourListAndGiveUpOwnerShip();
+}
+
+} // namespace
+
+namespace {
+
+// Every kind of free object and the charts' legends come back to exactly their pixels after
+// any number of trips of the scale, from the first trip on: a polygon's points (an open
+// polygon is also the freehand and polyline tools' result) crept toward the frame's top left
+// until they settled, and a legend, which its chart's drawer sizes anew at every scale,
+// moved by up to a pixel at every trip to a small scale.
+TEST_F(RemappingTest, EveryKindOfObjectAndTheLegendsComeBackAfterTripsOfTheScale)
+{
+    const longRect& live = viewer->well.livePrintableArea;
+    struct Kind {
+        const char* name;
+        int state;
+    };
+    const Kind kinds[] = {{"line", kPageObjectLine},
+                          {"rectangle", kPageObjectRectangle},
+                          {"filled rectangle", kPageObjectFilledRectangle},
+                          {"rounded rectangle", kPageObjectRoundRect},
+                          {"oval", kPageObjectOval},
+                          {"filled oval", kPageObjectFilledOval},
+                          {"polygon", kPageObjectPolygon},
+                          {"filled polygon", kPageObjectFilledPolygon},
+                          {"text line", kPageObjectTextLine},
+                          {"text frame", kPageObjectTextFrame},
+                          {"polygon in a group", kPageObjectPolygon},
+                          {"oval in a group", kPageObjectOval}};
+    std::vector<BXOtherPlotObjects*> objects;
+    int k = 0;
+    for (const Kind& kind : kinds) {
+        auto* o = new BXOtherPlotObjects(viewer);
+        o->SetState(kind.state);
+        const int32_t left = live.left + 23 + 37 * k, top = live.top + 17 + 29 * k;
+        if (kind.state == kPageObjectPolygon || kind.state == kPageObjectFilledPolygon) {
+            // An uneven outline, as a hand draws it.
+            auto* list = new SearchableBxNamedObjectList;
+            int ok = 0;
+            for (int i = 0; i < 11; ++i)
+                list->Insert(" ", new Point{int32_t(top + (i * 29) % 23 + i), int32_t(left + 13 * i + (i * i) % 7)}, &ok);
+            o->SetPolygon(list);
+            o->SetFrameFromPolygon();
+        } else {
+            longRect placed{top, top + 37 + k, left, left + 53 + 2 * k};
+            o->SetFrame(&placed);
+        }
+        ASSERT_TRUE(viewer->pages.objects->Push(o));
+        objects.push_back(o);
+        ++k;
+    }
+    // The last two make a group, which maps them by its own frame.
+    auto* group = new BXOtherPlotObjects(viewer);
+    group->SetState(kPageObjectGroup);
+    group->InsertMember(objects[objects.size() - 2]);
+    group->InsertMember(objects.back());
+    ASSERT_TRUE(viewer->pages.objects->Push(group));
+    ASSERT_EQ(objects.back()->IsMemberOfAGroup(), 1);
+    viewer->chart.legendRect[0] = longRect{live.top + 37, live.top + 141, live.left + 363, live.left + 451};
+    viewer->chart.legendRect[1] = longRect{live.top + 313, live.top + 347, live.left + 91, live.left + 277};
+    // A second chart of the page, listed beside the loaded one, with legends of its own.
+    ASSERT_TRUE(viewer->MakeTheChartListForTheLoadedChart());
+    int result = kSwapSpaceBorrowedView;
+    auto* owner = new TheViewersSwapSpaceClass(viewer, nullptr, &result, nullptr, nullptr);
+    TheViewersSwapSpace* listed = owner->GetPointerToViewerSwapSpace();
+    listed->frame = longRect{live.top + 211, live.top + 389, live.left + 157, live.left + 401};
+    listed->legendRect[0] = longRect{live.top + 223, live.top + 301, live.left + 409, live.left + 487};
+    listed->legendRect[1] = longRect{live.top + 397, live.top + 433, live.left + 161, live.left + 349};
+    viewer->pages.chartList->Push(owner);
+    // A chart's drawer sizes each legend to its entries at the scale it draws at, keeping the
+    // legend's top left corner.
+    auto drawTheLegends = [&] {
+        const double scale = viewer->GetImageWellScaling();
+        for (TheViewersSwapSpace* c : {&viewer->chart, listed})
+            for (longRect& r : c->legendRect) {
+                r.right = r.left + int32_t(83 * scale);
+                r.bottom = r.top + int32_t(29 * scale);
+            }
+    };
+    drawTheLegends();
+    auto text = [](const longRect& r) {
+        char b[80];
+        std::snprintf(b, sizeof b, "%d %d %d %d", int(r.left), int(r.top), int(r.right), int(r.bottom));
+        return std::string(b);
+    };
+    auto describe = [&](BXOtherPlotObjects* o) {
+        std::string s = text(*o->GetFrame());
+        s += " origin " + std::to_string(o->GetOrigo()->h) + " " + std::to_string(o->GetOrigo()->v);
+        s += " end " + std::to_string(o->GetLineEnd()->h) + " " + std::to_string(o->GetLineEnd()->v);
+        if (SearchableBxNamedObjectList* points = o->GetPolygon())
+            for (int32_t i = 0; i < points->Howmany(); ++i) {
+                const auto* p = static_cast<const Point*>(points->GetPointerToDataAbsolutePos(i));
+                s += " (" + std::to_string(p->h) + " " + std::to_string(p->v) + ")";
+            }
+        return s;
+    };
+    std::vector<std::string> before;
+    for (auto* o : objects) before.push_back(describe(o));
+    auto legendsOf = [&](const TheViewersSwapSpace& c) {
+        return text(c.frame) + " legends " + text(c.legendRect[0]) + " / " + text(c.legendRect[1]);
+    };
+    const std::string loaded = legendsOf(viewer->chart), other = legendsOf(*listed);
+    auto check = [&] {
+        for (size_t i = 0; i < objects.size(); ++i) ASSERT_EQ(describe(objects[i]), before[i]) << kinds[i].name;
+        ASSERT_EQ(legendsOf(viewer->chart), loaded);
+        ASSERT_EQ(legendsOf(*listed), other);
+    };
+    for (int away : {19 /* 150 % */, 7 /* 50 % */, 4 /* 25 % */, 6 /* 40 % */, 17 /* 130 % */, 10 /* 75 % */})
+        for (int round = 0; round < 6; ++round) {
+            SCOPED_TRACE(testing::Message() << "scale item " << away << ", round " << round);
+            Scale(away);
+            viewer->PlatenScaleHasChanged();
+            drawTheLegends();
+            Scale(13);
+            viewer->PlatenScaleHasChanged();
+            drawTheLegends();
+            check();
+        }
+    // Through several scales before coming back.
+    for (int item : {4 /* 25 % */, 25 /* 300 % */, 7 /* 50 % */, 19 /* 150 % */, 13}) {
+        Scale(item);
+        viewer->PlatenScaleHasChanged();
+        drawTheLegends();
+    }
+    check();
     delete group->GiveMeYourListAndGiveUpOwnerShip();
 }
 
