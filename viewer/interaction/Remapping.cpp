@@ -2,8 +2,8 @@
 // resized window, the print settings, a page read from a file): every chart area, legend
 // and free object is mapped from the old page area to the new one. Precise areas are
 // mapped in doubles and rounded to their integer twins, so repeated changes do not drift;
-// legends keep precise twins in memory for the screen's changes and are mapped in integers
-// otherwise.
+// legends keep precise twins in memory for the screen's changes and a page read from a
+// file, and are mapped in integers for the print settings.
 #include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/PointerList.h"
@@ -121,8 +121,12 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
         well.lastPlatenChange[1] = to;
     }
     const Rect oldRect = ToRect(old), newRect = ToRect(now);
+    // A page read from a file is mapped from the area it was saved in to the one the window
+    // opens with, and back when the window takes the saved scale: mapped in integers there,
+    // a legend opened a pixel toward the page's top left of where it was saved.
+    const bool preciseLegends = screenChange || kind == kRemapRestoredFromFile;
     auto mapLegend = [&](longRect* legend, DFPRect* precise) {
-        if (screenChange)
+        if (preciseLegends)
             MapLegendPrecisely(legend, precise, from, to);
         else
             MapLegend(legend, oldRect, newRect);

@@ -515,3 +515,45 @@ TEST_F(RemappingTest, EveryKindOfObjectAndTheLegendsComeBackAfterTripsOfTheScale
 }
 
 } // namespace
+
+namespace {
+
+// A page read from a file is mapped from the page area it was saved in to the one the
+// window opens with, and back when the window takes the saved scale: the legends, the
+// chart and the objects are where they were saved, instead of the legends a pixel toward
+// the page's top left.
+TEST_F(RemappingTest, APageReadInAnotherAreaComesBackWhereItWasSaved)
+{
+    const longRect saved = viewer->well.livePrintableArea;
+    auto* box = new BXOtherPlotObjects(viewer);
+    box->SetState(kPageObjectRectangle);
+    longRect placed{saved.top + 211, saved.top + 257, saved.left + 43, saved.left + 131};
+    box->SetFrame(&placed);
+    ASSERT_TRUE(viewer->pages.objects->Push(box));
+    auto text = [](const longRect& r) {
+        char b[80];
+        std::snprintf(b, sizeof b, "%d %d %d %d", int(r.left), int(r.top), int(r.right), int(r.bottom));
+        return std::string(b);
+    };
+    auto page = [&] {
+        return text(viewer->chart.frame) + " legends " + text(viewer->chart.legendRect[0]) + " / " +
+               text(viewer->chart.legendRect[1]) + " box " + text(*box->GetFrame());
+    };
+    for (int opened : {14 /* 110 % */, 12 /* 90 % */, 7 /* 50 % */, 19 /* 150 % */}) {
+        SCOPED_TRACE(testing::Message() << "opened at scale item " << opened);
+        // As read: the pixels of the saved page area.
+        viewer->chart.legendRect[0] = longRect{saved.top + 65, saved.top + 89, saved.left + 409, saved.left + 482};
+        viewer->chart.legendRect[1] = longRect{saved.top + 301, saved.top + 333, saved.left + 97, saved.left + 263};
+        const std::string read = page();
+        Scale(opened);
+        longRect well{};
+        viewer->GetImageWellRect(well);
+        longRect from = saved;
+        viewer->PlatenScaleHasChangedRestoredFromFile(&from);
+        Scale(13);
+        viewer->PlatenScaleHasChanged();
+        EXPECT_EQ(page(), read);
+    }
+}
+
+} // namespace
