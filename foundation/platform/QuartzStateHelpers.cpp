@@ -24,6 +24,17 @@ void GetRGBColorInNullToUnity(const RGBColor* colour, double* red, double* green
     *blue = colour->blue / 65535.0;
 }
 
+void MatchEachSideOfDFPRectIfDeviateFromNearest(DFPRect* d, const longRect* r) {
+    if (!d || !r) return;
+    auto match = [](double* side, int32_t pixel) {
+        if (NearestInteger(*side) != pixel) *side = pixel;
+    };
+    match(&d->top, r->top);
+    match(&d->bottom, r->bottom);
+    match(&d->left, r->left);
+    match(&d->right, r->right);
+}
+
 void MatchDFPRectIfDeviateFromNearest(DFPRect* d, const longRect* r) {
     if (!d || !r) return;
     if (NearestInteger(d->top) != r->top || NearestInteger(d->bottom) != r->bottom || NearestInteger(d->left) != r->left ||

@@ -19,3 +19,7 @@ void GetRGBColorInNullToUnity(const RGBColor* colour, double* red, double* green
 
 // When d rounded to the nearest integers differs from r in any side, d takes r's four sides.
 void MatchDFPRectIfDeviateFromNearest(DFPRect* d, const longRect* r);
+// Each side of d that rounded to the nearest integer differs from r's takes r's side; the
+// others keep their precision. For twins of items whose drawers size them anew at every
+// scale (a legend, a text line): only the sides the drawer moved are taken from the pixels.
+void MatchEachSideOfDFPRectIfDeviateFromNearest(DFPRect* d, const longRect* r);

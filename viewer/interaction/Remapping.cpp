@@ -8,7 +8,6 @@
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
-#include "foundation/numeric/NumericVectors.h"
 #include "foundation/platform/QuartzStateHelpers.h"
 #include "platform/core/Geometry.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -32,14 +31,17 @@ void MapLegend(longRect* legend, const Rect& from, const Rect& to)
     *legend = longRect{r.top, r.bottom, r.left, r.right};
 }
 
-// The precise area re-synced with its integer twin when it no longer rounds to it (the
-// integer one was moved or sized), mapped and rounded back. Also when the scale grows past
-// the largest yet: taking the precise area from the pixels there threw away what the
-// pixels of a smaller scale could not hold, and a chart or object looked at small and then
-// large moved by a pixel or two of the small scale, for good.
+// The precise area re-synced with its integer twin, side by side, where it no longer
+// rounds to it (the integer one was moved or sized, or its drawer sized it to its contents
+// at this scale, as a text line's and a legend's do: taken whole there, the twin lost the
+// precision of the item's place at every draw of a small scale, and the item crept), mapped
+// and rounded back. Also when the scale grows past the largest yet: taking the precise area
+// from the pixels there threw away what the pixels of a smaller scale could not hold, and a
+// chart or object looked at small and then large moved by a pixel or two of the small
+// scale, for good.
 void MapArea(DFPRect* precise, longRect* area, const DFPRect& from, const DFPRect& to)
 {
-    MatchDFPRectIfDeviateFromNearest(precise, area);
+    MatchEachSideOfDFPRectIfDeviateFromNearest(precise, area);
     MapDFPRectFromOldToNewDFPRect(precise, &from, &to);
     CopyDFPRectTolongRectNearest(precise, area);
 }
@@ -47,22 +49,11 @@ void MapArea(DFPRect* precise, longRect* area, const DFPRect& from, const DFPRec
 // A legend on the screen's changes (a new scale, each step of a window resize with the page
 // fitted to it) is mapped by its precise twin: rounded from its pixels at every change, it
 // moved by up to a pixel on its first trip to a small scale and back, and truncated, a pixel
-// toward the page's top left at every step. Its place is its top left corner, while its
-// drawer sizes it to its entries at every scale (its right and bottom edges): only the sides
-// that no longer round to their pixels are taken from the pixels, so that a legend resized
-// by its drawer keeps its corner, which crept at every trip when the twin was taken whole.
+// toward the page's top left at every step.
 void MapLegendPrecisely(longRect* legend, DFPRect* precise, const DFPRect& from, const DFPRect& to)
 {
     if (legend->left == -1) return;
-    auto match = [](double* side, int32_t pixel) {
-        if (NearestInteger(*side) != pixel) *side = pixel;
-    };
-    match(&precise->top, legend->top);
-    match(&precise->bottom, legend->bottom);
-    match(&precise->left, legend->left);
-    match(&precise->right, legend->right);
-    MapDFPRectFromOldToNewDFPRect(precise, &from, &to);
-    CopyDFPRectTolongRectNearest(precise, legend);
+    MapArea(precise, legend, from, to);
 }
 
 } // namespace

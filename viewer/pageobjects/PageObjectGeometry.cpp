@@ -136,7 +136,7 @@ void BXOtherPlotObjects::SetFrame(longRect* to)
                     // every change of the page's scale, and a group looked at larger and back
                     // shrank its members a little every time.
                     DFPRect precise = m->scalingRect, was{}, now{};
-                    MatchDFPRectIfDeviateFromNearest(&precise, &m->frame);
+                    MatchEachSideOfDFPRectIfDeviateFromNearest(&precise, &m->frame);
                     CopylongRectToDFPRect(&old, &was);
                     CopylongRectToDFPRect(to, &now);
                     MapDFPRectFromOldToNewDFPRect(&precise, &was, &now);

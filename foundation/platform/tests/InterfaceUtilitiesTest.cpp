@@ -352,6 +352,14 @@ TEST(SmallUtilitiesTest, GraphicsStateCounterAndRectangleMatching)
     EXPECT_EQ(d.left, 21);
     EXPECT_EQ(d.bottom, 6);
     EXPECT_EQ(d.right, 10);
+    // Side by side, only the side that moved takes its pixel.
+    DFPRect sides{10.4, 5.6, 20.2, 9.9};
+    longRect wider{10, 6, 20, 12};
+    MatchEachSideOfDFPRectIfDeviateFromNearest(&sides, &wider);
+    EXPECT_EQ(sides.top, 10.4);
+    EXPECT_EQ(sides.bottom, 5.6);
+    EXPECT_EQ(sides.left, 20.2);
+    EXPECT_EQ(sides.right, 12);
 }
 
 TEST(SmallUtilitiesTest, HFSNamesConvertBothWays)

@@ -394,8 +394,8 @@ namespace {
 // Every kind of free object and the charts' legends come back to exactly their pixels after
 // any number of trips of the scale, from the first trip on: a polygon's points (an open
 // polygon is also the freehand and polyline tools' result) crept toward the frame's top left
-// until they settled, and a legend, which its chart's drawer sizes anew at every scale,
-// moved by up to a pixel at every trip to a small scale.
+// until they settled, and a legend or a text line, which their drawers size anew at every
+// scale, moved by up to a pixel at every trip to a small scale.
 TEST_F(RemappingTest, EveryKindOfObjectAndTheLegendsComeBackAfterTripsOfTheScale)
 {
     const longRect& live = viewer->well.livePrintableArea;
@@ -414,7 +414,8 @@ TEST_F(RemappingTest, EveryKindOfObjectAndTheLegendsComeBackAfterTripsOfTheScale
                           {"text line", kPageObjectTextLine},
                           {"text frame", kPageObjectTextFrame},
                           {"polygon in a group", kPageObjectPolygon},
-                          {"oval in a group", kPageObjectOval}};
+                          {"oval in a group", kPageObjectOval},
+                          {"text line in a group", kPageObjectTextLine}};
     std::vector<BXOtherPlotObjects*> objects;
     int k = 0;
     for (const Kind& kind : kinds) {
@@ -437,11 +438,10 @@ TEST_F(RemappingTest, EveryKindOfObjectAndTheLegendsComeBackAfterTripsOfTheScale
         objects.push_back(o);
         ++k;
     }
-    // The last two make a group, which maps them by its own frame.
+    // The last three make a group, which maps them by its own frame.
     auto* group = new BXOtherPlotObjects(viewer);
     group->SetState(kPageObjectGroup);
-    group->InsertMember(objects[objects.size() - 2]);
-    group->InsertMember(objects.back());
+    for (size_t i = objects.size() - 3; i < objects.size(); ++i) group->InsertMember(objects[i]);
     ASSERT_TRUE(viewer->pages.objects->Push(group));
     ASSERT_EQ(objects.back()->IsMemberOfAGroup(), 1);
     viewer->chart.legendRect[0] = longRect{live.top + 37, live.top + 141, live.left + 363, live.left + 451};
@@ -456,7 +456,10 @@ TEST_F(RemappingTest, EveryKindOfObjectAndTheLegendsComeBackAfterTripsOfTheScale
     listed->legendRect[1] = longRect{live.top + 397, live.top + 433, live.left + 161, live.left + 349};
     viewer->pages.chartList->Push(owner);
     // A chart's drawer sizes each legend to its entries at the scale it draws at, keeping the
-    // legend's top left corner.
+    // legend's top left corner; a text line is sized to its text alike, keeping its bottom
+    // left corner, where its text starts.
+    const std::vector<BXOtherPlotObjects*> textLines{objects[8], objects.back()};
+    for (auto* t : textLines) ASSERT_EQ(t->GetState(), kPageObjectTextLine);
     auto drawTheLegends = [&] {
         const double scale = viewer->GetImageWellScaling();
         for (TheViewersSwapSpace* c : {&viewer->chart, listed})
@@ -464,6 +467,11 @@ TEST_F(RemappingTest, EveryKindOfObjectAndTheLegendsComeBackAfterTripsOfTheScale
                 r.right = r.left + int32_t(83 * scale);
                 r.bottom = r.top + int32_t(29 * scale);
             }
+        for (auto* t : textLines) {
+            longRect& f = *t->GetFrame();
+            f.right = f.left + int32_t(57 * scale);
+            f.top = f.bottom - int32_t(13 * scale);
+        }
     };
     drawTheLegends();
     auto text = [](const longRect& r) {
