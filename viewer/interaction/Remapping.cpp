@@ -2,34 +2,21 @@
 // resized window, the print settings, a page read from a file): every chart area, legend
 // and free object is mapped from the old page area to the new one. Precise areas are
 // mapped in doubles and rounded to their integer twins, so repeated changes do not drift;
-// legends keep precise twins in memory for the screen's changes and a page read from a
-// file, and are mapped in integers for the print settings.
+// legends keep precise twins in memory and are mapped by them alike, onto the printer's
+// page truncated as they always were.
 #include "viewer/core/ViewerInteraction.h"
 
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/platform/QuartzStateHelpers.h"
-#include "platform/core/Geometry.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr int32_t kTextFrame = 10;
 constexpr int32_t kChartAnchor = 100;
-
-Rect ToRect(const longRect& r)
-{
-    return Rect{static_cast<int16_t>(r.top), static_cast<int16_t>(r.left), static_cast<int16_t>(r.bottom),
-                static_cast<int16_t>(r.right)};
-}
-
-void MapLegend(longRect* legend, const Rect& from, const Rect& to)
-{
-    if (legend->left == -1) return;
-    Rect r = ToRect(*legend);
-    MapRect(&r, &from, &to);
-    *legend = longRect{r.top, r.bottom, r.left, r.right};
-}
 
 // The precise area re-synced with its integer twin, side by side, where it no longer
 // rounds to it (the integer one was moved or sized, or its drawer sized it to its contents
@@ -46,14 +33,30 @@ void MapArea(DFPRect* precise, longRect* area, const DFPRect& from, const DFPRec
     CopyDFPRectTolongRectNearest(precise, area);
 }
 
-// A legend on the screen's changes (a new scale, each step of a window resize with the page
-// fitted to it) is mapped by its precise twin: rounded from its pixels at every change, it
-// moved by up to a pixel on its first trip to a small scale and back, and truncated, a pixel
-// toward the page's top left at every step.
+// A legend is mapped by its precise twin at every change: rounded from its pixels on the
+// screen's changes, it moved by up to a pixel on its first trip to a small scale and back;
+// truncated, a pixel toward the page's top left at every step of a window resize with the
+// page fitted to it, a pixel off where it was saved in a file opened in a window of another
+// size, and printed or exported at a small scale, up to a pixel of that scale off where it
+// printed from 100 %.
 void MapLegendPrecisely(longRect* legend, DFPRect* precise, const DFPRect& from, const DFPRect& to)
 {
     if (legend->left == -1) return;
     MapArea(precise, legend, from, to);
+}
+
+// On the printer's page a legend keeps the truncated pixel it has always printed at, so a
+// page prints from 100 % as it did; taken from the precise twin, it prints there from every
+// other scale too. The small allowance keeps a twin that stands on a whole pixel from
+// truncating to the one below through the rounding of doubles.
+void MapLegendOntoThePrintersPage(longRect* legend, DFPRect* precise, const DFPRect& from, const DFPRect& to)
+{
+    if (legend->left == -1) return;
+    MatchEachSideOfDFPRectIfDeviateFromNearest(precise, legend);
+    MapDFPRectFromOldToNewDFPRect(precise, &from, &to);
+    auto truncated = [](double v) { return static_cast<int32_t>(std::floor(v + 1e-9)); };
+    *legend = longRect{truncated(precise->top), truncated(precise->bottom), truncated(precise->left),
+                       truncated(precise->right)};
 }
 
 } // namespace
@@ -111,16 +114,11 @@ void ViewerDrawingLoop::RemapThePage(RemapKind kind, longRect* argument)
         well.lastPlatenChange[0] = from;
         well.lastPlatenChange[1] = to;
     }
-    const Rect oldRect = ToRect(old), newRect = ToRect(now);
-    // A page read from a file is mapped from the area it was saved in to the one the window
-    // opens with, and back when the window takes the saved scale: mapped in integers there,
-    // a legend opened a pixel toward the page's top left of where it was saved.
-    const bool preciseLegends = screenChange || kind == kRemapRestoredFromFile;
     auto mapLegend = [&](longRect* legend, DFPRect* precise) {
-        if (preciseLegends)
-            MapLegendPrecisely(legend, precise, from, to);
+        if (kind == kRemapPrintSettings)
+            MapLegendOntoThePrintersPage(legend, precise, from, to);
         else
-            MapLegend(legend, oldRect, newRect);
+            MapLegendPrecisely(legend, precise, from, to);
     };
 
     if (windowChartPlaced) {

@@ -118,6 +118,7 @@ struct BXGraphicsViewerWindowState::PageGeometrySnapshot {
     ImageWellState well;
     longRect frame{};
     longRect legends[2]{};
+    DFPRect legendAreas[2]{};
     DFPRect precise{};
     longRect quickDrawMediaBox{};
     longRect copyRectangle{};
@@ -125,6 +126,7 @@ struct BXGraphicsViewerWindowState::PageGeometrySnapshot {
         TheViewersSwapSpaceClass* owner = nullptr;
         longRect frame{};
         longRect legends[2]{};
+        DFPRect legendAreas[2]{};
         DFPRect precise{};
     };
     std::vector<Owner> owners;
@@ -144,6 +146,8 @@ void ViewerInteraction::TakeThePageGeometry(PageGeometrySnapshot* s)
     s->frame = chart.frame;
     s->legends[0] = chart.legendRect[0];
     s->legends[1] = chart.legendRect[1];
+    s->legendAreas[0] = mirrors.legendAreas[0];
+    s->legendAreas[1] = mirrors.legendAreas[1];
     s->precise = mirrors.liveDiagramArea;
     s->quickDrawMediaBox = quickDrawMediaBox;
     s->copyRectangle = drawing.copyRectangle;
@@ -157,6 +161,7 @@ void ViewerInteraction::TakeThePageGeometry(PageGeometrySnapshot* s)
         o.frame = record->frame;
         o.legends[0] = record->legendRect[0];
         o.legends[1] = record->legendRect[1];
+        owner->GetLegendDFPRects(o.legendAreas);
         owner->GetLiveDiagramAreaDFPRect(&o.precise);
         s->owners.push_back(o);
     }
@@ -187,11 +192,14 @@ void ViewerDrawingLoop::RestoreThePageGeometry(const PageGeometrySnapshot& s)
         record->frame = o.frame;
         record->legendRect[0] = o.legends[0];
         record->legendRect[1] = o.legends[1];
+        o.owner->SetLegendDFPRects(o.legendAreas);
         o.owner->SetLiveDiagramAreaDFPRect(&o.precise);
     }
     chart.frame = s.frame;
     chart.legendRect[0] = s.legends[0];
     chart.legendRect[1] = s.legends[1];
+    mirrors.legendAreas[0] = s.legendAreas[0];
+    mirrors.legendAreas[1] = s.legendAreas[1];
     mirrors.liveDiagramArea = s.precise;
     quickDrawMediaBox = s.quickDrawMediaBox;
     drawing.copyRectangle = s.copyRectangle;

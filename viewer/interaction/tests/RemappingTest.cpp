@@ -565,3 +565,44 @@ TEST_F(RemappingTest, APageReadInAnotherAreaComesBackWhereItWasSaved)
 }
 
 } // namespace
+
+namespace {
+
+// The page reaches the paper at the same places from every scale it is looked at: a legend
+// went to the printer's page from its pixels at the scale shown, so an export at a small
+// scale printed it up to a pixel of that scale off where an export at 100 % did; and after
+// the output the page is back on its pixels, the legend's precise place with it.
+TEST_F(RemappingTest, ALegendReachesThePaperAtTheSamePlaceFromEveryScale)
+{
+    const longRect& live = viewer->well.livePrintableArea;
+    const longRect placed{live.top + 65, live.top + 89, live.left + 409, live.left + 482};
+    viewer->chart.legendRect[0] = placed;
+    auto text = [](const longRect& r) {
+        char b[80];
+        std::snprintf(b, sizeof b, "%d %d %d %d", int(r.left), int(r.top), int(r.right), int(r.bottom));
+        return std::string(b);
+    };
+    // The legend's top left corner on the printer's page; its drawer sizes it there.
+    auto onPaper = [&] {
+        auto* geometry = viewer->TakeANewPageGeometry();
+        viewer->GetPagePort()->SetPagePortState(0);
+        viewer->PlatenScaleHasChangedToPrintSettings();
+        const longRect at = viewer->chart.legendRect[0];
+        viewer->GetPagePort()->SetPagePortState(1);
+        viewer->PutThePageGeometryBack(geometry);
+        return std::to_string(at.left) + " " + std::to_string(at.top);
+    };
+    const std::string from100 = onPaper();
+    EXPECT_EQ(text(viewer->chart.legendRect[0]), text(placed));
+    for (int item : {7 /* 50 % */, 4 /* 25 % */, 6 /* 40 % */, 19 /* 150 % */}) {
+        SCOPED_TRACE(testing::Message() << "scale item " << item);
+        Scale(item);
+        viewer->PlatenScaleHasChanged();
+        EXPECT_EQ(onPaper(), from100);
+        Scale(13);
+        viewer->PlatenScaleHasChanged();
+        EXPECT_EQ(text(viewer->chart.legendRect[0]), text(placed));
+    }
+}
+
+} // namespace
