@@ -250,6 +250,9 @@ protected:
     BXDataBaseNode* NodeOfItem(DataBrowserItemID item);
     void RemoveTheNode(BXDataBaseNode* node);
     int WriteTheChangedClosedNodes();
+    // Closes the worksheet windows opened from the tree as the user's Close does, each asked
+    // first; 0 as soon as one refuses (it and the ones after it stay open).
+    int CloseTheWorksheetWindowsOfTheTree();
     void CentreDialogOverTheWindow(BaseWindow* dialog);
     int WriteTheDatabase(FSSpec* file);
     void ClickInMarkerButton(EventRecord& event, Point local);

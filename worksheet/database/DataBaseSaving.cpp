@@ -7,7 +7,9 @@
 // window into its own file (a worksheet window writes its own node when it saves).
 #include "worksheet/database/BXDataBaseWindow.h"
 
+#include "app/application/ApplicationCommands.h"
 #include "app/application/ApplicationMessageHub.h"
+#include "app/application/HeadlessApplication.h"
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
 #include "foundation/log/ErrorLog.h"
@@ -18,6 +20,8 @@
 #include "model/view/DataView.h"
 #include "platform/files/Files.h"
 #include "platform/windows/Windows.h"
+
+#include <vector>
 
 namespace {
 void TellTheWriteFailed()
@@ -63,6 +67,12 @@ int BXDataBaseWindow::OKToCloseTheWindow()
         if (platformWindow) SelectWindow(platformWindow);
         return 0;
     }
+    // The worksheet windows opened from the tree go with it: each is asked first, so an edit
+    // made in one is neither lost unasked nor kept from its file.
+    if (!CloseTheWorksheetWindowsOfTheTree()) {
+        if (platformWindow) SelectWindow(platformWindow);
+        return 0;
+    }
     if (!AreThereAnyUnsavedChanges()) return 1;
     if (platformWindow) SelectWindow(platformWindow);
     // A failed save keeps the window with its edits and its unsaved mark.
@@ -70,6 +80,36 @@ int BXDataBaseWindow::OKToCloseTheWindow()
     if (GetTheNavigationUserActionResult() == kNavAnswerSave && !WriteTheChangedClosedNodes()) return 0;
     if (TheNavigationDialogRef) SendCharMessage("TheNavigationDialogRef should be NULL here");
     if (TheeventUPP) SendCharMessage("TheeventUPP should be NULL here");
+    return 1;
+}
+
+int BXDataBaseWindow::CloseTheWorksheetWindowsOfTheTree()
+{
+    ApplicationCommands* app = TheGlobalApplicationClass ? TheApplicationCommands() : nullptr;
+    if (!root || (app && app->IsQuitWithoutSaveInProgress())) return 1;
+    // The open nodes are listed first: a window that closes changes its node.
+    std::vector<BXDataBaseNode*> open;
+    auto walk = [&open](auto& self, BXDataBaseNode* folder) -> void {
+        for (long i = 0; i < folder->GetNumberOfChildNodes(); ++i) {
+            BXDataBaseNode* c = folder->GetChildNodeNumber(i);
+            if (!c) continue;
+            if (c->TypeOfNode() == kNodeFolder) self(self, c);
+            else if (c->TypeOfNode() == kNodeWorksheetFile && c->AreYouOpenedInAWorksheetWindow() &&
+                     c->GetTheVoidBaseWindowPointer())
+                open.push_back(c);
+        }
+    };
+    walk(walk, root);
+    for (BXDataBaseNode* node : open) {
+        auto* window = static_cast<BaseWindow*>(node->GetTheVoidBaseWindowPointer());
+        if (!window) continue;
+        if (app && window->GetWindowPtr()) {
+            if (!app->CloseAnyWindow(window->GetWindowPtr())) return 0;
+        } else {
+            if (!window->OKToCloseTheWindow()) return 0;
+            delete window;
+        }
+    }
     return 1;
 }
 

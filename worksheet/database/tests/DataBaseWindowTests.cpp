@@ -804,3 +804,49 @@ TEST_F(DataBaseWindowTest, ClosingAsksAndKeepsTheWindowWhenTheSaveFails)
 }
 
 } // namespace
+
+namespace {
+
+// A worksheet window opened from the tree goes with the database, asked first as its own
+// Close asks: its edit is written or dropped as the user says, and Cancel keeps both windows.
+// The database itself has nothing to save, so nothing else asks.
+TEST_F(DataBaseWindowTest, ClosingAsksTheWorksheetWindowsOpenedFromTheTree)
+{
+    struct Case {
+        const char* label;
+        ScriptedSaveAnswer answer;
+        int closes;
+        bool written;
+    } cases[] = {
+        {"cancel", kScriptedCancel, 0, false},
+        {"don't save", kScriptedDontSave, 1, false},
+        {"save", kScriptedSave, 1, true},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        ClearModalScripts();
+        auto w = NewWindow();
+        BXDataBaseNode* folder = AddFolder(w.get(), w->GetBXDataBaseMainContainer(), "Site");
+        const std::string path = WriteMember("open" + std::to_string(k++) + ".qws", 2, 1);
+        BXDataBaseNode* member = Import(w.get(), folder, path);
+        ASSERT_NE(member, nullptr);
+        w->CheckIfWeShouldLetTheUsersSeeVariablesBelowOrOpenFileInWorksheetWindow(
+            static_cast<DataBrowserItemID>(member->GetUniqueID()));
+        auto* sheet = static_cast<BaseWindow*>(member->GetTheVoidBaseWindowPointer());
+        ASSERT_NE(sheet, nullptr) << c.label;
+        // Spoil the member's file: only a save of the worksheet makes it a worksheet file again.
+        { std::ofstream(path, std::ios::binary | std::ios::trunc) << "spoilt"; }
+        sheet->SetWindowHasUnsavedChanges(1);
+        w->SetWindowHasUnsavedChanges(0);
+        ScriptAskSaveChanges(c.answer);
+        EXPECT_EQ(w->OKToCloseTheWindow(), c.closes) << c.label;
+        EXPECT_EQ(PendingScriptedAnswers(), 0u) << c.label << ": the worksheet was not asked";
+        EXPECT_EQ(member->AreYouOpenedInAWorksheetWindow(), c.closes ? 0 : 1) << c.label;
+        FSSpec spec;
+        FSPathMakeFSSpec(path.c_str(), &spec);
+        EXPECT_EQ(IsThisAnTarnoWS(&spec), c.written ? 1 : 0) << c.label;
+        ClearModalScripts();
+    }
+}
+
+} // namespace
