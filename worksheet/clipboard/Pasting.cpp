@@ -142,10 +142,12 @@ void BXTableWindow::TryToPerformAPasteCommand()
         external = 1;
     }
     const size_t editLength = std::strlen(clipboard->GetPointerToSingleEditControlText());
-    if (clipboard->GetNumberOfColumnObjects() == 0 && editLength >= 1 && editLength <= kEditorPasteLimit) {
-        // A session empties the clipboard's edit text, so the text is taken first.
+    if (clipboard->GetNumberOfColumnObjects() == 0 && editLength >= 1) {
+        // A session empties the clipboard's edit text, so the text is taken first. A text
+        // longer than the editor takes goes through the cells, as a long first entry does:
+        // skipping it made the paste do nothing at all.
         std::string text(clipboard->GetPointerToSingleEditControlText());
-        if (HasAnEditControlOrPseudo()) {
+        if (editLength <= kEditorPasteLimit && HasAnEditControlOrPseudo()) {
             PasteBufferIntoEditControl(text.data());
             return;
         }

@@ -397,4 +397,33 @@ TEST_F(PasteTest, IntoTheOpenEditorThePasteReplacesItsSelection)
     EXPECT_STREQ(window->GetVirtualDataBase()->GetPointerToTextValue(1, 1), "t1") << "the cell waits for Return";
 }
 
+// A text copied from a text field (an edit text on the clipboard) reaches the cell it is
+// pasted into at any length the field holds, also past what the in-cell editor would take:
+// 85 Japanese characters (255 bytes) from a page's text line once pasted nothing at all.
+TEST_F(PasteTest, AnEditTextOfAnyLengthIsPastedIntoTheCell)
+{
+    std::string japanese;
+    for (int i = 0; i < 85; ++i) japanese += "\u65e5";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"short", "abc"},
+        {"at the editor's limit", std::string(254, 'e')},
+        {"one byte past it", std::string(255, 'f')},
+        {"85 characters of three bytes", japanese},
+    };
+    Open({{"A", kMenuNumber}, {"T", kMenuText}}, 6);
+    int32_t row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Main()->PutEditControlTextStringToClipboard(c.text.c_str()), 1);
+        window->SetCellSelection(row + 1, row + 1, 2, 2);
+        window->TryToPerformAPasteCommand();
+        EXPECT_EQ(Cell(row, 1), c.text);
+        ++row;
+    }
+    EXPECT_EQ(Cell(row, 1), "t" + std::to_string(row)) << "only the selected cells change";
+}
+
 } // namespace
