@@ -693,8 +693,9 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
             // the sums or extremes the function reads. A missing value adds +0, which
             // leaves a sum as it is: a sum starting at +0 never becomes -0.
             const int r = s.operand;
-            double sum[B], squares[B], low[B], high[B], m[B];
-            for (int i = 0; i < count; ++i) sum[i] = squares[i] = low[i] = high[i] = m[i] = 0;
+            double sum[B], squares[B], low[B], high[B], m[B], shift[B], shiftedSum[B], shiftedSquares[B];
+            for (int i = 0; i < count; ++i)
+                sum[i] = squares[i] = low[i] = high[i] = m[i] = shift[i] = shiftedSum[i] = shiftedSquares[i] = 0;
             for (int32_t j = 0; j < s.count; ++j) {
                 const double* values =
                     columnOf(rowFunctionIndices[static_cast<size_t>(s.extra + j)], scratch.data());
@@ -716,8 +717,13 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                     for (int i = 0; i < count; ++i) {
                         const uint64_t mask = DefinedMask(values[i]);
                         const double v = FromBits(Bits(values[i]) & mask);
+                        // The first defined value is the shift; a missing value adds +0.
+                        shift[i] = m[i] == 0 && mask ? v : shift[i];
+                        const double d = FromBits(Bits(v - shift[i]) & mask);
                         sum[i] += v;
                         squares[i] += v * v;
+                        shiftedSum[i] += d;
+                        shiftedSquares[i] += d * d;
                         m[i] += FromBits(kOneBits & mask);
                     }
                 }
@@ -744,6 +750,9 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                     gathered.squares = squares[i];
                     gathered.low = low[i];
                     gathered.high = high[i];
+                    gathered.shift = shift[i];
+                    gathered.shiftedSum = shiftedSum[i];
+                    gathered.shiftedSquares = shiftedSquares[i];
                     double value = 0;
                     int status = opcode_kernels::RowFunctionResult(r, gathered, &value);
                     if (status != kOpcodeDefined) end(i, status);

@@ -56,21 +56,43 @@ inline int VariableFunctionArgument(double value, long* argument)
     return 1;
 }
 
-// What a row function has gathered from the defined values of its variables.
+// What a row function has gathered from the defined values of its variables. Beside the
+// plain sums it keeps the sums of the values less the first of them: the spread of values
+// close to each other beside their size (1e9 + 1, 1e9 + 2, 1e9 + 3) cancels away in the
+// plain sums and is kept in these.
 struct RowAccumulator {
     long m = 0;
     double sum = 0, squares = 0, low = 0, high = 0;
+    double shift = 0, shiftedSum = 0, shiftedSquares = 0;
     void Take(double v)
     {
         if (Missing(v)) return;
         // The extremes start from the first defined value, so no value is capped.
         if (m == 0 || v < low) low = v;
         if (m == 0 || v > high) high = v;
+        if (m == 0) shift = v;
         sum += v;
         squares += v * v;
+        const double d = v - shift;
+        shiftedSum += d;
+        shiftedSquares += d * d;
         ++m;
     }
 };
+
+// m·Σx² - (Σx)² of what was gathered. The plain sums give it where they keep at least half
+// of a double's digits of it; where more cancel away (or the squares overflow) it is taken
+// from the sums about the first value, which the cancellation leaves whole.
+inline double RowSpread(const RowAccumulator& a)
+{
+    const double md = static_cast<double>(a.m);
+    const double scale = md * a.squares;
+    double spread = scale - a.sum * a.sum;
+    if (!std::isfinite(spread) || std::ldexp(spread, 26) < scale)
+        spread = md * a.shiftedSquares - a.shiftedSum * a.shiftedSum;
+    // Rounding can make the spread of equal values a tiny negative number.
+    return spread < 0 ? 0 : spread;
+}
 
 // Row function r (0 minimum, 1 maximum, 2 mean, 3 sum, 4 standard error, 5 standard
 // deviation; any other pushes 0) of what was gathered: kOpcodeDefined with the value, or
@@ -98,9 +120,7 @@ inline int RowFunctionResult(int r, const RowAccumulator& a, double* out)
     case 4:
     case 5: {
         if (a.m < 3) return kOpcodeUndefined;
-        // Rounding can make the spread of equal values a tiny negative number.
-        double spread = md * a.squares - a.sum * a.sum;
-        if (spread < 0) spread = 0;
+        const double spread = RowSpread(a);
         double sd = std::sqrt(spread / ((md - 1) * md));
         *out = r == 4 ? sd * std::sqrt(1 / md) : sd;
         return kOpcodeDefined;

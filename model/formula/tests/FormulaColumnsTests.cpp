@@ -82,6 +82,36 @@ TEST(FormulaColumns, VariableFunctionsOverAColumn)
     }
 }
 
+TEST(FormulaColumns, RowDeviationsOfValuesCloseTogetherInARun)
+{
+    // Values close together beside their size, where the plain sums of squares cancel the
+    // spread away; a run takes the rows a block at a time, and gives what one row gives.
+    auto view = MakeView({{"A", {1, 1e9 + 1, 100000.1, -2e12}, {}},
+                          {"B", {2, 1e9 + 2, 100000.2, U}, {}},
+                          {"C", {3, 1e9 + 3, 100000.3, -2e12 - 1}, {}},
+                          {"D", {U, U, U, -2e12 - 2}, {}},
+                          {"T", {}, {}}});
+    const struct {
+        const char* text;
+        Values expected;
+    } cases[] = {
+        {"@RowStdDev(1..4)", {1, 1, 0.09999999999854481, 1}},
+        {"@RowStdErr(1..4)", {1 / std::sqrt(3.0), 1 / std::sqrt(3.0), 0.05773502691812243, 1 / std::sqrt(3.0)}},
+    };
+    for (const auto& c : cases) {
+        long failed = 99;
+        Values column;
+        EXPECT_EQ(RunFormula(*view, c.text, 4, &failed, &column), kOpcodeDefined) << c.text;
+        ExpectColumn(column, c.expected, c.text);
+        for (size_t r = 0; r < c.expected.size(); ++r) {
+            double one = 0;
+            // EvaluateOnRow targets variable 0; the formula does not read its target.
+            EXPECT_EQ(EvaluateOnRow(*view, c.text, static_cast<int>(r), &one), kOpcodeDefined) << c.text;
+            EXPECT_EQ(one, column[r]) << c.text << " row " << r;
+        }
+    }
+}
+
 TEST(FormulaColumns, Derivatives)
 {
     auto view = MakeView({{"X", {0, 1, 2}, {}}, {"Y", {0, 1, 4}, {}}, {"T", {}, {}}, {"W", {2, 0, 1}, {}}});

@@ -90,9 +90,9 @@ TEST(OpcodeEvaluator, FormulasToCodesAndValues)
 
 TEST(OpcodeEvaluator, RowFunctions)
 {
-    auto view = MakeView({{"A", {1, U, 1e307}, {}},
-                          {"B", {2, U, 5e306}, {}},
-                          {"C", {3, U, U}, {}}});
+    auto view = MakeView({{"A", {1, U, 1e307, 1e9 + 1, 100000.1, 7}, {}},
+                          {"B", {2, U, 5e306, 1e9 + 2, 100000.2, 7}, {}},
+                          {"C", {3, U, U, 1e9 + 3, 100000.3, 7}, {}}});
     struct Case {
         const char* text;
         int row;
@@ -106,6 +106,13 @@ TEST(OpcodeEvaluator, RowFunctions)
         {"@RowStdDev(1..3)", 0, kOpcodeDefined, 1},
         {"@RowStdErr(1..3)", 0, kOpcodeDefined, 1 / std::sqrt(3.0)},
         {"@RowStdDev(1..2)", 0, kOpcodeUndefined, U},
+        // Values close together beside their size: their spread cancels away in the plain
+        // sums (a deviation of 0, or 0.10001 for 0.1); the references are two-pass results.
+        {"@RowStdDev(1..3)", 3, kOpcodeDefined, 1},
+        {"@RowStdErr(1..3)", 3, kOpcodeDefined, 1 / std::sqrt(3.0)},
+        {"@RowStdDev(1..3)", 4, kOpcodeDefined, 0.09999999999854481},
+        {"@RowStdErr(1..3)", 4, kOpcodeDefined, 0.05773502691812243},
+        {"@RowStdDev(1..3)", 5, kOpcodeDefined, 0},
         {"@RowMin(1..3)", 1, kOpcodeUndefined, U},
         {"@RowMax(1..3)", 1, kOpcodeUndefined, U},
         {"@RowSum(1..3)", 1, kOpcodeUndefined, U},
