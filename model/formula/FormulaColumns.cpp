@@ -11,9 +11,11 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/SheetVariableObject.h"
+#include "numerics/stats/CentredSums.h"
 #include "numerics/stats/SampleSummaries.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -35,6 +37,27 @@ inline bool Defined(double v)
 // the defined rows is the only one there is, and the rows of undefined x, which the sort
 // keeps together in an order of its own, all get an undefined derivative whatever it is.
 // So a quick sort serves then, and the index sort itself only when x repeats.
+// The standard deviation of the defined values of column[0..n-1] taken to the scale of
+// their largest deviation, for columns whose variance a double cannot hold (values spread
+// over 1e300 square beyond it, values spread over 1e-300 square to nothing) while the
+// deviation itself is a plain double. The deviations are taken about the first value, so
+// a mean whose sum overflows stays within reach.
+double FormulaColumnDeviationToScale(const double* column, long n)
+{
+    std::vector<double> values;
+    for (long i = 0; i < n; ++i)
+        if (Defined(column[i])) values.push_back(column[i]);
+    const long m = static_cast<long>(values.size());
+    if (m < 2) return UNDEFINED_VALUE;
+    const double origin = values[0];
+    const double mean = CentredMean(values.data(), m, origin);
+    const int exponent = DeviationExponent(values.data(), m, mean, origin);
+    const double spread =
+        CentredSumOfSquaresToScale(values.data(), m, mean, exponent, origin) / static_cast<double>(m - 1);
+    if (!std::isfinite(spread)) return UNDEFINED_VALUE;
+    return spread > 0 ? std::ldexp(std::sqrt(spread), exponent) : 0;
+}
+
 void DerivativeOrder(const double* x, int32_t* order, int32_t n)
 {
     bool quick = true;
@@ -529,6 +552,10 @@ int BXVirtualDataBase::GetVariableFunctionValue(int row, int variable, int funct
                                                                               &maximum, &sum)
                                               : UNDEFINED_VALUE;
             s->standardDeviation = Defined(variance) ? std::sqrt(variance) : UNDEFINED_VALUE;
+            // A variance beyond a double (or below its normal numbers) of values that differ
+            // leaves no deviation, or 0, in its square root.
+            if (Defined(variance) && (!std::isfinite(variance) || (variance < DBL_MIN && minimum != maximum)))
+                s->standardDeviation = FormulaColumnDeviationToScale(s->column, n);
         }
         *out = s->standardDeviation;
         break;

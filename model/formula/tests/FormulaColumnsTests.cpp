@@ -112,6 +112,34 @@ TEST(FormulaColumns, RowDeviationsOfValuesCloseTogetherInARun)
     }
 }
 
+TEST(FormulaColumns, ColumnDeviationsOfValuesBeyondTheReachOfTheirSquares)
+{
+    // The variance of these is beyond a double (or below its normal numbers) while their
+    // standard deviation is a plain one; the references are exact rational sums.
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"Big.StdDev", 1e200},
+        {"Tiny.StdDev", 1.0000000000000002e-300},
+        {"Wide.StdDev", 4.08248290463863e307},
+        {"Same.StdDev", 0},
+        {"Plain.StdDev", 1},
+    };
+    auto view = MakeView({{"Big", {1e200, 2e200, U, 3e200}, {}},
+                          {"Tiny", {1e-300, 2e-300, 3e-300, U}, {}},
+                          {"Wide", {2, 0, -2.5, 1e308, -3, 7}, {}},
+                          {"Same", {1e300, 1e300, 1e300}, {}},
+                          {"Plain", {1, 2, 3}, {}},
+                          {"T", {}, {}}});
+    for (const auto& c : cases) {
+        long failed = 99;
+        Values column;
+        EXPECT_EQ(RunFormula(*view, c.text, 5, &failed, &column), kOpcodeDefined) << c.text;
+        ExpectColumn(column, Values(column.size(), c.expected), c.text);
+    }
+}
+
 TEST(FormulaColumns, Derivatives)
 {
     auto view = MakeView({{"X", {0, 1, 2}, {}}, {"Y", {0, 1, 4}, {}}, {"T", {}, {}}, {"W", {2, 0, 1}, {}}});
