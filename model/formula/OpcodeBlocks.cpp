@@ -717,8 +717,12 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                     for (int i = 0; i < count; ++i) {
                         const uint64_t mask = DefinedMask(values[i]);
                         const double v = FromBits(Bits(values[i]) & mask);
-                        // The first defined value is the shift; a missing value adds +0.
-                        shift[i] = m[i] == 0 && mask ? v : shift[i];
+                        // The first defined value is the shift; a missing value adds +0. The
+                        // extremes tell a spread that vanished from values all equal.
+                        const bool none = m[i] == 0;
+                        shift[i] = none && mask ? v : shift[i];
+                        low[i] = mask && (none || v < low[i]) ? v : low[i];
+                        high[i] = mask && (none || v > high[i]) ? v : high[i];
                         const double d = FromBits(Bits(v - shift[i]) & mask);
                         sum[i] += v;
                         squares[i] += v * v;
@@ -742,6 +746,7 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                     for (int i = 0; i < count; ++i)
                         if (m[i] == 0) end(i, kOpcodeUndefined);
             } else {
+                std::vector<int> beyondReach;
                 for (int i = 0; i < count; ++i) {
                     if (!live[i]) continue;
                     opcode_kernels::RowAccumulator gathered;
@@ -757,6 +762,25 @@ void OpcodeBlockPlan::Run(const OpcodeBlockSource& source, long first, int count
                     int status = opcode_kernels::RowFunctionResult(r, gathered, &value);
                     if (status != kOpcodeDefined) end(i, status);
                     else out[i] = value;
+                    if (status == kOpcodeDefined && opcode_kernels::RowSpreadBeyondReach(r, gathered))
+                        beyondReach.push_back(i);
+                }
+                // The rare rows whose spread the sums cannot hold read their values again.
+                if (!beyondReach.empty()) {
+                    std::vector<std::vector<double>> rows(beyondReach.size());
+                    for (int32_t j = 0; j < s.count; ++j) {
+                        const double* values =
+                            columnOf(rowFunctionIndices[static_cast<size_t>(s.extra + j)], scratch.data());
+                        for (size_t k = 0; k < beyondReach.size(); ++k)
+                            if (!Missing(values[beyondReach[k]])) rows[k].push_back(values[beyondReach[k]]);
+                    }
+                    for (size_t k = 0; k < beyondReach.size(); ++k) {
+                        double value = 0;
+                        int status = opcode_kernels::RowDeviationToScale(r, rows[k].data(),
+                                                                         static_cast<long>(rows[k].size()), &value);
+                        if (status != kOpcodeDefined) end(beyondReach[k], status);
+                        else out[beyondReach[k]] = value;
+                    }
                 }
             }
             endNotFinite(out);

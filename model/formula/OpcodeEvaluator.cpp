@@ -54,7 +54,17 @@ int RowFunction(int r, const int32_t* indices, long count, int row, OpcodeValueC
         if (!value(row, indices[i], &v, user)) return kOpcodeValueNotLoaded;
         gathered.Take(v);
     }
-    return opcode_kernels::RowFunctionResult(r, gathered, out);
+    int status = opcode_kernels::RowFunctionResult(r, gathered, out);
+    if (status != kOpcodeDefined || !opcode_kernels::RowSpreadBeyondReach(r, gathered)) return status;
+    // The rare row whose spread the sums cannot hold reads its values again.
+    std::vector<double> values;
+    values.reserve(static_cast<size_t>(gathered.m));
+    for (long i = 0; i < count; ++i) {
+        double v = UNDEFINED_VALUE;
+        if (!value(row, indices[i], &v, user)) return kOpcodeValueNotLoaded;
+        if (!Missing(v)) values.push_back(v);
+    }
+    return opcode_kernels::RowDeviationToScale(r, values.data(), static_cast<long>(values.size()), out);
 }
 
 int Evaluate(Opcode* program, OpcodeValueCallback value, void* user, int row, long rowCount,

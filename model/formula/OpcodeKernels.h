@@ -5,7 +5,9 @@
 // place is what makes the two give the same value and the same code for every row.
 #include "foundation/numeric/UndefinedValue.h"
 #include "model/formula/OpcodeResults.h"
+#include "numerics/stats/CentredSums.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -127,6 +129,34 @@ inline int RowFunctionResult(int r, const RowAccumulator& a, double* out)
     }
     default: *out = 0; return kOpcodeDefined;
     }
+}
+
+// Whether the spread behind row function r (4 or 5) lies beyond the reach of the squares of
+// the values: it overflows (values spread over 1e200), or it vanishes or keeps only a few
+// digits among the subnormal numbers (values spread over 1e-300) while the values differ.
+// Such a row takes its deviation from the values themselves (RowDeviationToScale).
+inline bool RowSpreadBeyondReach(int r, const RowAccumulator& a)
+{
+    if ((r != 4 && r != 5) || a.m < 3) return false;
+    const double spread = RowSpread(a);
+    return !std::isfinite(spread) || (spread < DBL_MIN && a.low != a.high);
+}
+
+// Row function r (4 standard error, 5 standard deviation) of the m defined values, the
+// deviations about their mean divided by a power of two at or below the largest of them
+// (exact), so that their squares stay within a double.
+inline int RowDeviationToScale(int r, const double* values, long m, double* out)
+{
+    if (m < 3) return kOpcodeUndefined;
+    const double origin = values[0];
+    const double mean = CentredMean(values, m, origin);
+    const int exponent = DeviationExponent(values, m, mean, origin);
+    const double squares = CentredSumOfSquaresToScale(values, m, mean, exponent, origin);
+    if (!std::isfinite(squares)) return kOpcodeUndefined;
+    const double md = static_cast<double>(m);
+    const double sd = squares > 0 ? std::ldexp(std::sqrt(squares / (md - 1)), exponent) : 0;
+    *out = r == 4 ? sd * std::sqrt(1 / md) : sd;
+    return kOpcodeDefined;
 }
 
 } // namespace opcode_kernels

@@ -86,17 +86,19 @@ TEST(FormulaColumns, RowDeviationsOfValuesCloseTogetherInARun)
 {
     // Values close together beside their size, where the plain sums of squares cancel the
     // spread away; a run takes the rows a block at a time, and gives what one row gives.
-    auto view = MakeView({{"A", {1, 1e9 + 1, 100000.1, -2e12}, {}},
-                          {"B", {2, 1e9 + 2, 100000.2, U}, {}},
-                          {"C", {3, 1e9 + 3, 100000.3, -2e12 - 1}, {}},
-                          {"D", {U, U, U, -2e12 - 2}, {}},
+    // So do spreads whose squares overflow or vanish.
+    auto view = MakeView({{"A", {1, 1e9 + 1, 100000.1, -2e12, 1e200, 1e-300}, {}},
+                          {"B", {2, 1e9 + 2, 100000.2, U, 2e200, U}, {}},
+                          {"C", {3, 1e9 + 3, 100000.3, -2e12 - 1, U, 2e-300}, {}},
+                          {"D", {U, U, U, -2e12 - 2, 3e200, 3e-300}, {}},
                           {"T", {}, {}}});
     const struct {
         const char* text;
         Values expected;
     } cases[] = {
-        {"@RowStdDev(1..4)", {1, 1, 0.09999999999854481, 1}},
-        {"@RowStdErr(1..4)", {1 / std::sqrt(3.0), 1 / std::sqrt(3.0), 0.05773502691812243, 1 / std::sqrt(3.0)}},
+        {"@RowStdDev(1..4)", {1, 1, 0.09999999999854481, 1, 1e200, 1.0000000000000002e-300}},
+        {"@RowStdErr(1..4)", {1 / std::sqrt(3.0), 1 / std::sqrt(3.0), 0.05773502691812243, 1 / std::sqrt(3.0),
+                              5.773502691896257e199, 5.773502691896258e-301}},
     };
     for (const auto& c : cases) {
         long failed = 99;

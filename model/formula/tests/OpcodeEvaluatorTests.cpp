@@ -90,9 +90,9 @@ TEST(OpcodeEvaluator, FormulasToCodesAndValues)
 
 TEST(OpcodeEvaluator, RowFunctions)
 {
-    auto view = MakeView({{"A", {1, U, 1e307, 1e9 + 1, 100000.1, 7}, {}},
-                          {"B", {2, U, 5e306, 1e9 + 2, 100000.2, 7}, {}},
-                          {"C", {3, U, U, 1e9 + 3, 100000.3, 7}, {}}});
+    auto view = MakeView({{"A", {1, U, 1e307, 1e9 + 1, 100000.1, 7, 1e200, 1e-300, -1e300}, {}},
+                          {"B", {2, U, 5e306, 1e9 + 2, 100000.2, 7, 2e200, 2e-300, 1e300}, {}},
+                          {"C", {3, U, U, 1e9 + 3, 100000.3, 7, 3e200, 3e-300, 5e299}, {}}});
     struct Case {
         const char* text;
         int row;
@@ -113,6 +113,12 @@ TEST(OpcodeEvaluator, RowFunctions)
         {"@RowStdDev(1..3)", 4, kOpcodeDefined, 0.09999999999854481},
         {"@RowStdErr(1..3)", 4, kOpcodeDefined, 0.05773502691812243},
         {"@RowStdDev(1..3)", 5, kOpcodeDefined, 0},
+        // Spreads whose squares overflow or vanish; references from exact rational sums.
+        {"@RowStdDev(1..3)", 6, kOpcodeDefined, 1e200},
+        {"@RowStdErr(1..3)", 6, kOpcodeDefined, 5.773502691896257e199},
+        {"@RowStdDev(1..3)", 7, kOpcodeDefined, 1.0000000000000002e-300},
+        {"@RowStdErr(1..3)", 7, kOpcodeDefined, 5.773502691896258e-301},
+        {"@RowStdDev(1..3)", 8, kOpcodeDefined, 1.0408329997330665e300},
         {"@RowMin(1..3)", 1, kOpcodeUndefined, U},
         {"@RowMax(1..3)", 1, kOpcodeUndefined, U},
         {"@RowSum(1..3)", 1, kOpcodeUndefined, U},
