@@ -264,11 +264,21 @@ OSStatus DeliverToFile(const std::string& recording, const std::string& destinat
 
 enum class PageDescription { kPostScript, kSVG };
 
+// How a recorded page goes onto the sheet once more: as it was drawn, or turned half round
+// about its centre (a page set up upside down).
+enum class PageTurn { kAsDrawn, kHalfRound };
+
 // Draws a page of a PDF document as the next page of a printing surface, at its own size
 // when the caller has given the surface that size.
-void PrintThePopplerPage(cairo_surface_t* surface, PopplerPage* page)
+void PrintThePopplerPage(cairo_surface_t* surface, PopplerPage* page, PageTurn turn = PageTurn::kAsDrawn)
 {
     cairo_t* cr = cairo_create(surface);
+    if (turn == PageTurn::kHalfRound) {
+        double width = 0, height = 0;
+        poppler_page_get_size(page, &width, &height);
+        cairo_translate(cr, width, height);
+        cairo_rotate(cr, G_PI);
+    }
     poppler_page_render_for_printing(page, cr);
     cairo_show_page(cr);
     cairo_destroy(cr);
@@ -333,9 +343,11 @@ std::vector<int> ChosenRecordedPages(const OpaquePMPrintSession* s)
 }
 
 // The recording made of the given recorded pages in the given order (a page may come more
-// than once), drawn again into a new private PDF file that replaces it. The print loop
-// prints every page from the first to the last; "2,4" keeps pages 2 and 4 of them.
-OSStatus ArrangeTheRecordedPages(OpaquePMPrintSession* s, const std::vector<int>& kept)
+// than once), drawn again into a new private PDF file that replaces it, each page turned
+// half round when asked. The print loop prints every page from the first to the last; "2,4"
+// keeps pages 2 and 4 of them.
+OSStatus ArrangeTheRecordedPages(OpaquePMPrintSession* s, const std::vector<int>& kept,
+                                 PageTurn turn = PageTurn::kAsDrawn)
 {
     FSSpec spec{};
     if (CreatePrivateTemporaryFile("print-", ".pdf", &spec) != noErr) return ioErr;
@@ -353,7 +365,7 @@ OSStatus ArrangeTheRecordedPages(OpaquePMPrintSession* s, const std::vector<int>
         double width = 0, height = 0;
         poppler_page_get_size(page, &width, &height);
         cairo_pdf_surface_set_size(surface, width, height);
-        PrintThePopplerPage(surface, page);
+        PrintThePopplerPage(surface, page, turn);
         g_object_unref(page);
     }
     g_object_unref(document);
@@ -1257,7 +1269,15 @@ OSStatus PMSessionEndDocumentNoDialog(PMPrintSession session)
     OSStatus status = cairo_surface_status(s->surface) == CAIRO_STATUS_SUCCESS ? noErr : ioErr;
     if (status == noErr && s->error == noErr && s->pages > 0) {
         const std::vector<int> kept = ChosenRecordedPages(s);
-        if (static_cast<int>(kept.size()) < s->pages) status = ArrangeTheRecordedPages(s, kept);
+        // A page set up upside down (reverse portrait or reverse landscape) is drawn as the
+        // page the right way up and then turned half round on the paper, as the toolkit's
+        // own printing does: the same sheet as its plain orientation, only the other way
+        // round.
+        const OpaquePMPageFormat* f = Format(s->documentFormat);
+        const GtkPageOrientation o = f ? gtk_page_setup_get_orientation(f->setup) : GTK_PAGE_ORIENTATION_PORTRAIT;
+        const bool upsideDown = o == GTK_PAGE_ORIENTATION_REVERSE_PORTRAIT || o == GTK_PAGE_ORIENTATION_REVERSE_LANDSCAPE;
+        if (static_cast<int>(kept.size()) < s->pages || upsideDown)
+            status = ArrangeTheRecordedPages(s, kept, upsideDown ? PageTurn::kHalfRound : PageTurn::kAsDrawn);
     }
     if (status == noErr && s->error == noErr && s->pages > 0) {
         if (s->destination == kPMDestinationFile)

@@ -642,3 +642,40 @@ TEST_F(PrintingTest, CopiesAndReverseOrderChosenInTheDialogShapeTheFile)
         std::remove(file.c_str());
     }
 }
+
+// A page set up upside down prints as the plain orientation's sheet turned half round: the
+// square painted near the top left corner of the imageable area lands near the bottom right
+// corner of the paper. Before, reverse portrait and reverse landscape came out as portrait
+// and landscape.
+TEST_F(PrintingTest, UpsideDownOrientationsTurnThePrintedPageHalfRound)
+{
+    const struct {
+        PMOrientation orientation;
+        bool sideways, turned;
+    } cases[] = {{kPMPortrait, false, false},
+                 {kPMReversePortrait, false, true},
+                 {kPMLandscape, true, false},
+                 {kPMReverseLandscape, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        ASSERT_EQ(PMSetOrientation(format, c.orientation, false), noErr);
+        const std::string pdf = TempPath(".pdf");
+        ScriptPrint(pdf);
+        Boolean accepted = false;
+        ASSERT_EQ(PMSessionPrintDialog(session, settings, format, &accepted), noErr);
+        ASSERT_TRUE(accepted);
+        ASSERT_NO_FATAL_FAILURE(PrintColouredPages(session, settings, format, {{0, 0, 0}}));
+        EXPECT_EQ(PMSessionError(session), noErr);
+        ASSERT_EQ(PDFFilePageCount(pdf.c_str()), 1);
+        double width = 0, height = 0;
+        PdfFirstPageSize(pdf, &width, &height);
+        EXPECT_EQ(width > height, c.sideways);
+        PMRect margins{};
+        PMGetUnadjustedPageRect(format, &margins);
+        const uint32_t nearTheTopLeft = PdfPixel(pdf, 0, margins.left + 60, margins.top + 60);
+        const uint32_t nearTheBottomRight = PdfPixel(pdf, 0, width - margins.left - 60, height - margins.top - 60);
+        EXPECT_EQ(nearTheTopLeft, c.turned ? 0xFFFFFFu : 0x000000u);
+        EXPECT_EQ(nearTheBottomRight, c.turned ? 0x000000u : 0xFFFFFFu);
+        std::remove(pdf.c_str());
+    }
+}
