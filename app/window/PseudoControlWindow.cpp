@@ -23,6 +23,8 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
 
+#include <algorithm>
+
 namespace {
 
 // The field's heights and the margin of the window around it.
@@ -352,8 +354,19 @@ void BasePseudoControlWindow::KeyAcceptedIntoControl(ControlRef control, EventHa
             if (string) CFRelease(string);
         }
         const int32_t grown = GrownWidth(width, step, textWidth);
-        if (grown != width) {
-            const int32_t height = fontSize != 0 ? textHeight : bounds.bottom - bounds.top;
+        // The page's text sets the field's height, but the field needs room for its frame
+        // and a whole line of its font as well: at the text's height alone a large font's
+        // field (36 points and up) stood taller than its window and lost its descenders and
+        // its lower frame. The height follows with every text set, not only when the width
+        // grows, so a field opened on a text that fits its spot is whole too.
+        int32_t height = bounds.bottom - bounds.top;
+        if (fontSize != 0) {
+            Rect best{};
+            height = textHeight;
+            if (GetBestControlRect(editControl, &best, nullptr) == noErr)
+                height = std::max<int32_t>(height, best.bottom - best.top);
+        }
+        if (grown != width || height != bounds.bottom - bounds.top) {
             SizeControl(editControl, grown, height);
             Rect portBounds;
             GetWindowPortBounds(platformWindow, &portBounds);

@@ -319,6 +319,25 @@ void GtkSyncBounds(OpaqueControlRef* c)
     gtk_widget_set_size_request(c->widget, ControlWidth(c) + 2 * o, ControlHeight(c) + 2 * o);
 }
 
+namespace {
+
+// The toolkit takes an overridden font into the widget's text context only at its next
+// style pass, on the frame clock; until then the widget measured itself in the font it had,
+// so a field made in a 48-point font and sized at once asked for a 12-point line and cut
+// the text it then showed. The context takes the font now, as that pass will give it.
+void MeasureInTheNewFontAtOnce(GtkWidget* widget, const PangoFontDescription* font)
+{
+    PangoContext* context = gtk_widget_get_pango_context(widget);
+    if (!context) return;
+    PangoFontDescription* merged = pango_font_description_copy(pango_context_get_font_description(context));
+    pango_font_description_merge(merged, font, TRUE);
+    pango_context_set_font_description(context, merged);
+    pango_font_description_free(merged);
+    gtk_widget_queue_resize(widget);
+}
+
+}  // namespace
+
 void GtkSyncFont(OpaqueControlRef* c)
 {
     if (!c->widget) return;
@@ -358,6 +377,7 @@ void GtkSyncFont(OpaqueControlRef* c)
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     gtk_widget_override_font(target, desc);
     if (GTK_IS_BIN(target) && gtk_bin_get_child(GTK_BIN(target))) gtk_widget_override_font(gtk_bin_get_child(GTK_BIN(target)), desc);
+    MeasureInTheNewFontAtOnce(target, desc);
     if (f.flags & kControlUseForeColorMask) {
         GdkRGBA rgba{f.foreColor.red / 65535.0, f.foreColor.green / 65535.0, f.foreColor.blue / 65535.0, 1.0};
         gtk_widget_override_color(target, GTK_STATE_FLAG_NORMAL, &rgba);

@@ -6,6 +6,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "model/clipboard/InternalClipboard.h"
+#include "platform/controls/ControlRecord.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/TextViewAccess.h"
 #include "platform/core/CFString.h"
@@ -179,6 +180,33 @@ TEST_F(PseudoControlWindowTest, AnExplicitFontGrowsTheFieldBySteps)
     GetWindowPortBounds(field.GetWindowPtr(), &port);
     EXPECT_EQ(port.right - port.left, width + 12);
     EXPECT_EQ(port.bottom - port.top, bounds.bottom - bounds.top + 12);
+}
+
+// A page text of any size is shown whole in its field, frame and descenders included,
+// whether its text fits the spot, grows the field or is cleared while editing: the field's
+// widget gets at least the height it needs and stays inside its window.
+TEST_F(PseudoControlWindowTest, AnExplicitFontsFieldHoldsAWholeLineAtAnySize)
+{
+    for (int size : {12, 24, 36, 48, 72}) {
+        Rect spot = Spot(30, 600);
+        BasePseudoControlWindow field(parent.get(), &spot, kPseudoEditUnicodeText, 0, kBXPlain, size);
+        ASSERT_TRUE(field.GetControlRef());
+        for (std::string text : {"gjpqy", "Typography, quickly gauged, jumps past the spot's right edge: gjpqy", ""}) {
+            field.SetEditTextCharText(text.data(), 1);
+            PumpUntilSettled();
+            EXPECT_EQ(TextOf(field), text);
+            GtkWidget* entry = field.GetControlRef()->widget;
+            ASSERT_TRUE(entry);
+            int minimum = 0, natural = 0;
+            gtk_widget_get_preferred_height(entry, &minimum, &natural);
+            GtkAllocation shown{};
+            gtk_widget_get_allocation(entry, &shown);
+            Rect port;
+            GetWindowPortBounds(field.GetWindowPtr(), &port);
+            EXPECT_GE(shown.height, minimum) << size << " pt, \"" << text << "\"";
+            EXPECT_LE(shown.y + shown.height, port.bottom - port.top) << size << " pt, \"" << text << "\"";
+        }
+    }
 }
 
 // In front, the field leaves the menus to its parent: the adjustment made for the front
