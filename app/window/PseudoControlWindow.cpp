@@ -24,6 +24,8 @@
 #include "platform/events/EventHandlers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -126,7 +128,13 @@ void BasePseudoControlWindow::MakeTheEditControl(int smallForm, int width, int h
         themeFont = 0;
         record.flags = kControlUseFontMask | kControlUseFaceMask | kControlUseSizeMask;
         record.font = font;
-        record.size = static_cast<int16_t>(fontSize);
+        // The field shows the text as large as the page shows it, as its width and height
+        // are measured: at the page's size alone a text edited on a page looked at at 200 %
+        // was typed at half the size it is drawn, in a field sized for the drawn text, with
+        // the page's text showing below it.
+        const double scaling = parentWindow ? parentWindow->GetImageWellScaling() : 1.0;
+        const long shown = std::lround(fontSize * (scaling > 0 ? scaling : 1.0));
+        record.size = static_cast<int16_t>(std::clamp<long>(shown, 1, INT16_MAX));
         record.style = QuickDrawFaceOfStyle(fontStyle);
     } else {
         themeFont = smallForm ? kThemeSmallSystemFont : kThemeSystemFont;

@@ -29,6 +29,8 @@ public:
     explicit SpotParent(WindowRef window) : BaseWindow(window) {}
     int textMenuRequests = 0;
     int menuAdjustments = 0;
+    double scaling = 1.0;
+    double GetImageWellScaling() override { return scaling; }
     void HandleTheTextMenuSettings(int) override { ++textMenuRequests; }
     void AdjustMenus() override { ++menuAdjustments; }
 };
@@ -207,6 +209,35 @@ TEST_F(PseudoControlWindowTest, AnExplicitFontsFieldHoldsAWholeLineAtAnySize)
             EXPECT_LE(shown.y + shown.height, port.bottom - port.top) << size << " pt, \"" << text << "\"";
         }
     }
+}
+
+// The field shows a page text as large as the page draws it: an 18-point text on a page
+// looked at at 200 % is typed at the size of a 36-point text at 100 %, in a field of the
+// same size.
+TEST_F(PseudoControlWindowTest, AnExplicitFontIsShownAtThePagesScale)
+{
+    struct Shown {
+        int layoutWidth, layoutHeight, fieldWidth, fieldHeight;
+    };
+    auto show = [&](int size, double scaling) {
+        parent->scaling = scaling;
+        Rect spot = Spot(30, 40);
+        BasePseudoControlWindow field(parent.get(), &spot, kPseudoEditUnicodeText, 0, kBXPlain, size);
+        std::string text = "Typography gjpqy";
+        field.SetEditTextCharText(text.data(), 1);
+        PumpUntilSettled();
+        PangoRectangle logical{};
+        pango_layout_get_pixel_extents(gtk_entry_get_layout(GTK_ENTRY(field.GetControlRef()->widget)), nullptr,
+                                       &logical);
+        Rect bounds;
+        field.GetYourControlsBounds(&bounds);
+        return Shown{logical.width, logical.height, bounds.right - bounds.left, bounds.bottom - bounds.top};
+    };
+    const Shown magnified = show(18, 2.0), plain = show(36, 1.0);
+    EXPECT_NEAR(magnified.layoutWidth, plain.layoutWidth, 2);
+    EXPECT_EQ(magnified.layoutHeight, plain.layoutHeight);
+    EXPECT_EQ(magnified.fieldWidth, plain.fieldWidth);
+    EXPECT_NEAR(magnified.fieldHeight, plain.fieldHeight, 1);
 }
 
 // In front, the field leaves the menus to its parent: the adjustment made for the front
