@@ -480,6 +480,7 @@ int BXTableWindow::ExecuteUndoVariableTypeChange()
     int isText = 0;
     void* column = undo->GetPointerToColumnObject(0, &isText);
     if (!column || variable < 0 || variable >= dataView->GetTheNumberOfVariables()) return 0;
+    const int typeBefore = dataView->GetVariableMenuIntegerTypeNumFromVariableList(variable);
     // The column as it is now, for Undo again.
     MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged(variable, 0);
     if (isText) {
@@ -510,5 +511,11 @@ int BXTableWindow::ExecuteUndoVariableTypeChange()
     // The main clipboard held the record just taken back; it is emptied, not offered.
     InternalClipboard* main = app->GetInternalClipboard();
     if (main && main->StartANewCopySession()) main->CopySessionFinished(0);
+    // The users keep their own lists of the variables with their types: as the type pop-up
+    // tells them of a type change, they hear of it taken back, or a viewer goes on listing
+    // the restored column under the type it had before the Undo (the values message that
+    // closes every Undo does not rebuild those lists).
+    if (dataView->GetVariableMenuIntegerTypeNumFromVariableList(variable) != typeBefore)
+        TellTheUsersOfTheSheet(kSourceVariablesChanged, nullptr, 0);
     return 1;
 }

@@ -214,6 +214,26 @@ TEST_F(UndoTest, ATypeChangeIsUndoneAndTheMainClipboardIsLeftEmpty)
     EXPECT_EQ(isText, 1);
 }
 
+// A viewer over the sheet keeps its own list of the variables with their types, rebuilt
+// when it hears that the variables changed: Undo of a type change must tell it so, or the
+// viewer goes on listing the restored number column as text.
+TEST_F(UndoTest, TheUsersHearThatATypeChangeWasTakenBack)
+{
+    OpenFour();
+    window->MakeTheChangeOfVariableUndoableOnlyPopupHasBeenChanged(1, 1);
+    ASSERT_TRUE(View()->TryToChangeVariableTypeWithoutAsking(1, kMenuText, 0, 1, nullptr));
+    ASSERT_EQ(window->ChangeTheMainVariableType(1, kBXText), 1);
+    userView->BuildTheVariableList();
+    ASSERT_EQ(userView->GetVariableMenuIntegerTypeNumFromVariableList(1), kMenuText);
+    user.messages.clear();
+
+    window->DoUndoCommand();
+    ASSERT_EQ(window->GetVariableMenuIntTypeNum(1), kMenuNumber);
+    EXPECT_EQ(user.messages, (std::vector<int>{kSourceVariablesChanged, kSourceValuesChanged}));
+    userView->BuildTheVariableList();   // what the viewer does on the variables message
+    EXPECT_EQ(userView->GetVariableMenuIntegerTypeNumFromVariableList(1), kMenuNumber);
+}
+
 // The user's own clipboard is not lost to the undo of a paste: it waits while the saved
 // cells are pasted back and is the main clipboard again afterwards.
 TEST_F(UndoTest, UndoOfAPasteKeepsTheUsersClipboard)
