@@ -67,7 +67,9 @@ int AnovaTableForPlain_LinReg(const double* observed, const double* fitted, long
                               double* F, double* p)
 {
     PlainDegreesOfFreedom(n, k, adjust, dfRegression, dfResidual, dfTotal);
-    if (n < 2 || k <= 0 || !observed || !fitted) return 0;
+    // A fit through every point (as many terms as the rows allow) leaves no residual degrees
+    // of freedom: its residual mean square is 0/0 or x/0, so F and p would describe no test.
+    if (n < 2 || k <= 0 || *dfResidual <= 0 || !observed || !fitted) return 0;
     double regression = 0, residual = 0, total = 0;
     SumsOfSquares(observed, fitted, n, &regression, &residual, &total);
     return AnovaTableForPlain_LinRegFromSums(n, k, adjust, regression, residual, dfRegression, dfResidual, dfTotal,
@@ -80,7 +82,7 @@ int AnovaTableForPlain_LinRegFromSums(long n, long k, long adjust, double regres
                                       double* F, double* p)
 {
     PlainDegreesOfFreedom(n, k, adjust, dfRegression, dfResidual, dfTotal);
-    if (n < 2 || k <= 0) return 0;
+    if (n < 2 || k <= 0 || *dfResidual <= 0) return 0;
     *ssRegression = regression;
     *ssResidual = residual;
     *ssTotal = regression + residual;

@@ -13,7 +13,8 @@ int AnovaTableFor_MAP_Polynomial_Regression(const double* observed, const double
                                             double* ssRegression, double* ssResidual, double* ssTotal,
                                             double* msRegression, double* msResidual, double* F, double* p);
 // For a regression with k explanatory terms; adjust (held to 0 or 1) adds to the residual
-// and total degrees of freedom. 1, or 0 for n < 2 or k <= 0 (degrees of freedom written).
+// and total degrees of freedom. 1, or 0 for n < 2, k <= 0 or no residual degrees of freedom
+// left (the degrees of freedom are written even then).
 int AnovaTableForPlain_LinReg(const double* observed, const double* fitted, long n, long k, long adjust,
                               long* dfRegression, long* dfResidual, long* dfTotal, double* ssRegression,
                               double* ssResidual, double* ssTotal, double* msRegression, double* msResidual,

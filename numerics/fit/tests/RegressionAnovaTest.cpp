@@ -54,6 +54,39 @@ TEST(RegressionAnova, PlainTableWithTwoTermsAgainstTheClosedFormF)
     EXPECT_EQ(refused.ssReg, 0);
 }
 
+TEST(RegressionAnova, PlainTableRefusesAFitThatLeavesNoResidualDegreesOfFreedom)
+{
+    // As many terms as the rows allow (a line through two points, a sextic through seven)
+    // leave no residual mean square to test against: no F, no p, no table. The degrees of
+    // freedom are still written.
+    struct Case {
+        long n, k, adjust, dfResidual;
+    };
+    const Case cases[] = {{2, 1, 0, 0}, {7, 6, 0, 0}, {3, 3, 0, -1}, {6, 6, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "n " << c.n << ", k " << c.k << ", adjust " << c.adjust);
+        Table t;
+        EXPECT_EQ(AnovaTableForPlain_LinReg(kObserved, kFitted, c.n, c.k, c.adjust, &t.dfReg, &t.dfRes, &t.dfTot,
+                                            &t.ssReg, &t.ssRes, &t.ssTot, &t.msReg, &t.msRes, &t.F, &t.p),
+                  0);
+        EXPECT_EQ(t.dfReg, c.k);
+        EXPECT_EQ(t.dfRes, c.dfResidual);
+        EXPECT_EQ(t.F, 0);
+        Table u;
+        EXPECT_EQ(AnovaTableForPlain_LinRegFromSums(c.n, c.k, c.adjust, 42.0, 1e-24, &u.dfReg, &u.dfRes, &u.dfTot,
+                                                    &u.ssReg, &u.ssRes, &u.ssTot, &u.msReg, &u.msRes, &u.F, &u.p),
+                  0);
+        EXPECT_EQ(u.dfRes, c.dfResidual);
+        EXPECT_EQ(u.F, 0);
+    }
+    // One residual degree of freedom is enough.
+    Table t;
+    EXPECT_EQ(AnovaTableForPlain_LinReg(kObserved, kFitted, 3, 1, 0, &t.dfReg, &t.dfRes, &t.dfTot, &t.ssReg, &t.ssRes,
+                                        &t.ssTot, &t.msReg, &t.msRes, &t.F, &t.p),
+              1);
+    EXPECT_EQ(t.dfRes, 1);
+}
+
 TEST(RegressionAnova, PolynomialSurfaceDegreesOfFreedom)
 {
     Table t;

@@ -44,6 +44,9 @@ TEST(RegressionAnovaTablesTest, TablesThatCannotBeComputedAreNull)
     // A degree-2 surface has five terms: six observations leave no residual degrees.
     EXPECT_EQ(bench.method.CreateAnovaTableForPolynomialMapRegression(observed, fitted, 6, 2, nullptr), nullptr);
     EXPECT_EQ(bench.method.CreateAnovaTableForRegression(observed, fitted, 1, 1, 0, nullptr), nullptr);
+    // A line through two points, or six terms through six: nothing left to test the fit against.
+    EXPECT_EQ(bench.method.CreateAnovaTableForRegression(observed, fitted, 2, 1, 0, nullptr), nullptr);
+    EXPECT_EQ(bench.method.CreateAnovaTableForRegression(observed, fitted, 6, 5, 0, nullptr), nullptr);
     EXPECT_EQ(bench.method.CreateAnovaTableForRegression(observed, fitted, 6, 0, 0, nullptr), nullptr);
     EXPECT_EQ(bench.method.CreateAnovaTableForRegression(nullptr, fitted, 6, 1, 0, nullptr), nullptr);
     // A degree-1 surface has two terms.
