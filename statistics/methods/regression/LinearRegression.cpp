@@ -79,6 +79,14 @@ std::string FitFigures(const double* y, const double* predicted, long n, long pa
     return "    !IR;!S2; = " + StatisticsNumberText(r2, 4) + "    !IRMS;!sr; = " + StatisticsNumberText(rms);
 }
 
+// How many different values the n values hold.
+long DistinctValueCount(const double* values, long n)
+{
+    std::vector<double> sorted(values, values + std::max(n, 0L));
+    std::sort(sorted.begin(), sorted.end());
+    return (long)(std::unique(sorted.begin(), sorted.end()) - sorted.begin());
+}
+
 } // namespace
 
 Statistics_Linear_Regression::Statistics_Linear_Regression(BaseWindow* palette, long number)
@@ -243,7 +251,10 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
         equationTitle = kind.equationTitle;
         if (kind.anovaTitle) {
             anovaTitle = kind.anovaTitle;
-            const long terms = type == kPolynomial ? order : 1;
+            // A polynomial through d distinct X values has at most d - 1 terms beyond its
+            // constant: a cubic on X of 1 and 2 only is their line, and its F and RMS are on
+            // the degrees of freedom of that line, not on those of three terms.
+            const long terms = type == kPolynomial ? std::min(order, DistinctValueCount(x, n) - 1) : 1;
             sendAnovaAndFigures(terms, terms + 1, nullptr);
         }
     }

@@ -129,6 +129,16 @@ TEST_F(LinearRegressionTest, UndefinedLinesZeroInterceptsAndFailedCurves)
         EXPECT_TRUE(bench.viewer.tables.empty());
         EXPECT_TRUE(bench.viewer.charts.empty());
     }
+    // A cubic on two distinct X values is their line: its table and figures are on one
+    // term (SS 6 and 4, F = 6 / (4 / 4)), not on three.
+    BXVirtualDataBase* twoXs = sheets.AddWorksheet(
+        "T", {{"X", kBXSubNumbers, {"1", "1", "1", "2", "2", "2"}}, {"Y", kBXSubNumbers, {"1", "2", "3", "3", "4", "5"}}});
+    Fit(twoXs, 5, 2);
+    ASSERT_TRUE(Anova());
+    EXPECT_EQ(AnovaCell(2, 2), "1");
+    EXPECT_EQ(AnovaCell(2, 3), "4");
+    EXPECT_EQ(AnovaCell(4, 2), "6");
+    EXPECT_NE(Equation().find(Figures(0.6, 1)), std::string::npos) << Equation();
     // An intercept of exactly 0 adds nothing after the X.
     BXVirtualDataBase* origin = sheets.AddWorksheet(
         "O", {{"X", kBXSubNumbers, {"1", "2", "3"}}, {"Y", kBXSubNumbers, {"2", "4", "6"}}});
