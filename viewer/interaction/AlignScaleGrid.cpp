@@ -12,6 +12,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/numeric/ComplexColourUnits.h"
 #include "foundation/platform/ControlUtilities.h"
+#include "foundation/platform/QuartzStateHelpers.h"
 #include "model/view/DataView.h"
 #include "platform/core/System.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
@@ -56,8 +57,15 @@ void ViewerInteraction::ForEachArrangeableItem(Visit visit)
         if (!o) continue;
         if (o->GetState() != kPageObjectChartAnchor) {
             if (!o->IsSelected() || o->IsLocked()) continue;
+            // A line's frame runs from its origin's corner to its end's, so a line drawn
+            // downwards or leftwards has its top below its bottom, or its left right of its
+            // right: the commands place and size the edges the page shows. A precise frame
+            // that no longer matches the pixels (a line's is not kept with its ends) starts
+            // again from them.
             Item item{*o->GetFrame(), {}};
+            Normalise(item.rect);
             o->FillInDFPScalingRect(&item.scaling);
+            MatchDFPRectIfDeviateFromNearest(&item.scaling, &item.rect);
             if (!visit(item, ItemKind::kObject)) continue;
             o->SetFrame(&item.rect);
             o->SetDFPScalingRect(&item.scaling);

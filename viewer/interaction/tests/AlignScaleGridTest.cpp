@@ -217,3 +217,53 @@ TEST_F(AlignScaleGridTest, TheArrangeSheetsAnswerFromTheirControls)
 }
 
 } // namespace
+
+TEST_F(AlignScaleGridTest, LinesAlignAndScaleByTheEdgesTheyShowInEveryDirection)
+{
+    // A line's frame runs from its origin to its end: drawn downwards or leftwards, its top
+    // lies below its bottom or its left right of its right. Each line spans 50 by 60 pixels
+    // from (100, 200) to (150, 260); the reference rectangle selected first is 10 to 30 high
+    // and 400 to 420 across.
+    struct Line {
+        const char* drawn;
+        Point origin, end;   // v, h
+    } lines[] = {
+        {"down and right", {200, 100}, {260, 150}},
+        {"up and left", {260, 150}, {200, 100}},
+        {"down and left", {200, 150}, {260, 100}},
+        {"up and right", {260, 100}, {200, 150}},
+    };
+    struct Command {
+        const char* name;
+        int align;   // 0 scales by 200 % both ways, else the vertical and horizontal mode
+        longRect frame;
+    } commands[] = {
+        {"tops and left edges", 1, longRect{10, 70, 400, 450}},
+        {"bottoms and right edges", 3, longRect{-30, 30, 370, 420}},
+        {"scaled by 200 %", 0, longRect{200, 320, 100, 200}},
+    };
+    BXOtherPlotObjects* reference = Add(longRect{10, 30, 400, 420});
+    for (const Line& l : lines)
+        for (const Command& c : commands) {
+            longRect referenceFrame{10, 30, 400, 420};
+            reference->SetFrame(&referenceFrame);   // scaling scales it too
+            BXOtherPlotObjects* line = AddPageObject(viewer, kPageObjectLine, longRect{0, 0, 0, 0});
+            line->SetOrigo(l.origin.h, l.origin.v);
+            line->SetLineEnd(l.end.h, l.end.v);
+            line->SetSelected(1);
+            if (c.align)
+                viewer->AlignAllSelectedObjects(c.align, c.align);
+            else
+                viewer->ScaleSelectedObjectByPercent(200, 200);
+            const longRect& f = *line->GetFrame();
+            EXPECT_TRUE(Same(f, c.frame)) << l.drawn << ", " << c.name << ": " << f.top << " " << f.bottom << " "
+                                          << f.left << " " << f.right;
+            // The line still runs the way it was drawn, between the frame's corners.
+            const bool above = l.origin.v < l.end.v, leftwards = l.origin.h < l.end.h;
+            EXPECT_EQ(line->GetOrigo()->v, above ? c.frame.top : c.frame.bottom) << l.drawn << ", " << c.name;
+            EXPECT_EQ(line->GetOrigo()->h, leftwards ? c.frame.left : c.frame.right) << l.drawn << ", " << c.name;
+            EXPECT_EQ(line->GetLineEnd()->v, above ? c.frame.bottom : c.frame.top) << l.drawn << ", " << c.name;
+            EXPECT_EQ(line->GetLineEnd()->h, leftwards ? c.frame.right : c.frame.left) << l.drawn << ", " << c.name;
+            line->SetSelected(0);
+        }
+}
