@@ -344,7 +344,11 @@ void BXOtherPlotObjects::FillInBoundingBox(longRect* box)
         *box = r;
         return;
     }
+    // A line's frame runs from its origin's corner to its end's: drawn downwards or
+    // leftwards, its top lies below its bottom or its left right of its right.
     *box = frame;
+    if (box->top > box->bottom) std::swap(box->top, box->bottom);
+    if (box->left > box->right) std::swap(box->left, box->right);
 }
 
 int BXOtherPlotObjects::GetFrameSurroundingText(longRect* box)

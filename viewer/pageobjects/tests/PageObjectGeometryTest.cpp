@@ -138,6 +138,47 @@ TEST_F(PageObjectGeometry, GroupsMapAndMirrorTheirMembers)
     delete g->GiveMeYourListAndGiveUpOwnerShip();
 }
 
+TEST_F(PageObjectGeometry, ALineIsBoundedByItsEndsWhicheverWayItWasDrawn)
+{
+    // Each line spans (100, 200) to (150, 260), h and v, drawn from one corner to the other.
+    struct Case {
+        const char* drawn;
+        long originH, originV, endH, endV;
+    } cases[] = {
+        {"down and right", 100, 200, 150, 260},
+        {"up and left", 150, 260, 100, 200},
+        {"down and left", 150, 200, 100, 260},
+        {"up and right", 100, 260, 150, 200},
+    };
+    for (const Case& c : cases) {
+        auto line = NewObject(1);
+        line->SetOrigo(c.originH, c.originV);
+        line->SetLineEnd(c.endH, c.endV);
+        longRect box{};
+        line->FillInBoundingBox(&box);
+        EXPECT_TRUE(box.top == 200 && box.bottom == 260 && box.left == 100 && box.right == 150)
+            << c.drawn << ": " << box.top << " " << box.bottom << " " << box.left << " " << box.right;
+        longRect wholeLine{200, 260, 100, 150}, upperPart{190, 250, 90, 160}, leftPart{190, 270, 90, 140};
+        EXPECT_EQ(line->IsFrameEnclosedByRectangle(&wholeLine), 1) << c.drawn;
+        EXPECT_EQ(line->IsFrameEnclosedByRectangle(&upperPart), 0) << c.drawn << ": the line reaches below it";
+        EXPECT_EQ(line->IsFrameEnclosedByRectangle(&leftPart), 0) << c.drawn << ": the line reaches right of it";
+        // A group's frame goes around the whole line, with the line first or after another.
+        for (bool lineFirst : {true, false}) {
+            auto group = NewObject(20);
+            auto above = NewObject(2, longRect{10, 30, 10, 40});
+            if (lineFirst) ASSERT_EQ(group->InsertMember(line.get()), 1);
+            ASSERT_EQ(group->InsertMember(above.get()), 1);
+            if (!lineFirst) ASSERT_EQ(group->InsertMember(line.get()), 1);
+            const longRect* g = group->GetFrame();
+            EXPECT_TRUE(g->top == 10 && g->bottom == 260 && g->left == 10 && g->right == 150)
+                << c.drawn << (lineFirst ? ", line first: " : ", line second: ") << g->top << " " << g->bottom << " "
+                << g->left << " " << g->right;
+            group->ReleaseMembers();
+            delete group->GiveMeYourListAndGiveUpOwnerShip();
+        }
+    }
+}
+
 TEST_F(PageObjectGeometry, FlipsRotationsAndNaturalSizes)
 {
     auto poly = NewObject(9);
