@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -271,8 +272,12 @@ int ViewerInteraction::TryToMakeSelectionsFromRect(Rect* area)
             if (!o || o->GetState() == kPageObjectChartAnchor || o->GetState() >= kPageObjectUndoablyDeleted ||
                 o->IsMemberOfAGroup() || !o->IsVisible())
                 continue;
-            const longRect* f = o->GetFrame();
-            if (f->left >= page.left && f->right <= page.right && f->top >= page.top && f->bottom <= page.bottom)
+            // A line's frame runs from its origin's corner to its end's, upside down or
+            // mirrored when drawn downwards or leftwards: both its edges must lie inside.
+            longRect f = *o->GetFrame();
+            if (f.top > f.bottom) std::swap(f.top, f.bottom);
+            if (f.left > f.right) std::swap(f.left, f.right);
+            if (f.left >= page.left && f.right <= page.right && f.top >= page.top && f.bottom <= page.bottom)
                 o->SetSelected(1);
         }
     SelectAllLiveChartsAndLegendsFromRect(&page);

@@ -211,6 +211,19 @@ TEST_F(ObjectClicksTest, AMarqueeOverEmptyPageSelectsOnlyWhatLiesWhollyInside)
     EXPECT_EQ(Frame().bottom, 400);
 }
 
+TEST_F(ObjectClicksTest, AMarqueeTakesALineDrawnDownwardsOnlyWithBothItsEnds)
+{
+    // Drawn from (h 100, v 200) down to (h 150, v 260): its frame's top lies below its bottom.
+    BXOtherPlotObjects* line = Add(kPageObjectLine, longRect{0, 0, 0, 0});
+    line->SetOrigo(100, 200);
+    line->SetLineEnd(150, 260);
+    line->SetSelected(0);
+    Click(Drag(Point{190, 90}, 70, 60));   // to (h 160, v 250): the lower end lies outside
+    EXPECT_EQ(line->IsSelected(), 0);
+    Click(Drag(Point{190, 90}, 70, 80));   // to (h 160, v 270): both ends inside
+    EXPECT_EQ(line->IsSelected(), 1);
+}
+
 TEST_F(ObjectClicksTest, AChartPaneIsSelectedByItsEdgeAndMovedWithUndo)
 {
     Click(Drag(Point{300, 430}, -100, -50));   // the pane's top edge, off its middle handle
