@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -229,7 +230,11 @@ void ViewerEditCommands::SnapSelectedObjectsToGrid(int mode)
         FindNearestGridPosition(h, v, gh, gv);
     };
     for (BXOtherPlotObjects* o : SelectedObjects(pages.objects, true)) {
+        // A line's frame runs from its origin's corner to its end's, upside down or mirrored
+        // when drawn downwards or leftwards: the corners snapped are those the page shows.
         longRect f = *o->GetFrame();
+        if (f.top > f.bottom) std::swap(f.top, f.bottom);
+        if (f.left > f.right) std::swap(f.left, f.right);
         if (!wideEnough(f)) continue;
         const int32_t w = f.right - f.left, h = f.bottom - f.top;
         long gh = 0, gv = 0;

@@ -298,8 +298,16 @@ TEST_F(SelectedObjectCommandsTest, SnappingMovesOrSetsCornersOnTheGridPoints)
         BXOtherPlotObjects* narrow = Add(kPageObjectRectangle, 1, longRect{103, 161, 207, 209});
         BXOtherPlotObjects* locked = Add(kPageObjectRectangle, 1, start);
         locked->SetLockState(1);
+        // A line drawn down from the top-left corner: its frame's top lies below its bottom.
+        BXOtherPlotObjects* line = Add(kPageObjectLine, 1, longRect{0, 0, 0, 0});
+        line->SetOrigo(start.left, start.top);
+        line->SetLineEnd(start.right, start.bottom);
         viewer->SnapSelectedObjectsToGrid(c.mode);
         EXPECT_EQ(Frame(o), c.frame);
+        std::vector<int32_t> lineFrame = Frame(line);
+        if (lineFrame[0] > lineFrame[1]) std::swap(lineFrame[0], lineFrame[1]);
+        EXPECT_EQ(lineFrame, c.frame) << "a line drawn downwards snaps as the rectangle it spans";
+        EXPECT_EQ(line->GetOrigo()->v, lineFrame[0]) << "and still runs downwards from its origin";
         EXPECT_EQ(Frame(narrow), (std::vector<int32_t>{103, 161, 207, 209})) << "2 units wide";
         EXPECT_EQ(Frame(locked), (std::vector<int32_t>{start.top, start.bottom, start.left, start.right}));
     }
