@@ -9,6 +9,7 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/geometry/PlaneGeometry.h"
 #include "graphics/port/GraphicsPort.h"
 #include "numerics/polygon/SegmentTests.h"
 #include "platform/core/Geometry.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -275,8 +275,7 @@ int ViewerInteraction::TryToMakeSelectionsFromRect(Rect* area)
             // A line's frame runs from its origin's corner to its end's, upside down or
             // mirrored when drawn downwards or leftwards: both its edges must lie inside.
             longRect f = *o->GetFrame();
-            if (f.top > f.bottom) std::swap(f.top, f.bottom);
-            if (f.left > f.right) std::swap(f.left, f.right);
+            ChecklongRectangle(&f);
             if (f.left >= page.left && f.right <= page.right && f.top >= page.top && f.bottom <= page.bottom)
                 o->SetSelected(1);
         }

@@ -347,8 +347,7 @@ void BXOtherPlotObjects::FillInBoundingBox(longRect* box)
     // A line's frame runs from its origin's corner to its end's: drawn downwards or
     // leftwards, its top lies below its bottom or its left right of its right.
     *box = frame;
-    if (box->top > box->bottom) std::swap(box->top, box->bottom);
-    if (box->left > box->right) std::swap(box->left, box->right);
+    ChecklongRectangle(box);
 }
 
 int BXOtherPlotObjects::GetFrameSurroundingText(longRect* box)

@@ -15,6 +15,7 @@
 #include "app/pictures/PictureFiles.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "foundation/collections/PointerList.h"
+#include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/PortGeometry.h"
 #include "model/clipboard/InternalClipboard.h"
@@ -24,7 +25,6 @@
 
 #include <cmath>
 #include <new>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -233,8 +233,7 @@ void ViewerEditCommands::SnapSelectedObjectsToGrid(int mode)
         // A line's frame runs from its origin's corner to its end's, upside down or mirrored
         // when drawn downwards or leftwards: the corners snapped are those the page shows.
         longRect f = *o->GetFrame();
-        if (f.top > f.bottom) std::swap(f.top, f.bottom);
-        if (f.left > f.right) std::swap(f.left, f.right);
+        ChecklongRectangle(&f);
         if (!wideEnough(f)) continue;
         const int32_t w = f.right - f.left, h = f.bottom - f.top;
         long gh = 0, gv = 0;
