@@ -379,8 +379,9 @@ int BaseWindow::ExecuteSaveAs()
 
 // Tells the user that the document was not saved. An alert's text holds 255 bytes, as a
 // file name may: a long name keeps its beginning and its end around an ellipsis, so that
-// the message still says that the save failed.
-static void TellTheUserTheDocumentWasNotSaved(const unsigned char* name, const char* explanation)
+// the message still says that the save failed. The explanation ends with the reason the
+// system gave, where the status names one a user can act on (a full disk, no permission).
+static void TellTheUserTheDocumentWasNotSaved(const unsigned char* name, const char* explanation, OSErr status)
 {
     const std::string before = "The document \u201C", after = "\u201D could not be saved.";
     std::string leaf(reinterpret_cast<const char*>(name + 1), name[0]);
@@ -394,7 +395,9 @@ static void TellTheUserTheDocumentWasNotSaved(const unsigned char* name, const c
         leaf = leaf.substr(0, head) + ellipsis + leaf.substr(tail);
     }
     const std::string message = before + leaf + after;
-    AlertTheUserWithThisMessage(message.c_str(), explanation);
+    std::string because = explanation;
+    if (const char* reason = PlatformFileErrorSentence(status); *reason) because = because + " " + reason;
+    AlertTheUserWithThisMessage(message.c_str(), because.c_str());
 }
 
 // The document into the chosen file: retitled first, written, and on failure the old title
@@ -405,7 +408,8 @@ static int WriteTheDocumentIntoTheChosenFile(BaseWindow* window, FSSpec* file, O
     // another window holds is refused, as Open refuses it, and both are left as they were.
     if (WindowServiceFileIsOpenInAnotherWindow(file, window)) {
         TellTheUserTheDocumentWasNotSaved(file->name, "A file of that name is open in another window. Choose "
-                                                      "another name, or close that window first.");
+                                                      "another name, or close that window first.",
+                                          noErr);
         return fBsyErr;
     }
     Str255 oldName;
@@ -420,7 +424,8 @@ static int WriteTheDocumentIntoTheChosenFile(BaseWindow* window, FSSpec* file, O
     if (status != noErr) {
         window->ChangeAllRootNames(oldName, hadFile ? &oldFile : nullptr);
         window->DoWriteAlert(static_cast<short>(status));
-        TellTheUserTheDocumentWasNotSaved(newName, "Any file of that name was left as it was.");
+        TellTheUserTheDocumentWasNotSaved(newName, "Any file of that name was left as it was.",
+                                          static_cast<OSErr>(status));
         return status;
     }
     FInfo info = {};
@@ -452,6 +457,12 @@ static OSErr SaveToTheReplysFile(BaseWindow* window, NavReplyRecord* reply, Desc
         if (status == noErr || status == fnfErr) {
             status = static_cast<OSErr>(WriteTheDocumentIntoTheChosenFile(window, &file, fileType));
             if (status == noErr) status = NavCompleteSave(reply, kNavTranslateInPlace);
+        } else {
+            // A folder gone since the sheet chose it, or a name the disk cannot hold: nothing
+            // was written, and the user is told why.
+            Str255 leaf;
+            PascalFromUTF8(path.substr(path.find_last_of('/') + 1).c_str(), leaf);
+            TellTheUserTheDocumentWasNotSaved(leaf, "Any file of that name was left as it was.", status);
         }
     }
     AEDisposeDesc(&folder);
@@ -510,7 +521,7 @@ int BaseWindow::SaveToTheAssociatedFile()
     const int status = WriteExistingFile(&file);
     if (status != noErr) {
         DoWriteAlert(static_cast<short>(status));
-        TellTheUserTheDocumentWasNotSaved(file.name, "The file was left as it was.");
+        TellTheUserTheDocumentWasNotSaved(file.name, "The file was left as it was.", static_cast<OSErr>(status));
         return 0;
     }
     SetWindowHasUnsavedChanges(0);

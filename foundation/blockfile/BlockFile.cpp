@@ -308,7 +308,10 @@ int BxFile_Handler::OpenPath(BxFileAccess access, const std::string& path, int c
         // left for stale, and never this one.
         PlatformRemoveStaleSaveTemporaryFiles(targetPath_, IsAnUnfinishedOldStyleSave);
         fd_ = PlatformCreateSaveTemporaryFile(targetPath_, mode, &temporaryPath_);
-        if (fd_ < 0) return Fail();
+        if (fd_ < 0) {
+            systemFailure_ = PlatformStatusOfErrno(errno);
+            return Fail();
+        }
         std::free(buffer_);
         buffer_ = static_cast<uint8_t*>(std::malloc(kBxFileWriteBufferStart));
         capacity_ = buffer_ ? kBxFileWriteBufferStart : 0;
@@ -422,8 +425,12 @@ int BxFile_Handler::Close()
     if (good) {
         good = AppendToBuffer(kBlockFileEndMark, sizeof kBlockFileEndMark) && FlushBuffer();
     }
-    good = PlatformFinishSaveTemporaryFile(fd_, temporaryPath_, targetPath_, good != 0, IsAnUnfinishedOldStyleSave) ==
-           noErr;
+    const bool complete = good != 0;
+    const OSErr finished =
+        PlatformFinishSaveTemporaryFile(fd_, temporaryPath_, targetPath_, complete, IsAnUnfinishedOldStyleSave);
+    // A complete run that could not be put in place failed for the system's reason.
+    if (complete && finished != noErr && systemFailure_ == noErr) systemFailure_ = finished;
+    good = finished == noErr;
     fd_ = -1;
     if (good) PlatformSetFileTypeAndCreator(targetPath_.c_str(), fileType_, GetAppCreator()); // silently where refused
     temporaryPath_.clear();

@@ -172,6 +172,9 @@ public:
     // Marks the handler failed (state 3), beeps in debug mode, returns 0.
     int DebugHook();
     int GetState() const { return state_; }
+    // The first refusal of the system (a full disk, no permission, a missing folder) that
+    // made a writing run fail, as a status code; noErr when none did.
+    OSErr GetSystemFailure() const { return systemFailure_; }
     // Bytes of the file not read yet: readers of counts check them against it.
     int64_t GetBytesLeftToRead() const { return BytesLeftToRead(); }
 
@@ -229,6 +232,7 @@ private:
     char domain_[16] = {};
     int fileCreated_ = 1;
     int fd_ = -1;               // the open file (the reference number of the data fork)
+    OSErr systemFailure_ = noErr; // see GetSystemFailure
     bool memory_ = false;       // a memory handler: no file, no descriptor
     bool memoryUnread_ = false; // a memory reader's bytes wait for the first load
     std::vector<uint8_t> written_; // a memory writer's bytes

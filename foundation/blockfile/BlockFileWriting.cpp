@@ -38,6 +38,7 @@ int BxFile_Handler::WriteAll(const char* bytes, uint64_t length)
     while (length > 0) {
         ssize_t n = ::write(fd_, bytes, length);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && systemFailure_ == noErr) systemFailure_ = PlatformStatusOfErrno(errno);
         if (n <= 0) return 0;
         bytes += n;
         length -= static_cast<uint64_t>(n);

@@ -203,6 +203,9 @@ struct OpenFile {
     int fd;
     std::string path;
     bool writable;
+    // The first write that the system refused, kept so that a save whose writer gives up
+    // after it can still say why (a full disk, a quota).
+    OSErr firstWriteFailure = noErr;
 };
 
 std::map<int, OpenFile>& OpenFiles()
@@ -566,7 +569,9 @@ OSErr FSWrite(int refNum, long* count, const void* buffer)
         if (n < 0) {
             if (errno == EINTR) continue;
             *count = done;
-            return OSErrFromErrno(errno);
+            const OSErr failure = OSErrFromErrno(errno);
+            if (f->firstWriteFailure == noErr) f->firstWriteFailure = failure;
+            return failure;
         }
         done += n;
     }
@@ -600,7 +605,11 @@ OSErr SetEOF(int refNum, long logicalEOF)
     if (!f) return rfNumErr;
     if (logicalEOF < 0) return paramErr;
     if (!f->writable) return wrPermErr;
-    if (ftruncate(f->fd, (off_t)logicalEOF) != 0) return OSErrFromErrno(errno);
+    if (ftruncate(f->fd, (off_t)logicalEOF) != 0) {
+        const OSErr failure = OSErrFromErrno(errno);
+        if (f->firstWriteFailure == noErr) f->firstWriteFailure = failure;
+        return failure;
+    }
     // The mark never stays beyond the end.
     off_t mark = lseek(f->fd, 0, SEEK_CUR);
     if (mark > (off_t)logicalEOF) lseek(f->fd, (off_t)logicalEOF, SEEK_SET);
@@ -1345,8 +1354,33 @@ OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::f
         return ioErr;
     }
     const int written = f->fd;
+    const OSErr writeFailure = f->firstWriteFailure;
     OpenFiles().erase(refNum);
-    return PlatformFinishSaveTemporaryFile(written, temp, target, wrote != 0);
+    const OSErr finished = PlatformFinishSaveTemporaryFile(written, temp, target, wrote != 0);
+    // A writer that gave up after the system refused a write failed for that reason.
+    return wrote == 0 && writeFailure != noErr ? writeFailure : finished;
+}
+
+OSErr PlatformStatusOfErrno(int error) { return OSErrFromErrno(error); }
+
+const char* PlatformFileErrorSentence(OSErr status)
+{
+    switch (status) {
+        case dskFulErr: return "The disk is full.";
+        case permErr:
+        case wrPermErr:
+        case afpAccessDenied: return "You do not have permission to write there.";
+        case wPrErr: return "The disk can only be read, not written.";
+        case fLckdErr: return "The file is locked.";
+        case bdNamErr:
+        case errFSNameTooLong: return "The name is too long for the disk, or not allowed there.";
+        case fnfErr:
+        case dirNFErr: return "The folder is no longer there.";
+        case tmfoErr: return "Too many files are open.";
+        case notAFileErr: return "A folder of that name is there.";
+        case memFullErr: return "There is not enough memory.";
+        default: return "";
+    }
 }
 
 std::string PlatformPrivateTemporaryFolderPath()

@@ -253,8 +253,16 @@ void PlatformRegisterReferencePath(int refNum, const char* path);
 // folder through the reference number it receives (FSWrite, SetEOF ...) and answers 1;
 // the file is flushed and renamed over the target, keeping the old file's permissions,
 // type/creator and file number. When the writer answers 0 or anything fails, the temporary file is
-// removed and the old file stays as it was. noErr or the failure's code.
+// removed and the old file stays as it was. noErr or the failure's code: for a writer that
+// answers 0 after the system refused one of its writes, that write's code, else ioErr.
 [[nodiscard]] OSErr SafeReplaceFile(const char* targetPath, const std::function<int(int refNum)>& writer);
+// The reason a file could not be written, as a plain sentence for an alert's explanation
+// ("The disk is full."), for the status codes the system's refusals map to (OSErrFromErrno's
+// codes); "" for a code that names no reason a user could act on (ioErr among them).
+const char* PlatformFileErrorSentence(OSErr status);
+// The status code of a system error number, as every call here answers it (ENOSPC is
+// dskFulErr, EACCES and EPERM permErr ...), for code that calls the system itself.
+OSErr PlatformStatusOfErrno(int error);
 // As above; a file that did not exist yet is created with newFileMode (0600 for files
 // that are the user's own business) instead of what the umask allows. An existing file
 // keeps its permissions.

@@ -225,6 +225,8 @@ public:
 
     // ---- viewer document files
     int8_t saveErrorCode = 0;
+    // The system's reason for the last failed save (a full disk ...), noErr when it gave none.
+    OSErr saveSystemFailure = noErr;
     // The layout of the file being read, set before its charts are read: the chart-type
     // grid's columns of "B28" (9, or 5 in the 2008 layout), the per-column selection bytes
     // of "B27" (8, or 5) and the palette memory id that starts as the last one (110, or 83).

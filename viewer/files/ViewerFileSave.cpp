@@ -237,10 +237,12 @@ void ViewerDocumentFiles::DoWindowSaveAs()
 }
 
 namespace {
-void TellTheSaveFailed(int8_t code, bool rewrite)
+void TellTheSaveFailed(int8_t code, bool rewrite, OSErr systemFailure)
 {
     const char* text = IsSourceAliasCode(code) ? kSourcesLost : (rewrite && code == 100) ? kNotOpened : kUnknownSaveError;
-    AlertTheUserWithThisMessage(text, kNoFileWritten);
+    std::string explanation = kNoFileWritten;
+    if (const char* reason = PlatformFileErrorSentence(systemFailure); *reason) explanation = explanation + " " + reason;
+    AlertTheUserWithThisMessage(text, explanation.c_str());
 }
 } // namespace
 
@@ -253,9 +255,10 @@ int ViewerInteraction::WriteNewFile(FSSpec* file)
     window.fileSpec = *file;
     window.associatedFile = 1;
     saveErrorCode = 0;
+    saveSystemFailure = noErr;
     SaveViewerVersion2_BxFileBased(file);
     if (saveErrorCode > 0) {
-        TellTheSaveFailed(saveErrorCode, false);
+        TellTheSaveFailed(saveErrorCode, false, saveSystemFailure);
         window.fileSpec = previous;
         window.associatedFile = hadFile;
         return kFailedResult;
@@ -270,9 +273,10 @@ int ViewerInteraction::WriteExistingFile(FSSpec* file)
     window.fileSpec = *file;
     window.associatedFile = 1;
     saveErrorCode = 0;
+    saveSystemFailure = noErr;
     SaveViewerVersion2_BxFileBased(file);
     if (saveErrorCode > 0) {
-        TellTheSaveFailed(saveErrorCode, true);
+        TellTheSaveFailed(saveErrorCode, true, saveSystemFailure);
         return saveErrorCode == 100 ? kNotOpenedResult : kFailedResult;
     }
     EnsureThisCreatorForThisFile(file, GetAppCreator());
@@ -293,6 +297,7 @@ void ViewerInteraction::SaveViewerVersion2_BxFileBased(FSSpec* target)
     int ok = 0;
     BxFile_Handler file(target, kViewerWriterType, kLittleEndian, "BX_BX_MAC_0008", &ok);
     if (!ok || !file.Open(kBxFileWrite)) {
+        saveSystemFailure = file.GetSystemFailure();
         DebugCaptureViewerSave(100);
         return;
     }
@@ -308,6 +313,7 @@ void ViewerInteraction::SaveViewerVersion2_BxFileBased(FSSpec* target)
     if (!file.writeEndOfBlock("Tarno_2.0_Viewer") && good) DebugCaptureViewerSave();
     // A file that cannot be put in place counts as a failed write.
     if (!file.Close() && saveErrorCode == 0) DebugCaptureViewerSave();
+    saveSystemFailure = file.GetSystemFailure();
 }
 
 int ViewerDocumentFiles::SaveGlobalViewerData(BxFile_Handler* f)

@@ -1,7 +1,8 @@
 // Saving through the save-changes and Save As sheets with scripted answers: the proposed
 // names and their extensions, the quitting and closing forms of the question, Cancel and
 // new folder, replacing a file (never one another window holds), and a writer that fails
-// half-way (the old file, title and unsaved mark stay, and the user is told).
+// half-way (the old file, title and unsaved mark stay, and the user is told, with the
+// system's reason where it gave one).
 #include "app/recent/RecentFilesManagement.h"
 #include "app/registry/testing/RegisteredWindows.h"
 #include "app/window/BaseWindow.h"
@@ -14,11 +15,15 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/RefusingDisks.h"
+#include "tests/support/StoppedSaves.h"
 
 #include <glib.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -31,6 +36,7 @@ public:
 
     std::string content = "new document";
     bool failHalfWay = false;
+    bool diskFills = false;  // the disk fills up under the save as it writes
     OSType fileType = 'BQWS';
     FSSpec file = {};
     bool hasFile = false;
@@ -59,7 +65,9 @@ private:
     int Write(FSSpec* target)
     {
         ++writes;
-        return SafeReplaceFile(target->path, [this](int refNum) {
+        const std::string folder(target->path, std::string(target->path).find_last_of('/'));
+        return SafeReplaceFile(target->path, [this, &folder](int refNum) {
+            if (diskFills && !FillTheDiskUnderTheSavesIn(folder)) return 0;
             long count = static_cast<long>(failHalfWay ? content.size() / 2 : content.size());
             if (FSWrite(refNum, &count, content.data()) != noErr) return 0;
             return failHalfWay ? 0 : 1;
@@ -366,4 +374,73 @@ TEST_F(Saving, TheScriptingSaveReplacesNothingBeforeItHasWritten)
     EXPECT_EQ(window->SaveFileAsToCurrentAppleScriptDirectory(name, &made, &folder), 0);
     EXPECT_EQ(Read(path), "new document");
     EXPECT_STREQ(made.path, path.c_str());
+}
+
+// A save the system refuses says why beside what it says of the old file, for Save As and
+// for Save, and leaves the old file byte for byte with no temporary file beside it.
+TEST_F(Saving, ARefusedSaveSaysWhyTheSystemRefusedIt)
+{
+    ASSERT_EQ(mkdir(PathOf("Locked").c_str(), 0755), 0);
+    Make("Locked/Data.qws", "the old document");
+    ASSERT_EQ(mkdir(PathOf("Gone").c_str(), 0755), 0);
+    ASSERT_EQ(rmdir(PathOf("Gone").c_str()), 0);
+    const std::string tooLong = std::string(252, 'n') + ".qws";
+    enum Refusal { kNone, kDiskFull, kFileImmutable, kFolderImmutable };
+    struct Case {
+        const char* what;
+        std::string path;
+        Refusal refusal;
+        bool saveAs;
+        const char* reason;
+    } cases[] = {
+        {"a full disk, Save As", PathOf("Full.qws"), kDiskFull, true, "The disk is full."},
+        {"a full disk, Save", PathOf("Full.qws"), kDiskFull, false, "The disk is full."},
+        {"an immutable file", PathOf("Fixed.qws"), kFileImmutable, true, "You do not have permission to write there."},
+        {"an immutable file, Save", PathOf("Fixed.qws"), kFileImmutable, false,
+         "You do not have permission to write there."},
+        {"an immutable folder", PathOf("Locked/Data.qws"), kFolderImmutable, true,
+         "You do not have permission to write there."},
+        {"a folder gone since the sheet", PathOf("Gone/Data.qws"), kNone, true, "The folder is no longer there."},
+        {"a name too long for the disk", PathOf(tooLong), kNone, true,
+         "The name is too long for the disk, or not allowed there."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = c.path.substr(0, c.path.find_last_of('/'));
+        const std::string leaf = c.path.substr(c.path.find_last_of('/') + 1);
+        const bool hadOld = c.refusal != kNone;
+        if (hadOld && c.refusal != kFolderImmutable) Make(leaf, "the old document");
+        std::unique_ptr<ImmutableWhileHeld> fixed;
+        if (c.refusal == kFileImmutable || c.refusal == kFolderImmutable) {
+            fixed = std::make_unique<ImmutableWhileHeld>(c.refusal == kFileImmutable ? c.path : folder);
+            if (!fixed->Made()) {
+                ADD_FAILURE() << "the file system refused the immutable flag; run as root on ext4 or tmpfs";
+                continue;
+            }
+        }
+        window->diskFills = c.refusal == kDiskFull;
+        const size_t shown = ModalTranscript().size();
+        if (c.saveAs) {
+            ScriptPutFile(c.path);
+            ScriptStandardAlert(1);
+            EXPECT_EQ(window->RunTheSaveAsSheet('BQWS'), kNavAnswerCancel);
+        } else {
+            ASSERT_EQ(FSPathMakeFSSpec(c.path.c_str(), &window->file), noErr);
+            window->hasFile = true;
+            ScriptStandardAlert(1);
+            EXPECT_EQ(window->SaveToTheAssociatedFile(), 0);
+            window->hasFile = false;
+        }
+        const ModalTranscriptEntry* alert = nullptr;
+        for (size_t i = shown; i < ModalTranscript().size(); ++i)
+            if (ModalTranscript()[i].kind == kModalStandardAlert &&
+                ModalTranscript()[i].title.find("could not be saved") != std::string::npos)
+                alert = &ModalTranscript()[i];
+        ASSERT_NE(alert, nullptr);
+        const std::string kept = c.saveAs ? "Any file of that name was left as it was." : "The file was left as it was.";
+        EXPECT_EQ(alert->message, kept + " " + c.reason);
+        if (hadOld) EXPECT_EQ(Read(c.path), "the old document");
+        EXPECT_TRUE(SaveDebrisBeside(folder, leaf).empty());
+        window->diskFills = false;
+    }
 }

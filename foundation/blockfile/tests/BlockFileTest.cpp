@@ -2,6 +2,7 @@
 
 #include "platform/core/Memory.h"
 #include "tests/support/LiveHeapBytes.h"
+#include "tests/support/RefusingDisks.h"
 
 #include <algorithm>
 #include <climits>
@@ -600,6 +601,43 @@ TEST_F(BlockFileTest, LeavesOfAnyCountReadInTheFilesOrderAndRefuseOtherBlocks)
         unsigned long long count = 99;
         EXPECT_EQ(reader.readLeafOfAnyCount(kBlock_i_32, &count), nullptr);
         EXPECT_EQ(count, 0u);
+    }
+}
+
+// A writing run the system refuses keeps the system's reason for the caller's alert, and
+// the old file stays byte for byte with nothing beside it: a disk that fills up while the
+// blocks are written, a file that may not be replaced, a folder that takes no new file.
+TEST_F(BlockFileTest, AWriteTheSystemRefusedKeepsItsReason)
+{
+    enum Refusal { kDiskFull, kFileImmutable, kFolderImmutable };
+    const struct {
+        const char* what;
+        Refusal refusal;
+        OSErr reason;
+    } cases[] = {
+        {"a full disk", kDiskFull, dskFulErr},
+        {"an immutable file", kFileImmutable, permErr},
+        {"an immutable folder", kFolderImmutable, permErr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteWholeFile(PathOf("old"), WorkedExample(kLittleEndian));
+        auto handler = Handler("old");
+        std::unique_ptr<ImmutableWhileHeld> fixed;
+        if (c.refusal != kDiskFull) {
+            fixed = std::make_unique<ImmutableWhileHeld>(c.refusal == kFileImmutable ? PathOf("old") : folder_);
+            ASSERT_TRUE(fixed->Made()) << "the file system refused the immutable flag; run as root on ext4 or tmpfs";
+        }
+        if (handler->Open(kBxFileWrite)) {
+            if (c.refusal == kDiskFull) ASSERT_TRUE(FillTheDiskUnderTheSavesIn(folder_));
+            double d = 1;
+            handler->writeblock("Other", &d, kBlock_f_64, 1);
+            EXPECT_EQ(handler->Close(), 0);
+        }
+        EXPECT_EQ(handler->GetSystemFailure(), c.reason);
+        fixed.reset();
+        EXPECT_EQ(ReadWholeFile(PathOf("old")), WorkedExample(kLittleEndian));
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{"old"});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/TextConversion.h"
 #include "platform/files/Bundle.h"
+#include "tests/support/RefusingDisks.h"
 #include "tests/support/StoppedSaves.h"
 
 #include <gtest/gtest.h>
@@ -709,4 +710,45 @@ TEST(KilledSaves, AKeptOldVersionGoesOnlyOnceNothingHoldsItAndTheDocumentIsThere
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), text);
     ExpectTheRunningSavesVersionLeftUntilItGoes(folder, &running);
     EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
+}
+
+// A writer that gives up once the system refused one of its writes fails for the system's
+// reason, not for a reason of no use to anyone; the old file stays as it was.
+TEST_F(Files, AWriterThatGivesUpAfterARefusedWriteFailsForThatReason)
+{
+    const std::string target = root + "/doc.qws";
+    Write("doc.qws", "old contents");
+    const OSErr failed = SafeReplaceFile(target.c_str(), [this](int ref) {
+        if (!FillTheDiskUnderTheSavesIn(root)) return 0;
+        long n = 3;
+        if (FSWrite(ref, &n, "new") != noErr) return 0;
+        return 1;
+    });
+    EXPECT_EQ(failed, dskFulErr);
+    EXPECT_EQ(Read("doc.qws"), "old contents");
+    EXPECT_TRUE(SaveDebrisBeside(root, "doc.qws").empty());
+}
+
+// The reasons the system gives for refusing a save, as the sentences a user reads.
+TEST_F(Files, EachRefusalOfTheSystemReadsAsAPlainSentence)
+{
+    const struct {
+        int error;
+        const char* sentence;
+    } cases[] = {
+        {ENOSPC, "The disk is full."},
+        {EDQUOT, "The disk is full."},
+        {EACCES, "You do not have permission to write there."},
+        {EPERM, "You do not have permission to write there."},
+        {EROFS, "The disk can only be read, not written."},
+        {ENAMETOOLONG, "The name is too long for the disk, or not allowed there."},
+        {ENOENT, "The folder is no longer there."},
+        {ENOTDIR, "The folder is no longer there."},
+        {EMFILE, "Too many files are open."},
+        {EISDIR, "A folder of that name is there."},
+        {EIO, ""}, // no reason a user could act on: the alert says what it said before
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(PlatformFileErrorSentence(PlatformStatusOfErrno(c.error)), c.sentence) << std::strerror(c.error);
+    EXPECT_STREQ(PlatformFileErrorSentence(noErr), "");
 }

@@ -17,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "viewer/core/ViewerPage.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
+#include "tests/support/RefusingDisks.h"
 #include "tests/support/SourceFolder.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
@@ -200,6 +201,63 @@ TEST_F(ViewerFileTest, ATargetFolderRemovedRecommendsSaveAs)
     for (const ModalTranscriptEntry& e : ModalTranscript()) saveAsShown |= e.kind == kModalPutFile;
     EXPECT_TRUE(saveAsShown);
     EXPECT_TRUE(viewer->AreThereAnyUnsavedChanges());
+}
+
+// A save the system refuses says why in its alert, for a rewrite and for Save As, and
+// the old file stays byte for byte with no temporary file beside it.
+TEST_F(ViewerFileTest, ARefusedSaveSaysWhyTheSystemRefusedIt)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(mkdir(PathOf("Locked").c_str(), 0755), 0);
+    const std::string inLocked = PathOf("Locked/Kept.qvi"), kept = PathOf("Kept.qvi");
+    ASSERT_EQ(SaveAs(viewer, inLocked), 0) << ReadLog();
+    ASSERT_EQ(SaveAs(viewer, kept), 0) << ReadLog();
+    const std::string before = Read(kept);
+    const std::string notWritten = "No viewer file was written !";
+    const std::string permission = notWritten + " You do not have permission to write there.";
+    const struct {
+        const char* what;
+        std::string path, immutable;
+        bool rewrite;
+        const char* title;
+        std::string explanation;
+    } cases[] = {
+        {"an immutable file", kept, kept, true, "An unknown error occurred during the save operation.", permission},
+        {"an immutable folder", inLocked, PathOf("Locked"), true,
+         "Unable to open viewer file. (The file may have been renamed or deleted)", permission},
+        {"an immutable folder, Save As", PathOf("Locked/New.qvi"), PathOf("Locked"), false,
+         "An unknown error occurred during the save operation.", permission},
+        {"a folder gone, Save As", PathOf("Gone/New.qvi"), "", false,
+         "An unknown error occurred during the save operation.", notWritten + " The folder is no longer there."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string old = Exists(c.path) ? Read(c.path) : std::string();
+        std::unique_ptr<ImmutableWhileHeld> fixed;
+        if (!c.immutable.empty()) {
+            fixed = std::make_unique<ImmutableWhileHeld>(c.immutable);
+            ASSERT_TRUE(fixed->Made()) << "the file system refused the immutable flag; run as root on ext4 or tmpfs";
+        }
+        const size_t shown = ModalTranscript().size();
+        AllowHeadlessAnswers();
+        FSSpec spec = SpecOf(c.path);
+        if (c.rewrite)
+            EXPECT_NE(viewer->WriteExistingFile(&spec), 0);
+        else
+            EXPECT_NE(viewer->WriteNewFile(&spec), 0);
+        bool told = false;
+        for (size_t i = shown; i < ModalTranscript().size(); ++i)
+            told = told || (ModalTranscript()[i].title == c.title && ModalTranscript()[i].message == c.explanation);
+        EXPECT_TRUE(told);
+        fixed.reset();
+        if (!old.empty()) EXPECT_EQ(Read(c.path), old);
+        for (const std::string& folder : {root_, PathOf("Locked")})
+            for (const std::string& name : FolderEntries(folder))
+                EXPECT_EQ(name.find(".saving-"), std::string::npos) << name;
+        EXPECT_EQ(FolderEntries(PathOf("Locked")), std::vector<std::string>{"Kept.qvi"});
+    }
+    EXPECT_EQ(Read(kept), before);
 }
 
 TEST_F(ViewerFileTest, ASourceNeverSavedStopsTheSaveWithItsAlert)
