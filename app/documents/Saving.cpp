@@ -395,9 +395,7 @@ static void TellTheUserTheDocumentWasNotSaved(const unsigned char* name, const c
         leaf = leaf.substr(0, head) + ellipsis + leaf.substr(tail);
     }
     const std::string message = before + leaf + after;
-    std::string because = explanation;
-    if (const char* reason = PlatformFileErrorSentence(status); *reason) because = because + " " + reason;
-    AlertTheUserWithThisMessage(message.c_str(), because.c_str());
+    AlertTheUserWithThisMessage(message.c_str(), PlatformExplanationWithTheReason(explanation, status).c_str());
 }
 
 // The document into the chosen file: retitled first, written, and on failure the old title

@@ -34,10 +34,12 @@ OSErr RunPutFile(unsigned long creator, unsigned long type, NavReplyRecord* repl
     return status;
 }
 
-void AlertNotWritten(const char* what, const char* path)
+// The path, and below it the system's reason where `status` names one.
+void AlertNotWritten(const char* what, const char* path, OSErr status)
 {
     int16_t item = 0;
-    Bx_StandardAlert(kAlertStopAlert, what, path, nullptr, &item);
+    const std::string explanation = PlatformExplanationWithTheReason(path ? path : "", status, "\n");
+    Bx_StandardAlert(kAlertStopAlert, what, explanation.c_str(), nullptr, &item);
 }
 
 // Writes the picture; a failure is logged and shown. 1 when the file was written.
@@ -46,7 +48,7 @@ int WriteThePictureFile(PicHandle picture, const char* path, OSType creator)
     const OSErr status = picture ? WritePICTFile(path, picture, creator) : paramErr;
     if (status == noErr) return 1;
     SendCharMessage("Picture file not written", static_cast<long>(status));
-    AlertNotWritten("The picture file could not be written.", path);
+    AlertNotWritten("The picture file could not be written.", path, status);
     return 0;
 }
 
@@ -134,7 +136,10 @@ OSErr BaseWindow::GetFSSpecForNewPDFFileToExport(FSSpec* file, unsigned long cre
     int made = 0;
     const std::string path = PlatformReplySavePath(&reply);
     const OSErr named = path.empty() ? fnfErr : FSPathMakeFSSpec(path.c_str(), file);
-    if (reply.validRecord && !path.empty() && (named == noErr || named == fnfErr)) {
+    if (reply.validRecord && !path.empty() && named != noErr && named != fnfErr) {
+        // A folder gone since the dialog chose it, or a name the disk cannot hold.
+        AlertNotWritten("The PDF file could not be made.", path.c_str(), named);
+    } else if (reply.validRecord && !path.empty()) {
         const OSErr status = FSpCreate(file, static_cast<OSType>(creator), 'PDF ', smSystemScript);
         made = status == noErr || status == dupFNErr;
         // Making the file proves the folder takes it; the writer makes it again when it has
@@ -144,7 +149,7 @@ OSErr BaseWindow::GetFSSpecForNewPDFFileToExport(FSSpec* file, unsigned long cre
             reply.translationNeeded = false;
             NavCompleteSave(&reply, kNavTranslateInPlace);
         } else {
-            AlertNotWritten("The PDF file could not be made.", path.c_str());
+            AlertNotWritten("The PDF file could not be made.", path.c_str(), status);
         }
     }
     NavDisposeReply(&reply);

@@ -1363,6 +1363,12 @@ OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::f
 
 OSErr PlatformStatusOfErrno(int error) { return OSErrFromErrno(error); }
 
+std::string PlatformExplanationWithTheReason(const std::string& explanation, OSErr status, const char* between)
+{
+    const char* reason = PlatformFileErrorSentence(status);
+    return *reason ? explanation + between + reason : explanation;
+}
+
 const char* PlatformFileErrorSentence(OSErr status)
 {
     switch (status) {

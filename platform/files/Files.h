@@ -260,6 +260,9 @@ void PlatformRegisterReferencePath(int refNum, const char* path);
 // ("The disk is full."), for the status codes the system's refusals map to (OSErrFromErrno's
 // codes); "" for a code that names no reason a user could act on (ioErr among them).
 const char* PlatformFileErrorSentence(OSErr status);
+// An alert's explanation with that sentence after it (`between` the two), or the
+// explanation alone for a code that names no reason.
+std::string PlatformExplanationWithTheReason(const std::string& explanation, OSErr status, const char* between = " ");
 // The status code of a system error number, as every call here answers it (ENOSPC is
 // dskFulErr, EACCES and EPERM permErr ...), for code that calls the system itself.
 OSErr PlatformStatusOfErrno(int error);

@@ -54,7 +54,9 @@ public:
     static int GetResolutionFromMenuValue(int value);
     void SetTheQuickDrawMediaBoxUsedForAlignMent(longRect* box);
     void PrepareTheObjectsForTheOutputScale();
-    void AlertTheExportFailure(const char* path, const char* what = "The PDF file could not be written.");
+    // The path, and below it the system's reason where `status` names one.
+    void AlertTheExportFailure(const char* path, const char* what = "The PDF file could not be written.",
+                               OSErr status = noErr);
     // ---- the page picture pass: the active page (whole, or a rectangle given in screen
     // page pixels) rendered at a resolution as PDF data, a picture or an image. The pass
     // takes every pane, legend and object rectangle with its precise twin before the scale

@@ -240,9 +240,7 @@ namespace {
 void TellTheSaveFailed(int8_t code, bool rewrite, OSErr systemFailure)
 {
     const char* text = IsSourceAliasCode(code) ? kSourcesLost : (rewrite && code == 100) ? kNotOpened : kUnknownSaveError;
-    std::string explanation = kNoFileWritten;
-    if (const char* reason = PlatformFileErrorSentence(systemFailure); *reason) explanation = explanation + " " + reason;
-    AlertTheUserWithThisMessage(text, explanation.c_str());
+    AlertTheUserWithThisMessage(text, PlatformExplanationWithTheReason(kNoFileWritten, systemFailure).c_str());
 }
 } // namespace
 

@@ -244,7 +244,7 @@ int ViewerPageOutput::ExportAllViewerPagesToPDF(const char* title, const char* a
     InvalidateDrawingArea();
     if (written != noErr) {
         SendCharMessage("@ vh6 str cop", static_cast<long>(written));
-        AlertTheExportFailure(path.c_str());
+        AlertTheExportFailure(path.c_str(), "The PDF file could not be written.", written);
         return 0;
     }
     // The file is made by the write: its type and creator come now.
@@ -252,8 +252,9 @@ int ViewerPageOutput::ExportAllViewerPagesToPDF(const char* title, const char* a
     return 1;
 }
 
-void ViewerEditCommands::AlertTheExportFailure(const char* path, const char* what)
+void ViewerEditCommands::AlertTheExportFailure(const char* path, const char* what, OSErr status)
 {
     int16_t item = 0;
-    Bx_StandardAlert(kAlertStopAlert, what, path, nullptr, &item);
+    const std::string explanation = PlatformExplanationWithTheReason(path ? path : "", status, "\n");
+    Bx_StandardAlert(kAlertStopAlert, what, explanation.c_str(), nullptr, &item);
 }

@@ -563,7 +563,7 @@ int ViewerInteraction::ExportByFormat(const longRect* given)
                 written = 1;
             } else {
                 SendCharMessage("@ vh6 str cop", static_cast<long>(status));
-                AlertTheExportFailure(file.path);
+                AlertTheExportFailure(file.path, "The PDF file could not be written.", status);
             }
         }
         DisposeHandle(result.pdf);
@@ -599,7 +599,7 @@ int ViewerInteraction::SaveTheExportedImage(cairo_surface_t* image, int resoluti
     const OSErr status = ExportSurfaceToImageFile(image, path.c_str(), format, resolution);
     if (status != noErr) {
         SendCharMessage("@ image not written", static_cast<long>(status));
-        AlertTheExportFailure(path.c_str(), "The image file could not be written.");
+        AlertTheExportFailure(path.c_str(), "The image file could not be written.", status);
         return 0;
     }
     FSSpec file{};

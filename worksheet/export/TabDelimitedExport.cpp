@@ -128,7 +128,8 @@ int BXTableWindow::DoExportAsTabDelimitedFile(unsigned long creator)
         if (status != noErr && result != kExportCancelled) {
             result = kExportFailed;
             SendCharMessage("@ export not written", static_cast<long>(status));
-            AlertTheUserWithThisMessage("The export file could not be written.", path.c_str());
+            AlertTheUserWithThisMessage("The export file could not be written.",
+                                        PlatformExplanationWithTheReason(path, status, "\n").c_str());
         }
         reply.translationNeeded = false;
         NavCompleteSave(&reply, kNavTranslateInPlace);

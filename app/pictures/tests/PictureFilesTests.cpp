@@ -174,8 +174,13 @@ TEST_F(PictureFiles, ANewPDFFileLeavesAnExistingOneUntouchedAndMakesNoEmptyOne)
     EXPECT_EQ(window.GetFSSpecForNewPDFFileToExport(&spec, 'BXq2'), 1);
     EXPECT_EQ(std::string(spec.path), fresh);
     EXPECT_FALSE(Exists(fresh));
+    // A folder gone since the dialog: nothing is made, and the user is told why.
     ScriptPutFile(PathOf("no such folder/new.pdf"));
+    ScriptStandardAlert(1);
     EXPECT_EQ(window.GetFSSpecForNewPDFFileToExport(&spec, 'BXq2'), 0);
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "The PDF file could not be made.");
+    EXPECT_EQ(ModalTranscript().back().message, PathOf("no such folder/new.pdf") + "\nThe folder is no longer there.");
     ScriptPutFileCancel();
     EXPECT_EQ(window.GetFSSpecForNewPDFFileToExport(&spec, 'BXq2'), 0);
 }

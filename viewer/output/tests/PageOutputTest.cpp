@@ -206,6 +206,10 @@ TEST_F(PageOutputTest, AnExportThatCannotBeWrittenKeepsTheFileThatWasThere)
     EXPECT_EQ(viewer->ExportAllViewerPagesToPDF("Results", "Someone"), 0);
     EXPECT_FALSE(Exists(missing));
     EXPECT_EQ(Read(old), "an older PDF");
+    // The alert names the file and, below it, why it was not written.
+    ASSERT_FALSE(ModalTranscript().empty());
+    EXPECT_EQ(ModalTranscript().back().title, "The PDF file could not be made.");
+    EXPECT_EQ(ModalTranscript().back().message, missing + "\nThe folder is no longer there.");
 
     // Over the old file: replaced whole.
     ScriptPutFile(old);

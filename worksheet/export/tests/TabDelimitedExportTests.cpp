@@ -6,13 +6,16 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/events/Events.h"
+#include "tests/support/RefusingDisks.h"
 
 #include <glib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -265,6 +268,42 @@ TEST_F(TabDelimitedExportTest, ACancelOrAFailedWriteKeepsTheOlderFileAndTheNumbe
     EXPECT_EQ(after.valid, before.valid);
     EXPECT_EQ(after.exponential, before.exponential);
     EXPECT_EQ(after.decimals, before.decimals);
+}
+
+// An export the system refuses names the file and, below it, the reason; the file that
+// was there stays as it was.
+TEST_F(TabDelimitedExportTest, AnExportTheSystemRefusesSaysWhy)
+{
+    Open({{"Depth", kMenuNumber}}, 3);
+    const std::string locked = folder + "/locked";
+    ASSERT_EQ(mkdir(locked.c_str(), 0755), 0);
+    std::ofstream(locked + "/old.txt", std::ios::binary) << "older";
+    const struct {
+        const char* what;
+        std::string path;
+        bool immutableFolder;
+        const char* reason;
+    } cases[] = {
+        {"an immutable folder", locked + "/old.txt", true, "You do not have permission to write there."},
+        {"a folder gone", folder + "/gone/new.txt", false, "The folder is no longer there."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<ImmutableWhileHeld> fixed;
+        if (c.immutableFolder) {
+            fixed = std::make_unique<ImmutableWhileHeld>(locked);
+            ASSERT_TRUE(fixed->Made()) << "the file system refused the immutable flag; run as root on ext4 or tmpfs";
+        }
+        const size_t shown = ModalTranscript().size();
+        ScriptPutFile(c.path);
+        ScriptStandardAlert(1);
+        EXPECT_EQ(window->DoExportAsTabDelimitedFile('XCEL'), 0);
+        ASSERT_GT(ModalTranscript().size(), shown);
+        const ModalTranscriptEntry& alert = ModalTranscript().back();
+        EXPECT_EQ(alert.title, "The export file could not be written.");
+        EXPECT_EQ(alert.message, c.path + "\n" + c.reason);
+    }
+    EXPECT_EQ(FileBytes(locked + "/old.txt"), "older");
 }
 
 } // namespace
