@@ -10,6 +10,8 @@
 #include <dirent.h>
 
 #include <climits>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 // Every file open in this process whose path lies in `folder` and is a save's temporary
@@ -70,3 +72,15 @@ private:
     std::string path_;
     bool made_ = false;
 };
+
+// The path made immutable for a test case, or null when this machine does not allow it (not
+// root, or a file system without the flag): the case is then passed over with a word on the
+// output, as a case the machine cannot stage, while the rest of its table still runs.
+inline std::unique_ptr<ImmutableWhileHeld> ImmutableForTheCase(const std::string& path)
+{
+    auto fixed = std::make_unique<ImmutableWhileHeld>(path);
+    if (fixed->Made()) return fixed;
+    std::printf("[  NOTE    ] %s cannot be made immutable here (root on ext4 or tmpfs can): case passed over\n",
+                path.c_str());
+    return nullptr;
+}

@@ -412,11 +412,8 @@ TEST_F(Saving, ARefusedSaveSaysWhyTheSystemRefusedIt)
         if (hadOld && c.refusal != kFolderImmutable) Make(leaf, "the old document");
         std::unique_ptr<ImmutableWhileHeld> fixed;
         if (c.refusal == kFileImmutable || c.refusal == kFolderImmutable) {
-            fixed = std::make_unique<ImmutableWhileHeld>(c.refusal == kFileImmutable ? c.path : folder);
-            if (!fixed->Made()) {
-                ADD_FAILURE() << "the file system refused the immutable flag; run as root on ext4 or tmpfs";
-                continue;
-            }
+            fixed = ImmutableForTheCase(c.refusal == kFileImmutable ? c.path : folder);
+            if (!fixed) continue;
         }
         window->diskFills = c.refusal == kDiskFull;
         const size_t shown = ModalTranscript().size();

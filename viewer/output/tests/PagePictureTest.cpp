@@ -21,14 +21,12 @@
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
+#include "tests/support/RefusingDisks.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <cairo.h>
-#include <fcntl.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,35 +38,6 @@
 #include <vector>
 
 namespace {
-
-// Makes a file or folder immutable (even for root) for the life of the object; answers
-// whether the file system allowed it.
-class Immutable {
-public:
-    explicit Immutable(const std::string& path) : path_(path) { ok_ = Set(true); }
-    ~Immutable()
-    {
-        if (ok_) Set(false);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool Set(bool on)
-    {
-        const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        close(fd);
-        return done;
-    }
-    std::string path_;
-    bool ok_ = false;
-};
 
 class PagePictureTest : public HeadlessViewerTestOf<ViewerPageOutput> {
 protected:
@@ -386,8 +355,8 @@ TEST_F(PagePictureTest, AnExportThatCannotBeWrittenSaysSoAndKeepsTheOldFile)
             std::ofstream out(old, std::ios::binary);
             out << "the older file";
         }
-        Immutable lock(c.lockFolder ? folder : old);
-        if (!lock.ok()) GTEST_SKIP() << "the file system cannot make files immutable";
+        const auto lock = ImmutableForTheCase(c.lockFolder ? folder : old);
+        if (!lock) continue;
         ExportPathDialog* sheet = OpenTheSheet();
         ASSERT_NE(sheet, nullptr);
         ScriptPutFile(old);
