@@ -73,4 +73,9 @@ bool CopyIn(T* value, Size size, const void* data)
     return true;
 }
 
+// An up or down arrow handed to a list: its selection steps to the item before its first
+// selected item (after its last), the first item (the last) when none is selected, and
+// stays at either end; items the owner declares unselectable are passed over.
+ControlPartCode StepTheListSelection(ControlRef browser, SInt16 charCode);
+
 }  // namespace controls_internal

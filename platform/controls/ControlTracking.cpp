@@ -637,6 +637,7 @@ ControlPartCode HandleControlKey(ControlRef control, SInt16 keyCode, SInt16 char
         GtkTypeIntoClock(c, charCode);
         return kControlClockPart;
     }
+    if (c->kind == kControlKindDataBrowser) return controls_internal::StepTheListSelection(c, charCode);
     if (!IsEditKind(c->kind)) return kControlNoPart;
     if (c->keyFilter) {
         int16_t k = keyCode, ch = charCode;

@@ -574,6 +574,32 @@ OSStatus GetDataBrowserSelectionAnchor(ControlRef browser, DataBrowserItemID* fi
     return noErr;
 }
 
+ControlPartCode controls_internal::StepTheListSelection(ControlRef browser, SInt16 charCode)
+{
+    DataBrowserModel* m = B(browser);
+    if (!m || (charCode != kUpArrowCharCode && charCode != kDownArrowCharCode)) return kControlNoPart;
+    const std::vector<DataBrowserItemID> order = ShownOrder(m);
+    if (order.empty()) return kControlListBoxPart;
+    const bool down = charCode == kDownArrowCharCode;
+    long from = down ? -1 : static_cast<long>(order.size());
+    for (long i = 0; i < static_cast<long>(order.size()); ++i) {
+        if (!m->selected.count(order[static_cast<size_t>(i)])) continue;
+        if (!down) {
+            from = i;
+            break;
+        }
+        from = i;
+    }
+    for (long i = from + (down ? 1 : -1); i >= 0 && i < static_cast<long>(order.size()); i += down ? 1 : -1) {
+        const DataBrowserItemID id = order[static_cast<size_t>(i)];
+        if (!AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true)) continue;
+        SetDataBrowserSelectedItems(browser, 1, &id, kDataBrowserItemsAssign);
+        RevealDataBrowserItem(browser, id, kDataBrowserNoItem, kDataBrowserRevealWithoutSelecting);
+        break;
+    }
+    return kControlListBoxPart;
+}
+
 Boolean IsDataBrowserItemSelected(ControlRef browser, DataBrowserItemID item)
 {
     DataBrowserModel* m = B(browser);

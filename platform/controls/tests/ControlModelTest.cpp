@@ -879,6 +879,41 @@ TEST_F(ControlModelTest, DataBrowserSortsSelectsWithItsFlagsAndScrolls)
     EXPECT_EQ(top, 501u * rowHeight - (300u - header));
 }
 
+// The up and down arrows a window hands a list (a window whose list does not hold the
+// toolkit's focus) step its selection in the shown order, as the toolkit's own keys do.
+TEST_F(ControlModelTest, ArrowKeysHandedToAListStepItsSelection)
+{
+    BrowserData data;
+    ControlRef browser = MakeBrowser(window_, &data, 5, Rect{10, 10, 210, 310});
+    const std::vector<DataBrowserItemID> order = ItemsInOrder(browser, kDataBrowserItemAnyState);
+    ASSERT_EQ(order.size(), 5u);
+    auto selected = [&] { return ItemsInOrder(browser, kDataBrowserItemIsSelected); };
+    using Items = std::vector<DataBrowserItemID>;
+    struct Step {
+        SInt16 key;
+        Items before, after;
+    } const steps[] = {
+        {kDownArrowCharCode, {}, {order[0]}},                  // none selected: the first
+        {kUpArrowCharCode, {}, {order[4]}},                    // none selected: the last
+        {kDownArrowCharCode, {order[1]}, {order[2]}},
+        {kUpArrowCharCode, {order[1]}, {order[0]}},
+        {kUpArrowCharCode, {order[0]}, {order[0]}},            // stays at the top
+        {kDownArrowCharCode, {order[4]}, {order[4]}},          // and at the end
+        {kDownArrowCharCode, {order[1], order[3]}, {order[4]}},  // after the last selected
+        {kUpArrowCharCode, {order[1], order[3]}, {order[0]}},    // before the first
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "key " << s.key << " from " << s.before.size() << " selected");
+        SetDataBrowserSelectedItems(browser, static_cast<ItemCount>(s.before.size()), s.before.data(),
+                                    kDataBrowserItemsAssign);
+        EXPECT_EQ(HandleControlKey(browser, 0, s.key, 0), kControlListBoxPart);
+        EXPECT_EQ(selected(), s.after);
+    }
+    // Other keys are not the list's.
+    EXPECT_EQ(HandleControlKey(browser, 0, 'a', 0), kControlNoPart);
+    EXPECT_EQ(selected(), Items{order[0]});
+}
+
 TEST_F(ControlModelTest, DataBrowserTreeFormOpensContainersThroughTheNotification)
 {
     struct Tree {
