@@ -105,9 +105,19 @@ int GeneralizedRegressionObject::Fit(double* x, double* y, long n, long degree, 
     const bool logY = kind == kExponentialRegression || kind == kPowerRegression;
     const long k = ma - 1;
     double unit = 1.0;
+    // X far from zero beside its spread (years, say) makes its powers nearly collinear, so a
+    // quintic on 2001 ... 2012 kept only its first digits and its fitted values, summed from
+    // terms near 1e16, none; such a polynomial is fitted and evaluated in X less the middle
+    // of its range, and its equation's coefficients are expanded from that form.
+    double centre = 0.0;
+    if (kind == kPolynomialRegression && k > 1) {
+        const auto [low, high] = std::minmax_element(x, x + n);
+        const double middle = *low + (*high - *low) / 2;
+        if (std::isfinite(middle) && std::fabs(middle) > 8 * (*high - *low)) centre = middle;
+    }
     if (kind == kPolynomialRegression) {
         double largest = 0.0;
-        for (long i = 0; i < n; ++i) largest = std::max(largest, std::fabs(x[i]));
+        for (long i = 0; i < n; ++i) largest = std::max(largest, std::fabs(x[i] - centre));
         if (largest > 0 && std::isfinite(largest)) {
             int exponent = 0;
             std::frexp(largest, &exponent);
@@ -125,7 +135,7 @@ int GeneralizedRegressionObject::Fit(double* x, double* y, long n, long degree, 
             if (k > 0) design[i] = logX ? std::log(x[i]) : x[i];
             continue;
         }
-        const double t = x[i] / unit;
+        const double t = (x[i] - centre) / unit;
         double power = 1.0;
         for (long l = 0; l < k; ++l) design[l * n + i] = power *= t;
     }
@@ -144,6 +154,15 @@ int GeneralizedRegressionObject::Fit(double* x, double* y, long n, long degree, 
         coefficients[j] = fit.slopes[j - 1] / scale;
     }
     count = static_cast<int>(ma);
+    if (centre != 0.0) {
+        centredCoefficients.assign(coefficients, coefficients + ma);
+        polynomialCentre = centre;
+        // c_k = sum over j >= k of d_j * C(j, k) * (-centre)^(j - k), by repeated synthetic
+        // division: each pass shifts the polynomial in (x - centre) by one power.
+        for (long j = 0; j < ma; ++j) coefficients[j] = centredCoefficients[j];
+        for (long pass = 0; pass < ma - 1; ++pass)
+            for (long j = ma - 2; j >= pass; --j) coefficients[j] -= centre * coefficients[j + 1];
+    }
     fitResidual = fit.ssResidual;
     if (logY) coefficients[0] = std::exp(coefficients[0]);
     return 1;
@@ -196,6 +215,12 @@ double GeneralizedRegressionObject::GetYValueAtX(double x)
 
 double GeneralizedRegressionObject::GetYValueAtXPolynomial(double x)
 {
+    if (!centredCoefficients.empty() && (long)centredCoefficients.size() == count) {
+        const double u = x - polynomialCentre;
+        double y = 0.0;
+        for (long j = count - 1; j >= 0; --j) y = y * u + centredCoefficients[j];
+        return y;
+    }
     double y = 0.0, f = 1.0;
     for (int j = 0; j < count; ++j) {
         y += f * coefficients[j];

@@ -8,6 +8,7 @@
 #include "platform/core/MacTypes.h"
 
 #include <cstddef>
+#include <vector>
 
 // 0 polynomial y = Σ cⱼ·xʲ, 1 exponential y = c₀·e^(c₁·x), 2 logarithmic y = c₀ + c₁·ln x,
 // 3 power y = c₀·x^c₁; 4 an object made without data, 5 a failed fit.
@@ -71,5 +72,9 @@ public:
     char yName[256] = {};
 
 private:
+    // A polynomial on X far from zero keeps its coefficients in X - polynomialCentre too,
+    // and is evaluated in that form; empty otherwise.
+    std::vector<double> centredCoefficients;
+    double polynomialCentre = 0.0;
     int Fit(double* x, double* y, long n, long degree, TypeOfGeneralizedRegression kind);
 };

@@ -62,6 +62,45 @@ TEST(GeneralizedRegression, ScaledPolynomialAgreesWithAnExactSolve)
     EXPECT_EQ(r.xMaximum, 6);
 }
 
+// X of years lies far from zero beside its spread: a quintic and a sextic on 2001 ... 2012
+// keep their coefficients and their fitted values (exact rational solves), which their
+// nearly collinear powers and terms near 1e16 cost before.
+TEST(GeneralizedRegression, PolynomialsOnXFarFromZeroKeepTheirDigits)
+{
+    double x[12], y[] = {2.3, 4.1, 6.6, 7.9, 10.8, 12.1, 15.2, 16.4, 19.9, 20.2, 23.8, 24.1};
+    for (int i = 0; i < 12; ++i) x[i] = 2001 + i;
+    struct Case {
+        long degree;
+        double c[7], fitted[12], residual;
+    };
+    const Case cases[] = {
+        {5,
+         {10003651550361.578, -24939066876.069054, 24869186.775763147, -12399.744068370355, 3.0912463149595504,
+          -0.00030825791855203618},
+         {2.299547511312217, 4.1911661867544217, 6.2579802550390786, 8.3580522418757717, 10.44648292883587,
+          12.538420403126285, 14.672069107363225, 16.871698889345947, 19.110654051830522, 21.274362402303577,
+          23.123344302756067, 24.256221719457013},
+         3.4130882352941176},
+        {6,
+         {-9719966766488808, 29070522066477.84, -36226749241.488029, 24077109.677185528, -9001.2243935394672,
+          1.7947223793363498, -0.00014910130718954247},
+         {2.2458710407239817, 4.3424362402303576, 6.2043037844508433, 8.236060263266145, 10.42696421225833,
+          12.636013986013985, 14.769662690250925, 16.852180172768406, 18.988662073220897, 21.220685931715344,
+          23.274614356232004, 24.202545248868777},
+         3.3062232620320855},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degree);
+        int ok = 0;
+        GeneralizedRegressionObject r(x, y, 12, c.degree, kPolynomialRegression, &ok);
+        ASSERT_EQ(ok, 1);
+        ASSERT_EQ(r.count, c.degree + 1);
+        for (long j = 0; j <= c.degree; ++j) EXPECT_NEAR(r.coefficients[j], c.c[j], 1e-6 * std::fabs(c.c[j])) << j;
+        for (int i = 0; i < 12; ++i) EXPECT_NEAR(r.GetYValueAtX(x[i]), c.fitted[i], 1e-9) << i;
+        EXPECT_NEAR(r.fitResidual, c.residual, 1e-9);
+    }
+}
+
 TEST(GeneralizedRegression, TransformedCurves)
 {
     double x[] = {1, 2, 3, 4};
