@@ -131,6 +131,10 @@ void ViewerEditCommands::DoViewerGroupObjects()
         return;
     }
     group->StartToReportChanges();
+    // The group's frame is fitted to its members as they stand: undoing an earlier change of
+    // a member now would move it out of that frame, where the group neither draws its handles
+    // nor takes its clicks. Grouping itself is not undone, so the history ends here.
+    PurgeGraphObjectUndoStack();
     InvalidateDrawingArea();
 }
 

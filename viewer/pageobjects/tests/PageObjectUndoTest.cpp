@@ -337,3 +337,22 @@ TEST_F(PageObjectUndo, ChartFramesComeBackWithAndWithoutAChartList)
     EXPECT_EQ(stored->frame.top, was.top);
     EXPECT_EQ(stored->frame.right, was.right);
 }
+
+// Grouping is not undone, and what came before it is no longer undone under the group:
+// the group's frame was fitted to its members as they stood, so moving a member back would
+// leave it outside the frame that draws its handles and takes its clicks.
+TEST_F(PageObjectUndo, UndoAfterGroupingLeavesTheMembersInTheirGroup)
+{
+    BXOtherPlotObjects* a = Add(2, longRect{20, 60, 10, 90});
+    BXOtherPlotObjects* b = Add(2, longRect{300, 340, 10, 90});
+    viewer->PurgeGraphObjectUndoStack();
+    Act([&] { longRect to{200, 240, 10, 90}; b->SetFrame(&to); });
+    a->SetSelected(1), b->SetSelected(1);
+    viewer->DoViewerGroupObjects();
+    auto* group = static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetLast());
+    ASSERT_EQ(group->GetState(), kPageObjectGroup);
+    EXPECT_TRUE(CurrentKinds().empty()) << "Undo has nothing to offer";
+    viewer->ExecuteTheOtherObjectsUndoStack();
+    EXPECT_TRUE(Same(*b->GetFrame(), longRect{200, 240, 10, 90})) << Text(*b->GetFrame());
+    EXPECT_TRUE(Same(*group->GetFrame(), longRect{20, 240, 10, 90})) << Text(*group->GetFrame());
+}
