@@ -32,16 +32,10 @@ inline bool Defined(double v)
     return v != UNDEFINED_VALUE;
 }
 
-// The rows ordered by x as the index sort orders them. That sort takes time beyond n log n
-// on a large column; when the defined x are all different (and none is NaN) the order of
-// the defined rows is the only one there is, and the rows of undefined x, which the sort
-// keeps together in an order of its own, all get an undefined derivative whatever it is.
-// So a quick sort serves then, and the index sort itself only when x repeats.
 // The standard deviation of the defined values of column[0..n-1] taken to the scale of
 // their largest deviation, for columns whose variance a double cannot hold (values spread
 // over 1e300 square beyond it, values spread over 1e-300 square to nothing) while the
-// deviation itself is a plain double. The deviations are taken about the first value, so
-// a mean whose sum overflows stays within reach.
+// deviation itself is a plain double.
 double FormulaColumnDeviationToScale(const double* column, long n)
 {
     std::vector<double> values;
@@ -49,15 +43,15 @@ double FormulaColumnDeviationToScale(const double* column, long n)
         if (Defined(column[i])) values.push_back(column[i]);
     const long m = static_cast<long>(values.size());
     if (m < 2) return UNDEFINED_VALUE;
-    const double origin = values[0];
-    const double mean = CentredMean(values.data(), m, origin);
-    const int exponent = DeviationExponent(values.data(), m, mean, origin);
-    const double spread =
-        CentredSumOfSquaresToScale(values.data(), m, mean, exponent, origin) / static_cast<double>(m - 1);
-    if (!std::isfinite(spread)) return UNDEFINED_VALUE;
-    return spread > 0 ? std::ldexp(std::sqrt(spread), exponent) : 0;
+    const double deviation = StandardDeviationToScale(values.data(), m);
+    return std::isnan(deviation) ? UNDEFINED_VALUE : deviation;
 }
 
+// The rows ordered by x as the index sort orders them. That sort takes time beyond n log n
+// on a large column; when the defined x are all different (and none is NaN) the order of
+// the defined rows is the only one there is, and the rows of undefined x, which the sort
+// keeps together in an order of its own, all get an undefined derivative whatever it is.
+// So a quick sort serves then, and the index sort itself only when x repeats.
 void DerivativeOrder(const double* x, int32_t* order, int32_t n)
 {
     bool quick = true;

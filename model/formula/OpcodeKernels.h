@@ -148,14 +148,9 @@ inline bool RowSpreadBeyondReach(int r, const RowAccumulator& a)
 inline int RowDeviationToScale(int r, const double* values, long m, double* out)
 {
     if (m < 3) return kOpcodeUndefined;
-    const double origin = values[0];
-    const double mean = CentredMean(values, m, origin);
-    const int exponent = DeviationExponent(values, m, mean, origin);
-    const double squares = CentredSumOfSquaresToScale(values, m, mean, exponent, origin);
-    if (!std::isfinite(squares)) return kOpcodeUndefined;
-    const double md = static_cast<double>(m);
-    const double sd = squares > 0 ? std::ldexp(std::sqrt(squares / (md - 1)), exponent) : 0;
-    *out = r == 4 ? sd * std::sqrt(1 / md) : sd;
+    const double sd = StandardDeviationToScale(values, m);
+    if (std::isnan(sd)) return kOpcodeUndefined;
+    *out = r == 4 ? sd * std::sqrt(1 / static_cast<double>(m)) : sd;
     return kOpcodeDefined;
 }
 

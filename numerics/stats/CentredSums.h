@@ -100,6 +100,20 @@ inline double ScaledCentredSumOfSquares(const double* v, long n, double mean, in
     return CentredSumOfSquaresToScale(v, n, mean, *exponent);
 }
 
+// The sample standard deviation of v[0..n-1] (n >= 2) with its deviations about their mean
+// (taken about the first value, so a mean whose sum overflows stays within reach) divided
+// by a power of two at or below the largest of them: a plain double for values whose
+// variance a double cannot hold. NaN where the scaled sums are not finite.
+inline double StandardDeviationToScale(const double* v, long n)
+{
+    const double origin = v[0];
+    const double mean = CentredMean(v, n, origin);
+    const int exponent = DeviationExponent(v, n, mean, origin);
+    const double squares = CentredSumOfSquaresToScale(v, n, mean, exponent, origin);
+    if (!std::isfinite(squares)) return std::nan("");
+    return squares > 0 ? std::ldexp(std::sqrt(squares / static_cast<double>(n - 1)), exponent) : 0;
+}
+
 // Σ(x - x̄)², Σ(y - ȳ)² and Σ(x - x̄)(y - ȳ) over the first n pairs in one pass, corrected
 // as above.
 struct CentredPairSums {
