@@ -32,6 +32,7 @@ import re
 import subprocess
 import sys
 
+from peer_timing import sizes_that_ran
 from plot_peers import (GNUPLOT_TERMINALS, gnuplot_runner, median_cpu, missing_packages, report,
                         run_the_peers_that_are_there)
 
@@ -229,7 +230,7 @@ def matplotlib_peers(folder, runner, largest):
 
 
 def main():
-    largest = int(sys.argv[1]) if len(sys.argv) > 1 else 1_000_000
+    largest = int(sys.argv[1]) if len(sys.argv) > 1 else max(sizes_that_ran([10_000, 100_000, 1_000_000]))
     runner = Runner(report, sys.argv[2] if len(sys.argv) > 2 else None)
     return run_the_peers_that_are_there(
         "category_business_peers", missing_packages(),

@@ -32,7 +32,7 @@ import os
 import sys
 import tempfile
 
-from peer_timing import median_seconds as timed
+from peer_timing import median_seconds as timed, sizes_that_ran
 from plot_peers import agg_pyplot, python_modules_missing
 
 
@@ -80,7 +80,7 @@ def main():
     from scipy.interpolate import griddata
 
     groups = [a for a in sys.argv[1:] if not a.isdigit()] or ["triangles", "gridder", "matrix", "voronoi"]
-    sizes = [int(a) for a in sys.argv[1:] if a.isdigit()] or [10000, 100000, 1000000]
+    sizes = [int(a) for a in sys.argv[1:] if a.isdigit()] or sizes_that_ran([10000, 100000, 1000000])
     folder = tempfile.mkdtemp(prefix="quorel-peer-")
     png = os.path.join(folder, "chart.png")
     pdf = os.path.join(folder, "chart.pdf")

@@ -11,7 +11,8 @@ subtracted, medians of three runs.
 - gnuplot: with linespoints, constant lines, with steps for the p chart's limits; pngcairo
   and pdfcairo.
 
-Sizes as the benchmark's: 10^4, 10^5 and 10^6 samples (fixed seed).
+Sizes as the benchmark's: 10^4, 10^5 and 10^6 samples (fixed seed); run by the report, only
+the sizes and kinds of chart whose benchmarks it ran.
 
     build/run/bench/quorel_bench --benchmark_filter='Control'
     /usr/bin/python3 bench/peers/control_chart_peers.py
@@ -21,10 +22,12 @@ of the build or of the test command); says which are missing and runs the peers 
 import os
 import sys
 
+from peer_timing import kinds_that_ran, sizes_that_ran
 from plot_peers import (agg_pyplot, empty_figure_times, figure_drawer, gnuplot_heads, gnuplot_runner, median_cpu, missing_packages,
                         run_the_peers_that_are_there, write_columns)
 
 SIZES = (10_000, 100_000, 1_000_000)
+KINDS = ("individuals", "levey_jennings", "xbar_r", "p_chart", "lag_plot")
 
 
 def samples(n, seed=91):
@@ -49,9 +52,10 @@ def matplotlib_peers(folder, report):
     plt = agg_pyplot(chunksize=10000)
 
     draw = figure_drawer(plt, folder)
+    kinds = kinds_that_ran(KINDS)
 
     for suffix, empty in empty_figure_times(draw):
-        for n in SIZES:
+        for n in sizes_that_ran(SIZES):
             path = os.path.join(folder, "rows.txt")
             x, sizes, d = samples(n)
             write_columns(path, [x, sizes, d])
@@ -69,7 +73,8 @@ def matplotlib_peers(folder, report):
                     for level in (c, u, lo):
                         ax.axhline(level)
                 draw(plot, suffix)
-            report("matplotlib %s individuals %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(individuals) - empty)))
+            if "individuals" in kinds:
+                report("matplotlib %s individuals %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(individuals) - empty)))
 
             def levey_jennings():
                 rows = numpy.loadtxt(path)
@@ -81,7 +86,8 @@ def matplotlib_peers(folder, report):
                     for j in range(-3, 4):
                         ax.axhline(m + j * s, linestyle="-" if j in (-3, 0, 3) else "--")
                 draw(plot, suffix)
-            report("matplotlib %s levey_jennings %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(levey_jennings) - empty)))
+            if "levey_jennings" in kinds:
+                report("matplotlib %s levey_jennings %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(levey_jennings) - empty)))
 
             def xbar():
                 rows = numpy.loadtxt(path)
@@ -96,7 +102,8 @@ def matplotlib_peers(folder, report):
                     for level in (c, c + w, c - w):
                         ax.axhline(level)
                 draw(plot, suffix)
-            report("matplotlib %s xbar_r %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(xbar) - empty)))
+            if "xbar_r" in kinds:
+                report("matplotlib %s xbar_r %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(xbar) - empty)))
 
             def p_chart():
                 rows = numpy.loadtxt(path)
@@ -110,22 +117,27 @@ def matplotlib_peers(folder, report):
                     ax.step(pos, numpy.minimum(1, p + w), where="mid")
                     ax.step(pos, numpy.maximum(0, p - w), where="mid")
                 draw(plot, suffix)
-            report("matplotlib %s p_chart %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(p_chart) - empty)))
+            if "p_chart" in kinds:
+                report("matplotlib %s p_chart %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(p_chart) - empty)))
 
             def lag():
                 rows = numpy.loadtxt(path)
                 v = rows[:, 0]
                 draw(lambda ax: ax.plot(v[:-1], v[1:], marker="o", markersize=2, linewidth=1), suffix)
-            report("matplotlib %s lag_plot %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(lag) - empty)))
+            if "lag_plot" in kinds:
+                report("matplotlib %s lag_plot %d: %.0f ms" % (suffix, n, 1000 * (median_cpu(lag) - empty)))
 
 
 def gnuplot_peers(folder, report):
     import numpy
 
+    kinds = kinds_that_ran(KINDS)
+    if not any(kind in kinds for kind in ("individuals", "levey_jennings", "p_chart", "lag_plot")):
+        return  # gnuplot draws no X-bar chart here
     run = gnuplot_runner(folder)
 
     for suffix, head, empty in gnuplot_heads(run):
-        for n in SIZES:
+        for n in sizes_that_ran(SIZES):
             x, sizes, d = samples(n)
             write_columns(os.path.join(folder, "rows.txt"), [numpy.arange(n) + 1.5, x, sizes, d])
             lag = numpy.column_stack([x[:-1], x[1:]])
@@ -143,7 +155,7 @@ def gnuplot_peers(folder, report):
                             "'rows.txt' using 1:(p - 3*sqrt(p*(1-p)/$3)) with steps notitle\n" % p),
                 ("lag_plot", "plot 'lag.txt' using 1:2 with linespoints pt 7 ps 0.3 notitle\n"),
             ]
-            for name, plot in cases:
+            for name, plot in (case for case in cases if case[0] in kinds):
                 cpu = median_cpu(lambda: run(head + plot))
                 report("gnuplot %s %s %d: %.0f ms" % (suffix, name, n, 1000 * (cpu - empty)))
 

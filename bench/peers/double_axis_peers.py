@@ -23,6 +23,7 @@ import random
 import subprocess
 import sys
 
+from peer_timing import sizes_that_ran
 from plot_peers import (GNUPLOT_TERMINALS, figure_drawer, gnuplot_runner, median_cpu, missing_packages,
                         run_the_peers_that_are_there)
 
@@ -42,7 +43,7 @@ def write_rows(path, n, seed=85):
 def gnuplot_peers(folder, report):
     run = gnuplot_runner(folder, stderr=subprocess.DEVNULL)
 
-    for n in SIZES:
+    for n in sizes_that_ran(SIZES):
         write_rows(os.path.join(folder, "rows.txt"), n)
         for suffix, terminal in GNUPLOT_TERMINALS.items():
             head = "%s\nset output 'peer.%s'\nset y2tics\n" % (terminal, suffix)
@@ -64,7 +65,7 @@ def matplotlib_peers(folder, report):
 
     draw = figure_drawer(plt, folder)
 
-    for n in SIZES:
+    for n in sizes_that_ran(SIZES):
         path = os.path.join(folder, "rows.txt")
         write_rows(path, n)
         for suffix in ("png", "pdf"):

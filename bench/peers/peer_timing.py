@@ -16,6 +16,22 @@ def one_thread_for_linear_algebra():
         os.environ[variable] = "1"
 
 
+def sizes_that_ran(default):
+    """The sizes among `default` that the report's run gave the peer's benchmarks
+    (QUOREL_PEER_SIZES, which scripts/bench-report sets from the cases it ran), so a run of one
+    size is not followed by the peer's every size; all of `default` when run by hand or when
+    none of them ran."""
+    ran = {int(size) for size in os.environ.get("QUOREL_PEER_SIZES", "").split()}
+    return [n for n in default if n in ran] or list(default)
+
+
+def kinds_that_ran(kinds):
+    """The kinds among `kinds` that some case of the report's run names (QUOREL_PEER_CASES, the
+    names of the cases it ran); all of them when run by hand or when no case names any."""
+    cases = os.environ.get("QUOREL_PEER_CASES", "")
+    return [kind for kind in kinds if kind in cases] or list(kinds)
+
+
 def lcg_values(count, seed):
     """The benchmarks' generator: count values in [0, 100) with three decimals, from the
     linear congruential sequence the C++ side draws with the same seed."""

@@ -19,7 +19,7 @@ import os
 import sys
 import tempfile
 
-from peer_timing import gnuplot_terminal_runs, own_cpu
+from peer_timing import gnuplot_terminal_runs, own_cpu, sizes_that_ran
 from plot_peers import gnuplot_missing, python_modules_missing
 
 
@@ -137,7 +137,7 @@ def gnuplot_peers(folder, sizes):
 
 
 def main():
-    largest = int(sys.argv[1]) if len(sys.argv) > 1 else 100000
+    largest = int(sys.argv[1]) if len(sys.argv) > 1 else max(sizes_that_ran([10000, 100000]))
     sizes = [n for n in (10000, 100000, 1000000) if n <= largest]
     # matplotlib brings numpy, which the peers use too.
     missing = python_modules_missing("matplotlib") + gnuplot_missing()

@@ -27,6 +27,8 @@ import matplotlib
 matplotlib.use("pdf")
 import matplotlib.pyplot as plt  # noqa: E402
 
+from peer_timing import sizes_that_ran  # noqa: E402
+
 
 def points(n, seed=24):
     state = seed
@@ -78,7 +80,7 @@ def gnuplot_seconds(data, out, folder):
 
 
 def main():
-    sizes = [int(a) for a in sys.argv[1:]] or [10000, 100000, 1000000]
+    sizes = [int(a) for a in sys.argv[1:]] or sizes_that_ran([10000, 100000, 1000000])
     have_gnuplot = subprocess.run(["sh", "-c", "command -v gnuplot"], capture_output=True).returncode == 0
     with tempfile.TemporaryDirectory() as folder:
         one = os.path.join(folder, "one.bin")

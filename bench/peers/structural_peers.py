@@ -30,7 +30,7 @@ import time
 
 import numpy
 
-from peer_timing import median_wall_seconds as timed
+from peer_timing import median_wall_seconds as timed, sizes_that_ran
 from plot_peers import agg_pyplot, empty_page_times, figure_writer
 
 plt = agg_pyplot()
@@ -82,7 +82,7 @@ def counted_grid(trend, plunge):
 
 
 def main():
-    sizes = [int(s) for s in sys.argv[1:]] or [10_000, 100_000, 1_000_000]
+    sizes = [int(s) for s in sys.argv[1:]] or sizes_that_ran([10_000, 100_000, 1_000_000])
     gnuplot = shutil.which("gnuplot")
     with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
         png, pdf = os.path.join(folder, "page.png"), os.path.join(folder, "page.pdf")

@@ -19,6 +19,8 @@ import subprocess
 import sys
 import tempfile
 
+from peer_timing import sizes_that_ran
+
 MASK = (1 << 64) - 1
 
 
@@ -61,7 +63,7 @@ def timed(program, options, path):
 
 
 def main():
-    sizes = [int(a) for a in sys.argv[1:]] or [10000, 100000, 1000000]
+    sizes = [int(a) for a in sys.argv[1:]] or sizes_that_ran([10000, 100000, 1000000])
     with tempfile.TemporaryDirectory(prefix="quorel-peer-") as folder:
         for kind in ("uniform", "grid", "grid_moved", "duplicates"):
             for n in sizes:
