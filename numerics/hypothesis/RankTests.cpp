@@ -367,6 +367,7 @@ int Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(double** columns, long rows,
     std::vector<double> allRanks;
     double sum = 0;
     long total = 0;
+    long groups = 0;   // those with a value: an empty one adds nothing to H, nor a degree of freedom
     try {
         for (long j = 0; j < k; ++j) {
             double rankSum = 0;
@@ -374,8 +375,10 @@ int Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(double** columns, long rows,
                 rankSum += columns[j][i];
                 allRanks.push_back(columns[j][i]);
             }
-            if (counts[j] > 0)
+            if (counts[j] > 0) {
                 sum += rankSum * rankSum / static_cast<double>(counts[j]);
+                ++groups;
+            }
             total += counts[j];
         }
     } catch (const std::bad_alloc&) {
@@ -387,6 +390,7 @@ int Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(double** columns, long rows,
         return 0;   // no defined value: H has no meaning
     const double dn = static_cast<double>(total);
     *h = 12 / (dn * (dn + 1)) * sum - 3 * (dn + 1);
+    *df = static_cast<int32_t>(groups - 1);
     *tieCorrection = GetTieCorrectionFromTiedScoresKruskalWallisWay(allRanks.data(), total);
     return 1;
 }

@@ -24,8 +24,8 @@ double GetTieCorrectionFromTiedScoresKendallTauWay(const double* values, long n)
 int Mann_Whitney_U_Test(const double* x, const double* y, long n1, long n2, double* u, double* z, double* rankSum,
                         int* largeSample, double* meanRank1, double* meanRank2);
 // The caller's k columns are ranked jointly and compacted in place (they hold ranks after).
-// H is not divided by the tie correction, which comes back separately. The last pointer is
-// not written.
+// H is not divided by the tie correction, which comes back separately; df counts only the
+// columns with a defined value. The last pointer is not written.
 int Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(double** columns, long rows, long k, double* h, int32_t* df,
                                                     double* tieCorrection, double* unused);
 // Each block (row) of the k treatment columns is ranked in place. *rankSums is a new array of

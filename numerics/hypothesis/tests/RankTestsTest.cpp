@@ -86,6 +86,13 @@ TEST(RankTests, KruskalWallisRanksAndCompactsInPlace)
     ASSERT_EQ(Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(tiedColumns, 5, 3, &h, &df, &tie, &untouched), 1);
     EXPECT_NEAR(h, 2.907692307692308, 1e-12);
     EXPECT_NEAR(tie, 0.97202797202797198, 1e-12);
+
+    // A column without a defined value is no group and takes no degree of freedom.
+    std::vector<double> e1 = {1, 2, 3, 4}, e2 = {U, U, U, U}, e3 = {5, 6, 7, 8};
+    double* withEmpty[] = {e1.data(), e2.data(), e3.data()};
+    ASSERT_EQ(Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(withEmpty, 4, 3, &h, &df, &tie, &untouched), 1);
+    EXPECT_NEAR(h, 16.0 / 3, 1e-12);
+    EXPECT_EQ(df, 1);
 }
 
 TEST(RankTests, FriedmanRanksEachBlock)

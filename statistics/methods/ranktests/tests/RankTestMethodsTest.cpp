@@ -94,6 +94,17 @@ TEST_F(RankTestMethodsTest, KruskalWallisMatchesROnFiveGroupsWithTiesAndEmptyCel
     EXPECT_EQ(Cell(1, 2), Cell(1, 3));
     EXPECT_EQ(Cell(0, 8), "!Ip;: 0.034");
     EXPECT_EQ(Cell(1, 8), "!Ip; (tie corrected): 0.034");
+
+    // A selected column without a value is no group: H, df, criticals and p are those of the
+    // other two (kruskal.test: 5.333, df 1, p 0.021), not of three groups (p 0.069).
+    BXVirtualDataBase* withEmpty = sheets.AddWorksheet(
+        "WithEmpty", {{"A", kBXSubNumbers, {"1", "2", "3", "4"}},
+                      {"Empty", kBXSubNumbers, {"", "", "", ""}},
+                      {"B", kBXSubNumbers, {"5", "6", "7", "8"}}});
+    Compute(method, withEmpty, {0, 1, 2});
+    EXPECT_EQ(ResultTableCellTexts(bench.Last()),
+              "Kruskal-Wallis Test|\n|\n!IH;:|5.333\n!IH (tie corrected);:|5.333\n!Idf;:|1\n|\n"
+              "!IX;!K2;!s(0.05);: 3.841|!IX;!K2;!s(0.01);: 6.635\n|\n!Ip;: 0.021|!Ip; (tie corrected): 0.021\n");
 }
 
 TEST_F(RankTestMethodsTest, FriedmanUsesCompleteRowsAndShowsItsTieFactor)
