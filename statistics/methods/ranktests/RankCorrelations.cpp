@@ -82,6 +82,8 @@ void Statistics_Spearman_Rank_Coor::Execute(BXVirtualDataBase* view)
     long v1 = -1, v2 = -1;
     RankCorrelationData d;
     if (!FirstSelectedPair(&v1, &v2) || !RankTheCorrelationPairs(FetchPairArrays(view, v1, v2, 1), v1, v2, &d)) return;
+    // A single pair has no ordering to correlate and leaves no degrees of freedom, as for Kendall.
+    if (d.n < 2) return Say("Too few data points for a valid test !");
     const long n = d.n;
     double D = 0;
     for (long i = 0; i < n; ++i) D += (d.r1[i] - d.r2[i]) * (d.r1[i] - d.r2[i]);

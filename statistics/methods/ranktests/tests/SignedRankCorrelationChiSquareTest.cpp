@@ -166,6 +166,12 @@ TEST_F(SignedRankCorrelationChiSquareTest, SpearmanAgainstRAndItsUndefinedCells)
     Compute(method, sheets.AddWorksheet("Three", {NumbersColumn("X", {1, 2, 3}), NumbersColumn("Y", {1, 3, 2})}), {0},
             {1});
     for (long row = 7; row <= 10; ++row) EXPECT_EQ(Cell(1, row), "undefined");
+    // One complete pair: no table (it showed df -1 and an empty coefficient), as for Kendall.
+    const size_t before = bench.viewer.tables.size();
+    EXPECT_EQ(Compute(method, sheets.AddWorksheet("One", {NumbersColumn("X", {1, 2}), NumbersColumn("Y", {3})}),
+                      {0}, {1}),
+              "Too few data points for a valid test !\n");
+    EXPECT_EQ(bench.viewer.tables.size(), before);
     // 199 pairs: "not recommended"; 200: plain.
     for (int n : {199, 200}) {
         std::vector<double> x, y;
