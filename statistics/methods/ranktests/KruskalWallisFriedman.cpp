@@ -79,12 +79,13 @@ std::unique_ptr<BXTableObjects> NewKruskalWallisTable(double** columns, long row
     if (!Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(columns, rows, k, &r.statistic, &df, &r.C, &unused))
         return nullptr;
     r.df = df;
-    // One group leaves no degrees of freedom: no statistic, criticals or p to show.
-    const bool tested = df > 0;
-    if (tested) {
+    // One group holds every rank, so H is 0; it leaves no degrees of freedom, and so no
+    // critical value or p.
+    if (df > 0) {
         JudgeRankChiSquare(r, r.C > 0);
     } else {
-        r.statistic = r.critical05 = r.critical01 = r.p = r.pCorrected = UNDEFINED_VALUE;
+        r.statistic = 0;
+        r.critical05 = r.critical01 = r.p = r.pCorrected = UNDEFINED_VALUE;
     }
 
     auto table = NewStatisticsResultTable(140, 14, 2, 8);
@@ -94,7 +95,7 @@ std::unique_ptr<BXTableObjects> NewKruskalWallisTable(double** columns, long row
     t->SetRowHeight(1, 3);
     t->SetCellContent(0, 2, "!IH;:");
     RankTableNumber(t, 1, 2, r.statistic, 3);
-    if (r.C > 0 && tested) {
+    if (r.C > 0) {
         t->SetCellContent(0, 3, "!IH (tie corrected);:");
         RankTableNumber(t, 1, 3, r.statistic / r.C, 3);
     }

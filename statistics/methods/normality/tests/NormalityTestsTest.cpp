@@ -136,13 +136,13 @@ TEST_F(NormalityTestsTest, KruskalWallisByGroupLeavesEmptyCategoriesOutAndOneCat
               "Kruskal-Wallis Test|\n|\n!IH;:|9.947\n!IH (tie corrected);:|10.084\n!Idf;:|4\n|\n"
               "!IX;!K2;!s(0.05);: 9.488|!IX;!K2;!s(0.01);: 13.277\n|\n!Ip;: 0.041|!Ip; (tie corrected): 0.039\n");
 
-    // One category: df 0, no statistic, criticals or p.
+    // One category: H 0 and df 0, with no critical value or p for no degree of freedom.
     BXVirtualDataBase* single = sheets.AddWorksheet(
         "One", {{"V", kBXSubNumbers, {"1", "2", "3"}}, {"G", kBXSubText, {"a", "a", "a"}}});
     Compute(method, single, {0}, {1});
     EXPECT_EQ(ResultTableCellTexts(bench.Last()),
-              "Kruskal-Wallis Test|\n|\n!IH;:|\n|\n!Idf;:|0\n|\n!IX;!K2;!s(0.05);: |!IX;!K2;!s(0.01);: \n|\n"
-              "!Ip;: |!Ip; (tie corrected): \n");
+              "Kruskal-Wallis Test|\n|\n!IH;:|0.000\n!IH (tie corrected);:|0.000\n!Idf;:|0\n|\n"
+              "!IX;!K2;!s(0.05);: |!IX;!K2;!s(0.01);: \n|\n!Ip;: |!Ip; (tie corrected): \n");
 }
 
 }  // namespace
