@@ -426,10 +426,17 @@ int FriedmansTwo_Way_Analysis_Of_Variance_By_Ranks_GetRanks_And_SumRanks(double*
         ties += GetTieCorrectionFromTiedRowScoresFriedmanWay(block.data(), k);
     }
     const double db = static_cast<double>(b), dk = static_cast<double>(k);
+    // Rank sums are whole or half numbers, exact, and so is their mean b(k + 1)/2.
+    const double expectedSum = db * (dk + 1) / 2;
     double squares = 0;
-    for (long l = 0; l < k; ++l)
+    bool balanced = true;
+    for (long l = 0; l < k; ++l) {
         squares += sums[l] * sums[l];
-    *chiSquare = 12 / (db * dk * (dk + 1)) * squares - 3 * db * (dk + 1);
+        balanced = balanced && sums[l] == expectedSum;
+    }
+    // Equal rank sums make the statistic 0, where the difference of its two large terms
+    // would leave a rounding of either sign (a negative chi-square for blocks all tied).
+    *chiSquare = balanced ? 0 : 12 / (db * dk * (dk + 1)) * squares - 3 * db * (dk + 1);
     *rankSums = sums;
     *df = static_cast<int32_t>(k - 1);
     *tieCorrection = 1 - ties / (db * (Cubed(dk) - dk));

@@ -123,6 +123,27 @@ TEST(RankTests, FriedmanRanksEachBlock)
     EXPECT_EQ(FriedmansTwo_Way_Analysis_Of_Variance_By_Ranks_GetRanks_And_SumRanks(columns, 6, 1, &chi, &sums, &df,
                                                                                     &tie, &se),
               0);
+
+    // Equal rank sums give a statistic of exactly 0: every block of 21 tied across 7
+    // treatments (the plain formula left -5.7e-14), or blocks whose orders cancel.
+    struct Case {
+        long blocks, treatments;
+        bool tied;
+    };
+    for (const Case& c : {Case{21, 7, true}, Case{7, 9, true}, Case{22, 6, false}}) {
+        std::vector<std::vector<double>> values(static_cast<size_t>(c.treatments));
+        std::vector<double*> treatments;
+        for (long l = 0; l < c.treatments; ++l) {
+            for (long j = 0; j < c.blocks; ++j)
+                values[l].push_back(c.tied ? 5.0 : static_cast<double>(j % 2 ? l : c.treatments - l));
+            treatments.push_back(values[l].data());
+        }
+        ASSERT_EQ(FriedmansTwo_Way_Analysis_Of_Variance_By_Ranks_GetRanks_And_SumRanks(
+                      treatments.data(), c.blocks, c.treatments, &chi, &sums, &df, &tie, &se),
+                  1);
+        EXPECT_EQ(chi, 0) << c.blocks << " x " << c.treatments;
+        delete[] sums;
+    }
 }
 
 TEST(RankTests, KendallWithAndWithoutTies)
