@@ -364,11 +364,12 @@ int Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(double** columns, long rows,
                                                                   static_cast<int32_t>(k));
     if (counts == nullptr)
         return 0;
-    std::vector<double> allRanks;
+    std::vector<double> allRanks, groupSums;
     double sum = 0;
     long total = 0;
     long groups = 0;   // those with a value: an empty one adds nothing to H, nor a degree of freedom
     try {
+        groupSums.resize(static_cast<size_t>(k));
         for (long j = 0; j < k; ++j) {
             double rankSum = 0;
             for (int32_t i = 0; i < counts[j]; ++i) {
@@ -379,17 +380,26 @@ int Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(double** columns, long rows,
                 sum += rankSum * rankSum / static_cast<double>(counts[j]);
                 ++groups;
             }
+            groupSums[static_cast<size_t>(j)] = rankSum;
             total += counts[j];
         }
     } catch (const std::bad_alloc&) {
         delete[] counts;
         return 0;
     }
-    delete[] counts;
-    if (total < 1)
+    if (total < 1) {
+        delete[] counts;
         return 0;   // no defined value: H has no meaning
+    }
     const double dn = static_cast<double>(total);
-    *h = 12 / (dn * (dn + 1)) * sum - 3 * (dn + 1);
+    // Rank sums are whole or half numbers, exact, and so is each group's share n(N + 1)/2.
+    // When every group holds its share (all values equal, or one group) H is 0, where the
+    // difference of its two large terms would leave a rounding of either sign.
+    bool balanced = true;
+    for (long j = 0; j < k; ++j)
+        balanced = balanced && 2 * groupSums[static_cast<size_t>(j)] == static_cast<double>(counts[j]) * (dn + 1);
+    delete[] counts;
+    *h = balanced ? 0 : 12 / (dn * (dn + 1)) * sum - 3 * (dn + 1);
     *df = static_cast<int32_t>(groups - 1);
     *tieCorrection = GetTieCorrectionFromTiedScoresKruskalWallisWay(allRanks.data(), total);
     return 1;

@@ -93,6 +93,17 @@ TEST(RankTests, KruskalWallisRanksAndCompactsInPlace)
     ASSERT_EQ(Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(withEmpty, 4, 3, &h, &df, &tie, &untouched), 1);
     EXPECT_NEAR(h, 16.0 / 3, 1e-12);
     EXPECT_EQ(df, 1);
+
+    // Groups of 23, 19 and 24 equal values: every mean rank is (N + 1)/2 and H exactly 0
+    // (the plain formula left -2.8e-14, shown as -0.000).
+    std::vector<double> f1(23, 4.0), f2(19, 4.0), f3(24, 4.0);
+    f2.resize(24, U);
+    f1.resize(24, U);
+    double* flat[] = {f1.data(), f2.data(), f3.data()};
+    ASSERT_EQ(Kruskal_Wallis_One_Way_Analysis_Of_Var_By_Ranks(flat, 24, 3, &h, &df, &tie, &untouched), 1);
+    EXPECT_EQ(h, 0);
+    EXPECT_EQ(df, 2);
+    EXPECT_EQ(tie, 0);
 }
 
 TEST(RankTests, FriedmanRanksEachBlock)
