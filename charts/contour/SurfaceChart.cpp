@@ -15,6 +15,7 @@
 #include "charts/common/ChartContext.h"
 #include "charts/contour/ContourChartParts.h"
 #include "charts/opengl3d/ThreeDCharts.h"
+#include "charts/opengl3d/ThreeDLabelCrowding.h"
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 #include "charts/opengl3d/ThreeDScene.h"
 #include "foundation/collections/HitLists.h"
@@ -488,22 +489,20 @@ void DrawTheAxisLabels(ChartContext& ctx, GraphicsPort* port, int k, const std::
     UseTheWallLabelFont(port, R);
     int widest = 0;
     double lastAngle = 0;
+    std::vector<crowding3d::EdgeRunLabel> labels;
     for (const SurfaceTick& t : list) {
         double a = static_cast<double>(port->GetAngleFromPoints(t.x1, t.y1, t.x2, t.y2)) + row.turn;
         if (row.wrap && a < 0) a += 360;
         lastAngle = a;
-        int width = 0;
         if (R->showLabels && labelFlag) {
             char text[512];
             SurfaceTickText(ctx, R, k, t.value, text, sizeof text);
-            port->MoveTo(row.secondEnd ? t.x2 : t.x1, row.secondEnd ? t.y2 : t.y1);
-            width = row.endsAtPen ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, a, 1)
-                                  : port->DrawCharStrAngleCenterReturnSW(text, a, 1);
+            labels.push_back({row.secondEnd ? t.x2 : t.x1, row.secondEnd ? t.y2 : t.y1, a, text});
         } else {
-            width = port->GetStringWidth("A");
+            widest = std::max(widest, port->GetStringWidth("A"));
         }
-        widest = std::max(widest, width);
     }
+    if (!labels.empty()) widest = std::max(widest, crowding3d::WriteTheUncrowdedEdgeRun(port, labels, 1, row.endsAtPen));
     if (!R->showTitles || !labelFlag || other.empty() || list.empty()) return;
     const SurfaceAnchor& anchor = anchors[row.anchor];
     const char* title = ctx.chart.dataView ? ctx.chart.dataView->GetPointerToVariableName(ctx.chart.picks[k]) : nullptr;
@@ -525,20 +524,18 @@ void DrawTheZLabels(ChartContext& ctx, GraphicsPort* port, const std::vector<Sur
     RegisterTheSurfaceAxisRegion(ctx, list, false);
     UseTheWallLabelFont(port, R);
     int widest = 0;
+    std::vector<crowding3d::ZRunLabel> labels;
     for (size_t i = skipFirst ? 1 : 0; i < list.size(); ++i) {
         const SurfaceTick& t = list[i];
-        int width = 0;
         if (R->showLabels && labelFlag) {
             char text[512];
             SurfaceTickText(ctx, R, 2, t.value, text, sizeof text);
-            port->MoveTo(t.x2, t.y2);
-            width = left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, 0.6)
-                         : port->DrawCharStrAngleCenterReturnSW(text, 0, 0.6);
+            labels.push_back({t.x2, t.y2, text});
         } else {
-            width = port->GetStringWidth("A");
+            widest = std::max(widest, port->GetStringWidth("A"));
         }
-        widest = std::max(widest, width);
     }
+    if (!labels.empty()) widest = std::max(widest, crowding3d::WriteTheUncrowdedZRun(port, labels, left));
     const char* title = ctx.chart.dataView ? ctx.chart.dataView->GetPointerToVariableName(ctx.chart.picks[2]) : nullptr;
     if (!R->showTitles || !labelFlag || !anchor.set || !title || !title[0]) return;
     UseTheWallTitleFont(port, R);

@@ -138,4 +138,26 @@ int WriteTheUncrowdedZRun(GraphicsPort* port, const std::vector<ZRunLabel>& labe
     return widest;
 }
 
+int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>& labels, double offset, bool endingAtIt)
+{
+    std::vector<TextBox> boxes;
+    boxes.reserve(labels.size());
+    for (const EdgeRunLabel& l : labels) boxes.push_back(LabelBoxAt(port, l.text.c_str(), l.h, l.v, l.degrees, offset, endingAtIt));
+    const std::vector<bool> kept = UncrowdedLabels(boxes);
+    int widest = 0;
+    for (size_t k = 0; k < labels.size(); ++k) {
+        const char* text = labels[k].text.c_str();
+        int width = 0;
+        if (kept[k]) {
+            port->MoveTo(labels[k].h, labels[k].v);
+            width = endingAtIt ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, labels[k].degrees, offset)
+                               : port->DrawCharStrAngleCenterReturnSW(text, labels[k].degrees, offset);
+        } else {
+            width = port->GetStringWidth(text);
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+
 }  // namespace crowding3d

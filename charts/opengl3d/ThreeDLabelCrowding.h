@@ -48,4 +48,18 @@ struct ZRunLabel {
 // beyond the run clears).
 int WriteTheUncrowdedZRun(GraphicsPort* port, const std::vector<ZRunLabel>& labels, bool left);
 
+// One label of a run along a floor edge: its anchor, the angle it is written at and its text.
+struct EdgeRunLabel {
+    int32_t h, v;
+    double degrees;
+    std::string text;
+};
+
+// Writes a run of labels along a floor edge at their anchors and angles, each ending before
+// its anchor (endingAtIt) or starting after it, with the writers' offset (in "A" widths);
+// seen from low down the labels lie nearly along the edge, closer than their own length, so
+// only those UncrowdedLabels keeps are written. Gives the widest label, the others measured
+// as if written (what the title beyond the run clears).
+int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>& labels, double offset, bool endingAtIt);
+
 }  // namespace crowding3d

@@ -263,21 +263,17 @@ void DrawTheAcrossRun(ChartContext& ctx, GraphicsPort* port, int k, const Matrix
     UseTheLabelFormat(ctx, k, k == 0 ? box.ranges.x.fixed : box.ranges.y.fixed, firstVariable);
     int widest = 0;
     double h = 0;
+    std::vector<crowding3d::EdgeRunLabel> labels;
     for (const MatrixTick& t : list) {
         int32_t x = 0, y = 0;
         anchorOf(t, &x, &y);
-        port->MoveTo(x, y);
         h = Direction(port, t) + p.turn;
         char text[512];
         LabelText(ctx, k, t.value, text, sizeof text);
-        int width = 0;
-        if (R->showLabels && fits)
-            width = p.endsAtAnchor ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, h, 1)
-                                   : port->DrawCharStrAngleCenterReturnSW(text, h, 1);
-        else
-            width = port->GetStringWidth("A");
-        widest = std::max(widest, width);
+        if (R->showLabels && fits) labels.push_back({x, y, h, text});
+        else widest = std::max(widest, port->GetStringWidth("A"));
     }
+    if (!labels.empty()) widest = std::max(widest, crowding3d::WriteTheUncrowdedEdgeRun(port, labels, 1, p.endsAtAnchor));
     const MatrixAnchor& anchor = titleAnchors[p.secondTitleAnchor ? 1 : 0];
     const char* title = R->title[k];
     if (!R->showTitles || !fits || other.empty() || !anchor.set || !title[0]) return;

@@ -389,6 +389,52 @@ TEST_F(SurfaceChartTest, TheLabelsAndTitlesDrawnFollowTheFlags)
     }
 }
 
+// Seen from low down the labels along the floor edges lie nearly along them, closer than
+// their own length, and seen from high up the vertical edges shorten until their Z labels
+// stack: each run leaves out the labels that would overprint their neighbours and keeps its
+// ends, and where they stand apart it writes them all (X and Y 0 to 10 by 2, Z 0 to 10
+// by 1).
+TEST_F(SurfaceChartTest, EachLabelRunLeavesOutWhatWouldOverprintAtEveryElevation)
+{
+    ASSERT_NO_FATAL_FAILURE(Make());
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    R.zAnnotationAtFirstEdge = R.zAnnotationAtSecondEdge = 1;
+    R.showLabels = R.showTitles = 1;
+    R.labelSize = 10;
+    R.titleSize = 16;
+    for (int k = 0; k < 3; ++k) R.edited[k] = 1;
+    R.xMinimum = R.xStart = R.yMinimum = R.yStart = R.zMinimum = R.zStart = 0;
+    R.xMaximum = R.xStop = R.yMaximum = R.yStop = R.zMaximum = R.zStop = 10;
+    R.xStep = R.yStep = 2;
+    R.zStep = 1;
+    ASSERT_EQ(viewer->ExtraxtVariableSpecificsFrom3DAxisProperty(&R), 1);
+    std::vector<size_t> standingApart;
+    for (const double elevation : {45.0, 12.0, 4.0, 80.0, 88.0}) {
+        SCOPED_TRACE(elevation);
+        View(elevation, 45, 1, 1, 1, 0);
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        Snapshot(("surface-43-labels-" + std::to_string(static_cast<int>(elevation)) + ".png").c_str());
+        const auto runs = TracedLabelRuns(trace);
+        ASSERT_EQ(runs.size(), 5u);
+        for (const size_t run : {size_t(0), size_t(1)}) ExpectNoTwoLabelsMeet(runs[run], run, TracedTextsMeet);
+        for (const size_t run : {size_t(2), size_t(3)}) {
+            if (elevation < 85) ExpectNoTwoLabelsMeet(runs[run], run, TracedFiguresMeet);
+            else EXPECT_GE(runs[run].size(), 1u) << "run " << run;
+        }
+        if (elevation == 45)
+            for (size_t run = 0; run < 4; ++run) standingApart.push_back(runs[run].size());
+        else if (elevation < 45)
+            EXPECT_LT(runs[0].size() + runs[1].size(), standingApart[0] + standingApart[1]);
+        else
+            EXPECT_LT(runs[2].size(), standingApart[2]);
+    }
+    ASSERT_EQ(standingApart.size(), 4u);
+    EXPECT_EQ(standingApart[0], 6u) << "X, all written";
+    EXPECT_EQ(standingApart[1], 6u) << "Y, all written";
+    EXPECT_EQ(standingApart[2], 10u) << "Z, all but the floor's own";
+}
+
 // An X-Y scale of 3 puts most of the cube outside the view: only points that project get
 // a hit entry, the clipped ones none.
 TEST_F(SurfaceChartTest, PointsTheViewClipsMakeNoHitEntry)

@@ -28,33 +28,6 @@ namespace {
 using walls3d::WallAxis;
 using walls3d::WallTick;
 
-using TracedRun = std::vector<std::vector<double>>;
-
-// The label runs of a walls pass in drawing order, each ended by its title (the larger text):
-// X, the two Z runs, Y.
-std::vector<TracedRun> TracedLabelRuns(const DrawTraceCapture& trace)
-{
-    std::vector<TracedRun> runs(1);
-    for (const DrawTraceCapture::Entry& e : trace.Entries())
-        if (e.operation == "ATSUDrawText" && e.arguments.size() == 6) {
-            if (e.arguments[5] > 14) runs.emplace_back();
-            else runs.back().push_back(e.arguments);
-        }
-    return runs;
-}
-
-// A run keeps more than one label (its ends), and no two of them meet by the given measure.
-template <class Meet>
-void ExpectNoTwoLabelsMeet(const TracedRun& labels, size_t run, Meet meet)
-{
-    EXPECT_GE(labels.size(), 2u) << "run " << run;
-    for (size_t i = 0; i < labels.size(); ++i)
-        for (size_t j = i + 1; j < labels.size(); ++j)
-            EXPECT_FALSE(meet(labels[i], labels[j]))
-                << "run " << run << ": label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets label " << j
-                << " at " << labels[j][0] << ", " << labels[j][1];
-}
-
 class ThreeDScatterWallsTest : public ThreeDChartTest {
 protected:
     void SetUp() override

@@ -647,6 +647,36 @@ TEST_F(SurfaceMatrixBoxChartTest, TheZLabelsLeaveOutWhatWouldOverprintSeenFromHi
     EXPECT_GE(allOfThem, 20u) << "ten labels up each of the two edges";
 }
 
+// Seen from low down the labels along the box's floor edges lie nearly along them, closer
+// than their own length: each run leaves out those that would overprint their neighbours and
+// keeps its ends, and from higher up writes more of them (X and Y fixed to steps of a tenth).
+TEST_F(SurfaceMatrixBoxChartTest, TheFloorLabelsLeaveOutWhatWouldOverprintSeenFromLowDown)
+{
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    R.labelSize = 10;
+    R.titleSize = 16;
+    R.zAnnotationAtFirstEdge = R.zAnnotationAtSecondEdge = 0;
+    size_t fromHigher = 0;
+    for (const double elevation : {45.0, 10.0, 3.0}) {
+        SCOPED_TRACE(elevation);
+        R.edited[0] = R.edited[1] = 1, R.xMinimum = R.xStart = 1, R.xMaximum = R.xStop = 3, R.xStep = 0.1;
+        R.yMinimum = R.yStart = 1, R.yMaximum = R.yStop = 3, R.yStep = 0.1;
+        Box(45, 3, true);
+        Options(elevation, 45, {1, 3, 1, 1, 3});
+        SetPaletteValues(viewer, {elevation, 45, 1, 1, 0}, {0, 0, 0, 1}, {1, 3, 1, 1, 3});
+        viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = 1;
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        Snapshot(("surface-matrix-18-floor-labels-" + std::to_string(static_cast<int>(elevation)) + ".png").c_str());
+        const auto runs = TracedLabelRuns(trace);
+        ASSERT_GE(runs.size(), 2u);
+        for (const size_t run : {size_t(0), size_t(1)}) ExpectNoTwoLabelsMeet(runs[run], run, TracedTextsMeet);
+        if (elevation == 45) fromHigher = runs[0].size() + runs[1].size();
+        else EXPECT_LT(runs[0].size() + runs[1].size(), fromHigher);
+    }
+    EXPECT_GE(fromHigher, 8u);
+}
+
 // The screen pass and the print pass agree over the pane, labels and legend included.
 TEST_F(SurfaceMatrixBoxChartTest, ScreenAndPrintAgree)
 {
