@@ -502,7 +502,9 @@ void DrawTheAxisLabels(ChartContext& ctx, GraphicsPort* port, int k, const std::
             widest = std::max(widest, port->GetStringWidth("A"));
         }
     }
-    if (!labels.empty()) widest = std::max(widest, crowding3d::WriteTheUncrowdedEdgeRun(port, labels, 1, row.endsAtPen));
+    std::vector<crowding3d::TextBox> written;
+    if (!labels.empty())
+        widest = std::max(widest, crowding3d::WriteTheUncrowdedEdgeRun(port, labels, 1, row.endsAtPen, &written));
     if (!R->showTitles || !labelFlag || other.empty() || list.empty()) return;
     const SurfaceAnchor& anchor = anchors[row.anchor];
     const char* title = ctx.chart.dataView ? ctx.chart.dataView->GetPointerToVariableName(ctx.chart.picks[k]) : nullptr;
@@ -514,6 +516,16 @@ void DrawTheAxisLabels(ChartContext& ctx, GraphicsPort* port, int k, const std::
     port->MoveTo(anchor.x, anchor.y);
     MoveAlong(port, lastAngle, d, row.offsetSign);
     MoveAlong(port, t, half, row.halfSign);
+    // Seen from low down the labels lie along the edge's own line, where the distance from
+    // the edge does not clear them: the title then stands off across its writing, away from
+    // the box.
+    const double a = lastAngle * M_PI / 180, b = t * M_PI / 180;
+    const double x = anchor.x + Whole(row.offsetSign * std::cos(a) * d) + Whole(row.halfSign * std::cos(b) * half);
+    const double y = anchor.y + Whole(-row.offsetSign * std::sin(a) * d) + Whole(-row.halfSign * std::sin(b) * half);
+    double nx = 0, ny = 0;
+    const long clear = crowding3d::TitleClearance(port, title, x, y, t + row.titleTurn, row.offsetSign * std::cos(a),
+                                                  -row.offsetSign * std::sin(a), written, &nx, &ny);
+    if (clear) port->moveR(Whole(clear * nx), Whole(clear * ny));
     port->DrawCharStrAngle(title, t + row.titleTurn);
 }
 

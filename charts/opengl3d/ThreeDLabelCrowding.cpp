@@ -138,7 +138,8 @@ int WriteTheUncrowdedZRun(GraphicsPort* port, const std::vector<ZRunLabel>& labe
     return widest;
 }
 
-int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>& labels, double offset, bool endingAtIt)
+int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>& labels, double offset, bool endingAtIt,
+                             std::vector<TextBox>* written)
 {
     std::vector<TextBox> boxes;
     boxes.reserve(labels.size());
@@ -149,6 +150,7 @@ int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>
         const char* text = labels[k].text.c_str();
         int width = 0;
         if (kept[k]) {
+            if (written) written->push_back(boxes[k]);
             port->MoveTo(labels[k].h, labels[k].v);
             width = endingAtIt ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, labels[k].degrees, offset)
                                : port->DrawCharStrAngleCenterReturnSW(text, labels[k].degrees, offset);
@@ -158,6 +160,33 @@ int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>
         widest = std::max(widest, width);
     }
     return widest;
+}
+
+long TitleClearance(GraphicsPort* port, const char* title, double x, double y, double degrees, double sideX, double sideY,
+                    const std::vector<TextBox>& labels, double* normalX, double* normalY)
+{
+    const double ascent = port->GetStringAscent(title), descent = port->GetStringDescent(title);
+    const double width = port->GetStringWidth(title);
+    const TextBox box = TextBoxFrom(x, y, degrees, width, ascent, descent);
+    if (std::none_of(labels.begin(), labels.end(), [&](const TextBox& l) { return BoxesMeet(box, l); })) return 0;
+    const double c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
+    // Across the writing, on the labels' far side: up the glyphs, or down them.
+    double nx = -s, ny = -c;
+    if (nx * sideX + ny * sideY < 0) nx = -nx, ny = -ny;
+    double tLow = 0, tHigh = 0, aLow = 0, aHigh = 0;
+    ProjectTheBox(box, c, -s, &aLow, &aHigh);
+    ProjectTheBox(box, nx, ny, &tLow, &tHigh);
+    double needed = 0;
+    for (const TextBox& l : labels) {
+        double lLow = 0, lHigh = 0;
+        ProjectTheBox(l, c, -s, &lLow, &lHigh);
+        if (lHigh <= aLow || aHigh <= lLow) continue;
+        ProjectTheBox(l, nx, ny, &lLow, &lHigh);
+        needed = std::max(needed, lHigh - tLow);
+    }
+    *normalX = nx;
+    *normalY = ny;
+    return needed > 0 ? WholePart(std::ceil(needed + std::max(2.0, 0.25 * (ascent + descent)))) : 0;
 }
 
 }  // namespace crowding3d

@@ -60,6 +60,15 @@ struct EdgeRunLabel {
 // seen from low down the labels lie nearly along the edge, closer than their own length, so
 // only those UncrowdedLabels keeps are written. Gives the widest label, the others measured
 // as if written (what the title beyond the run clears).
-int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>& labels, double offset, bool endingAtIt);
+int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>& labels, double offset, bool endingAtIt,
+                             std::vector<TextBox>* written = nullptr);
+
+// How far (whole pixels) a title written from (x, y) at `degrees` moves across its writing,
+// towards `side` (a device direction), to stand clear of the labels it meets: 0 when it
+// meets none. The labels it passes along its length all end a quarter of its height short of
+// it. Seen from low down the labels of a floor edge lie along the edge's own line, where the
+// title's usual distance from the edge does not clear them.
+long TitleClearance(GraphicsPort* port, const char* title, double x, double y, double degrees, double sideX, double sideY,
+                    const std::vector<TextBox>& labels, double* normalX, double* normalY);
 
 }  // namespace crowding3d

@@ -40,6 +40,7 @@ using crowding3d::LabelBoxAt;
 using crowding3d::ProjectTheBox;
 using crowding3d::TextBox;
 using crowding3d::TextBoxFrom;
+using crowding3d::TitleClearance;
 using crowding3d::UncrowdedLabels;
 
 namespace {
@@ -54,36 +55,6 @@ double Radians(double degrees)
     return degrees * M_PI / 180.0;
 }
 
-
-// How far (whole pixels) a title written from (x, y) at `degrees` moves across its writing,
-// towards `side` (a device direction), to stand clear of the labels it meets: 0 when it
-// meets none. The labels it passes along its length all end a quarter of its height short of it.
-long TitleClearance(GraphicsPort* port, const char* title, double x, double y, double degrees, double sideX, double sideY,
-                    const std::vector<TextBox>& labels, double* normalX, double* normalY)
-{
-    const double ascent = port->GetStringAscent(title), descent = port->GetStringDescent(title);
-    const double width = port->GetStringWidth(title);
-    const TextBox box = TextBoxFrom(x, y, degrees, width, ascent, descent);
-    if (std::none_of(labels.begin(), labels.end(), [&](const TextBox& l) { return BoxesMeet(box, l); })) return 0;
-    const double c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
-    // Across the writing, on the labels' far side: up the glyphs, or down them.
-    double nx = -s, ny = -c;
-    if (nx * sideX + ny * sideY < 0) nx = -nx, ny = -ny;
-    double tLow = 0, tHigh = 0, aLow = 0, aHigh = 0;
-    ProjectTheBox(box, c, -s, &aLow, &aHigh);
-    ProjectTheBox(box, nx, ny, &tLow, &tHigh);
-    double needed = 0;
-    for (const TextBox& l : labels) {
-        double lLow = 0, lHigh = 0;
-        ProjectTheBox(l, c, -s, &lLow, &lHigh);
-        if (lHigh <= aLow || aHigh <= lLow) continue;
-        ProjectTheBox(l, nx, ny, &lLow, &lHigh);
-        needed = std::max(needed, lHigh - tLow);
-    }
-    *normalX = nx;
-    *normalY = ny;
-    return needed > 0 ? WholePart(std::ceil(needed + std::max(2.0, 0.25 * (ascent + descent)))) : 0;
-}
 
 double AngleOfAnchor(GraphicsPort* port, const AxisLabelAnchor& r)
 {

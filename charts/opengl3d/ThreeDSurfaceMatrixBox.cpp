@@ -273,7 +273,9 @@ void DrawTheAcrossRun(ChartContext& ctx, GraphicsPort* port, int k, const Matrix
         if (R->showLabels && fits) labels.push_back({x, y, h, text});
         else widest = std::max(widest, port->GetStringWidth("A"));
     }
-    if (!labels.empty()) widest = std::max(widest, crowding3d::WriteTheUncrowdedEdgeRun(port, labels, 1, p.endsAtAnchor));
+    std::vector<crowding3d::TextBox> written;
+    if (!labels.empty())
+        widest = std::max(widest, crowding3d::WriteTheUncrowdedEdgeRun(port, labels, 1, p.endsAtAnchor, &written));
     const MatrixAnchor& anchor = titleAnchors[p.secondTitleAnchor ? 1 : 0];
     const char* title = R->title[k];
     if (!R->showTitles || !fits || other.empty() || !anchor.set || !title[0]) return;
@@ -281,8 +283,18 @@ void DrawTheAcrossRun(ChartContext& ctx, GraphicsPort* port, int k, const Matrix
     const double G = Direction(port, other.front());
     const double D = 2.0 * port->GetStringHeight(title) + widest, T = port->GetStringWidth(title);
     port->MoveTo(anchor.x, anchor.y);
+    const double away = (p.firstSign > 0 ? h : h + 180) * M_PI / 180, along = (p.secondSign > 0 ? G : G + 180) * M_PI / 180;
     MoveAlong(port, p.firstSign > 0 ? h : h + 180, D);
     MoveAlong(port, p.secondSign > 0 ? G : G + 180, T / 2);
+    // Seen from low down the labels lie along the edge's own line, where the distance from
+    // the edge does not clear them: the title then stands off across its writing, away from
+    // the box.
+    const double x = anchor.x + Whole(std::cos(away) * D) + Whole(std::cos(along) * T / 2);
+    const double y = anchor.y - Whole(std::sin(away) * D) - Whole(std::sin(along) * T / 2);
+    double nx = 0, ny = 0;
+    const long clear = crowding3d::TitleClearance(port, title, x, y, G + p.titleTurn, std::cos(away), -std::sin(away),
+                                                  written, &nx, &ny);
+    if (clear) port->moveR(Whole(clear * nx), Whole(clear * ny));
     port->DrawCharStrAngle(title, G + p.titleTurn);
 }
 

@@ -392,7 +392,8 @@ TEST_F(SurfaceChartTest, TheLabelsAndTitlesDrawnFollowTheFlags)
 // Seen from low down the labels along the floor edges lie nearly along them, closer than
 // their own length, and seen from high up the vertical edges shorten until their Z labels
 // stack: each run leaves out the labels that would overprint their neighbours and keeps its
-// ends, and where they stand apart it writes them all (X and Y 0 to 10 by 2, Z 0 to 10
+// ends, the X and Y titles stand clear of their labels, and where they stand apart each run
+// writes them all (X and Y 0 to 10 by 2, Z 0 to 10
 // by 1).
 TEST_F(SurfaceChartTest, EachLabelRunLeavesOutWhatWouldOverprintAtEveryElevation)
 {
@@ -417,7 +418,12 @@ TEST_F(SurfaceChartTest, EachLabelRunLeavesOutWhatWouldOverprintAtEveryElevation
         Snapshot(("surface-43-labels-" + std::to_string(static_cast<int>(elevation)) + ".png").c_str());
         const auto runs = TracedLabelRuns(trace);
         ASSERT_EQ(runs.size(), 5u);
-        for (const size_t run : {size_t(0), size_t(1)}) ExpectNoTwoLabelsMeet(runs[run], run, TracedTextsMeet);
+        const TracedRun titles = TracedTitles(trace);
+        ASSERT_EQ(titles.size(), 4u);
+        for (const size_t run : {size_t(0), size_t(1)}) {
+            ExpectNoTwoLabelsMeet(runs[run], run, TracedTextsMeet);
+            ExpectTheTitleClearsItsRun(runs[run], titles[run], run);
+        }
         for (const size_t run : {size_t(2), size_t(3)}) {
             if (elevation < 85) ExpectNoTwoLabelsMeet(runs[run], run, TracedFiguresMeet);
             else EXPECT_GE(runs[run].size(), 1u) << "run " << run;

@@ -649,7 +649,8 @@ TEST_F(SurfaceMatrixBoxChartTest, TheZLabelsLeaveOutWhatWouldOverprintSeenFromHi
 
 // Seen from low down the labels along the box's floor edges lie nearly along them, closer
 // than their own length: each run leaves out those that would overprint their neighbours and
-// keeps its ends, and from higher up writes more of them (X and Y fixed to steps of a tenth).
+// keeps its ends, its title stands clear of them, and from higher up the runs write more of
+// them (X and Y fixed to steps of a tenth).
 TEST_F(SurfaceMatrixBoxChartTest, TheFloorLabelsLeaveOutWhatWouldOverprintSeenFromLowDown)
 {
     ThreeDAxisProperty& R = viewer->chart.threeDAxis;
@@ -670,7 +671,12 @@ TEST_F(SurfaceMatrixBoxChartTest, TheFloorLabelsLeaveOutWhatWouldOverprintSeenFr
         Snapshot(("surface-matrix-18-floor-labels-" + std::to_string(static_cast<int>(elevation)) + ".png").c_str());
         const auto runs = TracedLabelRuns(trace);
         ASSERT_GE(runs.size(), 2u);
-        for (const size_t run : {size_t(0), size_t(1)}) ExpectNoTwoLabelsMeet(runs[run], run, TracedTextsMeet);
+        const TracedRun titles = TracedTitles(trace);
+        ASSERT_GE(titles.size(), 2u);
+        for (const size_t run : {size_t(0), size_t(1)}) {
+            ExpectNoTwoLabelsMeet(runs[run], run, TracedTextsMeet);
+            ExpectTheTitleClearsItsRun(runs[run], titles[run], run);
+        }
         if (elevation == 45) fromHigher = runs[0].size() + runs[1].size();
         else EXPECT_LT(runs[0].size() + runs[1].size(), fromHigher);
     }

@@ -215,6 +215,24 @@ inline std::vector<TracedRun> TracedLabelRuns(const DrawTraceCapture& trace)
     return runs;
 }
 
+// The titles that end the label runs, in drawing order (title k follows run k).
+inline TracedRun TracedTitles(const DrawTraceCapture& trace)
+{
+    TracedRun titles;
+    for (const DrawTraceCapture::Entry& e : trace.Entries())
+        if (e.operation == "ATSUDrawText" && e.arguments.size() == 6 && e.arguments[5] > 14) titles.push_back(e.arguments);
+    return titles;
+}
+
+// No label of a run meets the title written beyond it.
+inline void ExpectTheTitleClearsItsRun(const TracedRun& labels, const std::vector<double>& title, size_t run)
+{
+    for (size_t i = 0; i < labels.size(); ++i)
+        EXPECT_FALSE(TracedTextsMeet(labels[i], title))
+            << "run " << run << ": label " << i << " at " << labels[i][0] << ", " << labels[i][1] << " meets the title at "
+            << title[0] << ", " << title[1];
+}
+
 // A run keeps more than one label (its ends), and no two of them meet by the given measure.
 template <class Meet>
 void ExpectNoTwoLabelsMeet(const TracedRun& labels, size_t run, Meet meet)
