@@ -159,10 +159,12 @@ bool ZoneIsInTable(long zone, long datum)
     return FindStatePlaneZoneIndex(static_cast<int32_t>(datum), static_cast<int32_t>(zone)) >= 0;
 }
 
-// Geographic input outside the globe: the library's iterative forward projections (Wagner IV
-// among them) never return for a latitude far beyond the pole, and a latitude beyond it is
-// no place anyway. The unit factors to radians are asked once per unit.
-bool GeographicInputIsAPlace(const double* in, long unit)
+// A geographic point outside the globe. As input: the library's iterative forward
+// projections (Wagner IV among them) never return for a latitude far beyond the pole, and a
+// latitude beyond it is no place anyway. As an answer: the library's Transverse Mercator
+// inverse (UTM's too) answers a point far off its map with a latitude of hundreds of
+// thousands of degrees, and success. The unit factors to radians are asked once per unit.
+bool GeographicPointIsAPlace(const double* in, long unit)
 {
     static double factors[kHighestUnit + 1];
     static bool asked[kHighestUnit + 1] = {};
@@ -192,6 +194,24 @@ bool RobinsonInputIsOnTheMap(const double* in, const double* parameters, long un
     return std::fabs(northing) <= 1 + 1e-12;
 }
 
+// A Mollweide map point off the map's ellipse: the library's Mollweide inverse bounds its
+// arcsines by clamping, so a point below the map comes back as the north pole, one beyond
+// its sides with its longitude wrapped round to the far side. The point is measured as the
+// library measures it (its unit factor to metres, its radius of the spheroid, the false
+// easting and northing) against the library's own half axes; a hair's rounding past the
+// edge is still on it.
+bool MollweideInputIsOnTheMap(const double* in, const double* parameters, long unit, long datum)
+{
+    double factor = 0;
+    if (untfz(unit, METER, &factor) != 0) return true; // the library refuses the unit itself
+    double parm[COEFCT], major = 0, minor = 0, radius = 0;
+    std::memcpy(parm, parameters, sizeof parm);
+    sphdz(datum, parm, &major, &minor, &radius);
+    const double u = (in[0] * factor - parameters[6]) / (0.900316316158 * M_PI * radius);
+    const double v = (in[1] * factor - parameters[7]) / (1.4142135623731 * radius);
+    return u * u + v * v <= 1 + 1e-9;
+}
+
 } // namespace
 
 int GctpAcceptsCodes(long system, long zone, long datum, long unit, long* errorCode)
@@ -218,8 +238,9 @@ int BX_Transformation_Handler(double* inCoordinates, long inSystem, long inZone,
         return -1;
     }
     if (!std::isfinite(inCoordinates[0]) || !std::isfinite(inCoordinates[1]) ||
-        (inSystem == GEO && !GeographicInputIsAPlace(inCoordinates, inUnit)) ||
-        (inSystem == ROBIN && !RobinsonInputIsOnTheMap(inCoordinates, inParameters, inUnit, inDatum))) {
+        (inSystem == GEO && !GeographicPointIsAPlace(inCoordinates, inUnit)) ||
+        (inSystem == ROBIN && !RobinsonInputIsOnTheMap(inCoordinates, inParameters, inUnit, inDatum)) ||
+        (inSystem == MOLL && !MollweideInputIsOnTheMap(inCoordinates, inParameters, inUnit, inDatum))) {
         if (errorCode) *errorCode = kGctpNoFiniteResult;
         return -1;
     }
@@ -230,8 +251,10 @@ int BX_Transformation_Handler(double* inCoordinates, long inSystem, long inZone,
     code = CallLibrary(inCoordinates, inSystem, inZone, inParameters, inUnit, inDatum, outCoordinates, outSystem,
                        outZone, outParameters, outUnit, outDatum, nullptr, !inputKnown || !outputKnown);
     // Some inverse projections divide by zero at their centre (Wagner VII) and answer NaN
-    // with success: such a point is a failure, not a value to store.
-    if (code == 0 && !(std::isfinite(outCoordinates[0]) && std::isfinite(outCoordinates[1])))
+    // with success, others a latitude beyond the poles: such a point is a failure, not a
+    // value to store.
+    if (code == 0 && (!(std::isfinite(outCoordinates[0]) && std::isfinite(outCoordinates[1])) ||
+                      (outSystem == GEO && !GeographicPointIsAPlace(outCoordinates, outUnit))))
         code = kGctpNoFiniteResult;
     if (errorCode) *errorCode = code;
     if (code != 0) {

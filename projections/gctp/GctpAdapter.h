@@ -27,19 +27,22 @@
 //   Polyconic and Oblique Mercator modules with those projections. The adapter therefore
 //   remembers the last configuration that succeeded in each direction and makes the library
 //   initialise again whenever a call's configuration differs from it.
-// - A point that is not a finite number, a geographic latitude beyond the poles or a
-//   Robinson map point beyond them is refused (the library's iterative projections may
-//   never return for it, its Robinson inverse reads past its table), and an answer
-//   that is not a finite number is a failure (the library divides by zero at the centre of
-//   some inverse projections and reports success).
+// - A point that is not a finite number, a geographic latitude beyond the poles, a
+//   Robinson map point beyond them or a Mollweide map point off its ellipse is refused (the
+//   library's iterative projections may never return for it, its Robinson inverse reads
+//   past its table, its Mollweide inverse clamps a point below the map to the north pole),
+//   and an answer that is not a finite number, or a geographic answer beyond the poles, is
+//   a failure (the library divides by zero at the centre of some inverse projections, and
+//   its Transverse Mercator inverse answers a point far off the map with a latitude of
+//   thousands of degrees, each reporting success).
 
 // The library's error codes that callers and tests name.
 inline constexpr long kGctpUnknownProjection = 2;
 inline constexpr long kGctpUndefinedStatePlaneZone = 21;
 inline constexpr long kGctpNoParameterFile = 22;
 inline constexpr long kGctpPackedAngleError = 1116;
-// The adapter's own code for a point or an answer that is not a finite number, or a
-// geographic or Robinson point beyond the poles.
+// The adapter's own code for a point or an answer that is not a finite number, a
+// geographic or Robinson point beyond the poles, or a Mollweide point off the map.
 inline constexpr long kGctpNoFiniteResult = -1;
 
 // The library's transformation in its argument order: the input pair, system, zone, 15

@@ -253,3 +253,52 @@ TEST(GctpAdapter, RobinsonPointsBeyondThePolesAreRefused)
         }
     }
 }
+
+TEST(GctpAdapter, MapPointsOffTheMapAreRefusedAndItsEdgesKept)
+{
+    // Off the map, the library's Transverse Mercator inverse answered a latitude of
+    // -604805 degrees and its Mollweide inverse the north pole for a point below the map,
+    // each with success. The edges of the maps themselves stay places.
+    const ProjectedPoint side = Forward(180.0, 0.0, kProjectionMollweide, 0, kDatumReferenceSphere, kUnitMeters);
+    const ProjectedPoint south = Forward(0.0, -90.0, kProjectionMollweide, 0, kDatumReferenceSphere, kUnitMeters);
+    ASSERT_EQ(side.code, 0);
+    ASSERT_EQ(south.code, 0);
+    struct Case {
+        const char* name;
+        long system, zone;
+        double x, y, falseEasting, falseNorthing;
+        bool refused;
+        double lon, lat;
+    } cases[] = {
+        {"UTM far east of its zone", kProjectionUTM, 32, 18.5e6, 8e6, 0, 0, true, 0, 0},
+        {"UTM at the pole", kProjectionUTM, 32, 500000.0, 1e7, 0, 0, false, 9, 90},
+        {"Mollweide below the map", kProjectionMollweide, 0, 0.0, -1e7, 0, 0, true, 0, 0},
+        {"Mollweide a metre below the south pole", kProjectionMollweide, 0, 0.0, south.y - 1, 0, 0, true, 0, 0},
+        {"Mollweide beyond its side", kProjectionMollweide, 0, 1.9e7, 0, 0, 0, true, 0, 0},
+        {"Mollweide beyond its corner", kProjectionMollweide, 0, 1.5e7, 6e6, 0, 0, true, 0, 0},
+        {"Mollweide at its south pole", kProjectionMollweide, 0, 0.0, south.y, 0, 0, false, 0, -90},
+        {"Mollweide at its side", kProjectionMollweide, 0, side.x, 0, 0, 0, false, 180, 0},
+        {"Mollweide under a false easting and northing", kProjectionMollweide, 0, 13013244.235, -8869060.811, 2e6, -2e6,
+         false, 170, -60},
+    };
+    for (const Case& c : cases) {
+        double in[2] = {c.x, c.y}, out[2] = {0, 0};
+        double parm[15] = {6370997.0}, none[15] = {};
+        parm[6] = c.falseEasting;
+        parm[7] = c.falseNorthing;
+        const long datum = c.system == kProjectionUTM ? kDatumWGS84 : kDatumReferenceSphere;
+        char empty[1] = {0};
+        long code = 7;
+        const int r = BX_Transformation_Handler(in, c.system, c.zone, parm, kUnitMeters, datum, 0, empty, 0, empty, out,
+                                                kProjectionGeographic, 0, none, kUnitDegrees, datum, empty, empty,
+                                                &code);
+        if (c.refused) {
+            EXPECT_EQ(r, -1) << c.name << ": " << out[0] << ", " << out[1];
+            EXPECT_EQ(code, kGctpNoFiniteResult) << c.name;
+        } else {
+            EXPECT_EQ(r, 0) << c.name;
+            EXPECT_NEAR(std::fabs(out[0]), c.lon, 0.01) << c.name;
+            EXPECT_NEAR(out[1], c.lat, 0.01) << c.name;
+        }
+    }
+}
