@@ -244,6 +244,20 @@ int BX_Transformation_Handler(double* inCoordinates, long inSystem, long inZone,
         if (errorCode) *errorCode = kGctpNoFiniteResult;
         return -1;
     }
+    // The library turns degrees into radians with a factor a hair above pi/180, so the
+    // date line (longitude -180 or 180) reaches it a hair beyond pi and its longitude
+    // wrapping puts the point on the other edge of the map: -180 east, 180 west. Such a
+    // point goes in as radians of exactly pi, its latitude through the library's own
+    // factor, as it would have been. Geographic answers keep their path: nothing wraps there.
+    double dateLine[2];
+    if (inSystem == GEO && outSystem != GEO && inUnit == DEGREE && std::fabs(inCoordinates[0]) == 180.0) {
+        double factor = 0;
+        untfz(DEGREE, RADIAN, &factor);
+        dateLine[0] = std::copysign(M_PI, inCoordinates[0]);
+        dateLine[1] = inCoordinates[1] * factor;
+        inCoordinates = dateLine;
+        inUnit = RADIAN;
+    }
     bool inputKnown = inSystem == GEO || gInput.Matches(inSystem, inZone, inDatum, inParameters);
     bool outputKnown = outSystem == GEO || gOutput.Matches(outSystem, outZone, outDatum, outParameters);
     if (!inputKnown) ForgetLibraryInitialisation(inSystem, true);

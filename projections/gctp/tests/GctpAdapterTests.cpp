@@ -302,3 +302,32 @@ TEST(GctpAdapter, MapPointsOffTheMapAreRefusedAndItsEdgesKept)
         }
     }
 }
+
+TEST(GctpAdapter, TheDateLineKeepsItsSide)
+{
+    // Degrees reached the library's radians a hair beyond pi, so longitude -180 (the west
+    // edge of a map centred on Greenwich) came out on the east edge and +180 on the west:
+    // an outline along the date line then ran across the whole map.
+    struct Case {
+        const char* name;
+        long system, zone, datum;
+    } cases[] = {
+        {"Mercator", kProjectionMercator, 0, kDatumWGS84},
+        {"Robinson", kProjectionRobinson, 0, kDatumReferenceSphere},
+        {"Mollweide", kProjectionMollweide, 0, kDatumReferenceSphere},
+        {"Miller", kProjectionMillerCylindrical, 0, kDatumReferenceSphere},
+    };
+    for (const Case& c : cases) {
+        for (double lat : {-60.0, 0.0, 45.0}) {
+            const ProjectedPoint west = Forward(-180.0, lat, c.system, c.zone, c.datum, kUnitMeters);
+            const ProjectedPoint east = Forward(180.0, lat, c.system, c.zone, c.datum, kUnitMeters);
+            const ProjectedPoint inside = Forward(179.0, lat, c.system, c.zone, c.datum, kUnitMeters);
+            ASSERT_EQ(west.code, 0) << c.name;
+            ASSERT_EQ(east.code, 0) << c.name;
+            EXPECT_LT(west.x, 0) << c.name << " at " << lat;
+            EXPECT_GT(east.x, inside.x) << c.name << " at " << lat;
+            EXPECT_EQ(west.x, -east.x) << c.name << " at " << lat;
+            EXPECT_EQ(west.y, east.y) << c.name << " at " << lat;
+        }
+    }
+}
