@@ -212,6 +212,16 @@ bool MollweideInputIsOnTheMap(const double* in, const double* parameters, long u
     return u * u + v * v <= 1 + 1e-9;
 }
 
+// A projected answer no map reaches: the Earth's circumference is 4e7 metres, and the
+// far reaches of the projections that stretch without end (Mercator a hair short of the
+// pole, 2e8 metres; Stereographic a thousandth of a degree short of the antipode, 1.5e12)
+// stay well inside 1e15 metres or feet.
+bool MapPointIsWithinReach(const double* out)
+{
+    constexpr double kReach = 1e15;
+    return std::fabs(out[0]) <= kReach && std::fabs(out[1]) <= kReach;
+}
+
 } // namespace
 
 int GctpAcceptsCodes(long system, long zone, long datum, long unit, long* errorCode)
@@ -265,10 +275,13 @@ int BX_Transformation_Handler(double* inCoordinates, long inSystem, long inZone,
     code = CallLibrary(inCoordinates, inSystem, inZone, inParameters, inUnit, inDatum, outCoordinates, outSystem,
                        outZone, outParameters, outUnit, outDatum, nullptr, !inputKnown || !outputKnown);
     // Some inverse projections divide by zero at their centre (Wagner VII) and answer NaN
-    // with success, others a latitude beyond the poles: such a point is a failure, not a
-    // value to store.
+    // with success, others a latitude beyond the poles; some forward projections divide by
+    // a rounding's remainder of zero where the map has no end (a Gnomonic point on its
+    // horizon, the pole opposite a Polar Stereographic's) and answer a map coordinate of
+    // 1e22 metres: such a point is a failure, not a value to store.
     if (code == 0 && (!(std::isfinite(outCoordinates[0]) && std::isfinite(outCoordinates[1])) ||
-                      (outSystem == GEO && !GeographicPointIsAPlace(outCoordinates, outUnit))))
+                      (outSystem == GEO && !GeographicPointIsAPlace(outCoordinates, outUnit)) ||
+                      (outSystem != GEO && !MapPointIsWithinReach(outCoordinates))))
         code = kGctpNoFiniteResult;
     if (errorCode) *errorCode = code;
     if (code != 0) {

@@ -31,10 +31,11 @@
 //   Robinson map point beyond them or a Mollweide map point off its ellipse is refused (the
 //   library's iterative projections may never return for it, its Robinson inverse reads
 //   past its table, its Mollweide inverse clamps a point below the map to the north pole),
-//   and an answer that is not a finite number, or a geographic answer beyond the poles, is
-//   a failure (the library divides by zero at the centre of some inverse projections, and
-//   its Transverse Mercator inverse answers a point far off the map with a latitude of
-//   thousands of degrees, each reporting success).
+//   and an answer that is not a finite number, a geographic answer beyond the poles or a
+//   map coordinate beyond 1e15 (metres or feet) is a failure (the library divides by zero
+//   at the centre of some inverse projections, its Transverse Mercator inverse answers a
+//   point far off the map with a latitude of thousands of degrees, and a Gnomonic point on
+//   its horizon comes out at 1e22 metres, each reporting success).
 
 // The library's error codes that callers and tests name.
 inline constexpr long kGctpUnknownProjection = 2;
@@ -42,7 +43,8 @@ inline constexpr long kGctpUndefinedStatePlaneZone = 21;
 inline constexpr long kGctpNoParameterFile = 22;
 inline constexpr long kGctpPackedAngleError = 1116;
 // The adapter's own code for a point or an answer that is not a finite number, a
-// geographic or Robinson point beyond the poles, or a Mollweide point off the map.
+// geographic or Robinson point beyond the poles, a Mollweide point off the map, or a map
+// coordinate beyond any map's reach.
 inline constexpr long kGctpNoFiniteResult = -1;
 
 // The library's transformation in its argument order: the input pair, system, zone, 15

@@ -331,3 +331,38 @@ TEST(GctpAdapter, TheDateLineKeepsItsSide)
         }
     }
 }
+
+TEST(GctpAdapter, PlacesWhereTheMapHasNoEndAreRefused)
+{
+    // The library's own test of the Gnomonic horizon and of the Polar Stereographic's far
+    // pole divides by a rounding's remainder instead of by zero, and answered 1e22 metres.
+    struct Case {
+        const char* name;
+        long system, datum;
+        double centreLatitude, lon, lat;
+        bool refused;
+    } cases[] = {
+        {"Gnomonic on its horizon", kProjectionGnomonic, kDatumReferenceSphere, 90000000.0, 30.0, 0.0, true},
+        {"Gnomonic a degree inside it", kProjectionGnomonic, kDatumReferenceSphere, 90000000.0, 30.0, 1.0, false},
+        {"Polar Stereographic at the far pole", kProjectionPolarStereographic, kDatumWGS84, 90000000.0, 0.0, -90.0,
+         true},
+        {"Polar Stereographic a hair short of it", kProjectionPolarStereographic, kDatumWGS84, 90000000.0, 0.0,
+         -89.999, false},
+        {"Mercator a hair short of the pole", kProjectionMercator, kDatumWGS84, 0.0, 0.0, 89.9999999, false},
+    };
+    for (const Case& c : cases) {
+        double in[2] = {c.lon, c.lat}, out[2] = {0, 0};
+        double parm[15] = {c.system == kProjectionGnomonic ? 6370997.0 : 0.0}, none[15] = {};
+        parm[5] = c.centreLatitude;
+        char empty[1] = {0};
+        long code = 7;
+        const int r = BX_Transformation_Handler(in, kProjectionGeographic, 0, none, kUnitDegrees, c.datum, 0, empty, 0,
+                                                empty, out, c.system, 0, parm, kUnitMeters, c.datum, empty, empty, &code);
+        if (c.refused) {
+            EXPECT_EQ(r, -1) << c.name << ": " << out[0] << ", " << out[1];
+            EXPECT_EQ(code, kGctpNoFiniteResult) << c.name;
+        } else {
+            EXPECT_EQ(r, 0) << c.name;
+        }
+    }
+}
