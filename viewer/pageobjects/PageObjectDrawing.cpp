@@ -475,7 +475,13 @@ void BXOtherPlotObjects::DrawFrame(GraphicsPort* port, RectStack** stacks)
         if (state == 6 || state == 7 || state == 10 || state == 20) {
             port->RGBForeColor(&kSelectionFrameColour);
             port->PenThickness(1, 1);
-            const Rect around{t - 1, l - 1, b + 1, r + 1};
+            // Objects reach the screen through the window's Quartz context, whose outline
+            // covers the pixel frame's right column and bottom row; the frames' pass draws
+            // in QuickDraw, whose rectangle stops short of its right and bottom, so there
+            // the light frame is one pixel wider and taller to lie round those pixels
+            // rather than over them.
+            const int past = port->IsPortInQuickDrawState() ? 2 : 1;
+            const Rect around{t - 1, l - 1, b + past, r + past};
             port->FrameRect(&around);
         }
         if (state == kPageObjectLine) {

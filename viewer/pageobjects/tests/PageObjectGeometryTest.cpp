@@ -673,3 +673,42 @@ TEST_F(PageObjectGeometry, ARotatedSelectedTextLineShowsItsTurnedOutline)
     EXPECT_FALSE(page.Inked(150, 115)) << "nothing where the unrotated box was";
     for (RectStack* s : stacks) EXPECT_EQ(s, nullptr) << "text-line handles go into no list";
 }
+
+// On screen the objects draw through the window's Quartz context and the frames' pass then
+// draws in QuickDraw over the same pixels: a selected group's light frame must lie one pixel
+// outside its member's outline on every side, at every magnification.
+TEST_F(PageObjectGeometry, ASelectedGroupsLightFrameLiesRoundItsMembersPixels)
+{
+    for (double zoom : {1.0, 1.5, 2.0, 0.75}) {
+        SCOPED_TRACE(zoom);
+        Page page(true);
+        page.port->World(0, 0, 300 / zoom, 300 / zoom);
+        auto group = NewObject(kPageObjectGroup, longRect{0, 0, 0, 0});
+        auto member = NewObject(2, longRect{20, 60, 10, 90});
+        RGBColor black{0, 0, 0};
+        member->SetLineColor(&black);
+        ASSERT_EQ(group->InsertMember(member.get()), 1);
+        group->SetSelected(1);
+        group->Draw(page.port);
+        page.port->FlushPort();
+        CGContextFlush(page.context);
+        longRect whole{0, 300, 0, 300};
+        page.port->ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &whole);
+        page.MakeCurrent();
+        group->DrawFrame(page.port, nullptr);
+        page.port->FlushPort();
+        int l = 0, b = 0, r = 0, t = 0;
+        page.port->GetIntegerCoordinates(10, 60, &l, &b);
+        page.port->GetIntegerCoordinates(90, 20, &r, &t);
+        // A row and a column a quarter in, clear of the handles at the corners and middles.
+        const int y = t + (b - t) / 4, x = l + (r - l) / 4;
+        auto light = [&](int h, int v) {
+            const int g = page.Grey(h, v);
+            return g > 50000 && g < 65000;
+        };
+        EXPECT_TRUE(page.Inked(l, y) && page.Inked(r, y) && page.Inked(x, t) && page.Inked(x, b))
+            << "the member's outline is whole";
+        EXPECT_TRUE(light(l - 1, y) && light(r + 1, y) && light(x, t - 1) && light(x, b + 1))
+            << "the light frame lies just outside it";
+    }
+}
