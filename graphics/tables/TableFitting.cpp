@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 // The drawing starts a left-justified text 2 units in from its cell's left edge; the same
@@ -30,7 +31,36 @@ long TextWidth(BXTableObjects* table, GraphicsPort* measure, long column, long r
 }
 } // namespace
 
-int WidenTheColumnsToTheirTexts(BXTableObjects* table, GraphicsPort* port)
+namespace {
+// Takes back what the columns grew beyond widest, the widest growth first: every grown column
+// is held to one common width (never below the width it had), the largest that keeps the
+// table within widest, or to its old width when even that does not.
+void HoldTheGrowthWithin(BXTableObjects* table, const std::vector<long>& before, long widest)
+{
+    const long columns = table->GetNumColumns();
+    auto total = [&](long level) {
+        long sum = 0;
+        for (long c = 0; c < columns; ++c)
+            sum += std::max(before[c], std::min(table->GetCellWidth(c, 0), level));
+        return sum;
+    };
+    long high = 0;
+    for (long c = 0; c < columns; ++c) high = std::max(high, table->GetCellWidth(c, 0));
+    if (total(high) <= widest) return;
+    long low = 0;
+    while (low < high) {
+        const long level = low + (high - low + 1) / 2;
+        if (total(level) <= widest) low = level;
+        else high = level - 1;
+    }
+    for (long c = 0; c < columns; ++c) {
+        const long held = std::max(before[c], std::min(table->GetCellWidth(c, 0), low));
+        if (held != table->GetCellWidth(c, 0)) table->SetColumnWidth(c, held);
+    }
+}
+} // namespace
+
+int WidenTheColumnsToTheirTexts(BXTableObjects* table, GraphicsPort* port, long widest)
 {
     if (!table) return 0;
     // A viewer between drawings has no port of its own: a port of the table's own then
@@ -42,8 +72,8 @@ int WidenTheColumnsToTheirTexts(BXTableObjects* table, GraphicsPort* port)
     measure->SetPortATSUMode(1);
     const long columns = table->GetNumColumns(), rows = table->GetNumRows();
     if (columns < 1) return 0;
-    const long lastWidth = table->GetCellWidth(columns - 1, 0);
-    int grown = 0;
+    std::vector<long> before(static_cast<size_t>(columns));
+    for (long c = 0; c < columns; ++c) before[c] = table->GetCellWidth(c, 0);
     for (long c = 0; c < columns; ++c) {
         long needed = 0;
         for (long r = 0; r < rows; ++r) {
@@ -76,10 +106,10 @@ int WidenTheColumnsToTheirTexts(BXTableObjects* table, GraphicsPort* port)
             }
             needed = std::max<long>(needed, TextWidth(table, measure.get(), c, r));
         }
-        if (needed > table->GetCellWidth(c, 0)) {
-            table->SetColumnWidth(c, needed);
-            if (c != columns - 1) ++grown;
-        }
+        if (needed > table->GetCellWidth(c, 0)) table->SetColumnWidth(c, needed);
     }
-    return grown + (table->GetCellWidth(columns - 1, 0) > lastWidth ? 1 : 0);
+    if (widest > 0) HoldTheGrowthWithin(table, before, widest);
+    int grown = 0;
+    for (long c = 0; c < columns; ++c) grown += table->GetCellWidth(c, 0) > before[c] ? 1 : 0;
+    return grown;
 }

@@ -11,5 +11,7 @@ class GraphicsPort;
 // magnification 1, with the margin the drawing leaves at each side; a left-justified text
 // running over empty cells to the table's right edge widens the last column as far as it
 // would run past it. Straddled cells and texts placed across the whole table are left to
-// run as they do. Columns only grow; answers how many grew.
-int WidenTheColumnsToTheirTexts(BXTableObjects* table, GraphicsPort* port);
+// run as they do. With widest above 0 the growth stops where the table would pass that
+// width (a column already wider keeps its width; a long name in a clipped cell is then cut
+// at the cell's edge, as before any growth). Columns only grow; answers how many grew.
+int WidenTheColumnsToTheirTexts(BXTableObjects* table, GraphicsPort* port, long widest = 0);

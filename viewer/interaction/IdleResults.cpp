@@ -510,8 +510,10 @@ void ViewerDrawingLoop::FlushCreatedTablesIntoThePlottingPipeline()
         auto* table = static_cast<BXTableObjects*>(queue->GetItem(k));
         if (!table) continue;
         const int32_t o = 30 * k;
-        // Its columns hold their headings and names in the fonts they are drawn in.
-        WidenTheColumnsToTheirTexts(table, GetGraphicsPort());
+        // Its columns hold their headings and names in the fonts they are drawn in, as far
+        // as the page's width leaves room inside the margin the page places it at: a long
+        // variable name is cut at its cell's edge rather than carry the table off the page.
+        WidenTheColumnsToTheirTexts(table, GetGraphicsPort(), TheWidestAPlacedTableMayGrow());
         double width = 0, height = 0;
         table->GetTableSize(s, &width, &height);
         table->SetEditingSession(0);
@@ -550,6 +552,15 @@ void ViewerDrawingLoop::FlushCreatedTablesIntoThePlottingPipeline()
 }
 
 int ViewerInteraction::ShouldWeAutocreatePages() { return 0; }
+
+long ViewerDrawingLoop::TheWidestAPlacedTableMayGrow()
+{
+    const longRect& page = well.livePrintableArea;
+    const double s = GetImageWellScaling();
+    const double width = s > 0 ? (page.right - page.left) / s - 50.0 : 0.0;
+    // An unset page bounds nothing.
+    return width >= 1.0 ? static_cast<long>(width) : 0;
+}
 
 // The pane a chart gets on a page where it has none: a square of 0.65 of the page's
 // shorter side, 50 pixels (scaled) in from the page's corner, 0.83 as high as wide.

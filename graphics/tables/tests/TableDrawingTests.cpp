@@ -163,6 +163,43 @@ TEST_F(ResultTableDrawing, AnOverflowingTextRunningToTheRightEdgeStaysInsideTheT
     EXPECT_EQ(followed->GetCellWidth(2, 0), 60);
 }
 
+// Given the width a table may reach (a page's), the growth stops there: a long name in a
+// clipped cell is cut at its column's edge, the other columns keep what they grew, a column
+// wider than that bound keeps its width, and without a bound the name is held whole.
+TEST_F(ResultTableDrawing, ColumnsGrowNoFurtherThanTheWidthTheTableMayReach)
+{
+    PrimitiveCanvas canvas(400, 100, false);
+    canvas.Place(longRect{0, 100, 0, 400});
+    const std::string name(250, 'n');
+    const char* label = "Independent variable:";
+    int labelWidth, nameWidth, d;
+    Measure(canvas.port, label, &labelWidth, &d);
+    Measure(canvas.port, name.c_str(), &nameWidth, &d);
+    ASSERT_GT(nameWidth, 1000);
+    auto Pair = [&] {
+        auto t = Grid(2, 2, 40, 20);
+        t->SetCellContent(0, 0, label);
+        t->SetCellContent(1, 0, name.c_str());
+        t->SetCellContent(1, 1, "B");
+        return t;
+    };
+    auto bounded = Pair();
+    EXPECT_EQ(WidenTheColumnsToTheirTexts(bounded.get(), canvas.port, 500), 2);
+    EXPECT_EQ(bounded->GetCellWidth(0, 0), labelWidth + 4);
+    EXPECT_EQ(bounded->GetCellWidth(0, 0) + bounded->GetCellWidth(1, 0), 500);
+
+    auto whole = Pair();
+    WidenTheColumnsToTheirTexts(whole.get(), canvas.port);
+    EXPECT_EQ(whole->GetCellWidth(1, 0), nameWidth + 4);
+
+    // A table wider than the bound already grows nothing and loses nothing.
+    auto wide = Pair();
+    wide->SetColumnWidth(0, 600);
+    EXPECT_EQ(WidenTheColumnsToTheirTexts(wide.get(), canvas.port, 500), 0);
+    EXPECT_EQ(wide->GetCellWidth(0, 0), 600);
+    EXPECT_EQ(wide->GetCellWidth(1, 0), 40);
+}
+
 TEST_F(ResultTableDrawing, TextsArePlacedByJustificationCode)
 {
     PrimitiveCanvas canvas(400, 100, false);

@@ -90,6 +90,27 @@ TEST_F(IdleResultsTest, QueuedTablesLandBelowTheChartAsTableObjectsAndTheQueueEm
     EXPECT_EQ(Tables().size(), 3u);
 }
 
+// A result table naming a variable of 250 bytes goes on the page within the page's width,
+// the name cut at its cell's edge, where its columns grown to the whole name carried it far
+// past the page's right edge.
+TEST_F(IdleResultsTest, ATableNamingALongVariableStaysWithinThePagesWidth)
+{
+    viewer->chart.frame = longRect{100, 300, 100, 400};
+    BXTableObjects* table = NewTable(2, 3);
+    table->SetCellContent(0, 1, "Independent variable:");
+    table->SetCellContent(1, 1, std::string(250, 'n').c_str());
+    viewer->requests.newTables->Push(table);
+    viewer->FlushCreatedTablesIntoThePlottingPipeline();
+    const std::vector<BXOtherPlotObjects*> tables = Tables();
+    ASSERT_EQ(tables.size(), 1u);
+    const longRect page = viewer->well.livePrintableArea;
+    const longRect f = *tables[0]->GetFrame();
+    ASSERT_GT(page.right - page.left, 100);
+    EXPECT_GE(f.left, page.left);
+    EXPECT_LE(f.right, page.right);
+    EXPECT_GT(f.right - f.left, (page.right - page.left) / 2) << "the name's column still grew";
+}
+
 TEST_F(IdleResultsTest, AFirstFlushGivesAChartWithoutPaneItsDefaultPaneOfTheFixedSize)
 {
     viewer->chart.frame.left = -1;
