@@ -164,7 +164,10 @@ int GeneralizedRegressionObject::Fit(double* x, double* y, long n, long degree, 
             for (long j = ma - 2; j >= pass; --j) coefficients[j] -= centre * coefficients[j + 1];
     }
     fitResidual = fit.ssResidual;
-    if (logY) coefficients[0] = std::exp(coefficients[0]);
+    if (logY) {
+        logLeadingCoefficient = coefficients[0];
+        coefficients[0] = std::exp(coefficients[0]);
+    }
     return 1;
 }
 
@@ -229,10 +232,18 @@ double GeneralizedRegressionObject::GetYValueAtXPolynomial(double x)
     return y;
 }
 
+double GeneralizedRegressionObject::FromLogarithm(double exponent, double direct) const
+{
+    // The direct product stands while c₀ keeps its digits and the product is finite: an
+    // underflowed c₀ (0 or subnormal) or an overflowed power would give 0, 0·∞ or ∞.
+    if (std::isnormal(coefficients[0]) && std::isfinite(direct)) return direct;
+    return std::exp(logLeadingCoefficient + exponent);
+}
+
 double GeneralizedRegressionObject::GetYValueAtXExponential(double x)
 {
     if (count < 2) return 0;
-    return coefficients[0] * std::exp(coefficients[1] * x);
+    return FromLogarithm(coefficients[1] * x, coefficients[0] * std::exp(coefficients[1] * x));
 }
 
 double GeneralizedRegressionObject::GetYValueAtXLogarithmic(double x)
@@ -244,7 +255,8 @@ double GeneralizedRegressionObject::GetYValueAtXLogarithmic(double x)
 double GeneralizedRegressionObject::GetYValueAtXPower(double x)
 {
     if (x <= 0 || count < 2) return 0;
-    return coefficients[0] * std::exp(coefficients[1] * std::log(x));
+    const double exponent = coefficients[1] * std::log(x);
+    return FromLogarithm(exponent, coefficients[0] * std::exp(exponent));
 }
 
 void GeneralizedRegressionObject::GetXminAndXmax(double* xMin, double* xMax)

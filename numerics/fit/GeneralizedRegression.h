@@ -76,5 +76,10 @@ private:
     // and is evaluated in that form; empty otherwise.
     std::vector<double> centredCoefficients;
     double polynomialCentre = 0.0;
+    // ln c₀ of the exponential and power curves as fitted. X far from zero (years) can make
+    // c₀ itself too small for a double while every fitted y is ordinary; such a curve is
+    // evaluated through the logarithm.
+    double logLeadingCoefficient = 0.0;
+    double FromLogarithm(double exponent, double direct) const;
     int Fit(double* x, double* y, long n, long degree, TypeOfGeneralizedRegression kind);
 };

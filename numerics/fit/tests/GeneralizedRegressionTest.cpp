@@ -133,6 +133,33 @@ TEST(GeneralizedRegression, TransformedCurves)
     EXPECT_EQ(lg.GetYValueAtX(-2), 0);
 }
 
+// Years as X: ln y = a + b·X (or b·ln X) holds with a so negative that c₀ = e^a is below
+// the smallest double, while every y is ordinary. The curve still runs through the data.
+TEST(GeneralizedRegression, CurvesOverYearsKeepTheirValuesWhenTheLeadingCoefficientUnderflows)
+{
+    struct Case {
+        TypeOfGeneralizedRegression kind;
+        double a, b;
+    } cases[] = {{kExponentialRegression, -1000, 0.5}, {kPowerRegression, -3000, 395}};
+    for (const Case& c : cases) {
+        double x[12], y[12];
+        auto exact = [&](double at) {
+            return std::exp(c.a + c.b * (c.kind == kPowerRegression ? std::log(at) : at));
+        };
+        for (int i = 0; i < 12; ++i) {
+            x[i] = 2001 + i;
+            y[i] = exact(x[i]);
+        }
+        int ok = 0;
+        GeneralizedRegressionObject r(x, y, 12, 0, c.kind, &ok);
+        ASSERT_EQ(ok, 1) << c.kind;
+        ASSERT_EQ(r.coefficients[0], 0) << "the case no longer underflows";
+        for (double at : {2001.0, 2006.5, 2012.0, 2020.0})
+            EXPECT_NEAR(r.GetYValueAtX(at), exact(at), 1e-6 * exact(at)) << c.kind << " at " << at;
+        EXPECT_NEAR(r.chiSquared, 0, 1e-6) << c.kind;
+    }
+}
+
 TEST(GeneralizedRegression, FailuresExplainThemselves)
 {
     double x[] = {0, 1, 2};
