@@ -392,6 +392,9 @@ public:
                                              size_t size);
     // Deletes the equation texts of one pane, remembering where each was for the next fit.
     void RemoveTheEquationTextsOfThisChartPane(int64_t pane);
+    // The pane's old equation texts go before a fit, unless they went already for this
+    // drawing (a drawer that fits the pane several times).
+    void RenewTheEquationTextsOfThisChartPane();
     // Gives the equation texts of pane `from`, and the places remembered for them, to pane
     // `to`: a page's only chart is pane 0 and takes its own id once a second chart joins it.
     void MoveTheEquationTextsOfAPane(int64_t from, int64_t to);

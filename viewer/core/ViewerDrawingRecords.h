@@ -71,6 +71,10 @@ struct DrawingState {
     int32_t chartDrawing = 0;              // 1 while a chart's drawer runs
     uint8_t curveFitsServed = 0;           // the drawer asked for the chart's curve fits
     uint8_t paneConditionRaised = 0;       // the drawer raised a pane condition
+    // The drawer fits several times for the pane (the two series sets of a double-axis
+    // chart, the pairs of a paired-line chart) and the pane's old equation texts went once,
+    // before its first fit: each fit adds its texts beside the earlier ones'.
+    uint8_t paneEquationsRenewed = 0;
     uint8_t activeLegendDrawn[2] = {};
     uint8_t chartLegendDrawn[2] = {};      // set by the drawer of the chart being drawn
     AxisProperty* currentAxis = nullptr;   // owned: the axes of the chart just drawn

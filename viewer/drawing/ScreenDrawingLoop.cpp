@@ -206,7 +206,7 @@ void ViewerInteraction::RunTheChartsDrawer(BXOtherPlotObjects* anchor, RgnHandle
     DeviceLoopDrawingUPP procedure = output ? nullptr : GetTheLiveChartUPPForCurrentLiveChart();
     if (!output) MatchDFPRectIfDeviateFromNearest(&mirrors.liveDiagramArea, &chart.frame);
     if (countEquations) drawing.equationCounters[0] = 0;
-    drawing.curveFitsServed = drawing.paneConditionRaised = 0;
+    drawing.curveFitsServed = drawing.paneConditionRaised = drawing.paneEquationsRenewed = 0;
     if (output) {
         if (AnyOverlapBetweenTheTwoRects(&chart.frame, &drawing.outputRegion)) {
             int item = 0;

@@ -190,6 +190,16 @@ void ViewerDrawingLoop::MarkAllTextAsEquationOfThisChartPaneAsUnused()
         auto* o = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i));
         if (IsAFreeStandingEquationText(o)) o->MarkAsFreeToReUseAsEquationIfIDMatch(pane);
     }
+    // The drawers that call this fit the pane several times over (series sets, pairs): its
+    // old equation texts go now, once, and not at each fit, which would delete the texts
+    // the earlier fits of this drawing put on the page.
+    RemoveTheEquationTextsOfThisChartPane(drawing.currentPaneID);
+    drawing.paneEquationsRenewed = 1;
+}
+
+void ViewerDrawingLoop::RenewTheEquationTextsOfThisChartPane()
+{
+    if (!drawing.paneEquationsRenewed) RemoveTheEquationTextsOfThisChartPane(drawing.currentPaneID);
 }
 
 BXOtherPlotObjects* ViewerDrawingLoop::GetPointerToEquationObjectIfItCanBeReusedForThisChartPane()
@@ -353,7 +363,7 @@ void ViewerDrawingLoop::GenerateCurveFitIfRequired(double** columns, long fitCou
         return;
     }
     // This pane fits again: its old equation texts go, their places are remembered.
-    RemoveTheEquationTextsOfThisChartPane(drawing.currentPaneID);
+    RenewTheEquationTextsOfThisChartPane();
     if (s.curveKindSource == 2) {
         if (pointCount > 2)
             GenerateCurveFitIfRequiredVariableSpecific(columns, fitCount, baseColumn, pointCount, orientation,
@@ -458,7 +468,7 @@ void ViewerDrawingLoop::GenerateCurveFitIfRequiredMultiGroupYposAtIndex1(double*
     delete chart.curveFits;
     chart.curveFits = nullptr;
     if (!s.curveFitOn) return;
-    RemoveTheEquationTextsOfThisChartPane(drawing.currentPaneID);
+    RenewTheEquationTextsOfThisChartPane();
     const int kind = s.curveKind;
     const int minimum = MinimumPoints(kind, s.polynomialDegree);
     if ((minimum && pointCount < minimum) || !xy || !xy[0] || !xy[1] || !groupOfPoint || groupCount <= 0) return;

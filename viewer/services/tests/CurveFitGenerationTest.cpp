@@ -193,6 +193,35 @@ TEST_F(CurveFitGenerationTest, AChartKeepsItsEquationTextsAsChartsJoinAndLeaveTh
     EXPECT_EQ(EquationTexts()[0]->GetFrame()->left, placed.left);
 }
 
+// A double-axis chart fits its two series sets one after the other for one pane, and a
+// paired-line chart each of its pairs: the second set's fit deleted the equations the
+// first had just put on the page, so only the last set's equations were shown.
+TEST_F(CurveFitGenerationTest, AChartThatFitsOnePaneSeveralTimesShowsTheEquationsOfEveryFit)
+{
+    auto drawTheChart = [&] {
+        viewer->drawing.paneEquationsRenewed = 0;   // as each drawing of a chart begins
+        viewer->MarkAllTextAsEquationOfThisChartPaneAsUnused();
+        for (long set = 0; set < 2; ++set) {
+            viewer->CurveFitMayHaveChanged();
+            Generate(1, 2 * set);
+        }
+    };
+    drawTheChart();
+    std::vector<BXOtherPlotObjects*> texts = EquationTexts();
+    ASSERT_EQ(texts.size(), 4u) << "two equations for each of the two sets";
+    for (size_t i = 1; i < texts.size(); ++i)
+        EXPECT_GT(texts[i]->GetFrame()->bottom, texts[i - 1]->GetFrame()->bottom) << "slot " << i << " below the last";
+
+    // Drawn again, the chart replaces its equations rather than adding to them.
+    drawTheChart();
+    EXPECT_EQ(EquationTexts().size(), 4u);
+    // A chart that fits the pane once still replaces them at each fit.
+    viewer->drawing.paneEquationsRenewed = 0;
+    viewer->CurveFitMayHaveChanged();
+    Generate();
+    EXPECT_EQ(EquationTexts().size(), 2u);
+}
+
 TEST_F(CurveFitGenerationTest, TheMatrixScatterFitsButShowsNoEquations)
 {
     SetChartTypeByID(viewer, bxTheMatrixScatterID);
