@@ -137,6 +137,11 @@ void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
     }
 }
 
+// Recognising a file needs only the loader its bytes choose, never the pixels: the loader
+// is stopped as soon as it knows the image's size, as a PNG header claiming 30000 x 30000
+// pixels would otherwise have it fill 2.7 GB before a chooser could offer the file.
+void StopBeforeThePixels(GdkPixbufLoader* loader, int, int, gpointer) { gdk_pixbuf_loader_set_size(loader, 0, 0); }
+
 void OnAreaUpdated(GdkPixbufLoader*, int, int y, int, int height, gpointer data) {
     if (height > 0) static_cast<LoaderGuard*>(data)->rows.emplace_back(y, y + height);
 }
@@ -297,6 +302,7 @@ Boolean CanImportImagePath(const char* path) {
     if (!path || !g_file_test(path, G_FILE_TEST_IS_REGULAR) || !ReadFileBytes(path, kSniffBytes, &head) || head.empty()) return 0;
     if (IsPDF(head.data(), head.size()) || IsPICTFile(head.data(), head.size())) return 1;
     GdkPixbufLoader* loader = NewLoaderFor(head.data(), head.size());
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(StopBeforeThePixels), nullptr);
     gdk_pixbuf_loader_write(loader, head.data(), head.size(), nullptr);
     GdkPixbufFormat* format = gdk_pixbuf_loader_get_format(loader);
     if (!format) {

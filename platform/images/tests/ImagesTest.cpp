@@ -13,6 +13,7 @@
 #include <glib.h>
 #include <glib/gstdio.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstring>
@@ -381,10 +382,8 @@ TEST(ImageImport, ABMPHeaderLongerThanTheFileIsRefusedBeforeItIsRead) {
     cairo_surface_destroy(image);
 }
 
-TEST(ImageImport, DamagedForeignAndOversizedInputIsRefused) {
-    Bytes png = Saved("png");
-    Bytes truncated(png.begin(), png.begin() + (long)png.size() / 2);
-    // A PNG header claiming 30000 x 30000 pixels: refused before anything of that size exists.
+// A PNG of 74 bytes whose header claims 30000 x 30000 pixels of four bytes (3.6 GB).
+Bytes OversizedPNG() {
     Bytes bomb = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     Bytes ihdr = {'I', 'H', 'D', 'R'};
     Add32(&ihdr, 30000);
@@ -397,6 +396,38 @@ TEST(ImageImport, DamagedForeignAndOversizedInputIsRefused) {
     Add32(&bomb, 8);
     bomb.insert(bomb.end(), idat.begin(), idat.end());
     Add32(&bomb, Crc(idat.data(), idat.size()));
+    Bytes iend = {'I', 'E', 'N', 'D'};
+    Add32(&bomb, 0);
+    bomb.insert(bomb.end(), iend.begin(), iend.end());
+    Add32(&bomb, Crc(iend.data(), iend.size()));
+    return bomb;
+}
+
+// The process's peak resident size so far, in kilobytes.
+long PeakResidentKilobytes() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The choosers and drags ask of every file they show whether it is a picture: a small file
+// claiming a huge image is recognised without room being taken for its pixels (the peak
+// would rise by its 3.6 GB), and its import is then refused as too large.
+TEST(ImageImport, RecognisingAnOversizedImageTakesNoRoomForItsPixels) {
+    const std::string path = WriteTemp("oversized.png", OversizedPNG());
+    const long before = PeakResidentKilobytes();
+    EXPECT_TRUE(CanImportImagePath(path.c_str()));
+    EXPECT_EQ(CreateImageThumbnail(path.c_str(), 128), nullptr);
+    EXPECT_LT(PeakResidentKilobytes() - before, 256L * 1024) << "kilobytes taken on top of the peak before";
+    cairo_surface_t* s = nullptr;
+    EXPECT_EQ(ImportImageFileToSurface(path.c_str(), &s, nullptr), memFullErr);
+}
+
+TEST(ImageImport, DamagedForeignAndOversizedInputIsRefused) {
+    Bytes png = Saved("png");
+    Bytes truncated(png.begin(), png.begin() + (long)png.size() / 2);
+    // A PNG header claiming 30000 x 30000 pixels: refused before anything of that size exists.
+    Bytes bomb = OversizedPNG();
     Bytes pdfWithoutDocument = FromText("%PDF-1.4\nnothing else");
     Bytes pictHeaderOnly(512 + 14, 0);
     pictHeaderOnly[512 + 10 + 1] = 0x11;
