@@ -264,12 +264,18 @@ int ViewerDrawingLoop::AddImageToTheViewerAsFilledObjectObjectsFromDrag(char** d
         delete object;
         return 0;
     }
-    object->StartToReportChanges();
+    // The image and its size are how the object comes onto the page, not changes of it: a
+    // drop is undone as a paste is, by taking the whole object off the page, and leaves
+    // alone what the user did before.
     if (IsPicture(f))
         object->AssociatePictureWithObject(reinterpret_cast<PicHandle>(data));
     else
         object->AssociatePDFWithObject(reinterpret_cast<Handle>(data));
     FitTheNewImageObjectIntoItsPlaceholder(object, page);
+    if (auto* edit = dynamic_cast<ViewerEditCommands*>(this))
+        edit->RecordThePlacedObjectsForUndo({object});
+    else
+        object->StartToReportChanges();
     return 1;
 }
 

@@ -164,6 +164,50 @@ TEST_F(DragAndDropTest, ADroppedImageTakesTheItemsBoundsOrItsOwnSizeInPagePixels
     EXPECT_EQ(viewer->AddImageToTheViewerAsFilledObjectObjectsFromDrag(&pointer, 'TEXT', 1, 1, nullptr), 0);
 }
 
+// A dropped image is one user action, as a pasted one: the first Undo takes it off the page
+// (not left there as an empty rectangle, which a drop draws without an outline, so nobody
+// could see it), the move made before stays, and the next Undo brings the image back.
+TEST_F(DragAndDropTest, ADroppedImageIsUndoneAloneAndRedone)
+{
+    auto drop = [&](int h, int v) {
+        const std::string bytes = Pict(40, 20);
+        OSErr error = noErr;
+        PicHandle picture = ReadPICTAsPicture(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &error);
+        EXPECT_NE(picture, nullptr);
+        Rect none{};
+        EXPECT_EQ(viewer->AddImageToTheViewerAsFilledObjectObjectsFromDrag(reinterpret_cast<char**>(picture), 'PICT',
+                                                                           h, v, &none),
+                  1);
+        return LastObject();
+    };
+    auto frame = [](BXOtherPlotObjects* o) {
+        const longRect f = *o->GetFrame();
+        return std::vector<int32_t>{f.top, f.bottom, f.left, f.right};
+    };
+    viewer->PurgeGraphObjectUndoStack();
+    BXOtherPlotObjects* moved = drop(200, 200);
+    longRect there{300, 320, 320, 360};
+    viewer->SetNewUndoSetFlag(1);   // the move before, as a drag makes it
+    moved->SetFrame(&there);
+    viewer->SetNewUndoSetFlag(0);
+    const std::vector<int32_t> movedFrame = frame(moved);
+
+    BXOtherPlotObjects* image = drop(400, 300);
+    ASSERT_NE(image, moved);
+    ASSERT_EQ(image->GetState(), kPageObjectFilledRectangle);
+    const std::vector<int32_t> imageFrame = frame(image);
+
+    viewer->ExecuteTheOtherObjectsUndoStack();
+    EXPECT_EQ(frame(moved), movedFrame) << "the move before the drop stays";
+    EXPECT_TRUE(image->IsObjectSetAsUndoableDeleted());
+
+    viewer->ExecuteTheOtherObjectsUndoStack();
+    EXPECT_FALSE(image->IsObjectSetAsUndoableDeleted());
+    EXPECT_EQ(image->GetState(), kPageObjectFilledRectangle);
+    EXPECT_EQ(frame(image), imageFrame);
+    EXPECT_EQ(frame(moved), movedFrame);
+}
+
 TEST_F(DragAndDropTest, TheOutgoingLabelIsGreyWithItsBorderAndBlueTitle)
 {
     cairo_surface_t* pdf = ViewerInteraction::MakeTheOutgoingDragImage('PDF ', 182, 68);
