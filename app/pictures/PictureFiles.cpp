@@ -7,6 +7,7 @@
 #include "foundation/dialogs/UserAlerts.h"
 #include "foundation/files/FileHeaders.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/platform/DrawingUtilities.h"
 #include "graphics/port/PDFContexts.h"
 #include "platform/core/Memory.h"
 #include "platform/events/HighLevelEvents.h"
@@ -47,6 +48,18 @@ void ReportUnreadableGraphicsFile(FSSpec* file)
     SendCharMessage(AlertTheUserAboutTheFile(file, "could not be read as an image.",
                                              "It may be damaged, cut short or of a kind that cannot be placed.")
                         .c_str());
+}
+
+// A page goes onto the viewer's page at its own size, a point a pixel: one whose media box
+// is no size at all, or larger than any picture we take (a box of 3e10 points has been met),
+// would give its object a frame whose size wraps round, drawn as lines across the page. Such
+// a file is refused as one that cannot be read.
+bool IsAPlaceablePDFPage(char** pdf)
+{
+    constexpr double kLargestSide = 32767;
+    double x = 0, y = 0, width = 0, height = 0;
+    return GetPDFSizeInformatio(pdf, &x, &y, &width, &height) && width >= 1 && height >= 1 && width <= kLargestSide &&
+           height <= kLargestSide;
 }
 
 } // namespace
@@ -117,6 +130,10 @@ int DoOpenGraphicsFile(FSSpec* file, FInfo* info, PicHandle* picture, char*** pd
     } else if (IsThisAPDFFile(file)) {
         Handle document = CreateAndLoadPDFDocumentFromExistingFile(file);
         if (document) *pdf = ExtractPDFPageFromPDFAndKillOriginal(document, 1);
+        if (*pdf && !IsAPlaceablePDFPage(*pdf)) {
+            DisposeHandle(*pdf);
+            *pdf = nullptr;
+        }
     } else {
         TarnoQuickTimeLoadImageIntoPicHandle(picture, file);
     }
