@@ -50,18 +50,6 @@ void ReportUnreadableGraphicsFile(FSSpec* file)
                         .c_str());
 }
 
-// A page goes onto the viewer's page at its own size, a point a pixel: one whose media box
-// is no size at all, or larger than any picture we take (a box of 3e10 points has been met),
-// would give its object a frame whose size wraps round, drawn as lines across the page. Such
-// a file is refused as one that cannot be read.
-bool IsAPlaceablePDFPage(char** pdf)
-{
-    constexpr double kLargestSide = 32767;
-    double x = 0, y = 0, width = 0, height = 0;
-    return GetPDFSizeInformatio(pdf, &x, &y, &width, &height) && width >= 1 && height >= 1 && width <= kLargestSide &&
-           height <= kLargestSide;
-}
-
 } // namespace
 
 bool IsOfferedForGraphicsImport(const FSSpec* file, OSType type)
@@ -130,6 +118,8 @@ int DoOpenGraphicsFile(FSSpec* file, FInfo* info, PicHandle* picture, char*** pd
     } else if (IsThisAPDFFile(file)) {
         Handle document = CreateAndLoadPDFDocumentFromExistingFile(file);
         if (document) *pdf = ExtractPDFPageFromPDFAndKillOriginal(document, 1);
+        // A page of an absurd size (a media box of 3e10 points has been met) is refused as
+        // a file that cannot be read.
         if (*pdf && !IsAPlaceablePDFPage(*pdf)) {
             DisposeHandle(*pdf);
             *pdf = nullptr;

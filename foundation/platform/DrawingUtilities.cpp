@@ -125,6 +125,14 @@ int GetPDFSizeInformatio(Handle pdf, double* x, double* y, double* width, double
     return result;
 }
 
+bool IsAPlaceablePDFPage(Handle pdf)
+{
+    constexpr double kLargestSide = 32767;
+    double x = 0, y = 0, width = 0, height = 0;
+    return GetPDFSizeInformatio(pdf, &x, &y, &width, &height) && width >= 1 && height >= 1 && width <= kLargestSide &&
+           height <= kLargestSide;
+}
+
 // ---- theme text and titles
 
 int MeasureThemeCFString(CFStringRef text, uint16_t themeFont, long* width, long* height)

@@ -34,6 +34,10 @@ GWorldPtr CreateUnLockedGWorldFromPict(PicHandle pic);
 int GetPictureInformationReturnTrueIfOnlyBitImage(PicHandle pic);
 // The media box of page 1 of the PDF bytes; 0 when they are no PDF document.
 int GetPDFSizeInformatio(Handle pdf, double* x, double* y, double* width, double* height);
+// Whether page 1 of the PDF bytes can go onto a viewer's page, where it is placed at its own
+// size, a point a pixel: false for no PDF, and for a media box under a point or over 32767
+// points a side (the largest picture taken), whose object frame would wrap round.
+bool IsAPlaceablePDFPage(Handle pdf);
 
 // Both outputs 0, then the size of the text in the theme font (active, unwrapped); 1 or 0.
 int MeasureThemeCFString(CFStringRef text, uint16_t themeFont, long* width, long* height);

@@ -223,6 +223,10 @@ int ViewerDrawingLoop::AddImageToTheViewerAsFilledObjectObjectsFromDrag(char** d
 {
     const auto f = static_cast<FlavorType>(flavour);
     if (!data || (!IsPDF(f) && !IsPicture(f))) return 0;
+    if (IsPDF(f) && !IsAPlaceablePDFPage(reinterpret_cast<Handle>(data))) {
+        SendCharMessage("@ das pdf");
+        return 0;
+    }
     Rect content{};
     GetContentRect(content);
     const long w = (content.right - content.left) / 2, h = (content.bottom - content.top) / 2;

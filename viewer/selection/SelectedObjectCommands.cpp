@@ -17,6 +17,7 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
+#include "foundation/platform/DrawingUtilities.h"
 #include "foundation/platform/PortGeometry.h"
 #include "model/clipboard/InternalClipboard.h"
 #include "platform/core/Memory.h"
@@ -85,6 +86,13 @@ bool TakeTheClipboardImage(int quartz, PicHandle* picture, char*** pdf)
     } else {
         *picture = clipboard->CreateACopyOfThePictureOnClipboardAndGiveMeOwnership();
         if (!*picture) *pdf = clipboard->CreateACopyOfThePDFDataOnClipboardAndGiveMeOwnership();
+    }
+    // PDF data from another program go onto the page at their page's size: a page of an
+    // absurd size is not taken, as a file of it is not; the picture beside it may be.
+    if (*pdf && !IsAPlaceablePDFPage(reinterpret_cast<Handle>(*pdf))) {
+        DisposeHandle(*pdf);
+        *pdf = nullptr;
+        if (!*picture) *picture = clipboard->CreateACopyOfThePictureOnClipboardAndGiveMeOwnership();
     }
     return *picture || *pdf;
 }

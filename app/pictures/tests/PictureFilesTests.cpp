@@ -9,13 +9,13 @@
 #include "platform/images/Images.h"
 #include "platform/pict/Pict.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "tests/support/OnePagePDF.h"
 #include "tests/support/ScratchFolderTest.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -53,33 +53,6 @@ PicHandle ReadBack(const std::string& path, short* error)
     *error = FSpOpenDF(&spec, fsRdPerm, &refNum);
     if (*error != noErr) return nullptr;
     return DoReadPICT(refNum, error);
-}
-
-// A PDF of one page whose media box runs from 0 to side in both directions, with a blue
-// square on it.
-std::string OnePagePDF(const std::string& side)
-{
-    const std::string content = "0 0 1 rg 0 0 100 100 re f";
-    const std::vector<std::string> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + side + " " + side + "] /Contents 4 0 R >>",
-        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "\nendstream"};
-    std::string out = "%PDF-1.4\n";
-    std::vector<size_t> offsets;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(out.size());
-        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const size_t xref = out.size();
-    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (size_t at : offsets) {
-        char line[32];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", at);
-        out += line;
-    }
-    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
-    return out;
 }
 
 class PictureFiles : public ScratchFolderTest {

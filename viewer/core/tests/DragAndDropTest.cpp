@@ -6,8 +6,10 @@
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include "foundation/collections/PointerList.h"
+#include "platform/core/Memory.h"
 #include "platform/drag/Drag.h"
 #include "platform/pict/Pict.h"
+#include "tests/support/OnePagePDF.h"
 #include "tests/support/SourceFolder.h"
 
 #include <cairo.h>
@@ -206,6 +208,29 @@ TEST_F(DragAndDropTest, ADroppedImageIsUndoneAloneAndRedone)
     EXPECT_EQ(image->GetState(), kPageObjectFilledRectangle);
     EXPECT_EQ(frame(image), imageFrame);
     EXPECT_EQ(frame(moved), movedFrame);
+}
+
+// Dropped PDF data go onto the page at their page's size: a page of an absurd size is
+// refused and left to the caller, a page of an ordinary size placed.
+TEST_F(DragAndDropTest, DroppedPDFDataOfAnAbsurdPageSizeAreRefused)
+{
+    const struct {
+        const char* side;
+        int placed;
+    } cases[] = {{"30000000000", 0}, {"200", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        const std::string bytes = OnePagePDF(c.side);
+        Handle pdf = NewHandle(static_cast<Size>(bytes.size()));
+        ASSERT_NE(pdf, nullptr);
+        std::memcpy(*pdf, bytes.data(), bytes.size());
+        const long before = Objects();
+        Rect none{};
+        const int placed = viewer->AddImageToTheViewerAsFilledObjectObjectsFromDrag(pdf, 'PDF ', 400, 300, &none);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_EQ(Objects(), before + c.placed);
+        if (!placed) DisposeHandle(pdf);
+    }
 }
 
 TEST_F(DragAndDropTest, TheOutgoingLabelIsGreyWithItsBorderAndBlueTitle)

@@ -6,14 +6,17 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/PointerListTesting.h"
 #include "model/clipboard/InternalClipboard.h"
+#include "platform/core/Memory.h"
 #include "platform/pict/Pict.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "tests/support/OnePagePDF.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <new>
 #include <string>
@@ -249,6 +252,35 @@ TEST_F(SelectedObjectCommandsTest, APastedImageIsUndoneAloneAndRedone)
         EXPECT_EQ(Frame(image), imageFrame);
         EXPECT_EQ(Frame(moved), movedFrame);
     }
+}
+
+// PDF data on the clipboard go onto the page at their page's size: a page of an absurd size
+// (3e10 points a side, whose object frame wrapped round to negative sides) is not pasted,
+// while a page of an ordinary size is.
+TEST_F(SelectedObjectCommandsTest, APastedPDFPageOfAnAbsurdSizeIsNotPlaced)
+{
+    const struct {
+        const char* side;
+        int32_t added;
+    } cases[] = {{"30000000000", 0}, {"200", 1}};
+    InternalClipboard* clipboard = app->GetInternalClipboard();
+    const PICTPDFStatus mode = clipboard->GetPICTvsPDFStatus();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        EmptyThePage(viewer);
+        const std::string bytes = OnePagePDF(c.side);
+        Handle pdf = NewHandle(static_cast<Size>(bytes.size()));
+        ASSERT_NE(pdf, nullptr);
+        std::memcpy(*pdf, bytes.data(), bytes.size());
+        clipboard->SetPICTvsPDFStatus(kPICTPDFStatusPDF);
+        clipboard->PutPDFOnClipboardAndGiveUpOwnership(pdf, nullptr, nullptr, 0);
+        ASSERT_EQ(clipboard->IsThereAValidPictOrPDFCopyObject(), 1);
+        const int32_t before = Count();
+        viewer->AddImageToTheViewerAsFilledObjectObjectsFromClipboard();
+        ASSERT_EQ(Count(), before + c.added);
+        if (c.added) EXPECT_EQ(Frame(At(Count() - 1))[1] - Frame(At(Count() - 1))[0], 200);
+    }
+    clipboard->SetPICTvsPDFStatus(mode);
 }
 
 TEST_F(SelectedObjectCommandsTest, ImageScalingFollowsTheWellScalingAndIgnoresLocks)
