@@ -19,12 +19,12 @@
 
 namespace {
 
-using U = UDialogUtils;
+using Utils = UDialogUtils;
 
 std::string ItemText(DialogRef d, int16_t item)
 {
     char text[1023];
-    U::GetItemTextAsCString(d, item, text);
+    Utils::GetItemTextAsCString(d, item, text);
     return text;
 }
 
@@ -51,8 +51,8 @@ TEST_P(DialogItemsTest, PopupChosenByText)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(U::SetPopupMenuItemMenuSelectWithCString(dialog_, row.item, row.text), row.result);
-        EXPECT_EQ(U::GetPopupMenuItemMenuSelect(dialog_, row.item), row.selected);
+        EXPECT_EQ(Utils::SetPopupMenuItemMenuSelectWithCString(dialog_, row.item, row.text), row.result);
+        EXPECT_EQ(Utils::GetPopupMenuItemMenuSelect(dialog_, row.item), row.selected);
         if (row.renamed) {
             EXPECT_EQ(MenuText(Item(row.item), row.renamed), row.text);
         }
@@ -60,85 +60,85 @@ TEST_P(DialogItemsTest, PopupChosenByText)
     EXPECT_EQ(MenuText(Item(16), 1), "Plain");
     EXPECT_EQ(MenuText(Item(10), 1), "9");
     char text[256];
-    U::GetPopupMenuItemMenuSelectAsCString(dialog_, 10, text);
+    Utils::GetPopupMenuItemMenuSelectAsCString(dialog_, 10, text);
     EXPECT_STREQ(text, "11");
-    EXPECT_EQ(U::SetPopupMenuItemMenuSelectWithCString(dialog_, 10, nullptr), 0);
-    EXPECT_EQ(U::SetPopupMenuItemMenuSelectWithCString(dialog_, 99, "9"), 0);
+    EXPECT_EQ(Utils::SetPopupMenuItemMenuSelectWithCString(dialog_, 10, nullptr), 0);
+    EXPECT_EQ(Utils::SetPopupMenuItemMenuSelectWithCString(dialog_, 99, "9"), 0);
 }
 
 TEST_P(DialogItemsTest, PopupItemsAppendedAndDeleted)
 {
     ControlRef c = Item(16);
-    U::DeleteMenuItemInPopupMenu(dialog_, 16, 3);
+    Utils::DeleteMenuItemInPopupMenu(dialog_, 16, 3);
     EXPECT_EQ(CountMenuItems(GetControlPopupMenuHandle(c)), 2);
-    EXPECT_EQ(U::GetPopupMenuItemMenuSelect(dialog_, 16), 2);
-    EXPECT_EQ(U::GetItemMaxValue(dialog_, 16), 2);
-    U::DeleteMenuItemInPopupMenu(dialog_, 16, 1);
-    EXPECT_EQ(U::GetPopupMenuItemMenuSelect(dialog_, 16), 1);
+    EXPECT_EQ(Utils::GetPopupMenuItemMenuSelect(dialog_, 16), 2);
+    EXPECT_EQ(Utils::GetItemMaxValue(dialog_, 16), 2);
+    Utils::DeleteMenuItemInPopupMenu(dialog_, 16, 1);
+    EXPECT_EQ(Utils::GetPopupMenuItemMenuSelect(dialog_, 16), 1);
     EXPECT_EQ(MenuText(c, 1), "Italic");
-    U::DeleteMenuItemInPopupMenu(dialog_, 16, 5);  // beyond the end: nothing
+    Utils::DeleteMenuItemInPopupMenu(dialog_, 16, 5);  // beyond the end: nothing
     EXPECT_EQ(CountMenuItems(GetControlPopupMenuHandle(c)), 1);
-    U::AppendMenuToPopupMenu(dialog_, 16, "Shadow");
-    EXPECT_EQ(U::GetPopupMenuItemMenuSelect(dialog_, 16), 2);
-    EXPECT_EQ(U::GetItemMaxValue(dialog_, 16), 2);
+    Utils::AppendMenuToPopupMenu(dialog_, 16, "Shadow");
+    EXPECT_EQ(Utils::GetPopupMenuItemMenuSelect(dialog_, 16), 2);
+    EXPECT_EQ(Utils::GetItemMaxValue(dialog_, 16), 2);
     EXPECT_EQ(MenuText(c, 2), "Shadow");
 }
 
 TEST_P(DialogItemsTest, ValuesSlidersAndCheckBoxes)
 {
     // Slider 0 to 100 at 40 with its field.
-    U::SetItemTextWithCString(dialog_, 9, "150");
-    U::SynchonizeSliderWithEditField(dialog_, 9, 8);
-    EXPECT_EQ(U::GetItemValue(dialog_, 8), 40);
+    Utils::SetItemTextWithCString(dialog_, 9, "150");
+    Utils::SynchonizeSliderWithEditField(dialog_, 9, 8);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 8), 40);
     EXPECT_EQ(ItemText(dialog_, 9), "40");
-    U::SetItemTextWithCString(dialog_, 9, "70");
-    U::SynchonizeSliderWithEditField(dialog_, 9, 8);
-    EXPECT_EQ(U::GetItemValue(dialog_, 8), 70);
-    U::SetItemTextWithCString(dialog_, 9, "");
-    U::SynchonizeEditFieldWithSliderIfEditFieldNotEmpty(dialog_, 9, 8);
+    Utils::SetItemTextWithCString(dialog_, 9, "70");
+    Utils::SynchonizeSliderWithEditField(dialog_, 9, 8);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 8), 70);
+    Utils::SetItemTextWithCString(dialog_, 9, "");
+    Utils::SynchonizeEditFieldWithSliderIfEditFieldNotEmpty(dialog_, 9, 8);
     EXPECT_EQ(ItemText(dialog_, 9), "");
-    U::SetItemValue(dialog_, 8, 100);
-    U::IncreaseSliderEditControlGroup(dialog_, 9, 8);  // at the limit: nothing
+    Utils::SetItemValue(dialog_, 8, 100);
+    Utils::IncreaseSliderEditControlGroup(dialog_, 9, 8);  // at the limit: nothing
     EXPECT_EQ(ItemText(dialog_, 9), "");
-    U::DecreaseSliderEditControlGroup(dialog_, 9, 8);
-    EXPECT_EQ(U::GetItemValue(dialog_, 8), 99);
+    Utils::DecreaseSliderEditControlGroup(dialog_, 9, 8);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 8), 99);
     EXPECT_EQ(ItemText(dialog_, 9), "99");
-    EXPECT_EQ(U::GetItemTextAsInteger(dialog_, 9), 99);
+    EXPECT_EQ(Utils::GetItemTextAsInteger(dialog_, 9), 99);
     int16_t mn = -1, mx = -1, v = -1;
-    U::GetLegalRangeAndValue(dialog_, 8, &mn, &mx, &v);
+    Utils::GetLegalRangeAndValue(dialog_, 8, &mn, &mx, &v);
     EXPECT_EQ(mn, 0);
     EXPECT_EQ(mx, 100);
     EXPECT_EQ(v, 99);
 
     // Check boxes: the mixed one (2) toggles to 0, an unchecked one to 1.
-    EXPECT_EQ(U::GetItemValue(dialog_, 4), 2);
-    EXPECT_EQ(U::ToggleCheckBox(dialog_, 4), 0);
-    EXPECT_EQ(U::GetItemValue(dialog_, 4), 0);
-    EXPECT_EQ(U::ToggleCheckBox(dialog_, 3), 1);
-    EXPECT_EQ(U::ToggleCheckBox(dialog_, 3), 0);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 4), 2);
+    EXPECT_EQ(Utils::ToggleCheckBox(dialog_, 4), 0);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 4), 0);
+    EXPECT_EQ(Utils::ToggleCheckBox(dialog_, 3), 1);
+    EXPECT_EQ(Utils::ToggleCheckBox(dialog_, 3), 0);
 
     // Bevel buttons as a radio group; a listed item without a control stops the walk.
     const int16_t bevels[] = {5, 6, 7};
-    U::BevelButtomRadioGroupClicked(dialog_, 1, bevels, 3);
-    EXPECT_EQ(U::GetItemValue(dialog_, 5), 0);
-    EXPECT_EQ(U::GetItemValue(dialog_, 6), 1);
-    EXPECT_EQ(U::GetItemValue(dialog_, 7), 0);
+    Utils::BevelButtomRadioGroupClicked(dialog_, 1, bevels, 3);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 5), 0);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 6), 1);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 7), 0);
     const int16_t broken[] = {7, 99, 5};
-    U::BevelButtomRadioGroupClicked(dialog_, 0, broken, 3);
-    EXPECT_EQ(U::GetItemValue(dialog_, 7), 1);
-    EXPECT_EQ(U::GetItemValue(dialog_, 5), 0);
+    Utils::BevelButtomRadioGroupClicked(dialog_, 0, broken, 3);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 7), 1);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 5), 0);
 
     // Items without a control.
-    EXPECT_EQ(U::GetItemControlHandle(dialog_, 99), nullptr);
-    EXPECT_EQ(U::GetItemValue(dialog_, 99), 0);
-    U::GetLegalRange(dialog_, 99, &mn, &mx);
+    EXPECT_EQ(Utils::GetItemControlHandle(dialog_, 99), nullptr);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 99), 0);
+    Utils::GetLegalRange(dialog_, 99, &mn, &mx);
     EXPECT_EQ(mn, 0);
     EXPECT_EQ(mx, 1);
-    EXPECT_EQ(U::GetItemTextAsInteger(dialog_, 99), -1);
-    EXPECT_EQ(U::IsDialogItemActive(dialog_, 99), 0);
-    EXPECT_EQ(U::IsDialogItemActive(dialog_, 3), 1);
-    U::EnableDialogItem(dialog_, 3, false);
-    EXPECT_EQ(U::IsDialogItemActive(dialog_, 3), 0);
+    EXPECT_EQ(Utils::GetItemTextAsInteger(dialog_, 99), -1);
+    EXPECT_EQ(Utils::IsDialogItemActive(dialog_, 99), 0);
+    EXPECT_EQ(Utils::IsDialogItemActive(dialog_, 3), 1);
+    Utils::EnableDialogItem(dialog_, 3, false);
+    EXPECT_EQ(Utils::IsDialogItemActive(dialog_, 3), 0);
 }
 
 TEST_P(DialogItemsTest, EditFieldWithArrows)
@@ -150,14 +150,14 @@ TEST_P(DialogItemsTest, EditFieldWithArrows)
     } rows[] = {{"7.95", 1, 8}, {"7.85", 1, 7}, {"abc", 0, 7}, {"-2.5", 1, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        U::SetItemTextWithCString(dialog_, 11, row.text);
+        Utils::SetItemTextWithCString(dialog_, 11, row.text);
         EXPECT_EQ(UpdateEditTextArrowsCombinationFromText(dialog_, 11, 12), row.result);
-        EXPECT_EQ(U::GetItemValue(dialog_, 12), row.value);
+        EXPECT_EQ(Utils::GetItemValue(dialog_, 12), row.value);
     }
     // At the maximum the value stays and the same text is written again.
     EXPECT_EQ(SetUpEditTextArrowsCombination(dialog_, 11, 12, 0, 10, 10), 1);
     EXPECT_EQ(IncreaseEditTextArrowsCombination(dialog_, 11, 12), 1);
-    EXPECT_EQ(U::GetItemValue(dialog_, 12), 10);
+    EXPECT_EQ(Utils::GetItemValue(dialog_, 12), 10);
     EXPECT_EQ(ItemText(dialog_, 11), "10");
     EXPECT_EQ(DecreaseEditTextArrowsCombination(dialog_, 11, 12), 1);
     EXPECT_EQ(ItemText(dialog_, 11), "9");
@@ -179,12 +179,12 @@ TEST_P(DialogItemsTest, EditFieldWithArrowsBeyondSixteenBits)
     } rows[] = {{"40000", 1, 40000}, {"1000000", 1, 999999}, {"abc", 0, 999999}, {"-3", 1, 1}, {"123456.95", 1, 123457}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
-        U::SetItemTextWithCString(dialog_, 11, row.text);
+        Utils::SetItemTextWithCString(dialog_, 11, row.text);
         EXPECT_EQ(UpdateEditTextArrowsCombinationFromText32(dialog_, 11, 12), row.result);
         EXPECT_EQ(GetControl32BitValue(Item(12)), row.value);
     }
     // The typed text stays as it is; the value handed over is the arrows'.
-    U::SetItemTextWithCString(dialog_, 11, "5000000");
+    Utils::SetItemTextWithCString(dialog_, 11, "5000000");
     UpdateEditTextArrowsCombinationFromText32(dialog_, 11, 12);
     EXPECT_EQ(ItemText(dialog_, 11), "5000000");
     char text[12];
@@ -221,15 +221,15 @@ TEST_P(DialogItemsTest, TextsCutAtWholeCharacters)
 
     // Static text: at most 255 bytes, never half a character.
     std::string longText = std::string(254, 's') + "\xC3\xA9" + std::string(44, 't');
-    U::SetStaticItemTextWithCString(dialog_, 13, longText.c_str());
+    Utils::SetStaticItemTextWithCString(dialog_, 13, longText.c_str());
     Str255 shown;
-    U::GetItemText(dialog_, 13, shown);
+    Utils::GetItemText(dialog_, 13, shown);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(shown + 1), shown[0]), std::string(254, 's'));
     // The edit field's text: at most 1022 bytes.
     std::string big = std::string(1021, 'e') + "\xC3\xA9" + "more";
-    U::SetItemTextWithCString(dialog_, 15, big.c_str());
+    Utils::SetItemTextWithCString(dialog_, 15, big.c_str());
     EXPECT_EQ(ItemText(dialog_, 15), std::string(1021, 'e'));
-    U::SetItemTextWithCString(dialog_, 9, big.c_str());
+    Utils::SetItemTextWithCString(dialog_, 9, big.c_str());
     EXPECT_EQ(ItemText(dialog_, 9), std::string(1021, 'e'));
 }
 
@@ -329,17 +329,17 @@ TEST_P(DialogItemsTest, AFocusedFieldPointedAtAgainHasItsTextSelected)
         xtestpointer::Key(keysym, false);
         PumpUntil(TextChanged, &typed, 2000);
     };
-    ASSERT_EQ(U::SetKeyboardFocus(dialog_, 11), noErr);
+    ASSERT_EQ(Utils::SetKeyboardFocus(dialog_, 11), noErr);
     SetEditTextCharText(Item(11), "", false);
     type(11, GDK_KEY_a, "a");
     type(11, GDK_KEY_b, "b");
     type(11, GDK_KEY_c, "c");
     ASSERT_EQ(ItemText(dialog_, 11), "abc");
-    ASSERT_EQ(U::SetKeyboardFocus(dialog_, 11), noErr);
+    ASSERT_EQ(Utils::SetKeyboardFocus(dialog_, 11), noErr);
     type(11, GDK_KEY_3, "3");
     EXPECT_EQ(ItemText(dialog_, 11), "3");
     // A field pointed at while another control has the focus takes it with its text selected.
-    ASSERT_EQ(U::SetKeyboardFocus(dialog_, 9), noErr);
+    ASSERT_EQ(Utils::SetKeyboardFocus(dialog_, 9), noErr);
     type(9, GDK_KEY_7, "7");
     EXPECT_EQ(ItemText(dialog_, 9), "7");
 }
@@ -489,12 +489,12 @@ TEST_P(DialogItemsTest, TaggedPropertiesOfOtherControls)
     EXPECT_EQ(GetPushButtonDefaultState(nullptr, &flag), paramErr);
     // Drawing a field's title and flashing an item leave the items as they were.
     EditTextCntlDrawTitle(Item(9));
-    U::FlashItem(dialog_, 3);
+    Utils::FlashItem(dialog_, 3);
     EXPECT_EQ(GetControlHilite(Item(3)), 0);
     Rect before, after;
-    U::GetItemRect(dialog_, 13, &before);
-    U::MoveControlRelative(dialog_, 13, 5, -3);
-    U::GetItemRect(dialog_, 13, &after);
+    Utils::GetItemRect(dialog_, 13, &before);
+    Utils::MoveControlRelative(dialog_, 13, 5, -3);
+    Utils::GetItemRect(dialog_, 13, &after);
     EXPECT_EQ(after.left, before.left + 5);
     EXPECT_EQ(after.top, before.top - 3);
     EXPECT_EQ(after.right - after.left, before.right - before.left);
