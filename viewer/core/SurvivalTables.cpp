@@ -68,6 +68,23 @@ double PValueOfChiSquare(double chi)
     return p > 1 ? 1 : p;
 }
 
+// Each group's observed and expected events summed over the times. At a time where nobody
+// was at risk the pooled rate and the expected events are the undefined value; nobody can be
+// expected to have an event there, so such a time adds nothing, where its 1.8e307 would
+// have taken the totals and every comparison made from them.
+void LogRankTotals(double** matrix, long rows, long g, std::vector<double>* observed, std::vector<double>* expected)
+{
+    const long pooled = 3 * g + 1;
+    observed->assign((size_t)g, 0.0);
+    expected->assign((size_t)g, 0.0);
+    for (long k = 0; k < g; ++k)
+        for (long i = 0; i < rows; ++i) {
+            const double o = matrix[2 + 3 * k][i], e = matrix[pooled + 1 + k][i];
+            if (Finite(o)) (*observed)[(size_t)k] += o;
+            if (Finite(e)) (*expected)[(size_t)k] += e;
+        }
+}
+
 // One of the three comparison tables: title, names along the top and down the side, and
 // value(i, j) in cell (i + 1, j + 2); diagonal cells hold the diagonal text.
 enum ComparisonKind { kHazardRatios, kChiSquares, kPValues };
@@ -210,12 +227,8 @@ ResultTableList MakelogRankTableTable(double** matrix, long columns, long rows, 
                 table->SetCellTextJustification(c, 1 + i, kTableJustifyCentre);
             }
     }
-    std::vector<double> observed((size_t)g, 0.0), expected((size_t)g, 0.0);
-    for (long k = 0; k < g; ++k)
-        for (long i = 0; i < rows; ++i) {
-            observed[(size_t)k] += matrix[2 + 3 * k][i];
-            expected[(size_t)k] += matrix[pooled + 1 + k][i];
-        }
+    std::vector<double> observed, expected;
+    LogRankTotals(matrix, rows, g, &observed, &expected);
     if (table) {
         if (table->AddRows(1)) {
             table->SetCellContent(0, rows + 1, "Total:");
@@ -396,14 +409,11 @@ BXTableWindow* MakelogRankTableTableForWorkSheet(double** matrix, long columns, 
     if (BXVirtualDataBase* view = window->GetVirtualDataBase()) {
         for (long i = 0; i < rows; ++i)
             for (long c = 0; c < columns; ++c) view->SetValue(i, c, matrix[c][i]);
+        std::vector<double> observed, expected;
+        LogRankTotals(matrix, rows, g, &observed, &expected);
         for (long k = 0; k < g; ++k) {
-            double o = 0, e = 0;
-            for (long i = 0; i < rows; ++i) {
-                o += matrix[2 + 3 * k][i];
-                e += matrix[pooled + 1 + k][i];
-            }
-            view->SetValue(rows, 2 + 3 * k, o);
-            view->SetValue(rows, pooled + 1 + k, e);
+            view->SetValue(rows, 2 + 3 * k, observed[(size_t)k]);
+            view->SetValue(rows, pooled + 1 + k, expected[(size_t)k]);
         }
     }
     FinishResultWorksheet(window);

@@ -54,6 +54,19 @@ SearchableBxNamedObjectList* Names(std::initializer_list<const char*> names)
     return list;
 }
 
+// Two groups of two at times 1, 2 and 3, both left with nobody at risk at time 3, where the
+// pooled rate and the expected events are undefined: O1 = 2, O2 = 1, E1 = E2 = 1.5.
+Matrix NobodyAtRiskAtTheLastTime()
+{
+    Matrix m(10, 3);
+    const double rows[3][10] = {{1, 2, 1, 0, 2, 1, 0, 0.5, 1, 1},
+                                {2, 1, 1, 0, 1, 0, 1, 0.5, 0.5, 0.5},
+                                {3, 0, 0, 0, 0, 0, 0, UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE}};
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < 10; ++c) m.columns[(size_t)c][(size_t)i] = rows[i][c];
+    return m;
+}
+
 
 } // namespace
 
@@ -146,6 +159,24 @@ TEST_F(SurvivalTables, LogRankTableTotalsAndOverallComparisons)
     EXPECT_EQ(Text(*tables[0], 1, 3), "");
     EXPECT_EQ(Text(*tables[1], 1, 3), "");
     EXPECT_EQ(Text(*tables[2], 1, 3), "");
+}
+
+// A time with nobody at risk adds nothing to the expected totals: they read 1.500, and the
+// comparisons from them a chi-square of 0.33 and p 0.56, where the undefined value in the sum
+// left the totals and the chi-square and p cells empty.
+TEST_F(SurvivalTables, ATimeWithNobodyAtRiskAddsNothingToTheTotals)
+{
+    Matrix m = NobodyAtRiskAtTheLastTime();
+    std::unique_ptr<SearchableBxNamedObjectList> names(Names({"A", "B"}));
+    ResultTableList tables = MakelogRankTableTable(m.data(), 10, 3, 1, 1, nullptr, 0, names.get());
+    ASSERT_EQ(tables.size(), 4u);
+    EXPECT_EQ(Text(*tables[0], 7, 3), "");   // the rate itself stays undefined
+    EXPECT_EQ(Text(*tables[0], 2, 4), "2");
+    EXPECT_EQ(Text(*tables[0], 8, 4), "1.500");
+    EXPECT_EQ(Text(*tables[0], 9, 4), "1.500");
+    EXPECT_EQ(Text(*tables[1], 1, 3), "2.00");
+    EXPECT_EQ(Text(*tables[2], 1, 3), "0.33");
+    EXPECT_EQ(Text(*tables[3], 1, 3), "0.56");
 }
 
 TEST_F(SurvivalTables, SingleGroupAndPairwiseComparisons)
@@ -280,5 +311,18 @@ TEST_F(SurvivalWorksheets, WorksheetFormsHoldTheHeadingsRowsAndValues)
     EXPECT_EQ(view->GetValue(2, 8), 6.5);   // E1 = 2.5 + 4
     EXPECT_EQ(view->GetValue(2, 9), 8.5);   // E2 = 3 + 5.5
     for (long c : {0, 1, 3, 4, 6, 7}) EXPECT_EQ(view->GetValue(2, c), UNDEFINED_VALUE) << c;   // nothing else in the total row
+    delete window;
+}
+
+TEST_F(SurvivalWorksheets, ATimeWithNobodyAtRiskAddsNothingToTheTotalRow)
+{
+    Matrix m = NobodyAtRiskAtTheLastTime();
+    BXTableWindow* window = MakelogRankTableTableForWorkSheet(m.data(), 10, 3);
+    ASSERT_NE(window, nullptr) << TakeLog();
+    BXVirtualDataBase* view = window->GetVirtualDataBase();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetValue(3, 2), 2);
+    EXPECT_EQ(view->GetValue(3, 8), 1.5);
+    EXPECT_EQ(view->GetValue(3, 9), 1.5);
     delete window;
 }
