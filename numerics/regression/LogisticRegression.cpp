@@ -112,12 +112,16 @@ LogisticRegressionClass::LogisticRegressionClass(double** data, long predictors,
     // the likelihood non-finite.
     double* previousParameters = MakeZeroed(W);
     double* previousNewton = MakeZeroed(W * (nC + 3L));
-    if (!previousParameters || !previousNewton) {
+    // The information matrix's diagonal before each elimination: a pivot that falls to a
+    // vanishing share of its own diagonal marks a predictor that the others already give.
+    double* diagonal = MakeZeroed(W);
+    if (!previousParameters || !previousNewton || !diagonal) {
         delete[] previousParameters;
         delete[] previousNewton;
+        delete[] diagonal;
         return;
     }
-    bool separated = false, limitReached = false;
+    bool separated = false, limitReached = false, dependent = false;
     while (std::fabs(LLp - LL) > 1e-5) {
         iterations++;
         if (iterations > maxIterations) {
@@ -152,8 +156,13 @@ LogisticRegressionClass::LogisticRegressionClass(double** data, long predictors,
         if (LLp == 1e10) LL0 = LL;
         for (long j = 1; j <= nC; j++)
             for (long k = 0; k < j; k++) newton[j * W + k] = newton[k * W + j];
+        for (long i = 0; i <= nC; i++) diagonal[i] = newton[i * W + i];
         for (long i = 0; i <= nC; i++) {
             double s = newton[i * W + i];
+            if (!(std::fabs(s) > 1e-10 * std::fabs(diagonal[i]))) {
+                dependent = true;
+                break;
+            }
             newton[i * W + i] = 1.0;
             for (long k = 0; k <= nC + 1; k++) newton[i * W + k] /= s;
             for (long j = 0; j <= nC; j++) {
@@ -163,12 +172,28 @@ LogisticRegressionClass::LogisticRegressionClass(double** data, long predictors,
                 for (long k = 0; k <= nC + 1; k++) newton[j * W + k] -= s * newton[i * W + k];
             }
         }
+        if (dependent) {
+            // No step can be solved for. On the first, at the common starting weights, the
+            // predictors themselves depend on one another (two equal columns, or one a
+            // multiple of another plus a constant): there is no fit to report. Later, the
+            // weights have gathered on too few rows (nearly separated data): the current
+            // values stand with the last inverse that was solved.
+            if (iterations == 1) break;
+            std::memcpy(newton, previousNewton, sizeof(double) * W * (nC + 3L));
+            separated = true;
+            break;
+        }
         std::memcpy(previousParameters, parameters, sizeof(double) * W);
         std::memcpy(previousNewton, newton, sizeof(double) * W * (nC + 3L));
         for (long j = 0; j <= nC; j++) parameters[j] += newton[j * W + nC + 1];
     }
     delete[] previousParameters;
     delete[] previousNewton;
+    delete[] diagonal;
+    if (dependent && iterations == 1) {
+        SendCharMessage("LogisticRegression: predictors that depend on one another");
+        return;
+    }
     if (separated) SendCharMessage("LogisticRegression: separated data, iteration ended", iterations);
 
     chiSquare = LL0 - LL;

@@ -11,8 +11,9 @@ class LogisticRegressionClass {
 public:
     // data[0] is the outcome, data[1..predictors] the predictors, rows values each (0-based).
     // *status: 0 refused (predictors < 1, rows < 1, limit < 1, a single outcome class, a
-    // constant predictor, no memory); 1 converged; 2 stopped at the limit, or before a step
-    // that made the likelihood non-finite (separated data; the previous step's values kept).
+    // constant predictor, predictors that depend on one another, no memory); 1 converged;
+    // 2 stopped at the limit, or before a step that made the likelihood non-finite or could
+    // not be solved for (separated data; the last solved step's values kept).
     LogisticRegressionClass(double** data, long predictors, long rows, long maxIterations,
                             int predictedAsProbability, int* status);
     ~LogisticRegressionClass();

@@ -110,4 +110,35 @@ TEST(LogisticRegression, RefusalsAndSeparatedData)
     EXPECT_TRUE(std::isfinite(icpt));
 }
 
+
+// Predictors that depend on one another leave the information matrix singular: the fit is
+// refused, where the unsolvable step gave a table of slopes 0, odds ratios 1 and the null
+// model's likelihood as if fitted. Two predictors that merely correlate still fit.
+TEST(LogisticRegression, PredictorsThatDependOnOneAnotherAreRefused)
+{
+    const std::vector<double> y{0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 1, 0, 1, 1, 1, 0, 1, 1, 1};
+    std::vector<double> x, twiceXPlusOne, other;
+    for (int i = 1; i <= 20; ++i) {
+        x.push_back(i);
+        twiceXPlusOne.push_back(2.0 * i + 1);
+        other.push_back((i * 7) % 5 + 0.5 * i);
+    }
+    struct Case {
+        const char* what;
+        std::vector<double> added;
+        int status;
+    } cases[] = {
+        {"the same column twice", x, 0},
+        {"one a multiple of the other plus a constant", twiceXPlusOne, 0},
+        {"correlated but independent", other, 1},
+    };
+    for (Case& c : cases) {
+        std::vector<double> yy = y, xx = x;
+        double* data[] = {yy.data(), c.added.data(), xx.data()};
+        int status = -1;
+        LogisticRegressionClass fit(data, 2, static_cast<long>(y.size()), 150, 1, &status);
+        EXPECT_EQ(status, c.status) << c.what;
+    }
+}
+
 }  // namespace
