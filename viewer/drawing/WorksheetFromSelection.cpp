@@ -112,7 +112,11 @@ void ViewerDrawingLoop::CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered()
             } else {
                 selector = 1;
             }
-            target->TryToChangeVariableTypeWithoutAsking(c, kWorksheetFromSelectionDateType, extended, selector, custom);
+            // The values are copied as stored, and the format says what a stored date means
+            // (system seconds or the extended form): the new column takes the source's.
+            if (target->TryToChangeVariableTypeWithoutAsking(c, kWorksheetFromSelectionDateType, extended, selector,
+                                                             custom))
+                sheet->ChangeTheMainVariableTypeCopy(c, description->GetVariableMainType(), extended, selector, custom);
         }
     }
     for (long r = 0; r < k; ++r) sheet->ExecuteAppendRows(1, view->GetPointerToObjectName(hits->GetObjectIndex(kept[r])));

@@ -1,6 +1,7 @@
 // Upkeep commands: chart selections after the variables were reordered (every list of the
 // palette record), help areas with the tool bar hidden, the first zoom-box click, and the
-// keys of an inline edit.
+// keys of an inline edit, and the worksheet made from a chart's selection (one row per
+// object, dates as their source shows them).
 
 #include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
@@ -112,6 +113,7 @@ TEST_F(ViewerCommandsTest, EditKeysAreHandledAndOthersGoOn)
 #include "foundation/collections/HitLists.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/VariableDescription.h"
 #include "worksheet/table/BXTableWindow.h"
 
 class ViewerInteraction;
@@ -152,6 +154,43 @@ TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
     viewer->window.hitList = hits;
     viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
     EXPECT_EQ(WorksheetWindows().size(), before);
+}
+
+TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionShowsTheDatesOfItsSource)
+{
+    // Extended dates are stored as milliseconds since 4713 BC: only the column's format makes
+    // them the same dates in the copy (under the default format they read as other days).
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_NE(view, nullptr);
+    char format[] = "yyyy-mm-dd";
+    view->GetVariableDescriptionForTableWindow(2L)->SetVariableMainType(kBXDate, 1, 255, format);
+    ASSERT_EQ(view->BuildTheVariableList(), 3);
+    ASSERT_EQ(view->GetVariableMenuIntegerTypeNumFromVariableList(2), kMenuDate);
+    app->SetNewTranslationParameters(255, format);
+    char day[] = "2024-02-29";
+    ASSERT_EQ(view->SetValue(1, 2, app->TranslateToBitpattern(day)), 1);
+    int32_t room = 2;
+    auto* hits = new ShortXYVectorWithDataPointer(&room);
+    ASSERT_TRUE(hits->AddNewPair(10, 10, 0, 1, view->GetObject(1)));
+    SetSelectedFlag(view->GetObject(1));
+    delete viewer->window.hitList;
+    viewer->window.hitList = hits;
+    const size_t before = WorksheetWindows().size();
+    viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
+    std::vector<BXTableWindow*> sheets = WorksheetWindows();
+    ASSERT_EQ(sheets.size(), before + 1);
+    BXTableWindow* made = sheets.front();
+    char text[256] = "";
+    ASSERT_TRUE(made->FillTextBufferWithVariableValueWhateverItIs(0, 2, text, sizeof text));
+    EXPECT_STREQ(text, "2024-02-29");
+    // A saved copy keeps the column's type and format from its description.
+    const VariableDescription* copied = made->GetVirtualDataBase()->GetVariableDescriptionForTableWindow(2L);
+    ASSERT_NE(copied, nullptr);
+    int selector = 0;
+    EXPECT_EQ(copied->GetVariableMainType(), kBXDate);
+    EXPECT_EQ(copied->IsDateNewDateTimeFormat(&selector), 1);
+    EXPECT_EQ(selector, 255);
+    delete made;
 }
 
 } // namespace
