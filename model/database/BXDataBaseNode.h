@@ -198,6 +198,8 @@ public:
     int AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(const char* variable);
     int AppendNewVariableColumnToNodesWhichDoesNotHaveIt(const char* variable);
     int AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate(const char* variable);
+    // 1 when a visible worksheet of the tree has no column of that name.
+    int DoesAnyVisibleFileLackTheVariable(const char* variable);
     // 0 with both outputs undefined when no visible file has the variable.
     int GetMinMaxValues(const char* variable, double* minimum, double* maximum);
     BXDataBaseNode* GetFileContainingDataObject(long object, long* fileIndex);

@@ -569,6 +569,11 @@ int BXDataBaseNode::AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocat
     return AppendNewVariableColumnToDataNode(variable);
 }
 
+int BXDataBaseNode::DoesAnyVisibleFileLackTheVariable(const char* variable)
+{
+    return WalkVisibleFiles([&](BXDataBaseNode* file) { return file->GetVariablePos(variable) < 0 ? 1 : 0; });
+}
+
 int BXDataBaseNode::GetTheMinMaxValuesOfDataNode(const char* variable, double* minimum, double* maximum)
 {
     if (!variableList || !minimum || !maximum) return 0;

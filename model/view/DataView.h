@@ -470,6 +470,8 @@ public:
     int InsertNewColumns(long position, char* name, long count);
     int InsertNewColumns(long position, char* name, long count, int typeNumber);
     int InsertNewColumnAtPositionAdd_Num(long position, char* name, int typeNumber);
+    // Gives every worksheet of the member databases that lacks it a number column of that
+    // name (a name not listed yet is listed first); 1 when a column was added.
     int AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(char* name);
     int AppendNewRows(char* name, long count);
     int InsertNewRows(long position, char* name, long count);

@@ -232,7 +232,19 @@ int BXVirtualDataBase::AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForc
     if (!variableList) variableList = new (std::nothrow) SearchableBxNamedObjectList();
     if (!variableList) return 0;
     std::string wanted = Trimmed(name);
-    if (variableList->DoesItExistReturnAbsolutePosBinarySearch(wanted.c_str()) >= 0) return 0;
+    const int32_t listed = variableList->DoesItExistReturnAbsolutePosBinarySearch(wanted.c_str());
+    if (listed >= 0) {
+        // A variable that only some worksheets of a database hold (a run into it writes every
+        // row of the view): the others get the column too.
+        const char* spelled = variableList->GetPointerToTextAbsolutePos(listed);
+        std::string entry(spelled ? spelled : wanted.c_str());
+        int appended = 0;
+        for (int i = 0; i < databaseCount; ++i)
+            if (IsDatabaseCounted(i) && databases[i]->DoesAnyVisibleFileLackTheVariable(entry.c_str()) &&
+                databases[i]->AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(entry.c_str()))
+                appended = 1;
+        return appended;
+    }
     unsigned char* byte = NewTypeRecord(1);
     int ok = 0;
     char* stored = variableList->InsertAtAbsolutePosMakeUniqueNameIfExistReturnAccept(variableList->Howmany(),

@@ -215,6 +215,41 @@ TEST(DataViewStructure, MemberFailureKeepsListAndMembersTogether)
     EXPECT_EQ(SheetVariableNames(s), VariableNames(*view));
 }
 
+TEST(DataViewStructure, EveryWorksheetOfADatabaseGetsTheVariableSomeOfThemLack)
+{
+    // F holds v, G only w: the list names v, yet G's rows cannot take a value of it until
+    // G has the column, so a run into v over the database failed at G's rows.
+    Database db("F", 2, 100, "v");
+    int ok = 0;
+    auto* g = new BXDataBaseNode("G", &db.root, &ok, 9);
+    g->SetNodeType(kNodeWorksheetFile);
+    g->SetTheNodeLinkState(2);
+    auto* variables = new SearchableBxNamedObjectList();
+    auto* objects = new SearchableBxNamedObjectList();
+    for (const char* object : {"G0", "G1"}) objects->Insert(object, CreateNewObjectData(), &ok);
+    variables->Insert("w", new BXSheetVariableObject(10, 10, kBXSubNumbers, &ok), &ok);
+    g->SetVariableAndObjectLists(variables, objects);
+    db.root.AddNewChildAndUpdateYourVariableList(g);
+    BXVirtualDataBase view;
+    view.InsertDataBase(&db.root, 0);
+    ASSERT_EQ(VariableNames(view), (Names{"v", "w"}));
+    EXPECT_EQ(view.SetValue(3, 0L, 5.0), 0);
+
+    char listed[] = " V ";   // found as the list spells it
+    EXPECT_EQ(view.AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(listed), 1);
+    EXPECT_GE(g->GetVariablePos("v"), 0);
+    EXPECT_EQ(VariableNames(view), (Names{"v", "w"}));
+    EXPECT_EQ(view.SetValue(3, 0L, 5.0), 1);
+    EXPECT_EQ(view.GetValue(3, 0L), 5.0);
+    EXPECT_EQ(view.GetValue(0, 0L), 100.0);
+    // Once every worksheet has it, nothing is added; a new name reaches both.
+    EXPECT_EQ(view.AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(listed), 0);
+    char fresh[] = "z";
+    EXPECT_EQ(view.AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(fresh), 1);
+    EXPECT_GE(db.file->GetVariablePos("z"), 0);
+    EXPECT_GE(g->GetVariablePos("z"), 0);
+}
+
 TEST(DataViewStructure, TextStatisticsForwardsAndMarkers)
 {
     BXDataSheet* a = MakeSheet("A", {{"T", 15}}, 2);
