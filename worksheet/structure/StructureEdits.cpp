@@ -238,13 +238,11 @@ int BXTableWindow::ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocati
 {
     if (!dataView || !dataView->GetVariableList()) return 0;
     std::string wanted = Trimmed(name);
+    // As the data view finds a member's variable: without regard to case, so that a pipeline
+    // whose worksheets spell the name differently adds no second column.
     auto find = [&]() -> long {
-        const long variables = dataView->GetTheNumberOfVariables();
-        for (long v = 0; v < variables; ++v) {
-            const char* existing = dataView->GetPointerToVariableName(v);
-            if (existing && wanted == existing) return v;
-        }
-        return -1;
+        SearchableBxNamedObjectList* list = dataView->GetVariableList();
+        return list ? list->DoesItExistReturnAbsolutePosBinarySearch(wanted.c_str()) : -1;
     };
     if (long v = find(); v >= 0) return static_cast<int>(v + 1);
     if (!ExecuteAppendColumns(1, wanted.data())) return 0;

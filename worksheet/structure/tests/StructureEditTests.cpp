@@ -244,6 +244,11 @@ TEST_F(StructureEditTest, AMissingVariableIsAppendedWithStorageForEveryRow)
     EXPECT_EQ(window->ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(depth), 5);
     char b[] = "B";
     EXPECT_EQ(window->ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(b), 2);
+    // Names compare as the data view compares them, without regard to case: a pipeline whose
+    // other worksheet spells the variable "depth" (or "b") adds no second column here.
+    char lower[] = "depth", small[] = "b";
+    EXPECT_EQ(window->ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(lower), 5);
+    EXPECT_EQ(window->ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(small), 2);
     EXPECT_EQ(View()->GetTheNumberOfVariables(), 5);
 }
 
