@@ -26,7 +26,7 @@ bool ThematicMapFrame::GroupComputed() const
     return group && group->xMin + group->xMax + group->yMin + group->yMax != -4;
 }
 
-void ThematicMapFrame::Set(ChartContext& c, DefinedDataArraysForPoly* polygons, long pairEntries, long oneToOneBox,
+bool ThematicMapFrame::Set(ChartContext& c, DefinedDataArraysForPoly* polygons, long pairEntries, long oneToOneBox,
                            long bordersBox, const double* grow)
 {
     polygons->GetActualMinMaxValues(&xMin, &xMax, &yMin, &yMax);
@@ -36,6 +36,9 @@ void ThematicMapFrame::Set(ChartContext& c, DefinedDataArraysForPoly* polygons, 
         yMin = std::min(yMin, grow[2]);
         yMax = std::max(yMax, grow[3]);
     }
+    // Without a defined node the extremes stay at their unset values, which rounded give
+    // axes from -1.8e306 to 1.8e306.
+    const bool defined = xMin <= xMax && yMin <= yMax;
     AutoAxis rounding;
     rounding.get_autorange(xMin, xMax, &xMin, &xMax, &xStep);
     rounding.get_autorange(yMin, yMax, &yMin, &yMax, &yStep);
@@ -52,7 +55,7 @@ void ThematicMapFrame::Set(ChartContext& c, DefinedDataArraysForPoly* polygons, 
                 yMax = group->yMax;
                 axes = c.services.CurrentAxis();
                 fromGroup = true;
-                return;
+                return true;
             }
         }
     }
@@ -65,6 +68,7 @@ void ThematicMapFrame::Set(ChartContext& c, DefinedDataArraysForPoly* polygons, 
     axes = made && current && current->HasAllFourItems() ? current : nullptr;
     if (axes && c.services.GetPallettesCheckBoxValue(static_cast<int>(oneToOneBox)) == 1)
         WidenThematicRangesToOneToOne(c, &xMin, &xMax, &yMin, &yMax, axes);
+    return defined;
 }
 
 void ThematicMapFrame::SetTheWorld(ChartContext& c, GraphicsPort* port, long bordersBox, double ox, double oy) const

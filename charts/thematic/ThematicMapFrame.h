@@ -25,7 +25,9 @@ struct ThematicMapFrame {
 
     // Ranges, group frame, axis description and (box oneToOneBox on) the widening.
     // grow, when given, holds further ranges (x min, x max, y min, y max) the frame must take in.
-    void Set(ChartContext& c, DefinedDataArraysForPoly* polygons, long pairEntries, long oneToOneBox, long bordersBox,
+    // false when no node of the base map (nor of grow) is defined and no group frame applies:
+    // the ranges are then the unset extremes, a frame with nothing in it to show.
+    bool Set(ChartContext& c, DefinedDataArraysForPoly* polygons, long pairEntries, long oneToOneBox, long bordersBox,
              const double* grow = nullptr);
     // Whether the group's record is computed.
     bool GroupComputed() const;

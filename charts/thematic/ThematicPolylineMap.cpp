@@ -88,7 +88,12 @@ void DrawThePolylineMap(ChartContext& c, GraphicsPort* port)
     if (screen) c.services.DrawTheAxisRectWhicTriggeredTheAxisDialog(port);
     c.services.MoveThePortOntoTheChart(port, output);
     thematic::ThematicMapFrame frame;
-    frame.Set(c, polylines.get(), count, 0, 2);
+    // Not one defined node (the columns empty, or text that is no number): the frame would
+    // run from -1.8e306 to 1.8e306 around nothing, so the pane says why it stays empty.
+    if (!frame.Set(c, polylines.get(), count, 0, 2)) {
+        tip(PaneNoValidData);
+        return;
+    }
     // A screen drawing of a member takes the group's offsets as its own; a print keeps the
     // chart's own.
     if (screen && frame.fromGroup && !*c.pass.thematicMaster) {

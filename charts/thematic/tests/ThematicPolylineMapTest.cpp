@@ -1,6 +1,6 @@
 // The polyline map (chart 96): a polyline per column pair in its columns' line look, a
-// missing node joining its neighbours, an empty pair drawing nothing, the double stroke of
-// wide lines, and the print against the screen.
+// missing node joining its neighbours, an empty pair drawing nothing, a base map without a
+// defined node saying so, the double stroke of wide lines, and the print against the screen.
 
 #include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
@@ -86,16 +86,34 @@ TEST_F(ThematicPolylineMapTest, WithoutALookAHairlineInTheChartsLineColour)
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     EXPECT_NE(At(5, 8), 0xFFFFFFu) << "the line runs through the missing node";
     EXPECT_EQ(At(5, 8, 0, 4), 0xFFFFFFu) << "a hairline, not a wide line";
-    // The empty pair alone: arrays without nodes, nothing drawn, no message.
-    ASSERT_EQ(SetSelectionLists(viewer, {{4}}), 1);
-    SetVariablePicks(viewer, 4, -1);
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
     // No X pick: pane message 0 with the map's key.
     SetVariablePicks(viewer, -1, -1);
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     std::vector<std::string> keys;
     EXPECT_EQ(PostedPaneCondition(viewer, &keys), PostedPane::InsufficientSelections);
     EXPECT_NE(std::find(keys.begin(), keys.end(), "Bx_InsufficientSelections_Polyline Diagram"), keys.end());
+}
+
+// A base map without a single defined node (its columns empty, or text that is no number)
+// left the ranges at their unset extremes: the map said nothing, and with its axes on drew a
+// frame from -1.8e306 to 1.8e306. It says on the pane that there is no valid data; a defined
+// pair beside the empty one is a map to draw.
+TEST_F(ThematicPolylineMapTest, ABaseMapWithoutADefinedNodeSaysSoOnThePane)
+{
+    SetPaletteValues(viewer, {}, {1, 1, 1}, {});
+    struct Case {
+        std::vector<long> list;
+        PostedPane pane;
+    } cases[] = {{{4}, PostedPane::NoValidData}, {{0, 4}, PostedPane::None}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.list.size());
+        ASSERT_EQ(SetSelectionLists(viewer, {k.list}), 1);
+        SetVariablePicks(viewer, static_cast<int32_t>(k.list[0]), -1);
+        std::vector<std::string> keys;
+        ASSERT_NO_FATAL_FAILURE(RunTheScreenPassForItsKeys(&keys));
+        EXPECT_EQ(PostedPaneCondition(viewer), k.pane);
+        EXPECT_EQ(HasKey(keys, "Bx_InsufficientSelections_Polyline Diagram"), k.pane != PostedPane::None);
+    }
 }
 
 }  // namespace
