@@ -419,7 +419,12 @@ void ThePointsMap::Draw()
         ~HitsBack() { services.ReleaseTheChartHitList(list); }
     } hitsBack{c.services, hits};
 
-    frame.Set(c, polygons.get(), count, 1, 3, grown ? grow : nullptr);
+    // Not one defined node of polygons or points: the frame would run from -1.8e306 to
+    // 1.8e306 around nothing.
+    if (!frame.Set(c, polygons.get(), count, 1, 3, grown ? grow : nullptr)) {
+        Tip(PaneNoValidData);
+        return;
+    }
     frame.SetTheWorld(c, port, 3, c.chart.borderX, c.chart.borderY);
     frame.DrawTheAxes(c, port, 2, view->GetPointerToVariableName(c.chart.picks[0]),
                       xPick >= 0 ? view->GetPointerToVariableName(xPick) : nullptr);

@@ -191,7 +191,7 @@ private:
     {
         if (screen) ctx.services.DrawViewerGraphPaneTips(condition, port);
     }
-    void SetTheFrame();
+    bool SetTheFrame();   // false: no defined node, nothing to frame
     void ApplyThePendingSelection();
     void ComputeTheValues();
     void DrawThePolygons(const DFPRect& visibleWorld);
@@ -231,9 +231,9 @@ private:
     RGBColorStack swatches;
 };
 
-void ThePolygonMap::SetTheFrame()
+bool ThePolygonMap::SetTheFrame()
 {
-    frame.Set(ctx, polygons.get(), count, 0, 3);
+    if (!frame.Set(ctx, polygons.get(), count, 0, 3)) return false;
     xMin = frame.xMin;
     xMax = frame.xMax;
     yMin = frame.yMin;
@@ -242,6 +242,7 @@ void ThePolygonMap::SetTheFrame()
     yStep = frame.yStep;
     axes = frame.axes;
     group = frame.group;
+    return true;
 }
 
 void ThePolygonMap::ApplyThePendingSelection()
@@ -715,7 +716,11 @@ void ThePolygonMap::Draw()
     }
     k = count / 2;
     ctx.services.MoveThePortOntoTheChart(port, output);
-    SetTheFrame();
+    // Not one defined node: the frame would run from -1.8e306 to 1.8e306 around nothing.
+    if (!SetTheFrame()) {
+        Tip(PaneNoValidData);
+        return;
+    }
 
     // 5. The kind, with the variables it needs.
     kind = KindOfPosition(ctx.services.GetPallettesPopupMenuValue(0));

@@ -746,13 +746,14 @@ TEST_F(ThematicPolygonMapTest, EveryKindDrawsAndThePrintAgreesWithTheScreen)
 TEST_F(ThematicPolygonMapTest, PaneMessagesForMissingPicksAndColumns)
 {
     // Condition 0 (no X pick) names the map's own key; the empty pair alone has arrays
-    // without points and draws nothing, quietly; a print posts nothing.
+    // without a defined point, whose unset extremes once made a frame from -1.8e306 to
+    // 1.8e306: it says there is no valid data (with the key); a print posts nothing.
     const std::string key = "Bx_InsufficientSelections_Thematic Maps (Polygon Thematic Map)";
     struct Case {
         int32_t x;
         std::vector<long> list;
         bool posted;
-    } cases[] = {{-1, {0}, true}, {0, {16}, false}, {0, {0, 14}, false}};
+    } cases[] = {{-1, {0}, true}, {0, {16}, true}, {0, {0, 14}, false}};
     for (const Case& c : cases) {
         ASSERT_EQ(SetSelectionLists(viewer, {c.list}), 1);
         SetVariablePicks(viewer, c.x, kIdColumn, kValueColumn);

@@ -95,24 +95,24 @@ TEST_F(ThematicPolylineMapTest, WithoutALookAHairlineInTheChartsLineColour)
 }
 
 // A base map without a single defined node (its columns empty, or text that is no number)
-// left the ranges at their unset extremes: the map said nothing, and with its axes on drew a
-// frame from -1.8e306 to 1.8e306. It says on the pane that there is no valid data; a defined
-// pair beside the empty one is a map to draw.
+// left the ranges at their unset extremes: the polyline map said nothing, and with the axes
+// on the thematic maps drew a frame from -1.8e306 to 1.8e306. Each says on the pane that
+// there is no valid data; a defined pair beside the empty one is a map to draw.
 TEST_F(ThematicPolylineMapTest, ABaseMapWithoutADefinedNodeSaysSoOnThePane)
 {
-    SetPaletteValues(viewer, {}, {1, 1, 1}, {});
-    struct Case {
-        std::vector<long> list;
-        PostedPane pane;
-    } cases[] = {{{4}, PostedPane::NoValidData}, {{0, 4}, PostedPane::None}};
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.list.size());
-        ASSERT_EQ(SetSelectionLists(viewer, {k.list}), 1);
-        SetVariablePicks(viewer, static_cast<int32_t>(k.list[0]), -1);
+    for (ChartTypeID type : {bxThematicPolylineChart, bxThematicPolygonChart, bxPointFrequencyInPolygonID}) {
+        SCOPED_TRACE(type);
+        SetChartTypeByID(viewer, type);
+        SetPaletteValues(viewer, {}, {1, 1, 1, 1}, {});
+        ASSERT_EQ(SetSelectionLists(viewer, {{4}}), 1);
+        SetVariablePicks(viewer, 4, -1);
         std::vector<std::string> keys;
         ASSERT_NO_FATAL_FAILURE(RunTheScreenPassForItsKeys(&keys));
-        EXPECT_EQ(PostedPaneCondition(viewer), k.pane);
-        EXPECT_EQ(HasKey(keys, "Bx_InsufficientSelections_Polyline Diagram"), k.pane != PostedPane::None);
+        EXPECT_EQ(PostedPaneCondition(viewer), PostedPane::NoValidData);
+        ASSERT_EQ(SetSelectionLists(viewer, {{0, 4}}), 1);
+        SetVariablePicks(viewer, 0, -1);
+        ASSERT_NO_FATAL_FAILURE(RunTheScreenPassForItsKeys(&keys));
+        EXPECT_NE(PostedPaneCondition(viewer), PostedPane::NoValidData);
     }
 }
 
