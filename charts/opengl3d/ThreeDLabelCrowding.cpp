@@ -106,44 +106,14 @@ std::vector<bool> UncrowdedLabels(const std::vector<TextBox>& boxes)
     return kept;
 }
 
-int WriteTheUncrowdedZRun(GraphicsPort* port, const std::vector<ZRunLabel>& labels, bool left)
+namespace {
+// Writes the labels that UncrowdedLabels keeps of their boxes at their anchors and angles,
+// each ending before its anchor (endingAtIt) or starting after it, and adds the boxes of
+// those written to `written` when given; gives the widest label, those left out measured as
+// if written.
+int WriteTheUncrowded(GraphicsPort* port, const std::vector<EdgeRunLabel>& labels, const std::vector<TextBox>& boxes,
+                      double offset, bool endingAtIt, std::vector<TextBox>* written)
 {
-    constexpr double kOffset = 0.6;
-    std::vector<TextBox> boxes;
-    boxes.reserve(labels.size());
-    for (const ZRunLabel& l : labels) {
-        // The labels are figures, which have no descenders: a label clears the one below it
-        // once it clears that one's baseline, not its font's descent (level boxes: corners 0
-        // and 1 are the bottom ones).
-        TextBox box = LabelBoxAt(port, l.text.c_str(), l.h, l.v, 0, kOffset, left);
-        const double descent = port->GetStringDescent(l.text.c_str());
-        box.y[0] -= descent;
-        box.y[1] -= descent;
-        boxes.push_back(box);
-    }
-    const std::vector<bool> kept = UncrowdedLabels(boxes);
-    int widest = 0;
-    for (size_t k = 0; k < labels.size(); ++k) {
-        const char* text = labels[k].text.c_str();
-        int width = 0;
-        if (kept[k]) {
-            port->MoveTo(labels[k].h, labels[k].v);
-            width = left ? port->DrawCharStrAngleCenterEndAtPosReturnSW(text, 0, kOffset)
-                         : port->DrawCharStrAngleCenterReturnSW(text, 0, kOffset);
-        } else {
-            width = port->GetStringWidth(text);
-        }
-        widest = std::max(widest, width);
-    }
-    return widest;
-}
-
-int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>& labels, double offset, bool endingAtIt,
-                             std::vector<TextBox>* written)
-{
-    std::vector<TextBox> boxes;
-    boxes.reserve(labels.size());
-    for (const EdgeRunLabel& l : labels) boxes.push_back(LabelBoxAt(port, l.text.c_str(), l.h, l.v, l.degrees, offset, endingAtIt));
     const std::vector<bool> kept = UncrowdedLabels(boxes);
     int widest = 0;
     for (size_t k = 0; k < labels.size(); ++k) {
@@ -160,6 +130,37 @@ int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>
         widest = std::max(widest, width);
     }
     return widest;
+}
+}  // namespace
+
+int WriteTheUncrowdedZRun(GraphicsPort* port, const std::vector<ZRunLabel>& labels, bool left)
+{
+    constexpr double kOffset = 0.6;
+    std::vector<TextBox> boxes;
+    boxes.reserve(labels.size());
+    for (const ZRunLabel& l : labels) {
+        // The labels are figures, which have no descenders: a label clears the one below it
+        // once it clears that one's baseline, not its font's descent (level boxes: corners 0
+        // and 1 are the bottom ones).
+        TextBox box = LabelBoxAt(port, l.text.c_str(), l.h, l.v, 0, kOffset, left);
+        const double descent = port->GetStringDescent(l.text.c_str());
+        box.y[0] -= descent;
+        box.y[1] -= descent;
+        boxes.push_back(box);
+    }
+    std::vector<EdgeRunLabel> level;
+    level.reserve(labels.size());
+    for (const ZRunLabel& l : labels) level.push_back({l.h, l.v, 0, l.text});
+    return WriteTheUncrowded(port, level, boxes, kOffset, left, nullptr);
+}
+
+int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>& labels, double offset, bool endingAtIt,
+                             std::vector<TextBox>* written)
+{
+    std::vector<TextBox> boxes;
+    boxes.reserve(labels.size());
+    for (const EdgeRunLabel& l : labels) boxes.push_back(LabelBoxAt(port, l.text.c_str(), l.h, l.v, l.degrees, offset, endingAtIt));
+    return WriteTheUncrowded(port, labels, boxes, offset, endingAtIt, written);
 }
 
 long TitleClearance(GraphicsPort* port, const char* title, double x, double y, double degrees, double sideX, double sideY,

@@ -178,6 +178,18 @@ bool GeographicPointIsAPlace(const double* in, long unit)
     return std::isfinite(lon) && std::fabs(lat) <= M_PI_2 * (1 + 1e-12);
 }
 
+// What the library measures a map point with: the factor of its unit to metres and the
+// radius of the sphere it takes for the datum and parameters; false when the library refuses
+// the unit itself (its own call then fails with its own code).
+bool TheLibrarysMetresAndRadius(const double* parameters, long unit, long datum, double* factor, double* radius)
+{
+    if (untfz(unit, METER, factor) != 0) return false;
+    double parm[COEFCT], major = 0, minor = 0;
+    std::memcpy(parm, parameters, sizeof parm);
+    sphdz(datum, parm, &major, &minor, radius);
+    return true;
+}
+
 // A Robinson map point beyond the poles: the library's Robinson inverse finds its latitude
 // in a table by the northing, (y - false northing) / (pi/2 x radius), without a bound, so a
 // point past the poles, a NaN false northing or a radius next to zero reads past the table.
@@ -185,11 +197,8 @@ bool GeographicPointIsAPlace(const double* in, long unit)
 // the spheroid); a hair's rounding past the pole still reaches the pole.
 bool RobinsonInputIsOnTheMap(const double* in, const double* parameters, long unit, long datum)
 {
-    double factor = 0;
-    if (untfz(unit, METER, &factor) != 0) return true; // the library refuses the unit itself
-    double parm[COEFCT], major = 0, minor = 0, radius = 0;
-    std::memcpy(parm, parameters, sizeof parm);
-    sphdz(datum, parm, &major, &minor, &radius);
+    double factor = 0, radius = 0;
+    if (!TheLibrarysMetresAndRadius(parameters, unit, datum, &factor, &radius)) return true;
     const double northing = 2.0 * (in[1] * factor - parameters[7]) / M_PI / radius;
     return std::fabs(northing) <= 1 + 1e-12;
 }
@@ -202,11 +211,8 @@ bool RobinsonInputIsOnTheMap(const double* in, const double* parameters, long un
 // edge is still on it.
 bool MollweideInputIsOnTheMap(const double* in, const double* parameters, long unit, long datum)
 {
-    double factor = 0;
-    if (untfz(unit, METER, &factor) != 0) return true; // the library refuses the unit itself
-    double parm[COEFCT], major = 0, minor = 0, radius = 0;
-    std::memcpy(parm, parameters, sizeof parm);
-    sphdz(datum, parm, &major, &minor, &radius);
+    double factor = 0, radius = 0;
+    if (!TheLibrarysMetresAndRadius(parameters, unit, datum, &factor, &radius)) return true;
     const double u = (in[0] * factor - parameters[6]) / (0.900316316158 * M_PI * radius);
     const double v = (in[1] * factor - parameters[7]) / (1.4142135623731 * radius);
     return u * u + v * v <= 1 + 1e-9;
