@@ -90,12 +90,12 @@ void Finish(VariableRange* r)
 {
     if (r->dataMin == UNSET_MINIMUM) return;
     r->hasData = true;
-    if (r->dataMin == r->dataMax) {
+    if (AxisEndsDifferOnlyByRounding(r->dataMin, r->dataMax)) {
         // Half the value on either side; a negative value keeps its minimum below its
-        // maximum, and 0 gets the unit range.
-        const double v = r->dataMin, half = 0.5 * std::fabs(v);
-        r->dataMin = v - half;
-        r->dataMax = v + half;
+        // maximum, and 0 gets the unit range. Values apart only by rounding are one value.
+        const double half = 0.5 * std::max(std::fabs(r->dataMin), std::fabs(r->dataMax));
+        r->dataMin -= half;
+        r->dataMax += half;
         if (r->dataMin == r->dataMax) {
             r->dataMin = -1;
             r->dataMax = 1;

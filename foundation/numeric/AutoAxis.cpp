@@ -2,6 +2,7 @@
 
 #include "foundation/numeric/UndefinedValue.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -107,16 +108,16 @@ void AutoAxis::get_autorange(double dataMinimum, double dataMaximum, double* axi
         *step = 0.1;
         return;
     }
-    if (lo == hi) {
+    // One value: the axis runs one unit either side of it, in four steps of a half, as
+    // the rounding below halves a range of two units. A tenth would put twenty-one labels
+    // on the axis, printed over each other on any chart of common size.
+    auto oneValue = [&]() {
         if (lo - 1.0 == lo || hi + 1.0 == hi) return Widen(lo, hi, axisMinimum, axisMaximum, step);
-        // One value: the axis runs one unit either side of it, in four steps of a half, as
-        // the rounding below halves a range of two units. A tenth would put twenty-one
-        // labels on the axis, printed over each other on any chart of common size.
         *axisMinimum = lo - 1.0;
         *axisMaximum = hi + 1.0;
         *step = 0.5;
-        return;
-    }
+    };
+    if (lo == hi) return oneValue();
     if (std::fabs(hi - lo) < zeroTolerance) {
         if (lo - 0.5 == lo || hi + 0.5 == hi) return Widen(lo, hi, axisMinimum, axisMaximum, step);
         *axisMinimum = lo - 0.5;
@@ -124,6 +125,9 @@ void AutoAxis::get_autorange(double dataMinimum, double dataMaximum, double* axi
         *step = 0.25;
         return;
     }
+    // Values that differ only by rounding (scores of a component without variance, sums
+    // that cancel) are one value to the axis too.
+    if (AxisEndsDifferOnlyByRounding(lo, hi)) return oneValue();
     double range = hi - lo;
     if (!std::isfinite(range)) {
         // The data span more than the double range itself; their own ends are the axis.
@@ -159,6 +163,13 @@ void AutoAxis::get_autorange(double dataMinimum, double dataMaximum, double* axi
     *axisMinimum = amin;
     *axisMaximum = amax;
     *step = s;
+}
+
+bool AxisEndsDifferOnlyByRounding(double dataMinimum, double dataMaximum)
+{
+    const double larger = std::max(std::fabs(dataMinimum), std::fabs(dataMaximum));
+    const double spread = std::fabs(dataMaximum - dataMinimum);
+    return std::isfinite(spread) && spread <= 1e-13 * larger;
 }
 
 void GetAxisDFPParaWithExactEndPoints(double dataMinimum, double dataMaximum, double* axisMinimum,

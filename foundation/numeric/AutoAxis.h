@@ -25,6 +25,12 @@ private:
     double zeroTolerance;       // the smallest range and magnitude treated as non-zero
 };
 
+// Whether two data ends differ by no more than the rounding of the arithmetic that made
+// them (at most 1e-13 of the larger magnitude; equal ends too). An axis over such a spread
+// would put its ticks a few units of the last place apart: labels that all read the same,
+// and a step that adding to a tick may not change. Charts treat such ends as one value.
+bool AxisEndsDifferOnlyByRounding(double dataMinimum, double dataMaximum);
+
 // Keeps the data's own end points as the axis ends and places the first and last ticks on
 // rounded values inside them.
 void GetAxisDFPParaWithExactEndPoints(double dataMinimum, double dataMaximum, double* axisMinimum,

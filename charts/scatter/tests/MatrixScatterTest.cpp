@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ class BXGraphicsViewerWindow;
 namespace {
 
 // Rows 1 to 10: a = i, b = 11 - i, c = i * i (row 4 undefined), d = 2 i, e empty, z = 0,
-// n = -4.
+// n = -4, kind a text, r = 1.85 and the next double after it in turn.
 constexpr int kRows = 10;
 
 class MatrixScatterTest : public ChartViewerTest {
@@ -44,7 +45,8 @@ protected:
         std::vector<HeadlessColumn> columns = {{"a", kBXSubNumbers, {}}, {"b", kBXSubNumbers, {}},
                                                {"c", kBXSubNumbers, {}}, {"d", kBXSubNumbers, {}},
                                                {"e", kBXSubNumbers, {}}, {"z", kBXSubNumbers, {}},
-                                               {"n", kBXSubNumbers, {}}, {"kind", kBXSubText, {}}};
+                                               {"n", kBXSubNumbers, {}}, {"kind", kBXSubText, {}},
+                                               {"r", kBXSubNumbers, {}}};
         for (int i = 1; i <= kRows; i++) {
             columns[0].values.push_back(std::to_string(i));
             columns[1].values.push_back(std::to_string(11 - i));
@@ -54,6 +56,7 @@ protected:
             columns[5].values.push_back("0");
             columns[6].values.push_back("-4");
             columns[7].values.push_back(i <= 3 ? "low" : i <= 7 ? "mid" : "high");
+            columns[8].values.push_back(i % 2 ? "1.85" : "1.8500000000000003");
         }
         ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Matrix", columns));
         source->ChangeTableWindowsMarkerID(1);
@@ -515,12 +518,15 @@ TEST_F(MatrixScatterTest, TheLegendNamesTheLocalMarkerGroupsByTheirGroupingVaria
 
 TEST_F(MatrixScatterTest, AConstantVariableRangesHalfItsValueEitherSide)
 {
-    // Zero gets the unit range; a negative constant keeps its minimum below its maximum.
+    // Zero gets the unit range; a negative constant keeps its minimum below its maximum;
+    // values apart only in their last place are a constant too (scores of a component
+    // without variance), not an axis whose ticks all read 1.85.
+    const double next = std::nextafter(1.85, 2.0);
     struct Case {
         long variable;
         const char* name;
         double min, max;
-    } cases[] = {{5, "z", -1, 1}, {6, "n", -6, -2}};
+    } cases[] = {{5, "z", -1, 1}, {6, "n", -6, -2}, {8, "r", 1.85 - 0.5 * next, next + 0.5 * next}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Lists({0}, {c.variable});

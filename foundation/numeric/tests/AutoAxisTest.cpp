@@ -90,6 +90,40 @@ TEST(AutoAxis, HugeTiesAreWidened)
     EXPECT_TRUE(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(step) && step > 0);
 }
 
+// Ends that differ only in their last places are one value: ticks a unit of the last place
+// apart would all carry the same label, and adding such a step to a tick may leave it
+// where it was. A spread the digits can hold keeps its own rounded range.
+TEST(AutoAxis, EndsApartOnlyByRoundingAreOneValue)
+{
+    const double next = std::nextafter(1.85, 2.0);
+    struct Case {
+        double min, max, axisMin, axisMax, step;
+    } cases[] = {
+        {1.85, next, 0.85, next + 1, 0.5},
+        {1.85, 1.85 + 1e-14, 0.85, 2.85 + 1e-14, 0.5},
+        {-3, std::nextafter(-3.0, 0.0), -4, -2, 0.5},
+        {1e6, 1e6 + 1e-6, 1e6, 1e6 + 1.5e-6, 5e-7},
+        {0, 1e-20, 0, 1e-20, 5e-21},
+    };
+    AutoAxis a;
+    for (const Case& c : cases) {
+        double lo, hi, step;
+        a.get_autorange(c.min, c.max, &lo, &hi, &step);
+        const double near = 1e-12 * (std::fabs(c.axisMin) + std::fabs(c.axisMax)) + 1e-9 * c.step;
+        EXPECT_NEAR(lo, c.axisMin, near) << c.min << " " << c.max;
+        EXPECT_NEAR(hi, c.axisMax, near) << c.min << " " << c.max;
+        EXPECT_NEAR(step, c.step, 1e-9 * c.step) << c.min << " " << c.max;
+        int ticks = 0;
+        for (double t = lo; t <= hi && ticks < 100; t += step) ticks++;
+        EXPECT_LT(ticks, 100) << c.min << " " << c.max;
+    }
+    EXPECT_TRUE(AxisEndsDifferOnlyByRounding(0, 0));
+    EXPECT_TRUE(AxisEndsDifferOnlyByRounding(1.85, next));
+    EXPECT_FALSE(AxisEndsDifferOnlyByRounding(1, 1 + 1e-12));
+    EXPECT_FALSE(AxisEndsDifferOnlyByRounding(0, 1e-300));
+    EXPECT_FALSE(AxisEndsDifferOnlyByRounding(1, std::numeric_limits<double>::infinity()));
+}
+
 TEST(AutoAxis, ExactEndPoints)
 {
     double amin, amax, first, last, step;
