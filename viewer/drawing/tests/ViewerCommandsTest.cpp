@@ -22,6 +22,10 @@ protected:
                                               {"B", kBXSubNumbers, {"3", "4"}},
                                               {"C", kBXSubNumbers, {"5", "6"}}});
     }
+
+    // Create Worksheet from Selected Points over a chart whose hits are these rows, with row
+    // `selected` selected: the worksheet it made, or null (a failure noted) when it made none.
+    BXTableWindow* WorksheetFromTheHits(std::initializer_list<int32_t> rows, int32_t selected);
 };
 
 TEST_F(ViewerCommandsTest, ReorderedVariablesMoveEverySelectionListWithThem)
@@ -120,23 +124,37 @@ class ViewerInteraction;
 
 namespace {
 
-TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
+BXTableWindow* ViewerCommandsTest::WorksheetFromTheHits(std::initializer_list<int32_t> rows, int32_t selected)
 {
     BXVirtualDataBase* view = viewer->chart.dataView;
-    ASSERT_NE(view, nullptr);
-    // A matrix scatter draws each object once per cell: rows 0, 1, 0, 1, 0; only row 1 selected.
-    int32_t room = 8;
+    int32_t room = static_cast<int32_t>(rows.size()) + 2;
     auto* hits = new ShortXYVectorWithDataPointer(&room);
-    for (int32_t row : {0, 1, 0, 1, 0}) ASSERT_TRUE(hits->AddNewPair(10, 10, 0, row, view->GetObject(row)));
-    SetSelectedFlag(view->GetObject(1));
-    ASSERT_TRUE(IsSelected(view->GetObject(1)));
+    for (int32_t row : rows) {
+        if (!hits->AddNewPair(10, 10, 0, row, view->GetObject(row))) {
+            ADD_FAILURE() << "no room for the hit on row " << row;
+            delete hits;
+            return nullptr;
+        }
+    }
+    SetSelectedFlag(view->GetObject(selected));
+    EXPECT_TRUE(IsSelected(view->GetObject(selected)));
     delete viewer->window.hitList;
     viewer->window.hitList = hits;
     const size_t before = WorksheetWindows().size();
     viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
     std::vector<BXTableWindow*> sheets = WorksheetWindows();
-    ASSERT_EQ(sheets.size(), before + 1);
-    BXTableWindow* made = sheets.front();
+    EXPECT_EQ(sheets.size(), before + 1);
+    return sheets.size() == before + 1 ? sheets.front() : nullptr;
+}
+
+TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
+{
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_NE(view, nullptr);
+    // A matrix scatter draws each object once per cell: rows 0, 1, 0, 1, 0; only row 1 selected.
+    const size_t before = WorksheetWindows().size();
+    BXTableWindow* made = WorksheetFromTheHits({0, 1, 0, 1, 0}, 1);
+    ASSERT_NE(made, nullptr);
     BXVirtualDataBase* copy = made->GetVirtualDataBase();
     ASSERT_NE(copy, nullptr);
     long objects = 0, variables = 0;
@@ -148,7 +166,8 @@ TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionHasOneRowPerSelectedObject)
     delete made;
 
     // Nothing selected: no worksheet.
-    hits = new ShortXYVectorWithDataPointer(&room);
+    int32_t room = 8;
+    auto* hits = new ShortXYVectorWithDataPointer(&room);
     ASSERT_TRUE(hits->AddNewPair(10, 10, 0, 0, view->GetObject(0)));
     delete viewer->window.hitList;
     viewer->window.hitList = hits;
@@ -169,17 +188,8 @@ TEST_F(ViewerCommandsTest, AWorksheetFromTheSelectionShowsTheDatesOfItsSource)
     app->SetNewTranslationParameters(255, format);
     char day[] = "2024-02-29";
     ASSERT_EQ(view->SetValue(1, 2, app->TranslateToBitpattern(day)), 1);
-    int32_t room = 2;
-    auto* hits = new ShortXYVectorWithDataPointer(&room);
-    ASSERT_TRUE(hits->AddNewPair(10, 10, 0, 1, view->GetObject(1)));
-    SetSelectedFlag(view->GetObject(1));
-    delete viewer->window.hitList;
-    viewer->window.hitList = hits;
-    const size_t before = WorksheetWindows().size();
-    viewer->CreateNewWorksheetForAllSelectedNotXZoomAndNotFiltered();
-    std::vector<BXTableWindow*> sheets = WorksheetWindows();
-    ASSERT_EQ(sheets.size(), before + 1);
-    BXTableWindow* made = sheets.front();
+    BXTableWindow* made = WorksheetFromTheHits({1}, 1);
+    ASSERT_NE(made, nullptr);
     char text[256] = "";
     ASSERT_TRUE(made->FillTextBufferWithVariableValueWhateverItIs(0, 2, text, sizeof text));
     EXPECT_STREQ(text, "2024-02-29");
