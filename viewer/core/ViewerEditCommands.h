@@ -258,6 +258,10 @@ public:
     void PutCommandOnBXOtherPlotObjectsUndoStack(BXOtherPlotObjects* object, int kind, const char* text);
     int CheckUndoStackConsistencyAndInitSwapIfNeeded();
     void ExecuteTheOtherObjectsUndoStack();
+    // Non-zero when the replay of the current set would change something: a record whose
+    // object is still on the active page, or a chart frame it can restore. Objects that a
+    // refit or another automatic rebuild replaced leave records that name nothing.
+    int IsThereAnythingToUndoOnThisPage();
     void DoUndoCommand() override;
     // The marker of a cluster (1, 2, ...): a symbol from kClusterMarkerSymbols by cluster mod
     // 16 and a colour from the fixed cluster table over the application's default colours

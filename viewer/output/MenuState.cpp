@@ -94,8 +94,7 @@ void ViewerEditCommands::AdjustMenus()
             Enable(edit, kCopy, canCopy);
             Enable(edit, kCopyPage, canCopy);
         }
-        VoidPointerStack* current = window.undo[0];
-        Enable(edit, kUndo, current && current->Howmany() > 0);
+        Enable(edit, kUndo, IsThereAnythingToUndoOnThisPage() != 0);
     } else {
         Title(edit, kCopy, "Copy");
         Enable(edit, kCopy, canCopy);

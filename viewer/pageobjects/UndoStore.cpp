@@ -443,6 +443,37 @@ void ViewerEditCommands::ExecuteTheOtherObjectsUndoStack()
     }
 }
 
+int ViewerEditCommands::IsThereAnythingToUndoOnThisPage()
+{
+    VoidPointerStack* current = window.undo[0];
+    if (!current || current->Howmany() == 0) return 0;
+    // The replay's own conditions, so that the Edit menu never offers an Undo that does nothing.
+    if (!pages.objects || pages.objects->Howmany() == 0) return 0;
+    std::unordered_set<uint64_t> onThisPage;
+    for (int32_t i = 0; i < pages.objects->Howmany(); ++i)
+        if (auto* o = static_cast<BXOtherPlotObjects*>(pages.objects->GetItem(i))) onThisPage.insert(o->GetSerialNumber());
+    for (int32_t i = 0; i < current->Howmany(); ++i) {
+        auto* record = static_cast<BXOtherObjectUndoDataStore*>(current->GetItem(i));
+        if (!record) continue;
+        if (record->serial) {
+            if (onThisPage.count(record->serial)) return 1;
+            continue;
+        }
+        switch (record->kind) {
+        case kUndoChartPane:
+        case kUndoFirstLegend:
+        case kUndoSecondLegend: return 1;
+        case kUndoStoredChartPane:
+        case kUndoStoredFirstLegend:
+        case kUndoStoredSecondLegend:
+            if (pages.chartList && GetPointerToLiveCharsDataBlocktNo(record->value1)) return 1;
+            break;
+        default: break;
+        }
+    }
+    return 0;
+}
+
 void ViewerDrawingLoop::DeleteMarkedObjectsInEveryPage()
 {
     std::vector<Placed> all;

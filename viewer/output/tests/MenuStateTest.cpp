@@ -13,6 +13,7 @@
 #include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "platform/scrap/Scrap.h"
+#include "tests/support/LongRects.h"
 
 #include <string>
 
@@ -160,6 +161,38 @@ TEST_F(MenuStateTest, UndoFollowsTheUndoStoreOfEachKindOfTool)
         EXPECT_EQ(On(kEdit, 'BxuD'), c.undo);
     }
     viewer->pages.undoMode = 2;
+}
+
+// A refit replaces a moved equation text by a new one: the move's record then names
+// nothing on the page, and Undo is offered only while a record of the set can still act.
+TEST_F(MenuStateTest, UndoIsOfferedOnlyForRecordsWhoseObjectIsStillOnThePage)
+{
+    SetSelectedTool(viewer, 3);
+    constexpr int64_t kPane = 7;
+    BXOtherPlotObjects* rectangle = AddPageObject(viewer, kPageObjectRectangle, longRect{200, 90, 220, 160}, true);
+    const longRect rectangleBefore = *rectangle->GetFrame();
+    for (bool alsoMoveTheRectangle : {false, true}) {
+        SCOPED_TRACE(alsoMoveTheRectangle ? "the equation and a rectangle moved" : "only the equation moved");
+        BXOtherPlotObjects* equation = AddPageObject(viewer, 0, longRect{50, 90, 60, 160}, true);
+        equation->SetText("y = 2x + 1");
+        equation->SetInsertedAsEquation(1, static_cast<unsigned long long>(kPane));
+        viewer->SetNewUndoSetFlag(1);
+        longRect moved{70, 110, 80, 180};
+        equation->SetFrame(&moved);
+        longRect rectangleMoved{230, 120, 250, 190};
+        if (alsoMoveTheRectangle) rectangle->SetFrame(&rectangleMoved);
+        viewer->SetNewUndoSetFlag(0);
+        Adjust();
+        ASSERT_TRUE(On(kEdit, 'BxuD')) << "the move can be undone";
+
+        viewer->RemoveTheEquationTextsOfThisChartPane(kPane);   // as a refit does
+        Adjust();
+        EXPECT_EQ(On(kEdit, 'BxuD'), alsoMoveTheRectangle);
+        if (alsoMoveTheRectangle) {
+            viewer->DoUndoCommand();
+            EXPECT_TRUE(Same(*rectangle->GetFrame(), rectangleBefore)) << "the object still there is undone";
+        }
+    }
 }
 
 // Objects on the internal clipboard can be pasted under any tool.
