@@ -247,6 +247,17 @@ double Statistic(int s, std::vector<double>& values)
     }
 }
 
+// The type of statistic s's column for a variable of the given type. A count is a number
+// whatever it counts. Of a date variable only the statistics that are themselves dates (the
+// smallest, largest, mean and median date) stay dates: a sum of dates is no date, and a
+// spread is a number of days, which read as a date would show some day in 4713 BC.
+int SummaryColumnType(int s, int variableType)
+{
+    if (s == 0) return kMenuNumber;
+    if (variableType == kMenuDate && (s == 1 || s == 6 || s == 7)) return kMenuNumber;
+    return variableType;
+}
+
 struct SummaryLayout {
     std::vector<int> on;   // the switched-on statistics in order
     bool suffixes = true;
@@ -380,7 +391,8 @@ BXTableWindow* CreateSummaryWorksheet(BXVirtualDataBase* source, const char* sou
         const char* suffix = layout.suffixes ? kStatisticSuffix[s] : "";
         for (long j = 0; j < count; ++j) {
             const std::string variable = NameOf(source, variables[j]);
-            const int type = source->GetVariableMenuIntegerTypeNumFromVariableList(variables[j]);
+            const int type =
+                SummaryColumnType(s, source->GetVariableMenuIntegerTypeNumFromVariableList(variables[j]));
             for (long c = 0; c < (twoWay ? columns.count : 1); ++c) {
                 const std::string column = twoWay ? variable + "_" + columns.Text(c) + suffix : variable + suffix;
                 if (!AppendColumn(sheet, column, type)) return sheet;
@@ -402,9 +414,11 @@ BXTableWindow* CreateSummaryWorksheet(BXVirtualDataBase* source, const char* sou
     });
     const long perVariable = twoWay ? columns.count : 1;
     for (size_t k = 0; k < layout.on.size(); ++k)
-        for (long j = 0; j < count; ++j)
+        for (long j = 0; j < count; ++j) {
+            if (SummaryColumnType(layout.on[k], kMenuDate) != kMenuDate) continue;
             for (long c = 0; c < perVariable; ++c)
                 CarryTheDateFormat(source, variables[j], sheet,
                                    first + (static_cast<long>(k) * count + j) * perVariable + c);
+        }
     return sheet;
 }

@@ -170,6 +170,37 @@ TEST_F(DerivedWorksheetsTest, SplitSummaryAndMergedDateColumnsShowTheDatesOfThei
 
 // ---- summary ------------------------------------------------------------------------------------
 
+TEST_F(DerivedWorksheetsTest, SummaryOfADateVariableKeepsDatesOnlyWhereTheStatisticIsADate)
+{
+    // Julian day numbers: 2459000 is 2020-05-31.
+    Open({{"g", kMenuText}, {"h", kMenuText}, {"d", kMenuDate}}, 3);
+    SetTexts(0, {"a", "a", "b"});
+    SetTexts(1, {"x", "x", "x"});
+    SetNumbers(2, {2459000, 2459010, 2459020});
+    long one[] = {2};
+    int all[9] = {1, 1, 1, 1, 1, 1, 1, 1, 0};
+    const std::vector<int> expected = {kMenuNumber, kMenuNumber, kMenuDate,  kMenuDate,
+                                       kMenuDate,   kMenuDate,   kMenuNumber, kMenuNumber};
+    for (long optional : {-1L, 1L}) {
+        BXTableWindow* sheet = CreateSummaryWorksheet(View(), "Data.qws", 0, one, 1, optional, all, 1, PivotTableSheetName);
+        ASSERT_NE(sheet, nullptr);
+        BXVirtualDataBase* made = sheet->GetVirtualDataBase();
+        ASSERT_EQ(made->GetTheNumberOfVariables(), 8);
+        std::vector<int> types;
+        for (long v = 0; v < 8; ++v) types.push_back(made->GetVariableMenuIntegerTypeNumFromVariableList(v));
+        EXPECT_EQ(types, expected) << "optional " << optional;
+        // What a saved copy keeps as the column's type.
+        EXPECT_EQ(made->GetVariableDescriptionForTableWindow(0L)->GetVariableMainType(), kBXNumber);
+        EXPECT_EQ(made->GetVariableDescriptionForTableWindow(2L)->GetVariableMainType(), kBXDate);
+        char text[256] = "";
+        ASSERT_TRUE(sheet->FillTextBufferWithVariableValueWhateverItIs(0, 0, text, sizeof text));
+        EXPECT_EQ(std::stod(text), 2.0) << text;
+        EXPECT_EQ(made->GetValue(0L, 1L), 4918010.0);
+        EXPECT_NEAR(made->GetValue(0L, 6L), 7.0710678, 1e-6);
+        delete sheet;
+    }
+}
+
 TEST_F(DerivedWorksheetsTest, SummaryColumnNamesFollowTheStatisticsSwitchedOn)
 {
     struct Case {
