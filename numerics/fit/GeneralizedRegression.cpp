@@ -44,6 +44,23 @@ struct BoundedText {
         if (value > 0) Add("+");
         AddNumber(value);
     }
+    // A number beyond a double's full precision (below its smallest normal value, or beyond
+    // its range) written from its natural logarithm, with the six figures the number's own
+    // text has: 4.94066e-324 stood for what is 5.41e-324.
+    void AddNumberFromItsLogarithm(double naturalLog)
+    {
+        const double decimal = naturalLog / std::log(10.0);
+        double exponent = std::floor(decimal);
+        double mantissa = std::round(std::pow(10.0, decimal - exponent) * 1e5) / 1e5;
+        if (mantissa >= 10) {
+            mantissa /= 10;
+            exponent += 1;
+        }
+        AddNumber(mantissa);
+        char power[16];
+        std::snprintf(power, sizeof power, "e%+03.0f", exponent);
+        Add(power);
+    }
 };
 
 } // namespace
@@ -273,6 +290,16 @@ void GeneralizedRegressionObject::GetExtremalOfData(double* xMin, double* yMin, 
     if (yMax) *yMax = yMaximum;
 }
 
+namespace {
+// c0 of an exponential or power curve as its equation shows it: from the logarithm the fit
+// kept where c0 itself lost its figures (underflowed to a subnormal or 0, or overflowed).
+void AddLeadingCoefficient(BoundedText& out, double c0, double logC0)
+{
+    if (std::isnormal(c0) || !std::isfinite(logC0)) out.AddNumber(c0);
+    else out.AddNumberFromItsLogarithm(logC0);
+}
+} // namespace
+
 void GeneralizedRegressionObject::FillInTheEquationString(char* text, size_t size, int orientation)
 {
     if (!text || size == 0) return;
@@ -302,7 +329,7 @@ void GeneralizedRegressionObject::FillInTheEquationString(char* text, size_t siz
             out.Add(endToken);
         }
     } else if (type == kExponentialRegression && fitted && count >= 2) {
-        out.AddNumber(coefficients[0]);
+        AddLeadingCoefficient(out, coefficients[0], logLeadingCoefficient);
         out.Add("*exp(");
         out.AddNumber(coefficients[1]);
         out.Add(variable);
@@ -314,7 +341,7 @@ void GeneralizedRegressionObject::FillInTheEquationString(char* text, size_t siz
         out.Add(variable);
         out.Add(")");
     } else if (type == kPowerRegression && fitted && count >= 2) {
-        out.AddNumber(coefficients[0]);
+        AddLeadingCoefficient(out, coefficients[0], logLeadingCoefficient);
         out.Add("*");
         out.Add(variable);
         out.Add(superscript);

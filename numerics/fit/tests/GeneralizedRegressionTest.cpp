@@ -157,7 +157,24 @@ TEST(GeneralizedRegression, CurvesOverYearsKeepTheirValuesWhenTheLeadingCoeffici
         for (double at : {2001.0, 2006.5, 2012.0, 2020.0})
             EXPECT_NEAR(r.GetYValueAtX(at), exact(at), 1e-6 * exact(at)) << c.kind << " at " << at;
         EXPECT_NEAR(r.chiSquared, 0, 1e-6) << c.kind;
+        // The equation writes c0 from its logarithm: e^-1000 and e^-3000 are 5.07596e-435
+        // and 1.30784e-1303, which no double holds.
+        EXPECT_EQ(Equation(r), c.kind == kPowerRegression ? "f=1.30784e-1303*!BX;!S395;" : "f=5.07596e-435*exp(0.5!BX;)")
+            << c.kind;
     }
+    // Just below the smallest normal double c0 is a subnormal with fewer figures than its
+    // text shows (e^-744.344 is held as 4.94066e-324 for 5.43886e-324): it too is written
+    // from its logarithm.
+    double x[12], y[12];
+    for (int i = 0; i < 12; ++i) {
+        x[i] = 1990 + i;
+        y[i] = std::exp(-744.344 + 98.6 * std::log(x[i]));
+    }
+    int ok = 0;
+    GeneralizedRegressionObject subnormal(x, y, 12, 0, kPowerRegression, &ok);
+    ASSERT_EQ(ok, 1);
+    ASSERT_FALSE(std::isnormal(subnormal.coefficients[0]));
+    EXPECT_EQ(Equation(subnormal), "f=5.43886e-324*!BX;!S98.6;");
 }
 
 TEST(GeneralizedRegression, FailuresExplainThemselves)
