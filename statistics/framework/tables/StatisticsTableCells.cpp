@@ -5,6 +5,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/NumberText.h"
 #include "graphics/tables/BXTableObjects.h"
+#include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
 #include "numerics/stats/SampleSummaries.h"
 
@@ -92,6 +93,22 @@ double StatisticsChiSquarePValue(double x, long df)
     P_Values distributions;
     if (x <= 1000.0) return 1.0 - distributions.ChiSquaredProbabilitt(x, (int)df);
     return distributions.ChiSq(x, df);
+}
+
+StatisticsCorrelationT StatisticsCorrelationTTest(double r, long n)
+{
+    StatisticsCorrelationT result{UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
+    const long df = n - 2;
+    if (df < 1 || r == UNDEFINED_VALUE || std::isnan(r)) return result;
+    if (r * r >= 1) {
+        result.pOneTailed = result.pTwoTailed = 0.0;
+        return result;
+    }
+    result.t = r * std::sqrt((double)df) / std::sqrt(1.0 - r * r);
+    const double F = tProbablility(result.t, df);
+    result.pOneTailed = result.t > 0 ? 1.0 - F : F;
+    result.pTwoTailed = 2.0 * result.pOneTailed;
+    return result;
 }
 
 void SetStatisticsTableTitle(BXTableObjects* table, long column, long row, const char* title)

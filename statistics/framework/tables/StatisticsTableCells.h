@@ -82,3 +82,14 @@ std::unique_ptr<BXTableObjects> NewRepeatedMeasuresMeanTable(const char* title, 
 // the library's upper tail beyond, so a huge statistic reads "< 0.001". The undefined value
 // for df < 1 or an undefined statistic.
 double StatisticsChiSquarePValue(double x, long df);
+
+// The t test of a correlation coefficient r over n pairs (df = n - 2): t = r·√df/√(1 - r²) and
+// its one- and two-tailed p, the one-tailed in the direction of r's sign. With |r| = 1 t is
+// infinite, so t stays undefined while both p are 0: a perfect correlation is the strongest
+// evidence there is, not a missing result. Everything stays undefined when df < 1.
+struct StatisticsCorrelationT {
+    double t;
+    double pOneTailed;
+    double pTwoTailed;
+};
+StatisticsCorrelationT StatisticsCorrelationTTest(double r, long n);

@@ -1,12 +1,11 @@
-// Pearson's r of the complete pairs of two variables. With |r| = 1 there is no t and so no
-// p from it: the t cell reads "undefined" and both p cells stay empty.
+// Pearson's r of the complete pairs of two variables. With |r| = 1 t is infinite: its cell
+// reads "undefined" and both p cells show the p of 0.
 #include "statistics/methods/correlation/PearsonCorrelation.h"
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
 #include "model/view/DefinedDataArrays.h"
-#include "numerics/distributions/ApproximateDistributions.h"
 #include "numerics/multivariate/Covariance.h"
 #include "numerics/tables/CriticalValueTables.h"
 #include "statistics/framework/tables/StatisticsTableCells.h"
@@ -86,16 +85,13 @@ void Statistics_Pearson_Prod_Mom_Coor::Execute(BXVirtualDataBase* view)
     t->SetCellContent(1, tRow + 1, std::to_string(df).c_str());
     t->SetCellContent(0, tRow + 2, "p (two-tailed):");
     t->SetCellContent(0, tRow + 3, "p (one-tailed):");
-    if (r * r < 1) {
-        const double tValue = r * std::sqrt((double)(n - 2)) / std::sqrt(1 - r * r);
-        t->SetCellContent(1, tRow, tValue);
-        const double F = tProbablility(tValue, df);
-        const double one = tValue > 0 ? 1 - F : F;
-        t->SetCellContentP(1, tRow + 2, 2 * one);
-        t->SetCellContentP(1, tRow + 3, one);
-    } else {
+    const StatisticsCorrelationT tTest = StatisticsCorrelationTTest(r, n);
+    if (tTest.t != UNDEFINED_VALUE)
+        t->SetCellContent(1, tRow, tTest.t);
+    else
         t->SetCellContent(1, tRow, "undefined");
-    }
+    t->SetCellContentP(1, tRow + 2, tTest.pTwoTailed);
+    t->SetCellContentP(1, tRow + 3, tTest.pOneTailed);
     for (long label = 5; label < t->GetNumRows(); ++label) t->SetCellFontStyle(0, label, kBXItalic);
     FinishAndSendTable(std::move(table));
 }

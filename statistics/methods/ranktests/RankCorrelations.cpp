@@ -92,14 +92,9 @@ void Statistics_Spearman_Rank_Coor::Execute(BXVirtualDataBase* view)
     double critical[5];
     for (int code = 1; code <= 4; ++code) critical[code] = GetCriticalValueForSpearmansRho(n, code);
     const long df = n - 2;
-    // With |r| = 1 there is no t, and so no p from it: those cells stay empty.
-    double t = UNDEFINED_VALUE, pOneT = UNDEFINED_VALUE, pTwoT = UNDEFINED_VALUE;
-    if (rs * rs < 1 && df > 0) {
-        t = rs * std::sqrt((double)(n - 2)) / std::sqrt(1.0 - rs * rs);
-        const double P = tProbablility(t, df);
-        pOneT = t > 0 ? 1.0 - P : P;
-        pTwoT = 2.0 * pOneT;
-    }
+    // With |r| = 1 t is infinite ("undefined") while its p is 0.
+    const StatisticsCorrelationT tTest = StatisticsCorrelationTTest(rs, n);
+    const double t = tTest.t;
     const double z = rs * std::sqrt((double)(n - 1));
     const double pz = NormalProbabilityApproximation(std::fabs(z));
 
@@ -136,9 +131,9 @@ void Statistics_Spearman_Rank_Coor::Execute(BXVirtualDataBase* view)
     tb->SetCellContent(0, 13, "df:");
     tb->SetCellContent(1, 13, std::to_string(df).c_str());
     tb->SetCellContent(0, 14, "p (two-tailed):");
-    tb->SetCellContentP(1, 14, pTwoT);
+    tb->SetCellContentP(1, 14, tTest.pTwoTailed);
     tb->SetCellContent(0, 15, "p (one-tailed):");
-    tb->SetCellContentP(1, 15, pOneT);
+    tb->SetCellContentP(1, 15, tTest.pOneTailed);
     tb->SetRowHeight(16, 3);
     tb->SetCellContent(0, 17, n >= 200 ? "z:" : "z [not recommended]:");
     tb->SetCellContent(1, 17, z);

@@ -31,15 +31,18 @@ TEST_F(PearsonCorrelationTest, TableAgainstRAndThePerfectCase)
     EXPECT_EQ(bench.Last()->GetCellHeight(0, 12), 3);
     EXPECT_EQ(bench.Last()->GetCellHeight(0, 11), 14);
 
-    // Three pairs on a line: |r| = 1, no Fisher row, t "undefined", p cells empty.
-    Compute(method, sheets.AddWorksheet("Line", {{"X", kBXSubNumbers, {"1", "2", "3"}}, {"Y", kBXSubNumbers, {"3", "5", "7"}}}),
-            {0}, {1});
-    EXPECT_EQ(Cell(1, 5), "1");
-    EXPECT_EQ(Cell(0, 6), "df:");
-    EXPECT_EQ(Cell(1, 6), "1");
-    EXPECT_EQ(Cell(1, 12), "undefined");
-    EXPECT_EQ(Cell(1, 14), "");
-    EXPECT_EQ(Cell(1, 15), "");
+    // Three pairs on a line, rising or falling: |r| = 1, no Fisher row, t infinite ("undefined")
+    // and so p 0 in both tails.
+    for (double slope : {2.0, -2.0}) {
+        Compute(method, sheets.AddWorksheet("Line", AnalyserNumberColumns({{1, 2, 3}, {slope, 2 * slope, 3 * slope}})),
+                {0}, {1});
+        EXPECT_EQ(Cell(1, 5), slope > 0 ? "1" : "-1");
+        EXPECT_EQ(Cell(0, 6), "df:");
+        EXPECT_EQ(Cell(1, 6), "1");
+        EXPECT_EQ(Cell(1, 12), "undefined");
+        EXPECT_EQ(Cell(1, 14), "< 0.001");
+        EXPECT_EQ(Cell(1, 15), "< 0.001");
+    }
     // Two rows are too few.
     EXPECT_EQ(Compute(method, sheets.AddWorksheet("Two", {{"X", kBXSubNumbers, {"1", "2"}}, {"Y", kBXSubNumbers, {"1", "3"}}}),
                       {0}, {1}),

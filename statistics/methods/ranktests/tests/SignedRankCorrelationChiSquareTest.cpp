@@ -151,17 +151,33 @@ TEST_F(SignedRankCorrelationChiSquareTest, SpearmanAgainstRAndItsUndefinedCells)
         const char* rLabel;
         const char* r;
         const char* t;
+        const char* pTwo;
+        const char* pOne;
     };
+    std::vector<double> up20, down20;
+    for (int i = 0; i < 20; ++i) {
+        up20.push_back(i);
+        down20.push_back(-3.5 * i);
+    }
     const Case cases[] = {
-        // Perfectly monotone: r = 1, no t and no p from it; n = 3 has no criticals.
-        {{1, 2, 3}, {10, 20, 30}, "r!sS;:", "1", "undefined"},
-        {{1, 2, 3, 4, 5}, {5, 4, 3, 1, 2}, "r!sS;:", "-0.9", "-3.57624"},
+        // Perfectly monotone: |r| = 1, t infinite ("undefined") and so p 0; n = 3 has no criticals.
+        {{1, 2, 3}, {10, 20, 30}, "r!sS;:", "1", "undefined", "< 0.001", "< 0.001"},
+        {{1, 2, 3}, {30, 20, 10}, "r!sS;:", "-1", "undefined", "< 0.001", "< 0.001"},
+        {up20, up20, "r!sS;:", "1", "undefined", "< 0.001", "< 0.001"},
+        {up20, down20, "r!sS;:", "-1", "undefined", "< 0.001", "< 0.001"},
+        // Tied ranks in both, perfectly matched: the Pearson form reaches 1 as well.
+        {{1, 1, 2, 3}, {5, 5, 6, 9}, "r!sS; (tie corrected):", "1", "undefined", "< 0.001", "< 0.001"},
+        // Two pairs leave no degrees of freedom: no t and no p.
+        {{1, 2}, {3, 4}, "r!sS;:", "1", "undefined", "", ""},
+        {{1, 2, 3, 4, 5}, {5, 4, 3, 1, 2}, "r!sS;:", "-0.9", "-3.57624", "0.037", "0.019"},
     };
     for (const Case& c : cases) {
         Compute(method, sheets.AddWorksheet("Case", {NumbersColumn("X", c.x), NumbersColumn("Y", c.y)}), {0}, {1});
         EXPECT_EQ(Cell(0, 5), c.rLabel);
         EXPECT_EQ(Cell(1, 5), c.r);
         EXPECT_EQ(Cell(1, 12), c.t);
+        EXPECT_EQ(Cell(1, 14), c.pTwo);
+        EXPECT_EQ(Cell(1, 15), c.pOne);
     }
     Compute(method, sheets.AddWorksheet("Three", {NumbersColumn("X", {1, 2, 3}), NumbersColumn("Y", {1, 3, 2})}), {0},
             {1});
