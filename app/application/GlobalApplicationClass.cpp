@@ -5,6 +5,7 @@
 #include "app/dialogs/ProgressAndPanes.h"
 #include "app/loop/EventLoop.h"
 #include "foundation/dates/ExtendedDateTime.h"
+#include "foundation/dialogs/ClockControls.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
@@ -156,6 +157,8 @@ GlobalApplicationClass::GlobalApplicationClass(int* ok)
         delete TheDateTimeObject;
         TheDateTimeObject = nullptr;
     }
+    // A time typed into a clock reads as a time text pasted into a time column does.
+    LetClocksReadTimeTexts();
     int storeMade = 0;
     TheFilterStore = new (std::nothrow) FilterStore(&storeMade);
     if (!storeMade) made = 0;

@@ -7,3 +7,7 @@
 
 OSStatus SetClockControlToPresentTime(ControlRef control);
 OSStatus SetClockControlToPresentDate(ControlRef control);
+
+// Lets every time clock read a typed time as the time columns read time texts: in 12- or
+// 24-hour form, with the user's AM and PM names.
+void LetClocksReadTimeTexts();

@@ -61,6 +61,8 @@ namespace {
 
 bool IsClockLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
+ClockTimeTextReader gClockTimeTextReader = nullptr;
+
 int DaysInClockMonth(int year, int month)
 {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -90,8 +92,9 @@ int ReadClockFields(const char* text, char separator, int most, int* fields)
 // The clock takes the date or time its field shows only when the whole text is one, read
 // when its value is asked for: a text that is none (a thirteenth month, 30 February, 25
 // o'clock, a letter after the digits) leaves the value it had, as a clock's own fields let no
-// such date be set. Taken while typed, any part that read (2021-1 of 2021-13-45) became the
-// value, and so did a day the month does not have.
+// such date be set; a time goes through the application's reader of time texts when it gave
+// one. Taken while typed, any part that read (2021-1 of 2021-13-45) became the value, and so
+// did a day the month does not have.
 // True when the text was taken.
 bool ReadClockText(OpaqueControlRef* c, const char* text)
 {
@@ -107,8 +110,13 @@ bool ReadClockText(OpaqueControlRef* c, const char* text)
         else c->date[3] = static_cast<int16_t>(std::clamp<int>(c->date[3], 1, DaysInClockMonth(f[0], f[1])));
         return true;
     }
-    const int count = ReadClockFields(text, ':', 3, f);
-    if (count < 2 || f[0] > 23 || f[1] > 59 || f[2] > 59) return false;
+    if (gClockTimeTextReader) {
+        if (!gClockTimeTextReader(text, &f[0], &f[1], &f[2])) return false;
+        if (f[0] < 0 || f[0] > 23 || f[1] < 0 || f[1] > 59 || f[2] < 0 || f[2] > 59) return false;
+    } else {
+        const int count = ReadClockFields(text, ':', 3, f);
+        if (count < 2 || f[0] > 23 || f[1] > 59 || f[2] > 59) return false;
+    }
     c->date[4] = static_cast<int16_t>(f[0]);
     c->date[5] = static_cast<int16_t>(f[1]);
     c->date[6] = static_cast<int16_t>(f[2]);
@@ -555,6 +563,8 @@ bool GtkMinimumSize(OpaqueControlRef* c, int* width, int* height, int* baseline,
 }
 
 }  // namespace controls_internal
+
+void SetClockTimeTextReader(ClockTimeTextReader reader) { gClockTimeTextReader = reader; }
 
 Boolean IsClockControlTextADateOrTime(ControlRef control)
 {

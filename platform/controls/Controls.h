@@ -103,6 +103,12 @@ OSStatus CreateClockControl(WindowRef window, const Rect* bounds, ClockType cloc
 // false when it is none and the clock kept the value it had. True for a clock with no field
 // and for any other control.
 Boolean IsClockControlTextADateOrTime(ControlRef control);
+// How a time clock reads the text typed into its field: true, with the hour (0-23), minute
+// and second, when the text is a time. The application gives its own reading of time texts,
+// so that a clock takes what a time column takes (12:30 PM as well as 12:30); without one a
+// clock reads hours, minutes and optional seconds in 24-hour form only.
+typedef bool (*ClockTimeTextReader)(const char* text, int* hour, int* minute, int* second);
+void SetClockTimeTextReader(ClockTimeTextReader reader);
 struct ListDefSpec {
     uint32_t defType;  // kListDefStandardTextType
     void* userProc;

@@ -546,7 +546,7 @@ TEST_F(InCellEditorTest, CommittingAClockStoresTheDateOrTimeItShows)
 
 // A date or time typed into a clock is stored only when the whole text is one: a text that
 // is none (a thirteenth month, 30 February, 25 o'clock, a letter at the end) leaves the
-// cell as it was. The clock took whatever part of the text read while it was typed, so
+// cell as it was. A time clock reads 12-hour times as a time column does; it refused them. The clock took whatever part of the text read while it was typed, so
 // 2021-13-45 stored 2021-01 with the old day and 2021-02-30 a day that does not exist.
 TEST_F(InCellEditorTest, AClockStoresOnlyAWholeDateOrTimeTyped)
 {
@@ -565,6 +565,10 @@ TEST_F(InCellEditorTest, AClockStoresOnlyAWholeDateOrTimeTyped)
         {1, "2021-3", oldDate},      {1, "2021-03-04", typed}, {1, "2021-3-4", typed},
         {3, "25:10:00", oldTime},    {3, "12:30:75", oldTime},          {3, "12:3x", oldTime},
         {3, "07:05:03", 7 * 3600.0 + 5 * 60.0 + 3}, {3, "7:05", 7 * 3600.0 + 5 * 60.0},
+        // The 12-hour form a time column takes from a pasted or converted text.
+        {3, "12:00 PM", 12 * 3600.0},                {3, "11:59:59 PM", 23 * 3600.0 + 59 * 60.0 + 59},
+        {3, "1:02:03 AM", 3600.0 + 2 * 60.0 + 3},    {3, "12:30 am", 30 * 60.0},
+        {3, "13:00 PM", oldTime},                    {3, "3:30 XM", oldTime},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
