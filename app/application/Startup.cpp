@@ -11,6 +11,7 @@
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/dates/ExtendedDateTime.h"
+#include "foundation/dialogs/ClockControls.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/Compaction.h"
@@ -113,6 +114,8 @@ GlobalApplicationClass::GlobalApplicationClass(int* state, int resourceFile, int
     if (!errorCode) errorCode = &scratchCode;
     // Platform faults go to the same log as ours from now on.
     InstallErrorLogAsPlatformLogHook();
+    // A time typed into a clock reads as a time text pasted into a time column does.
+    LetClocksReadTimeTexts();
 
     auto fail = [&](long code) {
         *errorCode = code;

@@ -5,8 +5,10 @@
 #include "app/application/GlobalApplicationClass.h"
 #include "app/application/StartupTables.h"
 
+#include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/patterns/QuartzPatternDefinitions.h"
+#include "platform/controls/Controls.h"
 #include "platform/core/Time.h"
 #include "platform/events/Timers.h"
 #include "platform/files/Bundle.h"
@@ -15,6 +17,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/windows/Windows.h"
+
+#include <gtk/gtk.h>
 
 #include <gtest/gtest.h>
 
@@ -401,4 +406,38 @@ TEST_F(Startup, TheIdleTimerRunsUntilTheObjectGoes)
     uint64_t after = TimerFiringCount();
     AdvanceFakeSeconds(5.0);
     EXPECT_EQ(TimerFiringCount(), after);
+}
+
+// The start-up lets a time clock read what a time column reads, 12-hour times too: it read
+// 24-hour times only, so 12:00 PM typed into a time cell beeped.
+TEST_F(Startup, TimeClocksReadTwelveHourTimes)
+{
+    SetClockTimeTextReader(nullptr);
+    ASSERT_EQ(Start(), 1);
+    Rect bounds = {60, 60, 200, 300};
+    WindowRef window = nullptr;
+    ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, 0, &bounds, &window), noErr);
+    Rect at = {10, 10, 30, 150};
+    ControlRef clock = nullptr;
+    ASSERT_EQ(CreateClockControl(window, &at, kControlClockTypeHourMinuteSecond, 0, &clock), noErr);
+    std::vector<GtkWidget*> open = {GetWindowControlLayer(window)};
+    GtkWidget* entry = nullptr;
+    while (!open.empty() && !entry) {
+        GtkWidget* w = open.back();
+        open.pop_back();
+        if (!w) continue;
+        if (GTK_IS_ENTRY(w)) entry = w;
+        else if (GTK_IS_CONTAINER(w)) {
+            GList* kids = gtk_container_get_children(GTK_CONTAINER(w));
+            for (GList* l = kids; l; l = l->next) open.push_back(GTK_WIDGET(l->data));
+            g_list_free(kids);
+        }
+    }
+    ASSERT_NE(entry, nullptr);
+    gtk_entry_set_text(GTK_ENTRY(entry), "11:59:58 PM");
+    EXPECT_TRUE(IsClockControlTextADateOrTime(clock));
+    LongDateRec time{};
+    ASSERT_EQ(GetClockDateTime(clock, &time), noErr);
+    EXPECT_EQ(time.hour * 3600 + time.minute * 60 + time.second, 23 * 3600 + 59 * 60 + 58);
+    DisposeWindow(window);
 }
