@@ -416,10 +416,10 @@ protected:
         R.labelSize = R.titleSize = 12;
     }
     // Elevation 20 at the azimuth; "Add:" 3 draws no surface.
-    void Box(double azimuth, int edges, bool opaque, bool axes = true)
+    void Box(double azimuth, int edges, bool opaque, bool axes = true, double elevation = 20)
     {
-        Options(20, azimuth, {1, 3, 1, 1, edges});
-        SetPaletteValues(viewer, {20, azimuth, 1, 1, 0}, {0, 0, 0, opaque ? 1 : 0}, {1, 3, 1, 1, edges});
+        Options(elevation, azimuth, {1, 3, 1, 1, edges});
+        SetPaletteValues(viewer, {elevation, azimuth, 1, 1, 0}, {0, 0, 0, opaque ? 1 : 0}, {1, 3, 1, 1, edges});
         viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = axes ? 1 : 0;
     }
     bool Projected(double azimuth, double x, double y, double z, int32_t* h, int32_t* v)
@@ -623,10 +623,7 @@ TEST_F(SurfaceMatrixBoxChartTest, TheZLabelsLeaveOutWhatWouldOverprintSeenFromHi
     size_t allOfThem = 0;
     for (const double elevation : {20.0, 70.0, 82.0}) {
         SCOPED_TRACE(elevation);
-        Box(45, 3, true);
-        Options(elevation, 45, {1, 3, 1, 1, 3});
-        SetPaletteValues(viewer, {elevation, 45, 1, 1, 0}, {0, 0, 0, 1}, {1, 3, 1, 1, 3});
-        viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = 1;
+        Box(45, 3, true, true, elevation);
         DrawTraceCapture trace;
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         Snapshot(("surface-matrix-18-z-labels-" + std::to_string(static_cast<int>(elevation)) + ".png").c_str());
@@ -662,10 +659,7 @@ TEST_F(SurfaceMatrixBoxChartTest, TheFloorLabelsLeaveOutWhatWouldOverprintSeenFr
         SCOPED_TRACE(elevation);
         R.edited[0] = R.edited[1] = 1, R.xMinimum = R.xStart = 1, R.xMaximum = R.xStop = 3, R.xStep = 0.1;
         R.yMinimum = R.yStart = 1, R.yMaximum = R.yStop = 3, R.yStep = 0.1;
-        Box(45, 3, true);
-        Options(elevation, 45, {1, 3, 1, 1, 3});
-        SetPaletteValues(viewer, {elevation, 45, 1, 1, 0}, {0, 0, 0, 1}, {1, 3, 1, 1, 3});
-        viewer->chart.integerSettings[kDrawTheThreeDAxesSetting] = 1;
+        Box(45, 3, true, true, elevation);
         DrawTraceCapture trace;
         ASSERT_EQ(RunTheScreenPass(viewer), 1);
         Snapshot(("surface-matrix-18-floor-labels-" + std::to_string(static_cast<int>(elevation)) + ".png").c_str());
