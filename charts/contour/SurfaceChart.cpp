@@ -472,14 +472,6 @@ void PickTheLabelRows(double ry, LabelRow* x, LabelRow* y)
     }
 }
 
-// Moves the pen by d along the angle (degrees) with the sign's convention: + is
-// (cos a d, -sin a d).
-void MoveAlong(GraphicsPort* port, double degrees, double d, int sign)
-{
-    const double a = degrees * M_PI / 180;
-    port->moveR(Whole(sign * std::cos(a) * d), Whole(-sign * std::sin(a) * d));
-}
-
 void DrawTheAxisLabels(ChartContext& ctx, GraphicsPort* port, int k, const std::vector<SurfaceTick>& list,
                        const std::vector<SurfaceTick>& other, const SurfaceAnchor* anchors, const LabelRow& row,
                        bool labelFlag)
@@ -513,15 +505,15 @@ void DrawTheAxisLabels(ChartContext& ctx, GraphicsPort* port, int k, const std::
     const double t = static_cast<double>(port->GetAngleFromPoints(f.x1, f.y1, f.x2, f.y2));
     UseTheWallTitleFont(port, R);
     const double d = widest + 2.0 * port->GetStringHeight(title), half = port->GetStringWidth(title) / 2.0;
-    port->MoveTo(anchor.x, anchor.y);
-    MoveAlong(port, lastAngle, d, row.offsetSign);
-    MoveAlong(port, t, half, row.halfSign);
-    // Seen from low down the labels lie along the edge's own line, where the distance from
-    // the edge does not clear them: the title then stands off across its writing, away from
-    // the box.
+    // The title starts d beyond the anchor along the labels' angle and half its width back
+    // along the other edge's, each step in whole pixels.
     const double a = lastAngle * M_PI / 180, b = t * M_PI / 180;
     const double x = anchor.x + Whole(row.offsetSign * std::cos(a) * d) + Whole(row.halfSign * std::cos(b) * half);
     const double y = anchor.y + Whole(-row.offsetSign * std::sin(a) * d) + Whole(-row.halfSign * std::sin(b) * half);
+    port->MoveTo(static_cast<int>(x), static_cast<int>(y));
+    // Seen from low down the labels lie along the edge's own line, where the distance from
+    // the edge does not clear them: the title then stands off across its writing, away from
+    // the box.
     double nx = 0, ny = 0;
     const long clear = crowding3d::TitleClearance(port, title, x, y, t + row.titleTurn, row.offsetSign * std::cos(a),
                                                   -row.offsetSign * std::sin(a), written, &nx, &ny);

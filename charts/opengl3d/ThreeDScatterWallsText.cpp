@@ -35,11 +35,8 @@
 
 namespace walls3d {
 
-using crowding3d::BoxesMeet;
 using crowding3d::LabelBoxAt;
-using crowding3d::ProjectTheBox;
 using crowding3d::TextBox;
-using crowding3d::TextBoxFrom;
 using crowding3d::TitleClearance;
 using crowding3d::UncrowdedLabels;
 
@@ -54,7 +51,6 @@ double Radians(double degrees)
 {
     return degrees * M_PI / 180.0;
 }
-
 
 double AngleOfAnchor(GraphicsPort* port, const AxisLabelAnchor& r)
 {

@@ -184,13 +184,6 @@ long Whole(double value)
     return std::isfinite(value) ? static_cast<long>(std::trunc(std::clamp(value, -1e9, 1e9))) : 0;
 }
 
-// Moves the pen along the angle (degrees, counter-clockwise with y upward) by d.
-void MoveAlong(GraphicsPort* port, double degrees, double d)
-{
-    const double r = degrees * M_PI / 180;
-    port->moveR(Whole(std::cos(r) * d), -Whole(std::sin(r) * d));
-}
-
 double Direction(GraphicsPort* port, const MatrixTick& t)
 {
     return static_cast<double>(port->GetAngleFromPoints(t.x1, t.y1, t.x2, t.y2));
@@ -282,15 +275,15 @@ void DrawTheAcrossRun(ChartContext& ctx, GraphicsPort* port, int k, const Matrix
     UseTheWallTitleFont(port, R);
     const double G = Direction(port, other.front());
     const double D = 2.0 * port->GetStringHeight(title) + widest, T = port->GetStringWidth(title);
-    port->MoveTo(anchor.x, anchor.y);
+    // The title starts D away from the box along the labels' angle and half its width along
+    // the other edge's, each step in whole pixels (angles counter-clockwise with y upward).
     const double away = (p.firstSign > 0 ? h : h + 180) * M_PI / 180, along = (p.secondSign > 0 ? G : G + 180) * M_PI / 180;
-    MoveAlong(port, p.firstSign > 0 ? h : h + 180, D);
-    MoveAlong(port, p.secondSign > 0 ? G : G + 180, T / 2);
+    const double x = anchor.x + Whole(std::cos(away) * D) + Whole(std::cos(along) * T / 2);
+    const double y = anchor.y - Whole(std::sin(away) * D) - Whole(std::sin(along) * T / 2);
+    port->MoveTo(static_cast<int>(x), static_cast<int>(y));
     // Seen from low down the labels lie along the edge's own line, where the distance from
     // the edge does not clear them: the title then stands off across its writing, away from
     // the box.
-    const double x = anchor.x + Whole(std::cos(away) * D) + Whole(std::cos(along) * T / 2);
-    const double y = anchor.y - Whole(std::sin(away) * D) - Whole(std::sin(along) * T / 2);
     double nx = 0, ny = 0;
     const long clear = crowding3d::TitleClearance(port, title, x, y, G + p.titleTurn, std::cos(away), -std::sin(away),
                                                   written, &nx, &ny);

@@ -17,7 +17,6 @@ OSStatus SetClockControlToPresentTime(ControlRef control)
 
 OSStatus SetClockControlToPresentDate(ControlRef control) { return SetClockControlToPresentTime(control); }
 
-
 void LetClocksReadTimeTexts()
 {
     SetClockTimeTextReader([](const char* text, int* hour, int* minute, int* second) {

@@ -176,7 +176,6 @@ int GeneralizedRegressionObject::Fit(double* x, double* y, long n, long degree, 
         polynomialCentre = centre;
         // c_k = sum over j >= k of d_j * C(j, k) * (-centre)^(j - k), by repeated synthetic
         // division: each pass shifts the polynomial in (x - centre) by one power.
-        for (long j = 0; j < ma; ++j) coefficients[j] = centredCoefficients[j];
         for (long pass = 0; pass < ma - 1; ++pass)
             for (long j = ma - 2; j >= pass; --j) coefficients[j] -= centre * coefficients[j + 1];
     }
