@@ -1040,6 +1040,7 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
         definedCount[v] = missingCount[v] = 0;
     }
     std::vector<double> values;
+    values.reserve(static_cast<size_t>(numberOfObjects));
     for (long v = 0; v < m; ++v) {
         values.clear();
         for (long j = 0; arrays[v] && j < numberOfObjects; ++j)
@@ -1064,15 +1065,6 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
         const double first = s / static_cast<double>(n);
         const double beyond = MeanBeyond(values.data(), n, first, UNDEFINED_VALUE);
         mean[v] = first + beyond;
-        // The middle defined value, or the mean of the two middle ones.
-        std::vector<double> sorted(values);
-        std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.end());
-        double middle = sorted[static_cast<size_t>(n / 2)];
-        if (n % 2 == 0) {
-            double below = *std::max_element(sorted.begin(), sorted.begin() + n / 2);
-            middle = (below + middle) * 0.5;
-        }
-        median[v] = middle;
         if (n > 1) {
             // Taken to scale: values spread over 1e300 (or 1e-300) have a standard deviation
             // a double holds though their variance is beyond one; the variance alone then
@@ -1097,6 +1089,15 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
                 skewness[v] = 0;
             }
         }
+        // The middle defined value, or the mean of the two middle ones. Last, because the
+        // selection reorders the values in place, and the sums above add them in row order.
+        std::nth_element(values.begin(), values.begin() + n / 2, values.end());
+        double middle = values[static_cast<size_t>(n / 2)];
+        if (n % 2 == 0) {
+            double below = *std::max_element(values.begin(), values.begin() + n / 2);
+            middle = (below + middle) * 0.5;
+        }
+        median[v] = middle;
         grandSum += s;
         grandCount += static_cast<int32_t>(n);
     }

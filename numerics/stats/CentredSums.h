@@ -75,8 +75,12 @@ inline double CentredSumOfSquares(const double* v, long n, double mean, double o
 // not finite.
 inline int DeviationExponent(const double* v, long n, double mean, double origin = 0.0)
 {
+    // A plain comparison passes over a NaN as fmax would, without a library call per value.
     double largest = 0.0;
-    for (long i = 0; i < n; ++i) largest = std::fmax(largest, std::fabs((v[i] - origin) - mean));
+    for (long i = 0; i < n; ++i) {
+        const double d = std::fabs((v[i] - origin) - mean);
+        if (d > largest) largest = d;
+    }
     return largest == 0.0 || !std::isfinite(largest) ? 0 : std::ilogb(largest);
 }
 
@@ -84,6 +88,18 @@ inline int DeviationExponent(const double* v, long n, double mean, double origin
 inline double CentredSumOfSquaresToScale(const double* v, long n, double mean, int exponent, double origin = 0.0)
 {
     if (n <= 0) return 0.0;
+    // Times 2^-exponent, which rounds as ldexp does (both round the exact product once),
+    // whenever that power is itself a double; ldexp only where it is not.
+    if (exponent >= -1023 && exponent <= 1074) {
+        const double scale = std::ldexp(1.0, -exponent);
+        double sum = 0.0, deviations = 0.0;
+        for (long i = 0; i < n; ++i) {
+            const double d = ((v[i] - origin) - mean) * scale;
+            deviations += d;
+            sum += d * d;
+        }
+        return sum - deviations * deviations / static_cast<double>(n);
+    }
     double sum = 0.0, deviations = 0.0;
     for (long i = 0; i < n; ++i) {
         const double d = std::ldexp((v[i] - origin) - mean, -exponent);

@@ -1,4 +1,5 @@
 #include "numerics/stats/SampleSummaries.h"
+#include "numerics/stats/CentredSums.h"
 
 #include "foundation/numeric/UndefinedValue.h"
 #include "numerics/distributions/ProbabilityDistributions.h"
@@ -140,6 +141,41 @@ TEST(SampleSummaries, MeanAndDeviationHelpers)
     EXPECT_EQ(out, -1);
     EXPECT_EQ(Del_If_MULIG(&out, 1, 4), 1);
     EXPECT_EQ(out, 0.25);
+}
+
+// The scaled sums multiply by the power of two where it is a double, and agree with a
+// scaling of each deviation by ldexp to the bit: plain data, data spread over 1e300, data
+// near the smallest subnormal (exponent -1074, whose power 2^1074 is no double), and an
+// exponent well beyond the deviations.
+TEST(SampleSummaries, ScaledSumsOfSquaresAgreeWithLdexpScaling)
+{
+    auto byLdexp = [](const std::vector<double>& v, double mean, int exponent) {
+        double sum = 0.0, deviations = 0.0;
+        for (double x : v) {
+            const double d = std::ldexp(x - mean, -exponent);
+            deviations += d;
+            sum += d * d;
+        }
+        return sum - deviations * deviations / static_cast<double>(v.size());
+    };
+    const std::vector<std::vector<double>> samples = {
+        {1.5, 2.25, -3.125, 7.0, 0.1, 0.3},
+        {1e300, -8e307, 3e307, 8e307},
+        {4.9406564584124654e-324, 1.5e-323, 0.0, -9.9e-324},
+        {2.2250738585072014e-308, 2.2250738585072019e-308, 1e-310, 3e-309},
+    };
+    for (const std::vector<double>& v : samples) {
+        const long n = static_cast<long>(v.size());
+        const double mean = v[0] / 2 + v[1] / 2;
+        int exponent = 0;
+        const double scaled = ScaledCentredSumOfSquares(v.data(), n, mean, &exponent);
+        const double expected = byLdexp(v, mean, exponent);
+        EXPECT_EQ(scaled, expected) << "exponent " << exponent;
+        for (const int e : {-1080, -1074, -1024, -1023, 0, 900, 1074, 1075, 1100}) {
+            const double a = CentredSumOfSquaresToScale(v.data(), n, mean, e), b = byLdexp(v, mean, e);
+            EXPECT_TRUE(a == b || (std::isnan(a) && std::isnan(b))) << "exponent " << e << ": " << a << " " << b;
+        }
+    }
 }
 
 TEST(SampleSummaries, ApproximateTProbabilityWithinPlusMinusT)
