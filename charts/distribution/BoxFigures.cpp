@@ -283,7 +283,7 @@ std::vector<BoxColumnValues> BoxColumnValuesOf(double* const* arrays, long k, lo
         // Everything read through the index is a value, never a row, so the values are
         // sorted in place (far faster than an index sort at 10^6 values) and the index is
         // the identity; the figures are those of any ascending order, ties included.
-        std::sort(c.values.begin(), c.values.end());
+        SortValuesAscending(c.values.data(), m);
         c.index.resize(static_cast<size_t>(m));
         std::iota(c.index.begin(), c.index.end(), 0);
         BoxQuantilesOf(c.values.data(), c.index.data(), m, &c.summary.quantiles);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <string>
@@ -797,6 +798,78 @@ double Quantile(const double* values, const int32_t* index, int32_t count, int32
     lower = hold(lower);
     upper = hold(upper);
     return (values[index[lower]] + values[index[upper]]) / 2.0;
+}
+
+namespace {
+
+// Below this many values the sort's passes and buffers cost more than comparisons.
+constexpr int64_t kSortByBytesFrom = 4096;
+// Eleven bits a pass: six passes over a double's 64, with tables that stay in the caches.
+constexpr int kSortDigitBits = 11;
+constexpr int kSortPasses = (64 + kSortDigitBits - 1) / kSortDigitBits;
+constexpr size_t kSortBuckets = size_t{1} << kSortDigitBits;
+constexpr uint64_t kSignBit = uint64_t{1} << 63;
+
+// A key whose unsigned order is the numeric order of the double: a positive value's bits
+// with the sign bit set, a negative value's bits all inverted.
+inline uint64_t OrderKeyOf(double x)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return (bits & kSignBit) ? ~bits : bits | kSignBit;
+}
+
+inline double ValueOfOrderKey(uint64_t key)
+{
+    const uint64_t bits = (key & kSignBit) ? key & ~kSignBit : ~key;
+    double x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+}  // namespace
+
+void SortValuesAscending(double* values, int64_t count)
+{
+    if (!values || count < 2) return;
+    if (count < kSortByBytesFrom) {
+        std::sort(values, values + count);
+        return;
+    }
+    const auto n = static_cast<size_t>(count);
+    std::unique_ptr<uint64_t[]> keys(new (std::nothrow) uint64_t[n]);
+    std::unique_ptr<uint64_t[]> spare(new (std::nothrow) uint64_t[n]);
+    std::unique_ptr<size_t[]> counts(new (std::nothrow) size_t[kSortPasses * kSortBuckets]());
+    if (!keys || !spare || !counts) {
+        std::sort(values, values + count);
+        return;
+    }
+    // Every pass's digit counts in one reading.
+    for (size_t i = 0; i < n; i++) {
+        const uint64_t key = OrderKeyOf(values[i]);
+        keys[i] = key;
+        for (int p = 0; p < kSortPasses; p++)
+            counts[static_cast<size_t>(p) * kSortBuckets + ((key >> (p * kSortDigitBits)) & (kSortBuckets - 1))]++;
+    }
+    uint64_t* from = keys.get();
+    uint64_t* to = spare.get();
+    for (int p = 0; p < kSortPasses; p++) {
+        size_t* bucket = counts.get() + static_cast<size_t>(p) * kSortBuckets;
+        const int shift = p * kSortDigitBits;
+        // A digit every value shares (the sign and exponent bits of most columns) orders
+        // nothing: its pass is left out.
+        if (bucket[(from[0] >> shift) & (kSortBuckets - 1)] == n) continue;
+        size_t start = 0;
+        for (size_t b = 0; b < kSortBuckets; b++) {
+            const size_t here = bucket[b];
+            bucket[b] = start;
+            start += here;
+        }
+        // Each pass keeps the order of the one before among equal digits.
+        for (size_t i = 0; i < n; i++) to[bucket[(from[i] >> shift) & (kSortBuckets - 1)]++] = from[i];
+        std::swap(from, to);
+    }
+    for (size_t i = 0; i < n; i++) values[i] = ValueOfOrderKey(from[i]);
 }
 
 double GetNotchHalfWidth(const double* values, const int32_t* index, int32_t count)

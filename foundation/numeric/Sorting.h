@@ -18,6 +18,7 @@
 #include "foundation/records/ObjectParameters.h"
 
 #include <cstdint>
+#include <vector>
 
 // A 64-bit date-time value kept as two 32-bit words, low word first; it orders as a
 // signed 64-bit integer.
@@ -109,6 +110,12 @@ char** CreateAListWithTheUniqueNumberOfStringEntriesInThisStringListAndNumOccure
 // integer arithmetic, each held inside 0 .. count-1) of an ascending index. The undefined
 // value for no values or q of 0.
 double Quantile(const double* values, const int32_t* index, int32_t count, int32_t p, int32_t q);
+// Sorts values[0 .. count-1] ascending, as std::sort does (numbers only: no NaN): a large
+// column by the bytes of its values in a few linear passes, which is several times faster
+// than comparisons at 10^5 values and more; a small one, or one for which the passes'
+// memory cannot be had, by std::sort. Equal values are equal to the bit, apart from zeros:
+// -0 comes before +0.
+void SortValuesAscending(double* values, int64_t count);
 // (Q75 - Q25) * 1.57 / sqrt(count); 0 for no values.
 double GetNotchHalfWidth(const double* values, const int32_t* index, int32_t count);
 // Class labels "0 - a", "a - b", ... of the nearest integers of the limits; a new array of

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -405,6 +406,44 @@ TEST(Sorting, QuantileAndNotch)
     double q75 = Quantile(v.data(), index.data(), 10, 75, 100);
     EXPECT_NEAR(GetNotchHalfWidth(v.data(), index.data(), 10), (q75 - 2) * 1.57 / std::sqrt(10.0), 1e-12);
     EXPECT_EQ(GetNotchHalfWidth(v.data(), index.data(), 0), 0);
+}
+
+// The sort by bytes orders as comparisons do: every sign, zeros, infinities, subnormals
+// and the largest doubles, many ties, both sides of the size where it takes over. A -0
+// equals +0 and may stand on either side of it, so the sorts are compared as numbers.
+TEST(Sorting, SortValuesAscendingAgreesWithComparisons)
+{
+    const double big = std::numeric_limits<double>::max(), tiny = std::numeric_limits<double>::denorm_min();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> kinds = {0.0, -0.0, 1.0, -1.0, 0.5, -2.75, 1e300, -1e300, big, -big, tiny, -tiny,
+                                       2.2250738585072014e-308, -1e-310, inf, -inf, 1e-5, 123456.789, -3.0, 3.0};
+    uint32_t seed = 7;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (const size_t n : {size_t{0}, size_t{1}, size_t{2}, size_t{100}, size_t{4095}, size_t{4096}, size_t{50000}}) {
+        for (const int spread : {0, 1}) {
+            std::vector<double> v(n);
+            for (double& x : v)
+                x = spread ? kinds[next() % kinds.size()] * (1 + (next() % 1000) / 7.0)
+                           : kinds[next() % kinds.size()];
+            std::vector<double> expected = v;
+            std::sort(expected.begin(), expected.end());
+            SortValuesAscending(v.data(), static_cast<int64_t>(n));
+            ASSERT_EQ(v.size(), expected.size());
+            for (size_t i = 0; i < n; i++) {
+                ASSERT_EQ(v[i], expected[i]) << "n " << n << " at " << i;
+                if (v[i] != 0) ASSERT_EQ(std::signbit(v[i]), std::signbit(expected[i]));
+            }
+            ASSERT_TRUE(std::is_sorted(v.begin(), v.end()));
+        }
+    }
+    // Columns whose values share their high bytes (all positive, one exponent) too.
+    std::vector<double> narrow(20000);
+    for (size_t i = 0; i < narrow.size(); i++) narrow[i] = 1.0 + (next() % 100000) * 1e-9;
+    std::vector<double> expected = narrow;
+    std::sort(expected.begin(), expected.end());
+    SortValuesAscending(narrow.data(), static_cast<int64_t>(narrow.size()));
+    EXPECT_EQ(narrow, expected);
+    SortValuesAscending(nullptr, 10);
 }
 
 TEST(Sorting, StrengthCategoryNames)
