@@ -82,7 +82,9 @@ OSErr SaveTheHandleDataToFile(FSSpec* spec, Handle data) {
     if (!spec || !data) return paramErr;
     HLock(data);
     long size = (long)GetHandleSize(data);
-    OSErr err = SafeReplaceFile(spec->path, [&](int ref) {
+    // Only exports write their PDF here, a file made again by exporting again: the disk
+    // is not waited for.
+    OSErr err = ReplaceFileWithoutWaitingForTheDisk(spec->path, [&](int ref) {
         long count = size;
         if (size > 0 && (FSWrite(ref, &count, *data) != noErr || count != size)) return 0;
         return SetEOF(ref, size) == noErr ? 1 : 0;

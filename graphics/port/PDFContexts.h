@@ -17,7 +17,7 @@ CGContextRef CreateCGContextForDataToBeStoredOnTemporaryFile(FSSpec* spec, const
 Handle CreateAndLoadPDFDocumentFromExistingFile(FSSpec* spec);
 Handle ReadHandleDataFromExistingFile(FSSpec* spec);
 // Replaces the file's contents with the handle's bytes, safely (a temporary file renamed
-// over it); noErr or the failure's code.
+// over it) but without waiting for the disk, as an export may; noErr or the failure's code.
 OSErr SaveTheHandleDataToFile(FSSpec* spec, Handle data);
 // A bitmap context over new memory (premultiplied BGRA bytes on this machine).
 CGContextRef BxCreateBitmapContext(long width, long height);

@@ -1304,23 +1304,55 @@ int PlatformRemoveStaleSaveTemporaryFiles(const std::string& target, const Platf
     return removed;
 }
 
-OSErr PlatformFinishSaveTemporaryFile(int fd, const std::string& temporary, const std::string& target, bool keep,
-                                      const PlatformOldStyleSaveTest& oldStyle)
+namespace {
+
+// durable: the file's bytes and the folder's new entry are on the disk before the answer;
+// otherwise the system writes them in its own time, and only the rename is waited for.
+OSErr FinishTheReplacement(int fd, const std::string& temporary, const std::string& target, bool keep,
+                           const PlatformOldStyleSaveTest& oldStyle, bool durable)
 {
     OSErr result = keep ? noErr : ioErr;
-    if (result == noErr && fsync(fd) != 0) result = OSErrFromErrno(errno);
+    if (result == noErr && durable && fsync(fd) != 0) result = OSErrFromErrno(errno);
     // Renamed while still open and locked, so no cleaner takes it for stale on the way.
     if (result == noErr && rename(temporary.c_str(), target.c_str()) != 0) result = OSErrFromErrno(errno);
     if (result != noErr) unlink(temporary.c_str());
-    close(fd);
+    // Without the fsync a write the system could not complete shows only here (on a
+    // network disk), after the rename: the export is then reported as failed.
+    if (close(fd) != 0 && result == noErr && !durable) result = OSErrFromErrno(errno);
     if (result != noErr) return result;
-    PlatformSyncFolder(ParentOf(target).c_str());
+    if (durable) PlatformSyncFolder(ParentOf(target).c_str());
     // What killed saves of this file left beside it goes once the new version is in place.
     PlatformRemoveStaleSaveTemporaryFiles(target, oldStyle);
     return noErr;
 }
 
+OSErr ReplaceFileThroughATemporaryFile(const char* targetPath, unsigned newFileMode,
+                                       const std::function<int(int refNum)>& writer, bool durable);
+
+}  // namespace
+
+OSErr PlatformFinishSaveTemporaryFile(int fd, const std::string& temporary, const std::string& target, bool keep,
+                                      const PlatformOldStyleSaveTest& oldStyle)
+{
+    return FinishTheReplacement(fd, temporary, target, keep, oldStyle, true);
+}
+
 OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer)
+{
+    return ReplaceFileThroughATemporaryFile(targetPath, newFileMode, writer, true);
+}
+
+OSErr ReplaceFileWithoutWaitingForTheDisk(const char* targetPath, const std::function<int(int refNum)>& writer)
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return ReplaceFileThroughATemporaryFile(targetPath, 0666 & ~mask, writer, false);
+}
+
+namespace {
+
+OSErr ReplaceFileThroughATemporaryFile(const char* targetPath, unsigned newFileMode,
+                                       const std::function<int(int refNum)>& writer, bool durable)
 {
     if (!targetPath || !*targetPath || !writer) return paramErr;
     std::string target;
@@ -1356,10 +1388,12 @@ OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::f
     const int written = f->fd;
     const OSErr writeFailure = f->firstWriteFailure;
     OpenFiles().erase(refNum);
-    const OSErr finished = PlatformFinishSaveTemporaryFile(written, temp, target, wrote != 0);
+    const OSErr finished = FinishTheReplacement(written, temp, target, wrote != 0, {}, durable);
     // A writer that gave up after the system refused a write failed for that reason.
     return wrote == 0 && writeFailure != noErr ? writeFailure : finished;
 }
+
+}  // namespace
 
 OSErr PlatformStatusOfErrno(int error) { return OSErrFromErrno(error); }
 

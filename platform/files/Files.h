@@ -270,6 +270,12 @@ OSErr PlatformStatusOfErrno(int error);
 // that are the user's own business) instead of what the umask allows. An existing file
 // keeps its permissions.
 [[nodiscard]] OSErr SafeReplaceFile(const char* targetPath, unsigned newFileMode, const std::function<int(int refNum)>& writer);
+// As SafeReplaceFile, for a file the user can make again (an exported picture): still a
+// temporary file renamed over the target, so no half-written file ever stands under its
+// name and a failure keeps the old one, but the disk is not waited for, neither for the
+// file's bytes nor for the folder's entry. A document's save never takes this form.
+[[nodiscard]] OSErr ReplaceFileWithoutWaitingForTheDisk(const char* targetPath,
+                                                        const std::function<int(int refNum)>& writer);
 // The file a replacement writes over and the permission bits its new version gets: a
 // symbolic link is followed (the link keeps naming the document), an existing file keeps
 // its own bits and a new one gets newFileMode. fnfErr for a dangling link, else noErr;

@@ -286,7 +286,8 @@ void PutLE32(uint8_t* p, uint32_t v) {
 
 OSErr WriteBytesSafely(const char* path, const std::vector<uint8_t>& bytes) {
     if (!path || !*path) return paramErr;
-    return SafeReplaceFile(path, [&](int refNum) {
+    // An exported image is made again by exporting again: the disk is not waited for.
+    return ReplaceFileWithoutWaitingForTheDisk(path, [&](int refNum) {
         long count = (long)bytes.size();
         return FSWrite(refNum, &count, bytes.data()) == noErr && count == (long)bytes.size() ? 1 : 0;
     });

@@ -270,6 +270,80 @@ TEST_F(Files, TypeAndCreator)
     EXPECT_EQ((int64_t)st.st_mtime, 3000000000ll - 2082844800ll);
 }
 
+// A save and an export both write a whole temporary file and rename it over the old one:
+// while the writer runs the target still reads as the old file, a failed writer leaves it
+// as it was, a finished one puts a new file (another inode) with the old permissions in
+// its place, and nothing is left beside it. Only the save waits for the disk: a temporary
+// file that cannot be flushed (here a pipe put under the writer's descriptor, which fsync
+// refuses) fails the save, while the export never asks.
+TEST_F(Files, SavesAndExportsReplaceTheWholeFile)
+{
+    struct Form {
+        const char* name;
+        OSErr (*replace)(const char*, const std::function<int(int)>&);
+        bool waitsForTheDisk;
+    };
+    const Form forms[] = {
+        {"save", [](const char* path, const std::function<int(int)>& w) { return SafeReplaceFile(path, w); }, true},
+        {"export", ReplaceFileWithoutWaitingForTheDisk, false},
+    };
+    const std::string target = root + "/page.png";
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        Write("page.png", "old contents");
+        chmod(target.c_str(), 0604);
+        struct stat before;
+        ASSERT_EQ(stat(target.c_str(), &before), 0);
+        std::string seenDuringTheWrite;
+        EXPECT_NE(form.replace(target.c_str(), [](int ref) {
+                      long n = 3;
+                      FSWrite(ref, &n, "new");
+                      return 0;
+                  }),
+                  noErr);
+        EXPECT_EQ(Read("page.png"), "old contents");
+        ASSERT_EQ(form.replace(target.c_str(), [&](int ref) {
+                      long n = 3;
+                      if (FSWrite(ref, &n, "new") != noErr) return 0;
+                      seenDuringTheWrite = Read("page.png");
+                      n = 9;
+                      return FSWrite(ref, &n, " contents") == noErr ? 1 : 0;
+                  }),
+                  noErr);
+        EXPECT_EQ(seenDuringTheWrite, "old contents");
+        EXPECT_EQ(Read("page.png"), "new contents");
+        struct stat after;
+        ASSERT_EQ(stat(target.c_str(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode & 07777, 0604u);
+        std::vector<std::string> names;
+        if (DIR* d = opendir(root.c_str())) {
+            while (struct dirent* e = readdir(d))
+                if (e->d_name[0] != '.' || std::strstr(e->d_name, "saving")) names.push_back(e->d_name);
+            closedir(d);
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"page.png"}));
+
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const OSErr unflushable = form.replace(target.c_str(), [&](int ref) {
+            long n = 5;
+            if (FSWrite(ref, &n, "third") != noErr) return 0;
+            return dup2(pipeEnds[1], PlatformFileDescriptor(ref)) >= 0 ? 1 : 0;
+        });
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        if (form.waitsForTheDisk) {
+            EXPECT_NE(unflushable, noErr);
+            EXPECT_EQ(Read("page.png"), "new contents");
+        } else {
+            EXPECT_EQ(unflushable, noErr);
+            EXPECT_EQ(Read("page.png"), "third");
+        }
+        unlink(target.c_str());
+    }
+}
+
 TEST_F(Files, ExchangeAndSafeReplace)
 {
     Write("a", "first");
