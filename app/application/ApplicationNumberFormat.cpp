@@ -7,6 +7,7 @@
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/CoreText.h"
+#include "foundation/text/NumberText.h"
 #include "platform/core/TextConversion.h"
 
 #include <cstring>
@@ -142,14 +143,16 @@ int ApplicationNumberFormat::DFPtoCharString(double value, char* text, size_t si
     size_t n = std::strlen(text);
     if (n > 0 && text[n - 1] == CurrentDecimalSeparator()) {
         text[n - 1] = 0;
-        if (value == 0.0) CopyTextWithinSize(text, size, "0");
+        // Without decimals the format writes no zero before the separator, so a value that
+        // rounds to zero (0.4, -0.3) would be left with no digit at all: "" or "-".
+        if (value == 0.0 || !std::strpbrk(text, "0123456789")) CopyTextWithinSize(text, size, "0");
     }
+    // What shows as zero is zero: a negative zero, or a value that rounds to zero at these
+    // decimals, carries no minus sign ("-.00" would label a scale's zero "-0.00").
+    DropTheSignOfAShownZero(text);
     // A fraction may show without its leading zero (".25"), but zero itself never shows as
-    // a bare ".00" (nor as "-.00" for a negative zero): it keeps its zero.
-    if (value == 0.0) {
-        if (text[0] == '-') std::memmove(text, text + 1, std::strlen(text));
-        if (text[0] == CurrentDecimalSeparator()) InsertStringAtPosition("0", text, size, 0);
-    }
+    // a bare ".00": it keeps its zero.
+    if (value == 0.0 && text[0] == CurrentDecimalSeparator()) InsertStringAtPosition("0", text, size, 0);
     return 1;
 }
 

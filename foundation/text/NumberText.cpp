@@ -4,6 +4,7 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/StringUtilities.h"
 
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -438,6 +439,17 @@ void RemoveTrailingZeroesAndDecimalPointInString(char* text)
     size_t len = std::strlen(text);
     while (len > 0 && text[len - 1] == '0') text[--len] = 0;
     if (len > 0 && text[len - 1] == separator) text[--len] = 0;
+}
+
+void DropTheSignOfAShownZero(char* text)
+{
+    if (!text || text[0] != '-') return;
+    bool zero = false;
+    for (const char* p = text + 1; *p && *p != 'E' && *p != 'e'; ++p) {
+        if (*p == '0') zero = true;
+        else if (IsDigit(*p) || std::isalpha(static_cast<unsigned char>(*p))) return;
+    }
+    if (zero) std::memmove(text, text + 1, std::strlen(text));
 }
 
 int DecimalsRequiredToReflectRange(double range)

@@ -68,6 +68,12 @@ int EnshureLeadingZero(char* text, size_t size);
 // In a text of digits and one separator only: drops trailing zeros, then a trailing
 // separator (2.500 gives 2.5, 3.000 gives 3, -1.50 and 100 stay).
 void RemoveTrailingZeroesAndDecimalPointInString(char* text);
+// A number text whose digits before any exponent are all 0 loses its leading minus sign:
+// a value that rounds to zero at the decimals shown reads as zero ("0.00", "0"), on
+// whichever side of zero it fell, so a tick at zero or a range's midpoint computed as
+// -1e-17 is not labelled "-0.00". Texts with another digit, or with letters ("-inf",
+// "-nan"), stay as they are.
+void DropTheSignOfAShownZero(char* text);
 // Decimals needed to show a range (0.5 gives 1, 0.05 gives 2, 5 gives 0), or -1.
 int DecimalsRequiredToReflectRange(double range);
 // A copy of the text (cut to 255 bytes) in a buffer of its own, valid until the next

@@ -38,6 +38,8 @@ TEST_F(HeadlessApplication, NumberFormatTexts)
     EXPECT_STREQ(app->GetCurrentFormatText(), "#.0000E+00;-#.0000E-00;0.0E+00");
     EXPECT_EQ(app->DFPtoCharString(0.0, text), 1);
     EXPECT_STREQ(text, "0");
+    EXPECT_EQ(app->DFPtoCharString(-1.3877787807814457e-17, text), 1);
+    EXPECT_STREQ(text, "-1.3878E-17");
 
     struct Case { double value; int decimals; const char* plain; const char* leading; };
     const Case cases[] = {
@@ -49,6 +51,14 @@ TEST_F(HeadlessApplication, NumberFormatTexts)
         {0.0, 2, "0.00", "0.00"},
         {-0.0, 2, "0.00", "0.00"},
         {0.004, 2, ".00", "0.00"},
+        // Values that round to zero at the decimals shown read as zero, not "-0.00".
+        {-0.004, 2, ".00", "0.00"},
+        {-1.3877787807814457e-17, 2, ".00", "0.00"},
+        {-0.4, 0, "0", "0"},
+        {0.4, 0, "0", "0"},
+        {0.6, 0, "1", "1"},
+        {-0.006, 2, "-.01", "-0.01"},
+        {-1234.6, 0, "-1,235", "-1,235"},
         {UNDEFINED_VALUE, 2, "", ""},
     };
     for (const Case& c : cases) {

@@ -284,6 +284,30 @@ TEST(NumberText, DecimalEditing)
     EXPECT_EQ(std::strlen(LocalizedDecPointReplace(std::string(400, '9').c_str())), 255u);
 }
 
+TEST(NumberText, AShownZeroCarriesNoMinusSign)
+{
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"-0.00", "0.00"},   {"-.00", ".00"},     {"-0", "0"},           {"-0,000", "0,000"},
+        {"-0'0", "0'0"},     {"-0.01", "-0.01"},  {"-1", "-1"},          {"-1.00", "-1.00"},
+        {"-0.00E+00", "0.00E+00"}, {"-1.0E-17", "-1.0E-17"}, {"-0e-5", "0e-5"}, {"-inf", "-inf"},
+        {"-nan", "-nan"},    {"-", "-"},          {"0.00", "0.00"},      {"", ""},
+    };
+    char text[32];
+    for (const Case& c : cases) {
+        std::strcpy(text, c.text);
+        DropTheSignOfAShownZero(text);
+        EXPECT_STREQ(text, c.expected) << c.text;
+    }
+    // The fixed form itself keeps its sign: a results table may want to tell that a value
+    // too small to show was negative.
+    realtostr(text, sizeof text, -1.3877787807814457e-17, 2);
+    EXPECT_STREQ(text, "-0.00");
+    DropTheSignOfAShownZero(nullptr);
+}
+
 TEST(NumberText, AxisPairsAndEditStarts)
 {
     double a = 0, b = 0;

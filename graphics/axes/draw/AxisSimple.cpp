@@ -46,6 +46,8 @@ void LabelText(double value, int decimals, char* text, size_t size)
         ::realtostr(text, size, value);
     else
         ::realtostr(text, size, value, decimals);
+    // A tick stepped to from below zero can land a rounding error short of it.
+    DropTheSignOfAShownZero(text);
 }
 
 // A label step below a hundredth of the range, or above the range, becomes a twentieth.

@@ -136,9 +136,10 @@ TEST_F(AxisSideSteps, CrowdedLabelsAreDrawnOnlyAsCloseAsTheyCanStandApart)
         double step;
         size_t fewest, most;
     };
-    // The plot is 400 pixels long on every side: 0.5 puts labels 20 pixels apart (the
-    // drawers leave the one at the far end out), 1/2000 twenty thousand to the axis.
-    const Row rows[] = {{0.5, 20, 20}, {10.0 / 20000, 20, 200}};
+    // The plot is 400 pixels long on every side: 0.5 puts labels 20 pixels apart (all 21
+    // come, 0.5 too, which the labels' whole-number format rounds to 0), 1/2000 twenty
+    // thousand to the axis.
+    const Row rows[] = {{0.5, 21, 21}, {10.0 / 20000, 20, 200}};
     for (const SideCase& side : {kSides[0], kSides[2]})
         for (Drawer draw : drawers)
             for (const Row& row : rows) {

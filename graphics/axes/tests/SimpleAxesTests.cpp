@@ -98,6 +98,17 @@ TEST_F(SimpleAxes, DecimalsFollowTheStepPassedIn)
     ExpectXLabels(canvas, Texts(trace), {{0, "0"}, {2e7, general}}, 100);
 }
 
+// Stepping up from -0.9 by 0.3 reaches -1.1e-16, not 0: the tick there reads "0.0".
+TEST_F(SimpleAxes, ATickSteppedToZeroReadsZero)
+{
+    PrimitiveCanvas canvas(1200, 300, false);
+    canvas.Place(longRect{60, 260, 80, 1160});
+    canvas.port->World(-0.9, 0, 0.9, 100);
+    DrawTraceCapture trace;
+    canvas.port->DrawXYAxisXOnly(-0.9, 0, 0.9, 100, 0.3, 25);
+    ExpectXLabels(canvas, Texts(trace), {{-0.9, "-0.9"}, {-0.6, "-0.6"}, {-0.3, "-0.3"}, {0, "0.0"}, {0.3, "0.3"}}, 100);
+}
+
 TEST_F(SimpleAxes, DegenerateBoxesAndStepsDrawTheBoxOnly)
 {
     PrimitiveCanvas canvas(400, 300, false);
