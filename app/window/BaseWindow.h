@@ -125,6 +125,11 @@ public:
     virtual OSErr RespondToMyDragTrackingHandler(short message, WindowRef window, DragRef drag);
     virtual OSErr RespondToMyDragReceiveHandler(WindowRef window, DragRef drag);
     virtual int ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char*) { return 0; }
+    // The same with the menu type number the new column takes (0: the default, numbers).
+    virtual int ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char* name, int)
+    {
+        return ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(name);
+    }
 
     virtual void ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(char*) {}
     virtual AxisProperty* GetPointerToDefaultAxisObject(int) { return nullptr; }

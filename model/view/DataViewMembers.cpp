@@ -16,6 +16,7 @@
 #include "model/view/ObjectSelectionAndXZoomStateItem.h"
 #include "model/view/Pipeline.h"
 #include "model/view/ViewAlerts.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/windows/Windows.h"
 
 #include <cstring>
@@ -305,9 +306,15 @@ int BXVirtualDataBase::EnsureAllSheetObjectsHaveTheTargetVariableAndFullAllocati
     if (!listed) return 0;
     // The windows may rebuild this view's list while they append; keep a copy of the name.
     std::string name(listed);
+    // A worksheet that lacks the target gets it in the target's type where a column of the
+    // default type would clash with it (a date, a time, a dip): a number column there would
+    // make the pipeline announce a type mismatch and show that worksheet's results as plain
+    // numbers. Every other numeric type merges with numbers, and text targets are refused.
+    int type = GetVariableMenuIntegerTypeNumFromVariableList(variable);
+    if (type != kMenuDate && type != kMenuTime && type != kMenuDipPlunge) type = 0;
     for (int i = 0; i < sheetCount; ++i)
         if (BaseWindow* window = sheets[i]->GetOwnerBaseWindow())
-            window->ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(name.data());
+            window->ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(name.data(), type);
     for (int i = 0; i < databaseCount; ++i)
         if (BaseWindow* window = databases[i]->GetOwnerBaseWindow())
             window->ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(name.data());

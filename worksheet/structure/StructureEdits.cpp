@@ -19,6 +19,7 @@
 #include "model/registry/SourceUserMessage.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/SheetVariableObject.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/core/System.h"
 #include "worksheet/selection/SelectionRanges.h"
 #include "worksheet/structure/DeletedRows.h"
@@ -195,6 +196,11 @@ int BXTableWindow::ExecuteAppendColumns(long count, char* name, int typeNumber)
     for (long j = before; j < before + count; ++j) {
         if (app) app->ActionAlert(&progress, count, defaults);
         SetNewVariableColumnToDefaultNumericParametersForWindow(j);
+        // A new column's sub type tells numbers from texts only; a date, a time or another
+        // kind of number is its description's main type, which is what a pipeline reads of
+        // each member, so it is set before the users are told of the column.
+        if (typeNumber > 0 && typeNumber != kMenuNumber && typeNumber != kMenuText)
+            ChangeTheMainVariableType(j, GetVariableMainTypeFromPositionInMenuList(typeNumber));
     }
     RefreshTheColumnCaches(1, 1, 0);
     InvalidateDrawingArea();
@@ -236,6 +242,11 @@ void BXTableWindow::SynchronizeAfterCascadeO_DataTable_InsertNewColumnAtPosition
 
 int BXTableWindow::ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char* name)
 {
+    return ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(name, 0);
+}
+
+int BXTableWindow::ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char* name, int typeNumber)
+{
     if (!dataView || !dataView->GetVariableList()) return 0;
     std::string wanted = Trimmed(name);
     // As the data view finds a member's variable: without regard to case, so that a pipeline
@@ -245,7 +256,7 @@ int BXTableWindow::ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocati
         return list ? list->DoesItExistReturnAbsolutePosBinarySearch(wanted.c_str()) : -1;
     };
     if (long v = find(); v >= 0) return static_cast<int>(v + 1);
-    if (!ExecuteAppendColumns(1, wanted.data())) return 0;
+    if (!ExecuteAppendColumns(1, wanted.data(), typeNumber)) return 0;
     const long v = find();
     if (v < 0) return 0;
     // A value in the last row gives the column storage for every row.

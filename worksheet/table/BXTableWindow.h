@@ -587,6 +587,7 @@ public:
     // The position of the variable plus 1 when it exists; else 1 when it was appended with
     // storage for every row, 0 when it could not be made.
     int ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char* name) override;
+    int ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(char* name, int typeNumber) override;
     CGContextRef GetTheTablesWindowsCGScreenContext() override { return contentDrawingContext; }
     void SetColorForTableWindCGRef(RGBColor* colour) override;
     void GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(long* objects, long* variables) override;

@@ -5,7 +5,10 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "app/application/ApplicationDataViews.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/DataSheet.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/draw/QuickDraw.h"
 #include "platform/menus/MenuRenderer.h"
@@ -137,7 +140,8 @@ protected:
         BXVirtualDataBase* data = nullptr;
         std::unique_ptr<DataManipulatorDialog> both;   // made last, so it goes first
     };
-    void OpenOverTwoMembers(TwoMembers* m)
+    // `dates`: the second worksheet also holds a date column "when" of those two values.
+    void OpenOverTwoMembers(TwoMembers* m, const double* dates = nullptr)
     {
         char secondName[] = "Second";
         m->secondView = new BXVirtualDataBase();
@@ -152,6 +156,13 @@ protected:
         char title[] = "Second.qws";
         m->second = std::make_unique<BXTableWindow>(title, m->secondView, &mode);
         ASSERT_NE(mode, 0);
+        if (dates) {
+            char when[] = "when";
+            ASSERT_EQ(m->second->ExecuteAppendColumns(1, when), 1);
+            ASSERT_EQ(m->second->ChangeTheMainVariableType(1, GetVariableMainTypeFromPositionInMenuList(kMenuDate)), 1);
+            m->secondView->SetValue(0, 1, dates[0]);
+            m->secondView->SetValue(1, 1, dates[1]);
+        }
         BaseWindow* members[] = {sheet, m->second.get()};
         char base[ApplicationCommands::kNewUserNameSize] = "Manipulator";
         m->data = app->GetAppropriateVirtualDataBaseForUser(members, 2, base);
@@ -451,6 +462,38 @@ TEST_F(ManipulatorTest, AMemberReorderDropsTheUndoAndResetValues)
         EXPECT_EQ(secondView->GetValue(1L, 0L), 7.0);
         EXPECT_EQ(Column(0), std::vector<double>(6, 7.0));
     }
+}
+
+// A run into a date variable that the first worksheet lacks gives that worksheet a date
+// column: the pipeline merges it with the second's without a type mismatch, and the
+// second's values come out of the run as the formula made them.
+TEST_F(ManipulatorTest, ARunIntoADateTheFirstWorksheetLacksAddsADateColumnThere)
+{
+    const double dates[] = {3786825600.0, 3789504000.0};
+    TwoMembers m;
+    ASSERT_NO_FATAL_FAILURE(OpenOverTwoMembers(&m, dates));
+    ASSERT_EQ(sheetView->GetTheNumberOfVariables(), 3);
+    long target = -1;
+    for (long v = 0; v < m.data->GetTheNumberOfVariables(); ++v)
+        if (std::string(m.data->GetPointerToVariableName(v)) == "when") target = v;
+    ASSERT_GE(target, 0);
+    const DataBrowserItemID row = static_cast<DataBrowserItemID>(target + 1);
+    SetDataBrowserSelectedItems(m.both->GetTargetList(), 1, &row, kDataBrowserItemsAssign);
+    m.both->SetFormulaText("when + 86400");
+    m.both->RunItem();
+    EXPECT_STREQ(m.both->GetMessageText(), "OK");
+
+    ASSERT_EQ(sheetView->GetTheNumberOfVariables(), 4);
+    EXPECT_STREQ(sheetView->GetPointerToVariableName(3), "when");
+    EXPECT_EQ(sheetView->GetDataSheet(0)->GetVariableMenuIntegerTypeNum(3), kMenuDate);
+    EXPECT_EQ(sheetView->GetVariableMenuIntegerTypeNumFromVariableList(3), kMenuDate);
+    EXPECT_EQ(Column(3), std::vector<double>(6, UNDEFINED_VALUE));
+    EXPECT_EQ(m.secondView->GetValue(0L, 1L), dates[0] + 86400);
+    EXPECT_EQ(m.secondView->GetValue(1L, 1L), dates[1] + 86400);
+    EXPECT_EQ(TheApplicationDataViews()->GetVariableTypeMismatchCount(), 0);
+    m.data->BuildTheVariableList();
+    EXPECT_EQ(TheApplicationDataViews()->GetVariableTypeMismatchCount(), 0);
+    EXPECT_EQ(m.data->GetVariableMenuIntegerTypeNumFromVariableList(target), kMenuDate);
 }
 
 // Worksheets always stay before databases in the members' list, whatever is dropped where.
