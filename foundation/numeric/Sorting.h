@@ -18,7 +18,6 @@
 #include "foundation/records/ObjectParameters.h"
 
 #include <cstdint>
-#include <vector>
 
 // A 64-bit date-time value kept as two 32-bit words, low word first; it orders as a
 // signed 64-bit integer.
