@@ -1,5 +1,5 @@
 // The smooth contouring classes on small grids: values in [0, 1], equal runs, huge values,
-// NaN and infinities, level steps 0 to 300 (at least 4 on grids over 4 by 4), the three
+// NaN and infinities, level steps 0 to 300 (at least 8 on grids over 4 by 4), the three
 // modes with and without a base colour, and the one-level class over uneven world corners,
 // on an image port. A crash, a hang, a leak or undefined behaviour fails.
 #include "fuzz/HeadlessDrawing.h"
@@ -39,9 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int mode = in.ConsumeIntegralInRange<int>(0, 3);
     // Every level (a step of 0 or 1: 256 of them) traced through every cell of a large grid
     // was most of the run's time, and a used-up input asks for exactly that. Grids of up
-    // to 4 by 4 cells keep every step; larger ones trace at most every fourth level, the
-    // same paths with a quarter of the work.
-    if (rows * columns > 16 && step < 4) step = 4;
+    // to 4 by 4 cells keep every step; larger ones trace at most every eighth level (32
+    // levels), the same paths (the work limit's too): with every fourth level the large
+    // grids still took three quarters of a run over the corpus.
+    if (rows * columns > 16 && step < 8) step = 8;
     const bool withBase = in.ConsumeBool();
     switch (in.ConsumeIntegralInRange<int>(0, 2)) {
     case 0: {
