@@ -167,11 +167,13 @@ void DrawThePolarCircle(ChartContext& c, GraphicsPort* port, StructAxisProperty*
     if (a->drawSmallCircles && span > 0 && step > 0) {
         port->PenThickness(a->smallCirclePenWidth, a->smallCirclePenWidth);
         port->RGBForeColor(&a->smallCircleColour);
-        // A bounded count: the step is added repeatedly, as far as max.
+        // A bounded count: the step is added repeatedly, as far as max, and a step that no
+        // longer moves the value (lost against its size) ends the walk.
         int rings = 0;
         for (double v = min; v < max && rings < 10000; v += step, ++rings) {
             const double r = (v - min) / span;
             port->DrawOval(-r, -r, r, r);
+            if (!(v + step > v)) break;
         }
     }
     if (a->drawGreatCircles) {
@@ -212,7 +214,10 @@ void DrawThePolarCircle(ChartContext& c, GraphicsPort* port, StructAxisProperty*
         int largest = 0;
         int ticks = 0;
         // Within a millionth of a step of max the last tick counts, whatever the sums round to.
-        for (double v = min; v <= max + step * 1e-6 && ticks < 10000; v += step, ++ticks) {
+        // The walk ends at a value that is no longer finite (an infinite step, whose tolerance
+        // is infinite too) or that the step no longer moves, rather than drawing the same
+        // tick and label again up to the bound.
+        for (double v = min; v <= max + step * 1e-6 && std::isfinite(v) && ticks < 10000; v += step, ++ticks) {
             const double o = (v - min) / span;
             port->DrawLine(axisX, o, tickX, o);
             if (mirrored && v > min) port->DrawLine(axisX, -o, tickX, -o);
@@ -230,6 +235,7 @@ void DrawThePolarCircle(ChartContext& c, GraphicsPort* port, StructAxisProperty*
                 DrawTextMoved(port, textX, o, -l, halfH, shown.c_str());
                 if (mirrored && v > min) DrawTextMoved(port, textX, -o, -l, halfH, shown.c_str());
             }
+            if (!(v + step > v)) break;
         }
         if (a->showRadialTitle) {
             port->SetFont(a->titleFont);

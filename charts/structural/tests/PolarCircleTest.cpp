@@ -185,3 +185,28 @@ TEST_F(PolarCircleTest, CalmVariantAtTheMinimumDrawsThePlainCircle)
     picture.Save("structural-polar-compass-circle.png");
     EXPECT_TRUE(picture.ColourNear(0, 1.15, 1, RGBColor{0, 0, 0})) << "the north arrow";
 }
+
+// A step that cannot move the radius walk (infinite, or lost against the size of the values)
+// draws the one ring and label it reaches once, rather than the same ones up to the walk's
+// bound of 10,000, whatever the range and mirroring.
+TEST_F(PolarCircleTest, StepThatCannotAdvanceDrawsItsOneRingAndLabelOnce)
+{
+    StructAxisProperty& a = viewer->chart.polarAxis;
+    a.hideAngleLabels = 1;
+    struct Case {
+        double min, max, step;
+    };
+    for (int mirrored : {0, 1})
+        for (const Case& c : {Case{-52.5, 1.7e307, INFINITY}, Case{1e300, 2e300, 1}}) {
+            a.twoSidedRadialScale = mirrored;
+            ContourTraceCanvas canvas(600, -1.5, -1.5, 1.5, 1.5);
+            DrawTraceCapture trace;
+            viewer->DrawPolarCircleWithAnnotation(canvas.port, &a, 1, c.min, c.max, c.step);
+            int texts = 0, rings = 0;
+            for (const auto& e : trace.Entries()) texts += e.operation == "ATSUDrawText";
+            for (const TracedPath& p : canvas.Paths(trace))
+                rings += p.operation == "stroke" && p.colour[2] > 0.99 && p.colour[0] < 0.01;
+            EXPECT_EQ(texts, 1) << c.min << " " << c.step << " mirrored " << mirrored;
+            EXPECT_LE(rings, 1) << c.min << " " << c.step << " mirrored " << mirrored;
+        }
+}
