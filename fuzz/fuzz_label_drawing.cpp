@@ -4,6 +4,7 @@
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -118,10 +119,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // A label of a thousand characters already reaches the limit on rotated text images and
     // breaks into many runs; longer ones only make each input slower (shaping and drawing cost
-    // about a quarter of a millisecond a byte here, four kilobytes a second and more).
+    // about a quarter of a millisecond a byte here, four kilobytes a second and more). Half
+    // that reaches every path too (the image limit with wide characters, the runs), and a
+    // rotated label's image grows with the square of its length: the label is the first 511
+    // bytes after the choice, so that the longer inputs of the corpus still draw theirs. A
+    // replay of the grown corpus took 6.0 ms an input instead of 8.6 and reached as much code;
+    // 300 bytes reached less.
     if (size < 1 || size > 1024) return 0;
     const LabelPort& p = TheLabelPort();
     if (!p.port) return 0;
-    DrawTheLabel(p, data[0], std::string(reinterpret_cast<const char*>(data + 1), size - 1));
+    const size_t label = std::min<size_t>(size - 1, 511);
+    DrawTheLabel(p, data[0], std::string(reinterpret_cast<const char*>(data + 1), label));
     return 0;
 }
