@@ -235,28 +235,85 @@ void MarkTheRowsOutOfRange(ObjectParameters** objects, const int32_t* order, lon
         if (ObjectParameters* o = objects[order[i]]) SetBelongsToOutOfValueRangeBitOn(o);
 }
 
+namespace {
+
+// The pixel of a world point as the series passes take it: off the chart when undefined or,
+// unless anywhere, outside the world rectangle; with anywhere, saturated at `box` (the safe
+// drawing box), so the conversion never overflows.
+void SeriesPointPixel(const SeriesPassInput& in, const DFPRect& box, double x, double y, bool anywhere, int* h, int* v)
+{
+    *h = *v = kOffTheChart;
+    const bool defined = x != UNDEFINED_VALUE && y != UNDEFINED_VALUE && std::isfinite(x) && std::isfinite(y);
+    if (defined && anywhere)
+        in.port->GetIntegerCoordinates(std::clamp(x, box.left, box.right), std::clamp(y, box.bottom, box.top), h, v);
+    else if (defined && PtInDFPRect(x, y, &in.world))
+        in.port->GetIntegerCoordinates(x, y, h, v);
+}
+
+Point SeriesHitPoint(int h, int v)
+{
+    return Point{static_cast<int16_t>(std::clamp(v, -32768, 32767)), static_cast<int16_t>(std::clamp(h, -32768, 32767))};
+}
+
+// An object whose pixel lies in the hit rectangle loses its out-of-range flag.
+void ClearTheOutOfRangeFlag(const SeriesPassInput& in, ObjectParameters* o, int h, int v)
+{
+    if (!o || h == kOffTheChart || !PtInRect(SeriesHitPoint(h, v), &in.hitRect)) return;
+    if (in.secondSet)
+        ClearBelongsToOutOfValueRangeBit2On(o);
+    else
+        ClearBelongsToOutOfValueRangeBitOn(o);
+}
+
+void AddTheSeriesPair(const SeriesPassInput& in, int h, int v, long row, ObjectParameters* o)
+{
+    if (!in.hits->AddNewPair(h, v, static_cast<int32_t>(row), in.arrayIndex ? in.arrayIndex[row] : 0, o))
+        SendCharMessage("Mem err could not add pair");
+}
+
+}  // namespace
+
 void PlotTheSeriesPoint(const SeriesPassInput& in, double x, double y, long row, bool anywhere)
 {
     int h = kOffTheChart, v = kOffTheChart;
-    const bool defined = x != UNDEFINED_VALUE && y != UNDEFINED_VALUE && std::isfinite(x) && std::isfinite(y);
-    if (defined && anywhere) {
-        // Wherever it lies, a defined point takes its pixel; far ones at the safe box's
-        // edge, so the conversion never overflows.
-        const DFPRect box = SafeDrawingBox(in.port);
-        in.port->GetIntegerCoordinates(std::clamp(x, box.left, box.right), std::clamp(y, box.bottom, box.top), &h, &v);
-    } else if (defined && PtInDFPRect(x, y, &in.world)) {
-        in.port->GetIntegerCoordinates(x, y, &h, &v);
-    }
+    // Wherever it lies, a defined point takes its pixel; far ones at the safe box's edge.
+    SeriesPointPixel(in, anywhere ? SafeDrawingBox(in.port) : DFPRect{}, x, y, anywhere, &h, &v);
     ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
-    const Point p{static_cast<int16_t>(std::clamp(v, -32768, 32767)), static_cast<int16_t>(std::clamp(h, -32768, 32767))};
-    if (o && h != kOffTheChart && PtInRect(p, &in.hitRect)) {
-        if (in.secondSet)
-            ClearBelongsToOutOfValueRangeBit2On(o);
-        else
-            ClearBelongsToOutOfValueRangeBitOn(o);
+    ClearTheOutOfRangeFlag(in, o, h, v);
+    AddTheSeriesPair(in, h, v, row, o);
+}
+
+SeriesRowMarks PlotTheSeriesPoints(const SeriesPassInput& in, const double* x, const double* y, const int32_t* order,
+                                   long count, bool anywhere)
+{
+    SeriesRowMarks marks;
+    if (count <= 0) return marks;
+    const DFPRect box = anywhere ? SafeDrawingBox(in.port) : DFPRect{};
+    // The rows' pixels in the rows' order, beside their records' flags.
+    std::vector<int> pixels(order ? static_cast<size_t>(2 * count) : 0);
+    for (long row = 0; row < count; row++) {
+        int h = kOffTheChart, v = kOffTheChart;
+        SeriesPointPixel(in, box, x[row], y[row], anywhere, &h, &v);
+        ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
+        ClearTheOutOfRangeFlag(in, o, h, v);
+        if (o) {
+            marks.selected = marks.selected || IsSelected(o);
+            marks.named = marks.named || IsNameToBeDrawn(o);
+        }
+        if (!order) {
+            AddTheSeriesPair(in, h, v, row, o);
+            continue;
+        }
+        pixels[static_cast<size_t>(2 * row)] = h;
+        pixels[static_cast<size_t>(2 * row + 1)] = v;
     }
-    if (!in.hits->AddNewPair(h, v, static_cast<int32_t>(row), in.arrayIndex ? in.arrayIndex[row] : 0, o))
-        SendCharMessage("Mem err could not add pair");
+    if (order)
+        for (long k = 0; k < count; k++) {
+            const long row = order[k];
+            AddTheSeriesPair(in, pixels[static_cast<size_t>(2 * row)], pixels[static_cast<size_t>(2 * row + 1)], row,
+                             in.objectList ? in.objectList[row] : nullptr);
+        }
+    return marks;
 }
 
 namespace {
@@ -329,6 +386,7 @@ bool SeriesEntryMarker(const ChartContext& c, const SeriesPassInput& in, int32_t
 
 void DrawTheSeriesHalos(ChartContext& c, const SeriesPassInput& in)
 {
+    if (!in.anySelected) return;
     const bool local = c.services.LocalMarkersAreInUse() == 1;
     for (int32_t e = static_cast<int32_t>(in.firstEntry), end = SeriesEntriesEnd(in); e < end; e++) {
         SeriesEntry entry;
@@ -392,6 +450,7 @@ void DrawTheSeriesMarkers(ChartContext& c, const SeriesPassInput& in)
 
 void DrawTheSeriesLabels(ChartContext& c, const SeriesPassInput& in)
 {
+    if (!in.anyNamed) return;
     for (int32_t e = static_cast<int32_t>(in.firstEntry), end = SeriesEntriesEnd(in); e < end; e++) {
         SeriesEntry entry;
         if (!SeriesEntryInHitRect(in, e, &entry) || !entry.object || !IsNameToBeDrawn(entry.object)) continue;

@@ -110,6 +110,11 @@ struct SeriesPassInput {
     // Where set, markers inside these pixels paint each pixel once per run of one look (a
     // long curve has many points to a pixel); elsewhere, and where null, every marker paints.
     const Rect* onePerPixel = nullptr;
+    // False where the chart knows that no entry's object is selected (no halo to draw) or
+    // shows its name (no label): those passes, which reach each entry's object in the
+    // entries' order, are then left. PlotTheSeriesPoints tells it of its rows.
+    bool anySelected = true;
+    bool anyNamed = true;
 };
 
 // The registered entry of a family's screen drawer over its chart context: without a viewer
@@ -170,6 +175,18 @@ void MarkTheRowsOutOfRange(ObjectParameters** objects, const int32_t* order, lon
 // in the hit rectangle loses its out-of-range flag. With anywhere, a defined point takes its
 // pixel inside the clip or not (saturated at the safe drawing box).
 void PlotTheSeriesPoint(const SeriesPassInput& in, double x, double y, long row, bool anywhere = false);
+// Whether any object of the rows a chart plotted is selected, and whether any shows its name.
+struct SeriesRowMarks {
+    bool selected = false;
+    bool named = false;
+};
+// The points of rows 0 … count - 1 (x[row], y[row]), each appended as PlotTheSeriesPoint
+// appends it, in the hit list's order `order` (row numbers; null: the rows' order). The
+// pixels and the out-of-range flags are taken in the rows' order first: a chart whose order
+// is not the rows' (the polar chart's, by angle) would reach each row's record at random.
+// Answers the rows' marks for the halo and label passes.
+SeriesRowMarks PlotTheSeriesPoints(const SeriesPassInput& in, const double* x, const double* y, const int32_t* order,
+                                   long count, bool anywhere = false);
 
 // Translucent discs behind the markers of selected objects, in the current colour.
 void DrawTheSeriesHalos(ChartContext& context, const SeriesPassInput& in);

@@ -200,12 +200,14 @@ int DrawThePolar(ChartContext& c, GraphicsPort* port, double, double, double rad
                       static_cast<int16_t>(std::max(-32768, pane->left - 4)),
                       static_cast<int16_t>(std::min(32767, pane->bottom + 4)),
                       static_cast<int16_t>(std::min(32767, pane->right + 4))};
-    for (long s = 0; s < n; s++)
-        for (long k = 0; k < objects; k++) {
-            const int32_t row = order[static_cast<size_t>(k)];
-            const size_t at = static_cast<size_t>(s * objects + row);
-            PlotTheSeriesPoint(in, px[at], py[at], row, true);
-        }
+    // Every series plots the same rows' objects: their marks are those of any one.
+    SeriesRowMarks marks;
+    for (long s = 0; s < n; s++) {
+        const size_t at = static_cast<size_t>(s * objects);
+        marks = PlotTheSeriesPoints(in, px.data() + at, py.data() + at, order.data(), objects, true);
+    }
+    in.anySelected = marks.selected;
+    in.anyNamed = marks.named;
     DrawTheSelectionHalos(c, in);
     RGBColor colours[256];
     for (int i = 0; i < 256; i++) colours[i] = chart.lineColour[i];

@@ -160,7 +160,9 @@ void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured)
     const longRect* pane = port->GetGraphicsPortlongRect();
     in.hitRect = Rect{static_cast<int16_t>(std::max(-32768, pane->top - 4)), static_cast<int16_t>(std::max(-32768, pane->left - 4)),
                       static_cast<int16_t>(std::min(32767, pane->bottom + 4)), static_cast<int16_t>(std::min(32767, pane->right + 4))};
-    for (long i = 0; i < n; ++i) PlotTheSeriesPoint(in, arrays[0][i], arrays[1][i], i, true);
+    const SeriesRowMarks marks = PlotTheSeriesPoints(in, arrays[0], arrays[1], nullptr, n, true);
+    in.anySelected = marks.selected;
+    in.anyNamed = marks.named;
     port->PenThickness(1, 1);
     DrawTheSelectionHalos(c, in);
     const RGBColor black{0, 0, 0};

@@ -14,6 +14,7 @@
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
@@ -320,4 +321,44 @@ TEST_F(PolarChartTest, ALegendEntryEditsTheLineOfItsSeries)
     EXPECT_EQ(c.lineWidth[0], 1) << "the other series keeps its pen";
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("polar-legend-pen.png").c_str());
+}
+
+// The halos and the names of the plotted objects: a selected object's halo and a shown name
+// are drawn, whatever order of angle the entries take; an object with neither adds nothing.
+TEST_F(PolarChartTest, HalosAndNamesOfThePlottedObjects)
+{
+    Choose({1});
+    // The scatter series' flags: no line and no marker over the points.
+    viewer->chart.chartType = bxPolarScatterSeriesDiagram;
+    viewer->chart.crossScatter.lineType[0] = 25;
+    viewer->chart.crossScatter.markersShown[0] = 0;
+    ObjectParameters* named = viewer->chart.dataView->GetObject(3);
+    struct Case {
+        bool selected, named;
+    } cases[] = {{false, false}, {true, false}, {false, true}};
+    uint32_t plainPixel = 0;
+    int plainTexts = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.selected << c.named);
+        SetSelectedRows(viewer, c.selected ? std::vector<long>{1} : std::vector<long>{});
+        if (c.named)
+            SetNameToBeDrawnFlag(named);
+        else
+            ClearNameToBeDrawnFlag(named);
+        DrawTraceCapture trace;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        int texts = 0;
+        for (const auto& e : trace.Entries()) texts += e.operation == "ATSUDrawText";
+        uint32_t pixel = 0;
+        for (const HitListEntry& hit : ScreenHitList(viewer))
+            if (hit.definedIndex == 1) pixel = ProbePortPixel(viewer->GetBaseWindowPort(), hit.h, hit.v) & 0xFFFFFF;
+        if (!c.selected && !c.named) {
+            plainPixel = pixel;
+            plainTexts = texts;
+            continue;
+        }
+        EXPECT_EQ(pixel != plainPixel, c.selected) << std::hex << pixel;
+        EXPECT_EQ(texts > plainTexts, c.named) << texts;
+    }
+    ClearNameToBeDrawnFlag(named);
 }
