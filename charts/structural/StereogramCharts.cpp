@@ -178,6 +178,9 @@ void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured)
             net.DrawPlaneProjection(port, strikes[i], meridians[i], &own);
         }
     } else {
+        // On pixels a marker that repeats its look on a pixel already painted is left out (10^6
+        // poles have many to a pixel); a vector page keeps every marker.
+        if (port->PaintsPixels()) in.onePerPixel = &in.hitRect;
         DrawTheSeriesMarkers(c, in);
     }
     DrawTheSeriesLabels(c, in);

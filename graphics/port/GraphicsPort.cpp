@@ -632,6 +632,7 @@ void GraphicsPort::ProvideCGContextForScreenDrawingOnlyForReference(CGContext* c
 
 CGContext* GraphicsPort::GetCGContextForPort() { return quartzContext; }
 int GraphicsPort::IsPortInQuickDrawState() { return quartzContext == nullptr; }
+bool GraphicsPort::PaintsPixels() { return quartzContext && CGContextPaintsPixels(quartzContext); }
 
 void GraphicsPort::SetCoreGraphicsFloatPixShift(float x, float y) {
     pixelShiftX = x;

@@ -174,6 +174,10 @@ public:
     void ProvideCGContextForScreenDrawingOnlyForReference(CGContext* ctx, longRect* rect);
     CGContext* GetCGContextForPort();
     int IsPortInQuickDrawState();
+    // Whether the port's drawing paints pixels (through Quartz onto an image), so that a
+    // shape repeating another on the same pixels exactly may be left out; false for PDF,
+    // pictures and QuickDraw drawing, which keep every shape.
+    bool PaintsPixels();
     void SetCoreGraphicsFloatPixShift(float x, float y);
     void ProvideTheGraphicsPortWithGreekSubSuperscriptPropertiesAndPrintingStuff(double subSize, double superSize, double subOffset,
                                                                                  double superOffset, const char* greekFont,

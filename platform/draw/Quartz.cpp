@@ -395,6 +395,14 @@ void CGContextSetStamping(CGContextRef c, bool enabled) {
 
 int CGContextGetBatchFlushCount(CGContextRef c) { return c ? c->batcher.flushes : 0; }
 
+bool CGContextPaintsPixels(CGContextRef c) {
+    if (!c || !c->cr) return false;
+    // A view of an image answers the image's type; a view of a vector surface, its own.
+    cairo_surface_t* target = cairo_get_target(c->cr);
+    return target && cairo_surface_status(target) == CAIRO_STATUS_SUCCESS &&
+           cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+}
+
 int CGContextGetRasterStampCount(CGContextRef c) { return c ? (int)c->batcher.RasterStampCount() : 0; }
 
 namespace {

@@ -270,3 +270,42 @@ TEST_F(StereogramScatterChartTest, FarOutValuesAndStoredSettingsDrawWithoutFault
         EXPECT_EQ(ScreenHitList(viewer).size(), 4u);
     }
 }
+
+// Poles that fall on one pixel: an image paints their marker once, a PDF page keeps every
+// marker; the same four poles apart paint four either way.
+TEST_F(StereogramScatterChartTest, PolesOnOnePixelPaintOnceOnAnImageAndEachOnAPage)
+{
+    const auto shapes = [](const DrawTraceCapture& trace) {
+        int n = 0;
+        for (const auto& e : trace.Entries())
+            n += e.operation == "fill" || e.operation == "stroke" || e.operation == "CGContextFillPath" ||
+                 e.operation == "CGContextStrokePath" || e.operation == "CGContextFillRect" ||
+                 e.operation == "CGContextFillEllipseInRect" || e.operation == "CGContextStrokeEllipseInRect";
+        return n;
+    };
+    const std::string pdf = ReviewPicturePath("structural-stereogram-22-one-pixel.pdf");
+    int apart[2] = {0, 0}, together[2] = {0, 0};
+    for (bool same : {false, true}) {
+        for (long r = 0; r < 4; ++r) {
+            ASSERT_EQ(viewer->chart.dataView->SetValue(r, 0, same ? 30 : 30 + 90 * r), 1);
+            ASSERT_EQ(viewer->chart.dataView->SetValue(r, 1, 40), 1);
+        }
+        Choose(0, 1);
+        int* shown = same ? together : apart;
+        {
+            DrawTraceCapture trace;
+            cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 600, 500);
+            ASSERT_EQ(RunThePrintPass(viewer, image, 600, 500), 1);
+            cairo_surface_destroy(image);
+            shown[0] = shapes(trace);
+        }
+        {
+            DrawTraceCapture trace;
+            ASSERT_EQ(RunThePrintPassIntoPDF(viewer, pdf.c_str(), 600, 500), 1);
+            shown[1] = shapes(trace);
+        }
+    }
+    ASSERT_GT(apart[0], 4);
+    EXPECT_EQ(apart[1], together[1]) << "every marker on the page";
+    EXPECT_LT(together[0], apart[0]) << "one marker a pixel on the image";
+}
