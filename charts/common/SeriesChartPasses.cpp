@@ -289,23 +289,40 @@ SeriesRowMarks PlotTheSeriesPoints(const SeriesPassInput& in, const double* x, c
     SeriesRowMarks marks;
     if (count <= 0) return marks;
     const DFPRect box = anywhere ? SafeDrawingBox(in.port) : DFPRect{};
-    // The rows' pixels in the rows' order, beside their records' flags.
+    // The rows' pixels in the rows' order, a block at a time through the port's mapping of
+    // many points (each lands where a point alone does), beside their records' flags.
+    constexpr long kBlock = 1024;
+    double blockX[kBlock], blockY[kBlock];
+    int blockH[kBlock], blockV[kBlock];
+    bool placed[kBlock];
     std::vector<int> pixels(order ? static_cast<size_t>(2 * count) : 0);
-    for (long row = 0; row < count; row++) {
-        int h = kOffTheChart, v = kOffTheChart;
-        SeriesPointPixel(in, box, x[row], y[row], anywhere, &h, &v);
-        ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
-        ClearTheOutOfRangeFlag(in, o, h, v);
-        if (o) {
-            marks.selected = marks.selected || IsSelected(o);
-            marks.named = marks.named || IsNameToBeDrawn(o);
+    for (long first = 0; first < count; first += kBlock) {
+        const long m = std::min(kBlock, count - first);
+        for (long i = 0; i < m; i++) {
+            const double px = x[first + i], py = y[first + i];
+            const bool defined = px != UNDEFINED_VALUE && py != UNDEFINED_VALUE && std::isfinite(px) && std::isfinite(py);
+            placed[i] = defined && (anywhere || PtInDFPRect(px, py, &in.world));
+            // Wherever it lies, a defined point takes its pixel; far ones at the safe box's edge.
+            blockX[i] = !placed[i] ? 0 : anywhere ? std::clamp(px, box.left, box.right) : px;
+            blockY[i] = !placed[i] ? 0 : anywhere ? std::clamp(py, box.bottom, box.top) : py;
         }
-        if (!order) {
-            AddTheSeriesPair(in, h, v, row, o);
-            continue;
+        in.port->GetIntegerCoordinatesOfPoints(blockX, blockY, m, blockH, blockV);
+        for (long i = 0; i < m; i++) {
+            const long row = first + i;
+            const int h = placed[i] ? blockH[i] : kOffTheChart, v = placed[i] ? blockV[i] : kOffTheChart;
+            ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
+            ClearTheOutOfRangeFlag(in, o, h, v);
+            if (o) {
+                marks.selected = marks.selected || IsSelected(o);
+                marks.named = marks.named || IsNameToBeDrawn(o);
+            }
+            if (!order) {
+                AddTheSeriesPair(in, h, v, row, o);
+                continue;
+            }
+            pixels[static_cast<size_t>(2 * row)] = h;
+            pixels[static_cast<size_t>(2 * row + 1)] = v;
         }
-        pixels[static_cast<size_t>(2 * row)] = h;
-        pixels[static_cast<size_t>(2 * row + 1)] = v;
     }
     if (order)
         for (long k = 0; k < count; k++) {
