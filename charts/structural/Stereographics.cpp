@@ -95,6 +95,21 @@ void AzimuthAndComplement(int kind, double first, double second, double* l, doub
     *l = a;
 }
 
+// The colatitude (degrees) of the plotting form: planes and lines dipping past the vertical
+// take none.
+double PlottedColatitude(int kind, double r)
+{
+    if ((kind == kStereoStrikeQuadrantDip || kind == kStereoDipDirectionDip) && (r < -90 || r > 90)) return 0;
+    return 90 - std::fabs(r);
+}
+
+// The colatitude (degrees) of the statistics form, which keeps the sign of a negative dip.
+double SignedColatitude(int kind, double r)
+{
+    if (kind == kStereoStrikeQuadrantDip || kind == kStereoDipDirectionDip) r = r < -90 ? -90 : r > 90 ? 90 : r;
+    return r >= 0 ? 90 - r : r;
+}
+
 }  // namespace
 
 void Stereo_TransformInternalRepStrikeAndDipToRadians(int kind, double first, double second, double* azimuth,
@@ -102,13 +117,8 @@ void Stereo_TransformInternalRepStrikeAndDipToRadians(int kind, double first, do
 {
     double l, r;
     AzimuthAndComplement(kind, first, second, &l, &r);
-    double c;
-    if ((kind == kStereoStrikeQuadrantDip || kind == kStereoDipDirectionDip) && (r < -90 || r > 90))
-        c = 0;
-    else
-        c = 90 - std::fabs(r);
     *azimuth = NetRadians(l);
-    *colatitude = NetRadians(c);
+    *colatitude = NetRadians(PlottedColatitude(kind, r));
 }
 
 void Stereo_TransformInternalRepStrikeAndDipToRadiansHonorNegativeDips(int kind, double first, double second,
@@ -116,10 +126,8 @@ void Stereo_TransformInternalRepStrikeAndDipToRadiansHonorNegativeDips(int kind,
 {
     double l, r;
     AzimuthAndComplement(kind, first, second, &l, &r);
-    if (kind == kStereoStrikeQuadrantDip || kind == kStereoDipDirectionDip) r = r < -90 ? -90 : r > 90 ? 90 : r;
-    const double c = r >= 0 ? 90 - r : r;
     *azimuth = NetRadians(l);
-    *colatitude = NetRadians(c);
+    *colatitude = NetRadians(SignedColatitude(kind, r));
 }
 
 double StereoProjectedRadius(ProjectionType type, double colatitude)
@@ -149,15 +157,19 @@ Stereographics::Stereographics(double* first, double* second, long n, int* kindA
     planeStrikeDegrees = new (std::nothrow) double[n > 0 ? n : 1];
     planeDipDegreesToRight = new (std::nothrow) double[n > 0 ? n : 1];
     valueCount = (int32_t)n;
-    if (planeStrikeDegrees && planeDipDegreesToRight)
-        for (long i = 0; i < n; ++i)
-            Stereo_TransformInternalRepStrikeAndDipToRadiansHonorNegativeDips(
-                dataKind, first[i], second[i], &planeStrikeDegrees[i], &planeDipDegreesToRight[i]);
+    // Both forms from one reading of each pair: the statistics form (negative dips kept)
+    // where it could be stored, and the plotting form in place of the pair.
+    const bool statisticsForm = planeStrikeDegrees && planeDipDegreesToRight;
     for (long i = 0; i < n; ++i) {
-        double a, c;
-        Stereo_TransformInternalRepStrikeAndDipToRadians(dataKind, first[i], second[i], &a, &c);
-        first[i] = a;
-        second[i] = c;
+        double l, r;
+        AzimuthAndComplement(dataKind, first[i], second[i], &l, &r);
+        const double azimuth = NetRadians(l);
+        if (statisticsForm) {
+            planeStrikeDegrees[i] = azimuth;
+            planeDipDegreesToRight[i] = NetRadians(SignedColatitude(dataKind, r));
+        }
+        first[i] = azimuth;
+        second[i] = NetRadians(PlottedColatitude(dataKind, r));
     }
     firstValues = first;
     secondValues = second;
