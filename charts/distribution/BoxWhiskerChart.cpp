@@ -55,7 +55,7 @@ int DrawTheBoxWhiskerEtc(ChartContext& context, GraphicsPort* port, double xMin,
                          double yMax, double xStep, double yStep, const char* font, BXFontStyle style, int size,
                          AxisProperty* axes, ObjectParameters** objects, double** values, int32_t* objectRows,
                          char** objectNames, int axisMode, ShortXYVectorWithDataPointer* hits, long objectCount,
-                         DefinedDataArrays* arrays, long* variableIds)
+                         DefinedDataArrays* arrays, long* variableIds, const std::vector<BoxColumnValues>& columns)
 {
     if (!port || !arrays) return 0;
     ChartServices& services = context.services;
@@ -89,8 +89,7 @@ int DrawTheBoxWhiskerEtc(ChartContext& context, GraphicsPort* port, double xMin,
     const bool connect = services.GetPallettesCheckBoxValue(2) != 0;
     const bool proportional = services.GetPallettesCheckBoxValue(3) != 0;
 
-    std::vector<BoxColumnValues> columns = BoxColumnValuesOf(arrays->GetDefinedDFPArrays(), k, n, arrays->GetMeanValues(),
-                                                             arrays->GetStdErrorValues(), arrays->GetStdDeviationValues());
+    if (columns.size() != static_cast<size_t>(std::max(k, 0L))) return 0;
     std::vector<long> counts;
     for (const BoxColumnValues& c : columns) counts.push_back(c.summary.m);
     const std::vector<BoxColumn> geometry = BoxColumnsOf(counts, proportional);

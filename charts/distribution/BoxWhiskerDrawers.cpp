@@ -98,10 +98,12 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     bool failed = data->CalculateUnivariateStatistics(0) == 0;
     if (failed) data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0);
     double** arrays = data->GetDefinedDFPArrays();
+    // The columns' sorted values and statistics, made once: the range reads their summaries
+    // and the core draws them.
+    const std::vector<BoxColumnValues> cells =
+        BoxColumnValuesOf(arrays, k, n, data->GetMeanValues(), data->GetStdErrorValues(), data->GetStdDeviationValues());
     std::vector<BoxColumnSummary> columns;
-    for (const BoxColumnValues& c : BoxColumnValuesOf(arrays, k, n, data->GetMeanValues(), data->GetStdErrorValues(),
-                                                      data->GetStdDeviationValues()))
-        columns.push_back(c.summary);
+    for (const BoxColumnValues& cell : cells) columns.push_back(cell.summary);
     // The diamonds are sized by the pooled deviation, which the range must hold as well: of
     // all the columns, or by group of the cells of each group (the columns are the groups'
     // cells, the categories' count of them a group), as the drawer by group pools them.
@@ -161,11 +163,11 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
                                                  static_cast<BXFontStyle>(0), 10, services.CurrentAxis(),
                                                  data->GetTheObjectList(), arrays, data->GetDefinedArrayIndex(),
                                                  data->GetDefinedObjectNames(), axisMode, hits, n, data, list,
-                                                 length <= 1 ? 1 : 0, length, linePlaces)
+                                                 length <= 1 ? 1 : 0, length, linePlaces, cells)
                 : DrawTheBoxWhiskerEtc(c, port, xMin, xMax, yMin, yMax, xStep, yStep, "Helvetica",
                                           static_cast<BXFontStyle>(0), 10, services.CurrentAxis(),
                                           data->GetTheObjectList(), arrays, data->GetDefinedArrayIndex(),
-                                          data->GetDefinedObjectNames(), axisMode, hits, n, data, list);
+                                          data->GetDefinedObjectNames(), axisMode, hits, n, data, list, cells);
     if (!drawn) SendCharMessage("Plot failed");
     if (!screen) services.ReleaseTheChartHitList(hits);
     delete data;

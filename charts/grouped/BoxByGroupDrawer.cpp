@@ -54,7 +54,8 @@ int DrawTheBoxWhiskerByGroupEtc(ChartContext& context, GraphicsPort* port, doubl
                                 int size, AxisProperty* axes, ObjectParameters** objects, double** values,
                                 int32_t* objectRows, char** objectNames, int axisMode,
                                 ShortXYVectorWithDataPointer* hits, long objectCount, DefinedDataArrays* splitArrays,
-                                long* variableIds, int singleVariable, long, int lineForm)
+                                long* variableIds, int singleVariable, long, int lineForm,
+                                const std::vector<BoxColumnValues>& cells)
 {
     if (!port || !splitArrays) return 0;
     ChartServices& services = context.services;
@@ -118,10 +119,11 @@ int DrawTheBoxWhiskerByGroupEtc(ChartContext& context, GraphicsPort* port, doubl
     const bool noSeparators =
         services.GetPallettesCheckBoxValue(chart.chartType == bx_2Way_Split_BW_BarEtc_Diagram ? 3 : 4) != 0;
 
-    // Every cell compacted once; its statistics from the arrays.
-    std::vector<BoxColumnValues> cells =
-        BoxColumnValuesOf(values, C, R, splitArrays->GetMeanValues(), splitArrays->GetStdErrorValues(),
-                          splitArrays->GetStdDeviationValues());
+    // Every cell compacted once, by the caller, which read its statistics for the range.
+    if (cells.size() != static_cast<size_t>(std::max(C, 0L))) {
+        port->EndDrawing();
+        return 0;
+    }
     std::vector<long> counts;
     for (const BoxColumnValues& c : cells) counts.push_back(c.summary.m);
     std::vector<BoxColumn> geometry = BoxColumnsOf(counts, proportional && linePlaces == 0);

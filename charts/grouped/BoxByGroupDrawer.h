@@ -2,15 +2,20 @@
 // The grouped box core over the chart context: one summary figure per cell of split arrays,
 // for the clustered box chart 84 and the box chart by two split groups 135.
 #include "charts/common/ChartContext.h"
+#include "charts/distribution/BoxFigures.h"
+
+#include <vector>
 
 enum BXFontStyle : int;
 
 // Draws the split columns: 1 when drawn, 0 when the arrays have no group or memory runs
 // out; singleVariable is 1 for at most one selected variable; lineForm, the category
-// line's places on X: 0 each cell, 1 each category, 2 each group.
+// line's places on X: 0 each cell, 1 each category, 2 each group; `cells` holds each split
+// column's values and statistics as BoxColumnValuesOf makes them from `values`.
 int DrawTheBoxWhiskerByGroupEtc(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin,
                                 double yMax, double xStep, double yStep, const char* font, BXFontStyle style,
                                 int size, AxisProperty* axes, ObjectParameters** objects, double** values,
                                 int32_t* objectRows, char** objectNames, int axisMode,
                                 ShortXYVectorWithDataPointer* hits, long objectCount, DefinedDataArrays* splitArrays,
-                                long* variableIds, int singleVariable, long variableCount, int lineForm);
+                                long* variableIds, int singleVariable, long variableCount, int lineForm,
+                                const std::vector<BoxColumnValues>& cells);

@@ -150,10 +150,12 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
     if (style <= 11 && cells->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0) == 0)
         failed = true;
     double** arrays = cells->GetDefinedDFPArrays();
+    // The cells' sorted values and statistics, made once: the range reads their summaries
+    // and the core draws them.
+    const std::vector<BoxColumnValues> columns = BoxColumnValuesOf(
+        arrays, C, n, cells->GetMeanValues(), cells->GetStdErrorValues(), cells->GetStdDeviationValues());
     std::vector<BoxColumnSummary> summaries;
-    for (const BoxColumnValues& c : BoxColumnValuesOf(arrays, C, n, cells->GetMeanValues(), cells->GetStdErrorValues(),
-                                                      cells->GetStdDeviationValues()))
-        summaries.push_back(c.summary);
+    for (const BoxColumnValues& c : columns) summaries.push_back(c.summary);
     TwoGroupBoxRange range =
         TwoGroupBoxYRange(summaries, style, categoryLine, services.GetPallettesPopupMenuValue(1),
                           services.GetPallettesPopupMenuValue(2), services.GetPallettesCheckBoxValue(1) != 0,
@@ -201,7 +203,7 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
                                         static_cast<BXFontStyle>(0), 10, services.CurrentAxis(),
                                         cells->GetTheObjectList(), arrays, cells->GetDefinedArrayIndex(),
                                         cells->GetDefinedObjectNames(), axisMode, hits, n, cells, nullptr, 0, F,
-                                        linePlaces))
+                                        linePlaces, columns))
         SendCharMessage("Plot failed");
     if (!screen) services.ReleaseTheChartHitList(hits);
     // 16.
