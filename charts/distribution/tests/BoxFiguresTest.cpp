@@ -290,33 +290,55 @@ TEST(BoxFiguresTest, ColumnValuesKeepTheDefinedOnesInOrder)
     EXPECT_TRUE(BoxColumnValuesOf(nullptr, 2, 6, nullptr, nullptr, nullptr)[1].values.empty());
 }
 
+// A long column of both signs, both zeros, many ties and magnitudes far apart, as a column
+// sorted by digits meets it.
+std::vector<double> LongColumnOfTiesAndSigns()
+{
+    std::vector<double> rows;
+    uint32_t seed = 41;
+    for (int i = 0; i < 5000; i++) {
+        seed = seed * 1664525u + 1013904223u;
+        const int pick = static_cast<int>((seed >> 8) % 1000);
+        const double scale = i % 7 == 0 ? 1e-300 : i % 11 == 0 ? 1e300 : 1;
+        rows.push_back(i % 13 == 0 ? (i % 2 ? -0.0 : 0.0) : (pick - 500) * 0.25 * scale);
+    }
+    return rows;
+}
+
 // The columns' own sort against the foundation's index sort over the rows, ties included:
-// the same quantiles, notch and percentile outline, so the drawing is the same either way.
+// the same values in order, quantiles, notch and percentile outline, so the drawing is the
+// same either way; a short column and a long one.
 TEST(BoxFiguresTest, TheColumnsSortDrawsWhatTheIndexSortDraws)
 {
-    std::vector<double> rows{5, 2, 2, 9, 5, 5, 1, 7, 2, 5, 3, 3, 8, 5, 2};
-    double* arrays[1] = {rows.data()};
-    const std::vector<BoxColumnValues> columns =
-        BoxColumnValuesOf(arrays, 1, static_cast<long>(rows.size()), nullptr, nullptr, nullptr);
-    const BoxColumnValues& c = columns[0];
-    const auto m = static_cast<int32_t>(rows.size());
-    std::vector<int32_t> index(rows.size());
-    SortDPFVectorIndex(rows.data(), index.data(), m);
-    BoxQuantiles expected;
-    ASSERT_EQ(BoxQuantilesOf(rows.data(), index.data(), m, &expected), 1);
-    const BoxQuantiles& got = c.summary.quantiles;
-    for (auto [a, b] : {std::pair{got.median, expected.median}, {got.q1, expected.q1}, {got.q3, expected.q3},
-                        {got.p5, expected.p5}, {got.p10, expected.p10}, {got.p90, expected.p90},
-                        {got.p95, expected.p95}, {got.smallest, expected.smallest}, {got.largest, expected.largest}})
-        EXPECT_EQ(a, b);
-    EXPECT_EQ(GetNotchHalfWidth(c.values.data(), c.index.data(), m), GetNotchHalfWidth(rows.data(), index.data(), m));
-    std::vector<BoxPoint> mine, theirs;
-    const BoxColumn column{1.5, 1};
-    ASSERT_EQ(BoxPercentileOutline(c.values.data(), c.index.data(), m, column, &mine), 1);
-    ASSERT_EQ(BoxPercentileOutline(rows.data(), index.data(), m, column, &theirs), 1);
-    ASSERT_EQ(mine.size(), theirs.size());
-    for (size_t k = 0; k < mine.size(); k++) {
-        EXPECT_EQ(mine[k].x, theirs[k].x) << k;
-        EXPECT_EQ(mine[k].y, theirs[k].y) << k;
+    for (std::vector<double> rows :
+         {std::vector<double>{5, 2, 2, 9, 5, 5, 1, 7, 2, 5, 3, 3, 8, 5, 2}, LongColumnOfTiesAndSigns()}) {
+        SCOPED_TRACE(rows.size());
+        double* arrays[1] = {rows.data()};
+        const std::vector<BoxColumnValues> columns =
+            BoxColumnValuesOf(arrays, 1, static_cast<long>(rows.size()), nullptr, nullptr, nullptr);
+        const BoxColumnValues& c = columns[0];
+        const auto m = static_cast<int32_t>(rows.size());
+        std::vector<int32_t> index(rows.size());
+        SortDPFVectorIndex(rows.data(), index.data(), m);
+        ASSERT_EQ(c.values.size(), rows.size());
+        for (int32_t k = 0; k < m; k++)
+            ASSERT_EQ(c.values[static_cast<size_t>(k)], rows[static_cast<size_t>(index[k])]) << k;
+        BoxQuantiles expected;
+        ASSERT_EQ(BoxQuantilesOf(rows.data(), index.data(), m, &expected), 1);
+        const BoxQuantiles& got = c.summary.quantiles;
+        for (auto [a, b] : {std::pair{got.median, expected.median}, {got.q1, expected.q1}, {got.q3, expected.q3},
+                            {got.p5, expected.p5}, {got.p10, expected.p10}, {got.p90, expected.p90},
+                            {got.p95, expected.p95}, {got.smallest, expected.smallest}, {got.largest, expected.largest}})
+            EXPECT_EQ(a, b);
+        EXPECT_EQ(GetNotchHalfWidth(c.values.data(), c.index.data(), m), GetNotchHalfWidth(rows.data(), index.data(), m));
+        std::vector<BoxPoint> mine, theirs;
+        const BoxColumn column{1.5, 1};
+        ASSERT_EQ(BoxPercentileOutline(c.values.data(), c.index.data(), m, column, &mine), 1);
+        ASSERT_EQ(BoxPercentileOutline(rows.data(), index.data(), m, column, &theirs), 1);
+        ASSERT_EQ(mine.size(), theirs.size());
+        for (size_t k = 0; k < mine.size(); k++) {
+            EXPECT_EQ(mine[k].x, theirs[k].x) << k;
+            EXPECT_EQ(mine[k].y, theirs[k].y) << k;
+        }
     }
 }
