@@ -252,6 +252,10 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
     int ramp = 0;
     std::vector<long> placed(columns.position.size(), 0);
     std::vector<long> hitOrder;
+    // The dots go in value order, the records lie in row order: their states are read once,
+    // walking the rows, rather than a record at random per dot.
+    std::vector<uint8_t> selected(objects ? static_cast<size_t>(n) : 0);
+    for (long i = 0; objects && i < n; i++) selected[static_cast<size_t>(i)] = objects[i] && IsSelected(objects[i]);
     for (long kk = 0; kk < n; kk++) {
         const long c = columns.columnOf[static_cast<size_t>(kk)];
         const long j = ++placed[static_cast<size_t>(c)];
@@ -301,7 +305,7 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
             if (outlines) port->DrawCircleOutline(&box);
             else port->PaintCircle(&box);
         }
-        if (object && IsSelected(object)) {
+        if (object && selected[static_cast<size_t>(i)]) {
             port->RGBForeColor(&selection);
             Rect disc = box;
             if (disc.right - disc.left > 3) {
