@@ -8,6 +8,7 @@
 #include "graphics/patterns/PatternDrawingEngineForQuartz.h"
 #include "graphics/patterns/PatternMod.h"
 #include "numerics/polygon/Bezier.h"
+#include "platform/draw/Quartz.h"
 
 #include <cmath>
 
@@ -281,8 +282,17 @@ void GraphicsPort::DrawCircleOutline(const Rect* r) {
 
 void GraphicsPort::PaintCircle(const Rect* r) {
     DrawShape(r, [&] { ::PaintOval(r); }, [&] {
+        // A circle of one size filled again and again (the dots of a dense plot) is, on an
+        // image, repainted from its first drawing at its centre; its path is built once.
+        struct CircleLookKey {
+            char shape[4];
+            float radius;
+        } look{{'f', 'c', 'i', 'r'}, (float)(((double)r->right - r->left) / 2)};
+        const float cx = (float)(CentreX(r) + pixelShiftX), cy = (float)(CentreY(r) + pixelShiftY);
+        if (CGContextBeginLook(quartzContext, &look, sizeof look, cx, cy)) return;
         CirclePath(r);
         CGContextFillPath(quartzContext);
+        CGContextEndLook(quartzContext);
     });
 }
 

@@ -3,10 +3,14 @@
 #include "graphics/patterns/PatternMod.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "numerics/polygon/Bezier.h"
+#include "platform/draw/Quartz.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -42,6 +46,41 @@ TEST(Shapes, CircleIgnoresHeightInQuartzOvalFollowsItInQuickDraw) {
     EXPECT_TRUE(cg.Inked(20, 25));
     EXPECT_TRUE(cg.Inked(20, 17));  // radius 10 reaches above the rectangle
     EXPECT_TRUE(cg.Inked(20, 33));
+}
+
+// Filled circles drawn again and again in a few sizes and colours, over each other, as the
+// dots of a dense plot are: on an image each size is repainted from its first drawing, and
+// the picture is the one their paths paint, to the rounding of a composite.
+TEST(Shapes, CirclesPaintedAgainLandWhereTheirPathsDo) {
+    PortDrawing paths(160, 120, true), looks(160, 120, true);
+    CGContextSetStamping(paths.context, false);
+    const RGBColor colours[2] = {{0, 39321, 0}, {52000, 6000, 6000}};
+    for (PortDrawing* d : {&paths, &looks}) {
+        uint32_t seed = 11;
+        for (int k = 0; k < 600; ++k) {
+            seed = seed * 1664525u + 1013904223u;
+            const int size = 2 + static_cast<int>((seed >> 8) % 8);
+            const auto h = static_cast<int16_t>(4 + (seed >> 12) % 140);
+            const auto v = static_cast<int16_t>(4 + (seed >> 20) % 100);
+            d->port->RGBForeColor(&colours[k / 50 % 2]);
+            const Rect box{v, h, static_cast<int16_t>(v + size), static_cast<int16_t>(h + size)};
+            d->port->PaintCircle(&box);
+        }
+        d->port->FlushPort();
+    }
+    EXPECT_EQ(CGContextGetLookCount(paths.context), 0);
+    EXPECT_GE(CGContextGetLookCount(looks.context), 8);
+    int worst = 0;
+    long inked = 0;
+    for (int v = 0; v < 120; ++v)
+        for (int h = 0; h < 160; ++h) {
+            const RGBColor a = paths.Colour(h, v), b = looks.Colour(h, v);
+            for (auto [x, y] : {std::pair{a.red, b.red}, {a.green, b.green}, {a.blue, b.blue}})
+                worst = std::max(worst, std::abs(static_cast<int>(x >> 8) - static_cast<int>(y >> 8)));
+            inked += paths.Grey(h, v) < 60000;
+        }
+    EXPECT_GT(inked, 160 * 120 / 4);
+    EXPECT_LE(worst, 1);
 }
 
 TEST(Shapes, ArcsRunClockwiseFromTheTopInBothBackEnds) {
