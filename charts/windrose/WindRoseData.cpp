@@ -143,6 +143,9 @@ bool CountTheWindRose(WindSpeedBins& bins, double* strengths, double* directions
         std::vector<double> mids;
         std::vector<std::vector<double>> byColumn;   // per column, per class
         std::map<double, long> columnOfMid;
+        // A sector's middle, and so its column, follows from its step j alone: the column of
+        // each step once found is kept (the steps run from 0 to past 370 / w, w at least 1).
+        std::vector<long> columnOfStep;
         for (long i = 0; i < n; ++i) {
             const double v = strengths[i], d = directions[i];
             if (!Defined(v) || !std::isfinite(d)) continue;
@@ -155,12 +158,14 @@ bool CountTheWindRose(WindSpeedBins& bins, double* strengths, double* directions
             if (k < 0) continue;
             // The sector whose start s has s < d <= s + w, starts stepping from s0 up to 370.
             double mid = UNDEFINED_VALUE;
+            long step = -1;
             const long guess = static_cast<long>(std::ceil((d - s0) / w)) - 1;
             for (long j = guess < 1 ? 0 : guess - 1; j <= guess + 1; ++j) {
                 const double s = s0 + static_cast<double>(j) * w;
                 if (s > 370) break;
                 if (s < d && d <= s + w) {
                     mid = s + w / 2;
+                    step = j;
                     break;
                 }
             }
@@ -168,15 +173,18 @@ bool CountTheWindRose(WindSpeedBins& bins, double* strengths, double* directions
             if (mid == 360) mid = 0;   // the sector about north is one sector
             strengths[i] = c.mid[static_cast<size_t>(k)];
             directions[i] = mid;
-            auto found = columnOfMid.find(mid);
-            long column;
-            if (found != columnOfMid.end()) {
-                column = found->second;
-            } else {
-                column = static_cast<long>(mids.size());
-                columnOfMid.emplace(mid, column);
-                mids.push_back(mid);
-                byColumn.emplace_back(static_cast<size_t>(classes), 0.0);
+            if (static_cast<size_t>(step) >= columnOfStep.size()) columnOfStep.resize(static_cast<size_t>(step) + 1, -1);
+            long& column = columnOfStep[static_cast<size_t>(step)];
+            if (column < 0) {
+                auto found = columnOfMid.find(mid);
+                if (found != columnOfMid.end()) {
+                    column = found->second;
+                } else {
+                    column = static_cast<long>(mids.size());
+                    columnOfMid.emplace(mid, column);
+                    mids.push_back(mid);
+                    byColumn.emplace_back(static_cast<size_t>(classes), 0.0);
+                }
             }
             byColumn[static_cast<size_t>(column)][static_cast<size_t>(k)] += 1;
             out->classOf[static_cast<size_t>(i)] = k;
