@@ -434,10 +434,28 @@ int DrawTheWind_Rose_Freq(ChartContext& c, GraphicsPort* port, double min, doubl
         for (long c = 1; c < classCount; c++) rose[c][j] += rose[c - 1][j];
 
     const double* mids = rose[classCount];
+    // A point's place follows from its class and column alone: each cell's pixel is worked
+    // out the first time one of its points is met (anew for each pass over the points).
+    struct CellPixel {
+        int h = 0, v = 0;
+        bool known = false;
+    };
+    std::vector<CellPixel> cellPixels;
     auto pixelOf = [&](long i, int* h, int* pv) {
+        const bool kept = classOf[i] < classCount && columnOf[i] < columns;
+        const size_t cell =
+            static_cast<size_t>(classOf[i]) * static_cast<size_t>(columns) + static_cast<size_t>(columnOf[i]);
+        if (kept && cell < cellPixels.size() && cellPixels[cell].known) {
+            *h = cellPixels[cell].h;
+            *pv = cellPixels[cell].v;
+            return;
+        }
         double x = mids[columnOf[i]], y = rose[classOf[i]][columnOf[i]];
         ScaleTheDataForWind_Rose_StackedChart(&x, &y, min, max, compass);
         port->GetIntegerCoordinates(x, y, h, pv);
+        if (!kept) return;
+        if (cellPixels.empty()) cellPixels.resize(static_cast<size_t>(classCount) * static_cast<size_t>(columns));
+        cellPixels[cell] = CellPixel{*h, *pv, true};
     };
     const RoseMarkerLook look{chart, c.services.LocalMarkersAreInUse() != 0};
     const RGBColor selection = c.services.SeriesSelectionColour();
@@ -449,6 +467,7 @@ int DrawTheWind_Rose_Freq(ChartContext& c, GraphicsPort* port, double min, doubl
         pixelOf(i, &h, &pv);
         PaintTheSelectionDisc(port, look, o, rows ? rows[i] : static_cast<int32_t>(i), h, pv);
     }
+    cellPixels.clear();
     for (long i = 0; i < n; i++) {
         if (classOf[i] < 0 || columnOf[i] < 0) continue;
         int h = 0, pv = 0;
