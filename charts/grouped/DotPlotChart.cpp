@@ -253,10 +253,25 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
     std::vector<long> placed(columns.position.size(), 0);
     std::vector<long> hitOrder;
     // The dots go in value order, the records lie in row order: their states are read once,
-    // walking the rows, rather than a record at random per dot.
-    std::vector<uint8_t> selected(objects ? static_cast<size_t>(n) : 0);
-    for (long i = 0; objects && i < n; i++) selected[static_cast<size_t>(i)] = objects[i] && IsSelected(objects[i]);
+    // walking the rows, rather than a record at random per dot (and per name).
+    constexpr uint8_t kSelected = 1, kNamed = 2;
+    std::vector<uint8_t> state(objects ? static_cast<size_t>(n) : 0);
+    for (long i = 0; objects && i < n; i++)
+        if (objects[i])
+            state[static_cast<size_t>(i)] = static_cast<uint8_t>((IsSelected(objects[i]) ? kSelected : 0) |
+                                                                 (names && IsNameToBeDrawn(objects[i]) ? kNamed : 0));
+    // The rows of the dots a few places ahead, which the loop reads at random.
+    constexpr long kAhead = 16;
+    auto prefetchRow = [&](long kk) {
+        if (kk >= n) return;
+        const long i = order[static_cast<size_t>(kk)];
+        if (objects) __builtin_prefetch(&objects[i]);
+        if (rows) __builtin_prefetch(&rows[i]);
+        if (objects) __builtin_prefetch(&state[static_cast<size_t>(i)]);
+    };
+    for (long kk = 0; kk < std::min(n, kAhead); kk++) prefetchRow(kk);
     for (long kk = 0; kk < n; kk++) {
+        prefetchRow(kk + kAhead);
         const long c = columns.columnOf[static_cast<size_t>(kk)];
         const long j = ++placed[static_cast<size_t>(c)];
         const long i = order[static_cast<size_t>(kk)];
@@ -275,7 +290,7 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
                        edge(static_cast<long>(px) + r)};
         }
         ObjectParameters* object = objects ? objects[i] : nullptr;
-        const double deviation = std::abs(values[i] - at);
+        const double deviation = std::abs(ascending[static_cast<size_t>(kk)] - at);
         if (colouring == 4 || colouring == 3) {
             const double divisor = colouring == 4 ? columns.largestDeviation : D;
             if (divisor > 0) {
@@ -305,7 +320,7 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
             if (outlines) port->DrawCircleOutline(&box);
             else port->PaintCircle(&box);
         }
-        if (object && selected[static_cast<size_t>(i)]) {
+        if (object && (state[static_cast<size_t>(i)] & kSelected)) {
             port->RGBForeColor(&selection);
             Rect disc = box;
             if (disc.right - disc.left > 3) {
@@ -320,7 +335,7 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
     // 24. The names to be drawn.
     for (int32_t e = 0; e < hits->HowMany() && names && objects; e++) {
         const long i = hitOrder[static_cast<size_t>(e)];
-        if (!objects[i] || !IsNameToBeDrawn(objects[i]) || !names[i]) continue;
+        if (!objects[i] || !(state[static_cast<size_t>(i)] & kNamed) || !names[i]) continue;
         int16_t x = 0, y = 0;
         hits->GetXAndYAndData(e, &x, &y);
         services.DrawObjectLabel(x, y, names[i], objects[i], port, nullptr);

@@ -5,7 +5,10 @@
 #include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/grouped/DotColumns.h"
 #include "charts/line/tests/PrintAgreement.h"
+#include "foundation/records/ObjectParameters.h"
 #include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
@@ -176,6 +179,32 @@ TEST_F(DotPlotChartTest, SmallDotsInThePDFStandOnTheScreensPixels)
 
 // Colouring 4 with every value on its column's position paints every dot in ramp entry 0;
 // outlined ellipses still list every dot; no pick posts the chart's condition.
+// The dots are drawn in value order, the rows' states read by row: a row that shows its
+// name gets it beside its own dot, whatever the rows' order; the other dots stay unnamed.
+TEST_F(DotPlotChartTest, TheNamedRowKeepsItsNameByItsDot)
+{
+    ASSERT_NO_FATAL_FAILURE(Make({"9", "1", "7", "3", "5"}));
+    Choose(1, 1);
+    ObjectParameters* named = viewer->chart.dataView->GetObject(3);  // the 3
+    ASSERT_NE(named, nullptr);
+    SetNameToBeDrawnFlag(named);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("dot-plot-named.png").c_str());
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 5u);
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    // The name stands above and right of its dot, short of the next dot.
+    auto ink = [&](size_t k) {
+        const int h = hits[k].h + gx + 16, v = hits[k].v + gy - 16;
+        return Inked(longRect{v - 8, v + 8, h - 6, h + 6});
+    };
+    // Ascending: 1 (row 1), 3 (row 3), 5 (row 4), 7 (row 2), 9 (row 0).
+    ASSERT_EQ(hits[1].objectIndex, 3);
+    EXPECT_GT(ink(1), 2) << "the name by its dot";
+    for (size_t k : {0, 2, 3, 4}) EXPECT_EQ(ink(k), 0) << k;
+    ClearNameToBeDrawnFlag(named);
+}
+
 TEST_F(DotPlotChartTest, RampColouringOutlinesAndConditions)
 {
     ASSERT_NO_FATAL_FAILURE(Make({"5", "5", "5"}));
