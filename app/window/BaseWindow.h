@@ -132,6 +132,11 @@ public:
     }
 
     virtual void ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(char*) {}
+    // The same with the menu type number the new columns take (0: the default, numbers).
+    virtual void ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(char* name, int)
+    {
+        ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(name);
+    }
     virtual AxisProperty* GetPointerToDefaultAxisObject(int) { return nullptr; }
     virtual void UpdateFromNewDefaultAxisObject(int, int) {}
     virtual int ShouldWeRetainOverides() { return 1; }

@@ -194,10 +194,13 @@ public:
     int GetVariableMenuIntegerTypeNum(long index);
     int AppendNewVariableColumn(const char* variable);
     int AppendNewVariableColumnToNode(const char* variable);
-    int AppendNewVariableColumnToDataNode(const char* variable);
-    int AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(const char* variable);
-    int AppendNewVariableColumnToNodesWhichDoesNotHaveIt(const char* variable);
-    int AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate(const char* variable);
+    // `like`, when given, lends the new columns its main type and date format (a number
+    // column otherwise).
+    int AppendNewVariableColumnToDataNode(const char* variable, VariableDescription* like = nullptr);
+    int AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(const char* variable, VariableDescription* like = nullptr);
+    int AppendNewVariableColumnToNodesWhichDoesNotHaveIt(const char* variable, VariableDescription* like = nullptr);
+    int AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate(const char* variable,
+                                                                      VariableDescription* like = nullptr);
     // 1 when a visible worksheet of the tree has no column of that name.
     int DoesAnyVisibleFileLackTheVariable(const char* variable);
     // 0 with both outputs undefined when no visible file has the variable.
@@ -297,11 +300,11 @@ protected:
     BXDataBaseNode* FindObject(long object, long* row);
     // The sum of a per-file count over the visible files; 0, logged, for a file.
     long SumOverVisibleFiles(long (BXDataBaseNode::*perFile)());
-    // A column added through a folder's tree: a fully linked folder gives it to its linked
-    // files by toFile, every folder to its sub-folders by toFolder; 0 at the first refusal,
-    // 1 for an unlinked folder.
-    int AddColumnThroughTheTree(const char* variable, int (BXDataBaseNode::*toFile)(const char*),
-                                int (BXDataBaseNode::*toFolder)(const char*));
+    // A column added through a folder's tree: a fully linked folder gives it to each of its
+    // linked files by toFile(file), every folder passes it on to its sub-folders; 0 at the
+    // first refusal, 1 for an unlinked folder.
+    template <typename ToFile>
+    int AddColumnThroughTheTree(ToFile toFile);
     int HasMergedVariables() { return variableList && variableList->Howmany() > 0; }
     // Resolves a member's alias relative to the database file, without changing it; the
     // file found must be a worksheet of either type. *searched tells whether it had to be

@@ -509,8 +509,8 @@ int BXDataBaseNode::AppendNewVariableColumn(const char* variable)
     return AppendNewVariableColumnToNode(variable);
 }
 
-int BXDataBaseNode::AddColumnThroughTheTree(const char* variable, int (BXDataBaseNode::*toFile)(const char*),
-                                            int (BXDataBaseNode::*toFolder)(const char*))
+template <typename ToFile>
+int BXDataBaseNode::AddColumnThroughTheTree(ToFile toFile)
 {
     if (nodeType != kNodeFolder) return 0;
     if (linkState == 0) return 1;
@@ -518,29 +518,37 @@ int BXDataBaseNode::AddColumnThroughTheTree(const char* variable, int (BXDataBas
     if (linkState == 2) {
         for (long i = 0; i < n; ++i) {
             BXDataBaseNode* c = GetChildNodeNumber(i);
-            if (c && c->nodeType == kNodeWorksheetFile && c->linkState > 0 && !(c->*toFile)(variable)) return 0;
+            if (c && c->nodeType == kNodeWorksheetFile && c->linkState > 0 && !toFile(c)) return 0;
         }
     }
     for (long i = 0; i < n; ++i) {
         BXDataBaseNode* c = GetChildNodeNumber(i);
-        if (c && c->nodeType == kNodeFolder && !(c->*toFolder)(variable)) return 0;
+        if (c && c->nodeType == kNodeFolder && !c->AddColumnThroughTheTree(toFile)) return 0;
     }
     return 1;
 }
 
 int BXDataBaseNode::AppendNewVariableColumnToNode(const char* variable)
 {
-    return AddColumnThroughTheTree(variable, &BXDataBaseNode::AppendNewVariableColumnToDataNode,
-                                   &BXDataBaseNode::AppendNewVariableColumnToNode);
+    return AddColumnThroughTheTree(
+        [&](BXDataBaseNode* file) { return file->AppendNewVariableColumnToDataNode(variable); });
 }
 
-int BXDataBaseNode::AppendNewVariableColumnToDataNode(const char* variable)
+int BXDataBaseNode::AppendNewVariableColumnToDataNode(const char* variable, VariableDescription* like)
 {
     if (nodeType != kNodeWorksheetFile || !variableList || !variable) return 0;
     int ok = 0;
     long rows = GetNumObjectsOfDataNode();
     auto* column = new (std::nothrow)
         BXSheetVariableObject(rows > 0 ? static_cast<int32_t>(rows) : 10, 10, static_cast<VariableDescription*>(nullptr), &ok);
+    if (column && ok && like) {
+        // Typed before the parent hears of it: the merged lists take a variable's type from
+        // the first column that holds it.
+        int selector = 1;
+        const int extended = like->IsDateNewDateTimeFormat(&selector);
+        column->GetVariableDescription()->SetVariableMainType(like->GetVariableMainType(), extended, selector,
+                                                             like->GetPointerToExtendedDateCustomFormatString());
+    }
     if (!column || !ok || !variableList->Insert(variable, column, &ok) || !ok) {
         delete column;
         return 0;
@@ -550,23 +558,25 @@ int BXDataBaseNode::AppendNewVariableColumnToDataNode(const char* variable)
     return 1;
 }
 
-int BXDataBaseNode::AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(const char* variable)
+int BXDataBaseNode::AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(const char* variable, VariableDescription* like)
 {
     if (nodeType != kNodeFolder) SendCharMessage("@ fillin 911");
     if (!variableList) return 0;
-    return AppendNewVariableColumnToNodesWhichDoesNotHaveIt(variable);
+    return AppendNewVariableColumnToNodesWhichDoesNotHaveIt(variable, like);
 }
 
-int BXDataBaseNode::AppendNewVariableColumnToNodesWhichDoesNotHaveIt(const char* variable)
+int BXDataBaseNode::AppendNewVariableColumnToNodesWhichDoesNotHaveIt(const char* variable, VariableDescription* like)
 {
-    return AddColumnThroughTheTree(variable, &BXDataBaseNode::AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate,
-                                   &BXDataBaseNode::AppendNewVariableColumnToNodesWhichDoesNotHaveIt);
+    return AddColumnThroughTheTree([&](BXDataBaseNode* file) {
+        return file->AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate(variable, like);
+    });
 }
 
-int BXDataBaseNode::AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate(const char* variable)
+int BXDataBaseNode::AppendNewVariableColumnToDataNodeIfItDoesNotHaveItAndAllocate(const char* variable,
+                                                                                  VariableDescription* like)
 {
     if (GetVariablePos(variable) >= 0) return 1;
-    return AppendNewVariableColumnToDataNode(variable);
+    return AppendNewVariableColumnToDataNode(variable, like);
 }
 
 int BXDataBaseNode::DoesAnyVisibleFileLackTheVariable(const char* variable)

@@ -470,9 +470,11 @@ public:
     int InsertNewColumns(long position, char* name, long count);
     int InsertNewColumns(long position, char* name, long count, int typeNumber);
     int InsertNewColumnAtPositionAdd_Num(long position, char* name, int typeNumber);
-    // Gives every worksheet of the member databases that lacks it a number column of that
-    // name (a name not listed yet is listed first); 1 when a column was added.
-    int AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(char* name);
+    // Gives every worksheet of the member databases that lacks it a column of that name (a
+    // name not listed yet is listed first): a number column, or one of `like`'s main type
+    // and date format; 1 when a column was added.
+    int AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(char* name,
+                                                                              VariableDescription* like = nullptr);
     int AppendNewRows(char* name, long count);
     int InsertNewRows(long position, char* name, long count);
     int AppendNewRowsBulk(char** names, long count);

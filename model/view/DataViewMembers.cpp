@@ -306,10 +306,11 @@ int BXVirtualDataBase::EnsureAllSheetObjectsHaveTheTargetVariableAndFullAllocati
     if (!listed) return 0;
     // The windows may rebuild this view's list while they append; keep a copy of the name.
     std::string name(listed);
-    // A worksheet that lacks the target gets it in the target's type where a column of the
-    // default type would clash with it (a date, a time, a dip): a number column there would
-    // make the pipeline announce a type mismatch and show that worksheet's results as plain
-    // numbers. Every other numeric type merges with numbers, and text targets are refused.
+    // A worksheet that lacks the target, alone or in a database, gets it in the target's type
+    // where a column of the default type would clash with it (a date, a time, a dip): a
+    // number column there would make the pipeline announce a type mismatch and show that
+    // worksheet's results as plain numbers. Every other numeric type merges with numbers,
+    // and text targets are refused.
     int type = GetVariableMenuIntegerTypeNumFromVariableList(variable);
     if (type != kMenuDate && type != kMenuTime && type != kMenuDipPlunge) type = 0;
     for (int i = 0; i < sheetCount; ++i)
@@ -317,7 +318,7 @@ int BXVirtualDataBase::EnsureAllSheetObjectsHaveTheTargetVariableAndFullAllocati
             window->ExecuteAppendColumnIfVarMissingInSheetObjectForceFullAllocation(name.data(), type);
     for (int i = 0; i < databaseCount; ++i)
         if (BaseWindow* window = databases[i]->GetOwnerBaseWindow())
-            window->ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(name.data());
+            window->ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(name.data(), type);
     return 1;
 }
 

@@ -226,7 +226,8 @@ int BXVirtualDataBase::InsertNewColumnAtPositionAdd_Num(long position, char* nam
     return FinishTheColumnChange(!made);
 }
 
-int BXVirtualDataBase::AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(char* name)
+int BXVirtualDataBase::AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(char* name,
+                                                                                          VariableDescription* like)
 {
     if (!variableList) BuildTheVariableList();
     if (!variableList) variableList = new (std::nothrow) SearchableBxNamedObjectList();
@@ -241,11 +242,11 @@ int BXVirtualDataBase::AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForc
         int appended = 0;
         for (int i = 0; i < databaseCount; ++i)
             if (IsDatabaseCounted(i) && databases[i]->DoesAnyVisibleFileLackTheVariable(entry.c_str()) &&
-                databases[i]->AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(entry.c_str()))
+                databases[i]->AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(entry.c_str(), like))
                 appended = 1;
         return appended;
     }
-    unsigned char* byte = NewTypeRecord(1);
+    unsigned char* byte = NewTypeRecord(like ? like->GetVariableMainTypeAsPositionInMenuList() : 1);
     int ok = 0;
     char* stored = variableList->InsertAtAbsolutePosMakeUniqueNameIfExistReturnAccept(variableList->Howmany(),
                                                                                       wanted.c_str(), byte, &ok);
@@ -255,7 +256,8 @@ int BXVirtualDataBase::AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForc
     }
     std::string entry(stored);
     for (int i = 0; i < databaseCount; ++i)
-        if (IsDatabaseCounted(i)) databases[i]->AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(entry.c_str());
+        if (IsDatabaseCounted(i))
+            databases[i]->AppendNewVariableColumnToAllNodesWhichDoesNotHaveIt(entry.c_str(), like);
     return 1;
 }
 

@@ -93,6 +93,7 @@ public:
     BXVirtualDataBase* GetVirtualDataBase() override { return dataView; }
     BXVirtualDataBase* GetVirtualDataBase(long) override { return dataView; }
     void ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(char* name) override;
+    void ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(char* name, int typeNumber) override;
     void ChangeDataBaseWindowsColorID(int colour) override;
     void ChangeDataBaseWindowsMarkerID(int marker) override;
     int OKToCloseTheWindow() override;

@@ -159,7 +159,25 @@ void BXDataBaseWindow::GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(lo
 
 void BXDataBaseWindow::ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(char* name)
 {
-    if (dataView && name && dataView->AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(name) &&
+    ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(name, 0);
+}
+
+void BXDataBaseWindow::ExecuteAppendColumnIfVarMissingInAnySheetObjectForceFullAllocation(char* name, int typeNumber)
+{
+    // A column of a type other than numbers and texts (a date, a time) carries it in its
+    // description, with the window's date format as a worksheet column made so has.
+    int ok = 0;
+    VariableDescription like(&ok);
+    const bool typed = ok && typeNumber > 0 && typeNumber != kMenuNumber && typeNumber != kMenuText;
+    if (typed) {
+        WindowsCopyOfGlobalPrefsRelevantToWindow* own = GetPointerToWindowsCopyOfGlobalPrefsRelevantToWindow();
+        like.SetVariableMainType(GetVariableMainTypeFromPositionInMenuList(typeNumber),
+                                 own && own->dateStyle == 1 ? 1 : 0, own ? own->dateSelector : 1,
+                                 own ? own->customDateFormat : nullptr);
+    }
+    VariableDescription* type = typed ? &like : nullptr;
+    if (dataView && name &&
+        dataView->AppendVariableToDataBasesIfItDoesNotExistForAlllNodesForceAllocations(name, type) &&
         TheGlobalApplicationClass)
         TheApplicationMessageHub()->MessageFromSourceToUser(kSourceVariablesChanged, this, nullptr);
     SetWindowHasUnsavedChanges(1);

@@ -1,6 +1,7 @@
 // The database window: construction and menus, the outline's link boxes, sort and
 // removals, saving and reopening, the database as a data source, printing and the naming
 // of summary worksheets.
+#include "app/application/ApplicationDataViews.h"
 #include "app/documents/Documents.h"
 #include "app/loop/EventLoop.h"
 #include "app/menus/tests/MenuTestSupport.h"
@@ -13,6 +14,7 @@
 #include "model/registry/PrimaryVirtualDataItemList.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "model/worksheet/VariableDescription.h"
 #include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
@@ -20,6 +22,7 @@
 #include "platform/core/Memory.h"
 #include "worksheet/database/BXDataBaseWindow.h"
 #include "worksheet/database/DataBaseDialogs.h"
+#include "worksheet/table/BXTableWindow.h"
 #include "dialogs/palette/ColorPaletteBuild.h"
 #include "platform/testing/PdfPageCount.h"
 #include "platform/events/Timers.h"
@@ -32,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -693,6 +697,70 @@ TEST_F(DataBaseWindowTest, ASummaryOverBothFoldersAndOneThatCannotBeMadeSaysSo)
     ASSERT_FALSE(ModalTranscript().empty());
     EXPECT_EQ(ModalTranscript().back().title, "The new worksheet could not be made or completed.");
     EXPECT_TRUE(WorksheetWindows().empty());
+}
+
+// A pipeline run into a variable that only a worksheet beside the database holds gives each
+// of the database's worksheets a column of it in the variable's type: a number column under
+// a date or a time made the pipeline announce a type mismatch and the database show the
+// results as plain numbers. A number target still adds number columns.
+TEST_F(DataBaseWindowTest, APipelineTargetTheDatabaseLacksComesInItsOwnType)
+{
+    auto w = NewWindow();
+    BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+    BXDataBaseNode* top = Import(w.get(), root, WriteMember("m1.qws", 3, 1));
+    BXDataBaseNode* nested = Import(w.get(), AddFolder(w.get(), root, "F1"), WriteMember("m2.qws", 2, 1));
+    ASSERT_TRUE(top && nested);
+
+    struct Case {
+        const char* name;
+        int menuType;
+        BXMainVariableType mainType;
+    };
+    const Case cases[] = {
+        {"when", kMenuDate, kBXDate}, {"clock", kMenuTime, kBXTime}, {"plain", kMenuNumber, kBXNumber}};
+    auto* sheetView = new BXVirtualDataBase();
+    char sheetName[] = "Sheet";
+    ASSERT_TRUE(sheetView->InsertNewDataSheet(sheetName));
+    char object[] = "Ob";
+    sheetView->AppendNewRows(object, 2);
+    int mode = 0;
+    char title[] = "Beside.qws";
+    auto sheet = std::make_unique<BXTableWindow>(title, sheetView, &mode);
+    ASSERT_NE(mode, 0);
+    for (long v = 0; v < 3; ++v) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%s", cases[v].name);
+        ASSERT_EQ(sheet->ExecuteAppendColumns(1, name), 1);
+        ASSERT_EQ(sheet->ChangeTheMainVariableType(v, cases[v].mainType), 1);
+    }
+    BaseWindow* members[] = {sheet.get(), w.get()};
+    char base[ApplicationCommands::kNewUserNameSize] = "Pipeline";
+    // Made last, so it goes before its members.
+    std::unique_ptr<BXVirtualDataBase> pipeline(app->GetAppropriateVirtualDataBaseForUser(members, 2, base));
+    ASSERT_NE(pipeline, nullptr);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        long target = -1;
+        for (long v = 0; v < pipeline->GetTheNumberOfVariables(); ++v)
+            if (std::string(pipeline->GetPointerToVariableName(v)) == c.name) target = v;
+        ASSERT_GE(target, 0);
+        ASSERT_EQ(pipeline->EnsureAllSheetObjectsHaveTheTargetVariableAndFullAllocations(target), 1);
+        for (BXDataBaseNode* file : {top, nested}) {
+            ASSERT_GE(file->GetVariablePos(c.name), 0) << file->GetPointerToName();
+            EXPECT_EQ(file->GetVariableDescription(c.name)->GetVariableMainType(), c.mainType)
+                << file->GetPointerToName();
+        }
+        BXVirtualDataBase* own = w->GetVirtualDataBase();
+        long listed = -1;
+        for (long v = 0; v < own->GetTheNumberOfVariables(); ++v)
+            if (std::string(own->GetPointerToVariableName(v)) == c.name) listed = v;
+        ASSERT_GE(listed, 0);
+        EXPECT_EQ(own->GetVariableMenuIntegerTypeNumFromVariableList(listed), c.menuType);
+        pipeline->BuildTheVariableList();
+        EXPECT_EQ(TheApplicationDataViews()->GetVariableTypeMismatchCount(), 0);
+    }
+    EXPECT_TRUE(ModalTranscript().empty());
 }
 
 TEST(DataBaseSummaryNames, CutTheWorksheetEndingOnly)
