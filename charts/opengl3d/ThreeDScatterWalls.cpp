@@ -17,6 +17,7 @@
 #include "charts/opengl3d/ThreeDScatterWallsPass.h"
 
 #include "charts/opengl3d/ThreeDAxisMapping.h"
+#include "charts/opengl3d/ThreeDHiddenBoxes.h"
 #include "charts/opengl3d/ThreeDQuadBatch.h"
 #include "charts/common/ChartContext.h"
 #include "charts/opengl3d/ThreeDCharts.h"
@@ -391,6 +392,33 @@ void DrawTheMarkers(ChartContext& ctx, GraphicsPort* port, WallsPass& pass, Defi
         popUps[w] = ctx.services.GetPallettesPopupMenuValue(w + 1);
         drops[w] = ctx.chart.integerSettings[kWallsPlaneConnectionSetting[w]];
     }
+    // The size a row's box has.
+    auto sizeOf = [&](ObjectParameters* row, int32_t object, RGBColor* colour) {
+        int size = 0;
+        if (local && row) {
+            *colour = GetObjectSymbolColor(row);
+            size = GetEditableSymbolSize(row);
+        } else if (view) {
+            int marker = 0;
+            view->GetOriginColorAndMarkerForObject(object, colour, &marker, &size);
+        }
+        return size;
+    };
+    // Where only opaque boxes and wall squares follow the walls (no vector or drop line
+    // between them), the boxes other boxes hide entirely are left out of the picture they
+    // would not change.
+    bool anyDrop = false;
+    for (int w = 0; w < 3; ++w) anyDrop = anyDrop || drops[w] != 0;
+    ThreeDHiddenBoxes hidden;
+    const bool leaveHidden = boxes && !pass.Vectors() && !anyDrop && hidden.Usable();
+    if (leaveHidden)
+        for (long j = 0; j < n; ++j) {
+            RGBColor colour{0, 0, 0};
+            const int size = sizeOf(rows ? rows[j] : nullptr, index ? index[j] : static_cast<int32_t>(j), &colour);
+            double placed[3] = {ax.Place(values[0][j]), az.Place(values[1][j]), ay.Place(values[2][j])};
+            TheWallScenePoint(ctx, &placed[0], &placed[1], &placed[2]);
+            hidden.Cover(placed[0], placed[1], placed[2], WallBoxHalfSize(size));
+        }
     // Boxes and wall squares go out as vertex arrays; the batch is flushed before each
     // line or sphere so that everything is drawn in the order immediate mode drew it.
     ThreeDQuadBatch quads;
@@ -399,13 +427,7 @@ void DrawTheMarkers(ChartContext& ctx, GraphicsPort* port, WallsPass& pass, Defi
         const int32_t object = index ? index[j] : static_cast<int32_t>(j);
         RowLook look;
         RGBColor colour{0, 0, 0};
-        if (local && row) {
-            colour = GetObjectSymbolColor(row);
-            look.size = GetEditableSymbolSize(row);
-        } else if (view) {
-            int marker = 0;
-            view->GetOriginColorAndMarkerForObject(object, &colour, &marker, &look.size);
-        }
+        look.size = sizeOf(row, object, &colour);
         if (pass.form == kFourD) colour = palette[FourDColourEntry(pass, values[3][j])];
         GetRGBColorInNullToUnity(&colour, &look.r, &look.g, &look.b);
         quads.Colour(look.r, look.g, look.b);
@@ -426,7 +448,9 @@ void DrawTheMarkers(ChartContext& ctx, GraphicsPort* port, WallsPass& pass, Defi
                 quads.SelectedBox(c[0], c[1], c[2], h, h, h, look.r, look.g, look.b, handle[0], handle[1], handle[2]);
             else quads.Box(c[0], c[1], c[2], h, h, h, look.r, look.g, look.b);
         };
-        if (boxes && pass.form != kVectorSpheres) box(startPlaced);
+        if (boxes && pass.form != kVectorSpheres &&
+            !(leaveHidden && !selected && hidden.Hidden(startPlaced[0], startPlaced[1], startPlaced[2], h)))
+            box(startPlaced);
         if (pass.Vectors()) {
             if (pass.form == kVectorBoxes && boxes) box(endPlaced);
             quads.Flush();

@@ -11,6 +11,7 @@
 #include "charts/opengl3d/ThreeDScene.h"
 
 #include "charts/common/ChartContext.h"
+#include "charts/opengl3d/ThreeDHiddenBoxes.h"
 #include "charts/opengl3d/ThreeDQuadBatch.h"
 
 #include "foundation/collections/HitLists.h"
@@ -228,6 +229,18 @@ void DrawTheThreedSpinStand(ChartContext& ctx, GraphicsPort* port)
         ObjectParameters** rows = data->GetTheObjectList();
         int32_t* index = data->GetDefinedArrayIndex();
         double handle[3] = {selection.red / 65535.0, selection.green / 65535.0, selection.blue / 65535.0};
+        const bool drawCubes = !(port && flat);
+        // The cubes come before anything blended (the cross follows them): those that
+        // other cubes hide entirely are left out of the picture they would not change.
+        ThreeDHiddenBoxes hidden;
+        if (drawCubes && hidden.Usable())
+            for (long i = 0; i < count; ++i) {
+                ObjectParameters* row = rows ? rows[i] : nullptr;
+                const SpinningLook look = TheSpinningLook(ctx, row, index ? index[i] : i, local);
+                hidden.Cover(SpinningPlace(values[0][i], minimum[0], maximum[0]),
+                             SpinningPlace(values[1][i], minimum[1], maximum[1]),
+                             SpinningPlace(values[2][i], minimum[2], maximum[2]), SpinningCubeHalfEdge(look.size));
+            }
         // The cubes go out as vertex arrays, in row order.
         ThreeDQuadBatch cubes;
         for (long i = 0; i < count; ++i) {
@@ -237,9 +250,10 @@ void DrawTheThreedSpinStand(ChartContext& ctx, GraphicsPort* port)
             const double cx = SpinningPlace(values[0][i], minimum[0], maximum[0]);
             const double cz = SpinningPlace(values[1][i], minimum[1], maximum[1]);
             const double cy = SpinningPlace(values[2][i], minimum[2], maximum[2]);
-            if (!(port && flat)) {
+            const bool selected = row && IsSelected(row);
+            if (drawCubes && (selected || !hidden.Hidden(cx, cz, cy, half))) {
                 const double r = look.colour.red / 65535.0, g = look.colour.green / 65535.0, b = look.colour.blue / 65535.0;
-                if (row && IsSelected(row)) cubes.SelectedBox(cx, cz, cy, half, half, half, r, g, b, handle[0], handle[1], handle[2]);
+                if (selected) cubes.SelectedBox(cx, cz, cy, half, half, half, r, g, b, handle[0], handle[1], handle[2]);
                 else cubes.Box(cx, cz, cy, half, half, half, r, g, b);
             }
             if (hits) {
