@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+struct BX_Tri_Communication;
 class BXGraphicsViewerWindow;
 struct ChartContext;
 class DefinedDataArrays;
@@ -25,6 +26,12 @@ int TernaryContourLevelCount(int menuValue);
 // Delaunay triangles of the arrays' X and Y (Z riding as the point attribute) taken into
 // the arrays; the object lists of the arrays are gone afterwards. false without triangles.
 bool TriangulateTheChartArrays(DefinedDataArrays* data);
+// The triangles of the last few point sets triangulated for a chart (KeptTriangulations.cpp):
+// TakeTheKeptTriangles gives a record without triangles those kept for exactly its points
+// (a list from malloc, as the triangulator's), false when none are kept; KeepTheTriangles
+// keeps out's triangles for in's points.
+bool TakeTheKeptTriangles(BX_Tri_Communication* record);
+void KeepTheTriangles(const BX_Tri_Communication& in, const BX_Tri_Communication& out);
 // A level as the current number format writes it, with "0" before a leading separator.
 void ContourLevelLabelText(double level, char* text, size_t size);
 void ContourLevelLabelText(ChartContext& context, double level, char* text, size_t size);

@@ -60,9 +60,16 @@ bool TriangulateTheChartArrays(DefinedDataArrays* data)
     BX_Tri_Communication out, voronoi;
     InitializeBX_Tri_Communication(&out);
     InitializeBX_Tri_Communication(&voronoi);
-    char quiet[] = "Q";
-    triangulate(quiet, in, &out, &voronoi);
-    const int taken = data->BuildTriangleStuff(&out);
+    int taken = 0;
+    if (TakeTheKeptTriangles(in)) {
+        // The record holds the points and values the triangulator would copy out.
+        taken = data->BuildTriangleStuff(in);
+    } else {
+        char quiet[] = "Q";
+        triangulate(quiet, in, &out, &voronoi);
+        KeepTheTriangles(*in, out);
+        taken = data->BuildTriangleStuff(&out);
+    }
     EmptyBX_Tri_Communication(&out);
     EmptyBX_Tri_Communication(&voronoi);
     EmptyBX_Tri_Communication(in);

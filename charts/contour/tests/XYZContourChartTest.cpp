@@ -10,6 +10,7 @@
 #include "charts/line/tests/PrintAgreement.h"
 #include "foundation/collections/HitLists.h"
 #include "graphics/port/GraphicsPort.h"
+#include "model/view/DefinedDataArrays.h"
 #include "palettes/variables/PaletteDesignDefaults.h"
 #include "platform/resources/Resources.h"
 #include "platform/testing/TestFixtures.h"
@@ -119,6 +120,37 @@ TEST_F(XYZContourChartTest, BandsOfAPlaneTakeTheEntryOfTheirLevel)
 }
 
 // The interval menu's items give 256 / interval levels; a stored item outside the menu
+// The triangles kept from one drawing serve the next only for the very same points: a
+// kite A(0, 0), B(2, -1), C(2, 1), D(dx, 0) takes the diagonal B-C with D at 3 (outside the
+// circle through A, B, C) and A-D with D at 2.3 (inside it); moving D back finds the first
+// triangles again. The values are always the new ones.
+TEST(KeptTriangulationTest, OnlyTheSamePointsTakeTheKeptTriangles)
+{
+    const struct {
+        double dx, zShift;
+        bool diagonalBC;
+    } steps[] = {{3, 0, true}, {3, 10, true}, {2.3, 0, false}, {3, 20, true}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(testing::Message() << "D at " << s.dx << ", values + " << s.zShift);
+        int instruction = 1;
+        DefinedDataArrays set(3, 4, &instruction);
+        ASSERT_EQ(instruction, 1);
+        const double columns[3][4] = {{0, 2, 2, s.dx}, {0, -1, 1, 0}, {1 + s.zShift, 2 + s.zShift, 3 + s.zShift, 4 + s.zShift}};
+        for (int v = 0; v < 3; ++v)
+            for (int j = 0; j < 4; ++j) set.GetDefinedDFPArrays()[v][j] = columns[v][j];
+        ASSERT_TRUE(TriangulateTheChartArrays(&set));
+        ASSERT_EQ(set.GetNumberOfTriangles(), 2);
+        const DefinedTriangleCorners* corners = set.GetTriangleCornerList();
+        for (int t = 0; t < 2; ++t) {
+            int mask = 0;
+            for (int k = 0; k < 3; ++k) mask |= 1 << corners->corner[k][t];
+            // B-C: both triangles hold points 1 and 2; A-D: points 0 and 3.
+            EXPECT_EQ(mask & (s.diagonalBC ? 6 : 9), s.diagonalBC ? 6 : 9) << "triangle " << t;
+        }
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(set.GetDefinedDFPArrays()[2][j], columns[2][j]);
+    }
+}
+
 // counts as interval 16.
 TEST(ContourLevelCountTest, TheIntervalItemGivesTheNumberOfLevels)
 {
