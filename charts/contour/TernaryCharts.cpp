@@ -44,6 +44,71 @@
 
 namespace ternary_charts {
 
+// The ternary triangle's clip costs on every fill and outline it holds (a path clip makes
+// each go through a mask) and changes nothing of a band triangle that lies well inside it:
+// such a triangle is painted without it. Its corners are taken to the port's pixels as the
+// pieces' paths are (to within a pixel) and on through the drawing context's transform;
+// "well inside" is three pen widths and two device pixels from every edge, so that every
+// pixel a piece or its outline touches lies wholly in the clip.
+class TernaryClipTest {
+public:
+    explicit TernaryClipTest(GraphicsPort* port) : port_(port)
+    {
+        CGContextRef cg = port->GetCGContextForPort();
+        if (!cg) return;
+        m_ = CGContextGetCTM(cg);
+        const double scale = std::max(std::hypot(m_.a, m_.b), std::hypot(m_.c, m_.d));
+        margin_ = 3 * scale + 2;
+        const double world[3][2] = {{0, 0}, {1, 0}, {0.5, kTernaryH}};
+        double d[3][2];
+        for (int k = 0; k < 3; ++k) Device(world[k][0], world[k][1], d[k]);
+        for (int k = 0; k < 3; ++k) {
+            const double* a = d[k];
+            const double* b = d[(k + 1) % 3];
+            const double* c = d[(k + 2) % 3];
+            double nx = a[1] - b[1], ny = b[0] - a[0];
+            const double length = std::hypot(nx, ny);
+            if (!(length > 0) || !std::isfinite(length)) return;
+            nx /= length, ny /= length;
+            // Inside is the side of the opposite corner.
+            if (nx * (c[0] - a[0]) + ny * (c[1] - a[1]) < 0) nx = -nx, ny = -ny;
+            edges_[k] = {nx, ny, -(nx * a[0] + ny * a[1])};
+        }
+        usable_ = scale > 0 && std::isfinite(margin_);
+    }
+    bool WellInside(double x1, double y1, double x2, double y2, double x3, double y3) const
+    {
+        return usable_ && Inside(x1, y1) && Inside(x2, y2) && Inside(x3, y3);
+    }
+
+private:
+    struct Edge {
+        double nx, ny, c;
+    };
+    void Device(double x, double y, double* d) const
+    {
+        int hp = 0, vp = 0;
+        port_->GetIntegerCoordinates(x, y, &hp, &vp);
+        const double h = hp, v = vp;
+        d[0] = m_.a * h + m_.c * v + m_.tx;
+        d[1] = m_.b * h + m_.d * v + m_.ty;
+    }
+    bool Inside(double x, double y) const
+    {
+        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        double d[2];
+        Device(x, y, d);
+        for (const Edge& e : edges_)
+            if (!(e.nx * d[0] + e.ny * d[1] + e.c >= margin_)) return false;
+        return true;
+    }
+    GraphicsPort* port_;
+    CGAffineTransform m_{1, 0, 0, 1, 0, 0};
+    Edge edges_[3] = {};
+    double margin_ = 0;
+    bool usable_ = false;
+};
+
 struct Zoom {
     double p = 0, q = 1, r = 1;
     int counter = 0;
@@ -399,19 +464,36 @@ void DrawTheTernaryContourBody(ChartContext& context, GraphicsPort* port)
             }
         }
         if (type != 2) {
-            // Bands crisp and within the triangle.
-            if (quartz) AddTernaryTriangleToClippingRegion(port);
-            port->SaveAndSetCGGraphicsStateToNoAntialias();
+            // Bands crisp and within the triangle; runs of triangles well inside it go
+            // without its clip, in the same order.
+            const TernaryClipTest clipTest(port);
+            bool open = false, clipped = false;
+            auto openRun = [&](bool clip) {
+                if (clip) AddTernaryTriangleToClippingRegion(port);
+                port->SaveAndSetCGGraphicsStateToNoAntialias();
+                open = true, clipped = clip;
+            };
+            auto closeRun = [&] {
+                port->RestoreCGGraphicsState();
+                if (clipped) port->RestoreCGGraphicsState();
+                open = false;
+            };
+            // The pen the triangle's clip leaves.
+            if (quartz) port->PenThickness(1, 1);
             for (long t = 0; t < triangles; t++) {
                 const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
+                const bool clip = quartz && !clipTest.WellInside(X[a], Y[a], X[b], Y[b], X[c], Y[c]);
+                if (!open || clip != clipped) {
+                    if (open) closeRun();
+                    openRun(clip);
+                }
                 if (triangleRegion)
                     port->DoWeNeedToContourThisTriangle(X[a], Y[a], X[b], Y[b], X[c], Y[c], triangleRegion, oldClip);
                 port->ContourTriangleColorFillPaletteStepControl(X[a], Y[a], Z[a], X[b], Y[b], Z[b], X[c], Y[c], Z[c],
                                                                  zmin, zmax, context.chart.zMapColours, levels,
                                                                  levelList, &factor, logarithmic);
             }
-            port->RestoreCGGraphicsState();
-            if (quartz) port->RestoreCGGraphicsState();
+            if (open) closeRun();
         } else {
             port->GetContoursAndCfact(zmin, zmax, levels, levelList, &factor, logarithmic);
         }
