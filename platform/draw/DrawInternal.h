@@ -96,7 +96,8 @@ struct Stamp;
 
 // Stamps: on a PDF page, a filled shape that recurs (a marker) becomes a glyph of a font the
 // page carries, so its outline is written once and each placement costs a glyph position. A
-// translucent outline (stroke) becomes a glyph too, painted alone as its path is.
+// translucent outline (stroke) becomes a glyph too, in one run with the outlines before it
+// that it does not meet: where two meet, the later is painted after the earlier, as paths are.
 // A shape becomes a glyph the second time it is seen; glyphs are placed on a 1/64-pixel
 // grid, whose positions a PDF states exactly, so long runs of placements never drift.
 class ShapeStamps {
@@ -107,8 +108,10 @@ public:
     ~ShapeStamps();
     // The glyph that paints `shape` (its bounds given) with `rule`, and where it goes; false
     // while the shape has not recurred, or when it is too large or too complex to stamp.
-    // A fill takes the style's rule, a stroke the style's pen.
-    bool Find(const DevicePath& shape, const BatchStyle& style, double x0, double y0, double x1, double y1, cairo_glyph_t* glyph);
+    // A fill takes the style's rule, a stroke the style's pen; a stroke's `ink`, when asked
+    // for, is the device box (x0, y0, x1, y1) its placed glyph inks.
+    bool Find(const DevicePath& shape, const BatchStyle& style, double x0, double y0, double x1, double y1, cairo_glyph_t* glyph,
+              double* ink = nullptr);
     // The font whose glyphs are the stamps; it keeps their outlines as long as Cairo needs them.
     cairo_font_face_t* Face() const { return face_; }
 
@@ -252,6 +255,8 @@ class FillBatcher {
 public:
     static constexpr int kMaxShapes = 512;
     static constexpr size_t kMaxGlyphs = 8192;
+    // A run of translucent outlines is checked placement by placement: a bounded length.
+    static constexpr size_t kMaxOutlineRun = 256;
     bool enabled = false;
     // Recurring opaque fills on PDF pages become glyphs, and recurring small shapes on image
     // surfaces become raster stamps (tests turn both off to compare).
@@ -276,6 +281,7 @@ private:
     std::unique_ptr<ShapeStamps> stamps_;  // made on the first stamp
     std::unique_ptr<RasterStamps> rasterStamps_;  // made on the first raster paint
     std::vector<cairo_glyph_t> glyphs_;    // placements pending, all in glyphStyle_
+    std::vector<double> glyphBoxes_;       // what the pending outlines reach (x0, y0, x1, y1)
     BatchStyle glyphStyle_;
     BatchStyle style_;
     DevicePath path_;

@@ -547,8 +547,8 @@ RasterStamps* FillBatcher::RasterStampsForLooks() {
 bool FillBatcher::Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& shape, double x0, double y0, double x1, double y1) {
     // A glyph is painted alone, as the shape would be; opaque plain fills are stamped, since
     // the glyphs of one text object may knock each other out where they overlap. Translucent
-    // undashed strokes, which are painted one by one as paths, are stamped each in a text
-    // object of its own (opaque ones stay paths: they join into one stroke).
+    // undashed strokes, which are painted one by one as paths, are stamped in runs of
+    // outlines that do not meet (opaque ones stay paths: they join into one stroke).
     const bool fill = style.operation == 1 && style.fill[3] >= 1;
     const bool outline = style.operation == 2 && style.stroke[3] < 1 && style.dash.empty();
     if (!stamping || !(fill || outline) || style.op != CAIRO_OPERATOR_OVER || style.antialias != CAIRO_ANTIALIAS_DEFAULT)
@@ -557,12 +557,29 @@ bool FillBatcher::Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& 
     if (cairo_surface_get_type(cairo_get_group_target(cr)) != CAIRO_SURFACE_TYPE_PDF) return false;
     if (!stamps_) stamps_ = std::make_unique<ShapeStamps>();
     cairo_glyph_t glyph;
-    if (!stamps_->Find(shape, style, x0, y0, x1, y1, &glyph)) return false;
+    double ink[4];
+    if (!stamps_->Find(shape, style, x0, y0, x1, y1, &glyph, ink)) return false;
     FlushShapes(cr);
     if (!glyphs_.empty() && (!style.SameAs(glyphStyle_) || glyphs_.size() >= kMaxGlyphs)) FlushGlyphs(cr);
+    if (outline) {
+        // Translucent outlines that overlap must be painted one after the other (the glyphs
+        // of one text object knock each other out where they meet); apart, they share a run.
+        // Apart means a pixel of anti-aliasing between what their strokes ink.
+        x0 = ink[0] - 1;
+        y0 = ink[1] - 1;
+        x1 = ink[2] + 1;
+        y1 = ink[3] + 1;
+        if (glyphBoxes_.size() >= 4 * kMaxOutlineRun) FlushGlyphs(cr);
+        // The newest placements first: an outline mostly meets the one drawn just before it.
+        for (size_t i = glyphBoxes_.size(); i >= 4; i -= 4)
+            if (x0 <= glyphBoxes_[i - 2] && glyphBoxes_[i - 4] <= x1 && y0 <= glyphBoxes_[i - 1] && glyphBoxes_[i - 3] <= y1) {
+                FlushGlyphs(cr);
+                break;
+            }
+        glyphBoxes_.insert(glyphBoxes_.end(), {x0, y0, x1, y1});
+    }
     if (glyphs_.empty()) glyphStyle_ = style;
     glyphs_.push_back(glyph);
-    if (outline) FlushGlyphs(cr);
     return true;
 }
 
@@ -583,6 +600,7 @@ void FillBatcher::FlushGlyphs(cairo_t* cr) {
     cairo_show_glyphs(cr, glyphs_.data(), (int)glyphs_.size());
     cairo_restore(cr);
     glyphs_.clear();
+    glyphBoxes_.clear();
     ++flushes;
 }
 

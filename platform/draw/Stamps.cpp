@@ -2,6 +2,7 @@
 // glyphs draw them, and the placement of a recurring shape as a glyph position.
 #include "platform/draw/DrawInternal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace draw_internal {
@@ -17,6 +18,7 @@ struct Stamp {
     cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
     double miterLimit = 10;
     double pen[4] = {1, 0, 0, 1};  // the stroke transform's linear part
+    double ink[4] = {0, 0, 0, 0};   // an outline's inked box relative to its placement (x0, y0, x1, y1)
 };
 
 namespace {
@@ -36,6 +38,45 @@ constexpr double kKeyScale = 1024;
 constexpr double kFillPlaceScale = 4;
 
 const cairo_user_data_key_t kStampsKey{};
+
+// The box an outline's stroke inks, relative to its placement, in device space: its pen's box
+// mapped back through the pen.
+void MeasureTheOutline(Stamp* stamp) {
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    AddPathOps(cr, stamp->ops);
+    const cairo_matrix_t pen{stamp->pen[0], stamp->pen[1], stamp->pen[2], stamp->pen[3], 0, 0};
+    cairo_transform(cr, &pen);
+    cairo_set_line_width(cr, stamp->lineWidth);
+    cairo_set_line_cap(cr, stamp->cap);
+    cairo_set_line_join(cr, stamp->join);
+    cairo_set_miter_limit(cr, stamp->miterLimit);
+    double x0, y0, x1, y1;
+    cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+    double ax = INFINITY, ay = INFINITY, bx = -INFINITY, by = -INFINITY;
+    for (double x : {x0, x1})
+        for (double y : {y0, y1}) {
+            double dx = x, dy = y;
+            cairo_user_to_device(cr, &dx, &dy);
+            ax = std::min(ax, dx);
+            ay = std::min(ay, dy);
+            bx = std::max(bx, dx);
+            by = std::max(by, dy);
+        }
+    const bool measured = cairo_status(cr) == CAIRO_STATUS_SUCCESS && std::isfinite(ax) && std::isfinite(ay) &&
+                          std::isfinite(bx) && std::isfinite(by);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    if (measured) {
+        stamp->ink[0] = ax;
+        stamp->ink[1] = ay;
+        stamp->ink[2] = bx;
+        stamp->ink[3] = by;
+    } else {
+        stamp->ink[0] = stamp->ink[1] = -INFINITY;  // meets every other outline
+        stamp->ink[2] = stamp->ink[3] = INFINITY;
+    }
+}
 
 // Cairo bounds a run of glyphs by its placements padded with the font's extents, and clips
 // the run to that: the extents must reach as far from a placement as any stamp can.
@@ -78,7 +119,8 @@ ShapeStamps::~ShapeStamps() {
     if (face_) cairo_font_face_destroy(face_);
 }
 
-bool ShapeStamps::Find(const DevicePath& shape, const BatchStyle& style, double x0, double y0, double x1, double y1, cairo_glyph_t* glyph) {
+bool ShapeStamps::Find(const DevicePath& shape, const BatchStyle& style, double x0, double y0, double x1, double y1, cairo_glyph_t* glyph,
+                       double* ink) {
     if (!(x1 - x0 <= kMaxStampSide && y1 - y0 <= kMaxStampSide) || shape.ops.size() > kMaxStampOps) return false;
     if (!(x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate)) return false;
     const bool stroked = style.operation == 2;
@@ -147,12 +189,20 @@ bool ShapeStamps::Find(const DevicePath& shape, const BatchStyle& style, double 
                 p.x -= origin.x;
                 p.y -= origin.y;
             }
+        if (stroked) MeasureTheOutline(&stamp);
         stamps_->push_back(std::move(stamp));
         it->second = (int32_t)stamps_->size() - 1;
     }
     glyph->index = (unsigned long)it->second;
     glyph->x = std::floor(first.x);
     glyph->y = std::floor(first.y);
+    if (ink) {
+        const double* box = (*stamps_)[(size_t)it->second].ink;
+        ink[0] = glyph->x + box[0];
+        ink[1] = glyph->y + box[1];
+        ink[2] = glyph->x + box[2];
+        ink[3] = glyph->y + box[3];
+    }
     return true;
 }
 

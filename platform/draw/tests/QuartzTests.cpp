@@ -1168,6 +1168,46 @@ TEST(QuartzBatching, StampedMarkersRasteriseAsTheirPaths) {
     }
 }
 
+// Translucent outlines of one pen, stamped: those apart from the ones before them share a run
+// of glyphs, and one that meets an earlier outline is painted after it, in a run of its own
+// (in one text object it would knock the earlier out where they meet). Circles of 5 points
+// under a mitred pen 9 points apart are apart: the pen's miters reach nowhere on a curve.
+// The picture is the paths' picture either way.
+TEST(QuartzBatching, TranslucentOutlinesApartShareARunAndOverlappingOnesDoNot) {
+    auto draw = [](bool stamped, double step, int* flushes) {
+        std::string path = TemporaryPDF();
+        CGRect box = CGRectMake(0, 0, 200, 200);
+        CGContextRef c = MakePDF(path, box);
+        EXPECT_NE(c, nullptr);
+        CGContextSetStamping(c, stamped);
+        CGContextBeginPage(c, &box);
+        CGContextSetRGBStrokeColor(c, 0.1, 0.2, 0.6, 0.5);
+        CGContextSetLineWidth(c, 1);
+        for (int i = 0; i < 100; ++i) {
+            const double x = 10.25 + step * (i % 10), y = 10.25 + step * (i / 10);
+            CGContextBeginPath(c);
+            CGContextAddEllipseInRect(c, CGRectMake(x, y, 5, 5));
+            CGContextStrokePath(c);
+        }
+        CGContextEndPage(c);
+        *flushes = CGContextGetBatchFlushCount(c);
+        CGContextRelease(c);
+        return RasteriseAndRemove(path, 400, nullptr);
+    };
+    for (const double step : {9.0, 2.0}) {
+        SCOPED_TRACE(step);
+        int stampedFlushes = 0, pathFlushes = 0;
+        const std::vector<uint32_t> stamped = draw(true, step, &stampedFlushes), paths = draw(false, step, &pathFlushes);
+        ASSERT_EQ(stamped.size(), paths.size());
+        EXPECT_LE(Unmatched(stamped, paths, 400, 0, 24), 400 * 400 / 5000);
+        EXPECT_LE(Unmatched(paths, stamped, 400, 0, 24), 400 * 400 / 5000);
+        if (step > 5)
+            EXPECT_LE(stampedFlushes, 3);  // the first outline as a path, then one run
+        else
+            EXPECT_GE(stampedFlushes, 90);  // each meets the one before it but at a row's start
+    }
+}
+
 // Dots as the graphics port draws markers, centred on pixel centres, recurring at whole-pixel
 // steps, stamped and as paths, rasterised at the page's own size (one pixel a point) by a
 // rasteriser that places glyphs on whole pixels: each dot covers the pixels its path covers,
