@@ -75,8 +75,22 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     // 4. Plain arrays of the listed variables, undefined values kept; for chart 84 split by
     // the categories of the grouping variable.
     DefinedDataArrays* data = nullptr;
+    int lent = 0;
+    auto release = [view, &lent](DefinedDataArrays* set) {
+        if (lent)
+            view->ReturnALentArrayBuild(set);
+        else
+            delete set;
+    };
     if (byGroup) {
-        data = view->BuildDefinedDFPArraysSplitByVariable(ids.data(), length, c.chart.picks[1], c.chart.nameVariable);
+        // Without the rows' points the figures read each cell's values alone, in row order:
+        // the packed split holds only those, and a redraw of unchanged data is lent the split
+        // the view kept instead of splitting again (the statistics worked out below are
+        // those of its values, the same at every drawing; its values are only read).
+        if (BoxByGroupDrawsTheRows(type, services.GetPallettesCheckBoxValue(1) != 0))
+            data = view->BuildDefinedDFPArraysSplitByVariable(ids.data(), length, c.chart.picks[1], c.chart.nameVariable);
+        else
+            data = view->BuildDefinedDFPArraysSplitByVariablePackedToRead(ids.data(), length, c.chart.picks[1], -1, &lent);
         if (!data && screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
     } else {
         data = BuildChartDataArrays(c, ids.data(), static_cast<int>(length), port, 0);
@@ -150,7 +164,7 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
                                                             length, -1, nullptr);
     // 11. The hit list; nothing is drawn without objects.
     if (n <= 0) {
-        delete data;
+        release(data);
         delete[] list;
         return;
     }
@@ -170,7 +184,7 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
                                           data->GetDefinedObjectNames(), axisMode, hits, n, data, list, cells);
     if (!drawn) SendCharMessage("Plot failed");
     if (!screen) services.ReleaseTheChartHitList(hits);
-    delete data;
+    release(data);
     delete[] list;
 }
 

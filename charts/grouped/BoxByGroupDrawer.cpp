@@ -112,7 +112,7 @@ int DrawTheBoxWhiskerByGroupEtc(ChartContext& context, GraphicsPort* port, doubl
     // would run past the X range, which has only those places.
     const int linePlaces = form >= 12 && (lineForm == 1 || lineForm == 2) ? lineForm : 0;
     if (form >= 12) form = 10;  // the category-line mark and above: the line through the medians
-    const bool showPoints = services.GetPallettesCheckBoxValue(1) != 0 && (form == 1 || form == 2 || form == 11);
+    const bool showPoints = BoxByGroupDrawsTheRows(type, services.GetPallettesCheckBoxValue(1) != 0);
     const bool connect = services.GetPallettesCheckBoxValue(2) != 0;
     const bool proportional = services.GetPallettesCheckBoxValue(3) != 0 && singleVariable != 0;
     // Chart 135 offers no proportional widths, and its check box 3 removes the separators.
@@ -174,7 +174,8 @@ int DrawTheBoxWhiskerByGroupEtc(ChartContext& context, GraphicsPort* port, doubl
         return value;
     };
 
-    if (R >= 2) {
+    // The figures need two rows, counted before a packed split kept only its cells' values.
+    if (splitArrays->GetNumberOfRowsSplit() >= 2) {
         // 9. The diamonds' pooled error and t, per group; a group whose count does not exceed
         // its categories has no degrees of freedom and gets no diamonds.
         std::vector<double> pooled(static_cast<size_t>(std::max(G, 1L)), UNDEFINED_VALUE);

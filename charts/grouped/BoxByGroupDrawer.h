@@ -8,10 +8,21 @@
 
 enum BXFontStyle : int;
 
+// Whether the core draws each row's value as a point ("Type:" value `type`, the points
+// check box `pointsChecked`): only then does it read the rows behind the cells' values.
+// Every figure reads each cell's values alone, in row order, which a packed split holds.
+inline bool BoxByGroupDrawsTheRows(int type, bool pointsChecked)
+{
+    const int form = BoxChartFormOfType(type);
+    return pointsChecked && (form == 1 || form == 2 || form == 11);
+}
+
 // Draws the split columns: 1 when drawn, 0 when the arrays have no group or memory runs
 // out; singleVariable is 1 for at most one selected variable; lineForm, the category
 // line's places on X: 0 each cell, 1 each category, 2 each group; `cells` holds each split
-// column's values and statistics as BoxColumnValuesOf makes them from `values`.
+// column's values and statistics as BoxColumnValuesOf makes them from `values`. Without
+// the rows' points (BoxByGroupDrawsTheRows) the split may be a packed one: `values` then
+// runs over its largest cell's count and the rows are not read.
 int DrawTheBoxWhiskerByGroupEtc(ChartContext& context, GraphicsPort* port, double xMin, double xMax, double yMin,
                                 double yMax, double xStep, double yStep, const char* font, BXFontStyle style,
                                 int size, AxisProperty* axes, ObjectParameters** objects, double** values,

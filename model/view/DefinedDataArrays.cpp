@@ -798,6 +798,7 @@ int DefinedDataArrays::SplitByTheCategoryOfEachRow(SplitForm form, char** names,
     FreeObjectLists();
     delete[] ownNameTexts;
     ownNameTexts = nullptr;
+    rowsBeforePacking = static_cast<int32_t>(n);
     numberOfObjects = longest;
     return 1;
 }

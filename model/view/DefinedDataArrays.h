@@ -54,6 +54,9 @@ public:
     // ---- accessors (stored pointers, not copies)
     double** GetDefinedDFPArrays() { return arrays; }
     long GetNumberOfDefinedObjects() const { return numberOfObjects; }
+    // The rows the set holds values of: a packed split's rows before packing (its object
+    // count is its largest category's), any other set's object count.
+    long GetNumberOfRowsSplit() const { return rowsBeforePacking >= 0 ? rowsBeforePacking : numberOfObjects; }
     long GetNumberOfDefinedVariables() const { return numberOfVariables; }
     int32_t* GetDefinedArrayIndex() { return indexList; }
     ObjectParameters** GetTheObjectList() { return objectList; }
@@ -258,6 +261,7 @@ private:
     int32_t* indexList = nullptr;
     int32_t* objectCategory = nullptr;   // a compact split's category of each object
     int32_t numberOfObjects = 0;
+    int32_t rowsBeforePacking = -1;   // a packed split's rows; -1 for any other set
     int32_t numberOfVariables = 0;
     int32_t numberOfTriangles = 0;
     DefinedTriangleCorners* triangleCorners = nullptr;

@@ -12,6 +12,8 @@
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
+#include "model/view/KeptArrayBuilds.h"
+#include "model/worksheet/DataSheet.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
@@ -208,6 +210,51 @@ TEST_F(BoxByGroupDrawerTest, TheRangeHoldsEveryCellsDiamondWithThePointsOff)
             EXPECT_GE(std::min(d.top, d.bottom), y->GetMin()) << "a diamond around " << mean << " reaches past the bottom";
         }
     }
+}
+
+// Without the points a redraw of unchanged data reads the split the view kept and draws
+// the same picture; a value typed into the worksheet is drawn at the next drawing. Two rows
+// of one value each still make figures: the rows count, not the largest cell's values.
+TEST_F(BoxByGroupDrawerTest, RedrawsReadTheKeptSplitUntilAValueChanges)
+{
+    Choose(1, 2, 1, {0, 0, 0, 0, 0});
+    auto picture = [&] {
+        std::vector<uint32_t> pixels;
+        for (int v = 0; v < 800; v += 2)
+            for (int h = 0; h < 900; h += 2) pixels.push_back(WindowPixel(h, v));
+        return pixels;
+    };
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<uint32_t> first = picture();
+    viewer->InvalidateDrawingArea();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const uint64_t reused = TheNumberOfReusedArrayBuilds();
+    viewer->InvalidateDrawingArea();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+    EXPECT_TRUE(picture() == first) << "the kept split draws what the first drawing drew";
+    EXPECT_EQ(At(1.25, 7.0), kWhite) << "v/A's upper quartile 6.5";
+    // v's first row, 1 in A, typed as 20: A's upper quartile becomes 7.5.
+    ASSERT_NE(source->GetVirtualDataBase()->GetDataSheet(0), nullptr);
+    ASSERT_EQ(source->GetVirtualDataBase()->GetDataSheet(0)->SetValue(0L, "v", 20.0), 1);
+    viewer->InvalidateDrawingArea();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+    EXPECT_EQ(At(1.25, 7.0), kPixelV) << "the typed value is drawn";
+
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("One each", {{"v", kBXSubNumbers, {"1", "3"}},
+                                                       {"g", kBXSubText, {"A", "B"}}}));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 6), 1);
+    viewer->chart.boxColour[0] = kFillV;
+    viewer->chart.boxFlags[1][0] = 1;
+    viewer->chart.boxByte[0] = 0;
+    viewer->chart.legendOn = 0;
+    SetPaletteValues(viewer, {}, {0, 0, 0, 0, 0}, {5, 1, 1, 2});
+    ASSERT_EQ(SetSelectionLists(viewer, {{0}, {1}}), 1);
+    SetVariablePicks(viewer, 0, 1);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(At(2.5, 2.0), kPixelV) << "B's bar up to its mean 3";
+    EXPECT_EQ(At(1.5, 2.0), kWhite) << "above A's bar, which ends at 1";
 }
 
 // With data points every defined value is a hit-list entry at its cell, in its row; with
