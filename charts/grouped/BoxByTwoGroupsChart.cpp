@@ -130,8 +130,11 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
     // 5. A value variable of dates, times or texts: the next pane message says so.
     int32_t value = x;
     if (view->DateOrTimeOrTextInSelectionList(&value, 1) && screen) *context.pass.paneProblemKind = 2;
-    // 6. The cells.
-    DefinedDataArrays* cells = view->BuildDefinedDFPArraysSplitByVariables(x, y, z, context.chart.nameVariable);
+    // 6. The cells; packed, each holding its own values alone, unless the rows' points are
+    // drawn, which need the row behind each value.
+    const bool rowsDrawn = BoxByGroupDrawsTheRows(type, services.GetPallettesCheckBoxValue(1) != 0);
+    DefinedDataArrays* cells =
+        view->BuildDefinedDFPArraysSplitByVariables(x, y, z, rowsDrawn ? context.chart.nameVariable : -1, !rowsDrawn);
     if (!cells) return TellThePaneOnScreen(services, screen, PaneNoValidData, port);
     // 7.
     services.MoveThePortOntoTheChart(port, output);

@@ -322,8 +322,10 @@ public:
     // rows with each object's category, for charts that need each value's object.
     DefinedDataArrays* BuildDefinedDFPArraysSplitByVariableCompact(int32_t* variables, long numberOfVariables,
                                                                    long groupVariable, long labelTextVariable);
+    // packed: the cells packed as BuildDefinedDFPArraysSplitByVariablePacked packs them.
     DefinedDataArrays* BuildDefinedDFPArraysSplitByVariables(long valueVariable, long firstGroupVariable,
-                                                             long secondGroupVariable, long labelTextVariable);
+                                                             long secondGroupVariable, long labelTextVariable,
+                                                             bool packed = false);
     DefinedDataArraysForPoly* BuildDefinedDFPArraysForPoly(int32_t* variablePairs, long numberOfEntries);
     // The text values of the listed variables over every row (pointers into the view, not
     // copies), then Compact(compact); null for no list, a variable outside the view or no

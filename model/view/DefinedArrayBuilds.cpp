@@ -834,7 +834,7 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariableCompac
 DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariables(long valueVariable,
                                                                            long firstGroupVariable,
                                                                            long secondGroupVariable,
-                                                                           long labelTextVariable)
+                                                                           long labelTextVariable, bool packed)
 {
     int32_t chosen[3] = {static_cast<int32_t>(valueVariable), static_cast<int32_t>(firstGroupVariable),
                          static_cast<int32_t>(secondGroupVariable)};
@@ -859,7 +859,7 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariables(long
         int32_t* index2 = second->GetPointerToTrueObjectIndexList(&l2);
         int ok = l1 == l2 && set->SplitTheDFPArraysAndCopyTheCategoryNameLists(
                                  names1, first->GetPointerToFirstOccurenceList(), n1, index1, ids1, l1, names2,
-                                 second->GetPointerToFirstOccurenceList(), n2, index2, ids2, l2);
+                                 second->GetPointerToFirstOccurenceList(), n2, index2, ids2, l2, packed);
         if (!ok) {
             delete first;
             delete second;

@@ -762,32 +762,38 @@ int DefinedDataArrays::SplitByTheCategoryOfEachRow(SplitForm form, char** names,
         objectCategory = category.release();
         return 1;
     }
+    return PackIntoSlots(category.get(), categories, names, occurrences, categories, rowsOfEachCategory);
+}
+
+int DefinedDataArrays::PackIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences,
+                                     long categories, const std::vector<int32_t>* rowsOfEachSlot)
+{
     const long n = numberOfObjects;
     std::vector<int32_t> counts;
-    if (rowsOfEachCategory && rowsOfEachCategory->size() == static_cast<size_t>(categories)) {
-        counts = *rowsOfEachCategory;
+    if (rowsOfEachSlot && rowsOfEachSlot->size() == static_cast<size_t>(slots)) {
+        counts = *rowsOfEachSlot;
     } else {
-        counts.assign(static_cast<size_t>(categories), 0);
+        counts.assign(static_cast<size_t>(slots), 0);
         for (long j = 0; j < n; ++j)
-            if (category[j] >= 0 && category[j] < categories) ++counts[static_cast<size_t>(category[j])];
+            if (slot[j] >= 0 && slot[j] < slots) ++counts[static_cast<size_t>(slot[j])];
     }
     int32_t longest = 0;
     for (int32_t c : counts) longest = std::max(longest, c);
     if (longest < 1) longest = 1;
-    // Each slot is written once: its category's values, then the undefined value.
+    // Each slot is written once: its objects' values, then the undefined value.
     SlotArrays packed;
-    if (!MakeSlotArrays(categories, longest, &packed, false)) return 0;
-    std::vector<int32_t> filled(static_cast<size_t>(categories));
+    if (!MakeSlotArrays(slots, longest, &packed, false)) return 0;
+    std::vector<int32_t> filled(static_cast<size_t>(slots));
     for (long v = 0; v < numberOfVariables; ++v) {
         std::fill(filled.begin(), filled.end(), 0);
-        double** slots = packed.arrays + v * categories;
+        double** own = packed.arrays + v * slots;
         if (arrays[v])
             for (long j = 0; j < n; ++j) {
-                const int32_t c = category[j];
-                if (c >= 0 && c < categories && filled[static_cast<size_t>(c)] < longest)
-                    slots[c][filled[static_cast<size_t>(c)]++] = arrays[v][j];
+                const int32_t c = slot[j];
+                if (c >= 0 && c < slots && filled[static_cast<size_t>(c)] < longest)
+                    own[c][filled[static_cast<size_t>(c)]++] = arrays[v][j];
             }
-        for (long c = 0; c < categories; ++c) std::fill(slots[c] + filled[static_cast<size_t>(c)], slots[c] + longest, UNDEFINED_VALUE);
+        for (long c = 0; c < slots; ++c) std::fill(own[c] + filled[static_cast<size_t>(c)], own[c] + longest, UNDEFINED_VALUE);
     }
     if (!TakeTheCategoryNames(names, occurrences, categories)) {
         FreeSlotArrays(&packed);
@@ -825,7 +831,7 @@ void DefinedDataArrays::SetPseudoVariableName(long i, const char* name)
 int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameLists(
     char** firstNames, int32_t*, long firstCount, int32_t* firstIndices, int32_t* firstIds, long firstListed,
     char** secondNames, int32_t* secondOccurrences, long secondCount, int32_t* secondIndices, int32_t* secondIds,
-    long secondListed)
+    long secondListed, bool packed)
 {
     if (numberOfObjects < firstListed || numberOfObjects < secondListed || numberOfVariables != 1) {
         SendCharMessage("@ fgh y7gt");
@@ -869,7 +875,8 @@ int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameLists(
         if (a >= 0 && a < firstCount && b >= 0 && b < secondCount) slot[j] = static_cast<int32_t>(a * secondCount + b);
         from = l;
     }
-    int done = SplitIntoSlots(slot, firstCount * secondCount, secondNames, secondOccurrences, secondCount);
+    int done = packed ? PackIntoSlots(slot, firstCount * secondCount, secondNames, secondOccurrences, secondCount)
+                      : SplitIntoSlots(slot, firstCount * secondCount, secondNames, secondOccurrences, secondCount);
     delete[] slot;
     return done;
 }

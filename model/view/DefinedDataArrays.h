@@ -152,11 +152,16 @@ public:
     // After a compact split: object j's category (0 .. categories - 1, or -1 for none);
     // null for any other set.
     const int32_t* GetCategoryOfEachObject() const { return objectCategory; }
+    // The one variable split by two groupings: array a * secondCount + b holds the values of
+    // the objects of the first grouping's category a and the second's b, at their own rows
+    // (packed: only theirs, in object order, as PackTheDFPArraysAndCopyTheCategoryNameList
+    // packs them), the first grouping's names the pseudo-variables' and the second's the
+    // categories'. 1, or 0.
     int SplitTheDFPArraysAndCopyTheCategoryNameLists(char** firstNames, int32_t* firstOccurrencesA, long firstCount,
                                                      int32_t* firstIndices, int32_t* firstIds, long firstListed,
                                                      char** secondNames, int32_t* secondOccurrences,
                                                      long secondCount, int32_t* secondIndices, int32_t* secondIds,
-                                                     long secondListed);
+                                                     long secondListed, bool packed = false);
     void SetNumberOfPseudoVariablesAndCreateList(long n);
     void SetPseudoVariableName(long i, const char* name);
 
@@ -198,6 +203,12 @@ private:
     int CompactOfKind(int mode, int applyFilter, int ignoreZoom, unsigned char* objectFlags, long labelVariable,
                       const PreparedRowState* prepared);
     int SplitIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences, long categories);
+    // As SplitIntoSlots, packed: slot s holds only the values of its objects, in object
+    // order, then the undefined value up to the fullest slot's count, which becomes the
+    // set's object count; the object lists are dropped. rowsOfEachSlot: the objects of each
+    // slot when counted already.
+    int PackIntoSlots(const int32_t* slot, long slots, char** names, int32_t* occurrences, long categories,
+                      const std::vector<int32_t>* rowsOfEachSlot = nullptr);
     // The arrays of a split: slot s of variable v at v * slots + s, each of `length`
     // undefined values, with its variable's index and name.
     struct SlotArrays {

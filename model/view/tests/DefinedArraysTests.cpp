@@ -357,6 +357,48 @@ TEST(DefinedArrayBuilds, SplitByOneAndTwoGroupingVariables)
     EXPECT_EQ(Values(two.get(), 2), (std::vector<double>{U, 1, U, U}));   // q, u
 }
 
+// The packed split by two groupings holds each cell's values in row order, padded to the
+// fullest cell, with the same groups, categories and statistics as the split over every
+// row, and counts the rows it packed. Row 3's missing value keeps its place in its cell;
+// row 5 has no second group.
+//   row:  0   1   2   3   4   5   6
+//   V:    5   1   7   U   2   4   3
+//   G:    p   q   p   p   p   q   p
+//   H:    u   u   w   u   u   ""  u
+TEST(DefinedArrayBuilds, APackedSplitByTwoGroupingsHoldsEachCellsValuesInRowOrder)
+{
+    BXVirtualDataBase view;
+    BXDataSheet* s = MakeSheet("S", {{"V", 1}, {"G", 15}, {"H", 15}}, 7);
+    const double v[7] = {5, 1, 7, U, 2, 4, 3};
+    const char* g[7] = {"p", "q", "p", "p", "p", "q", "p"};
+    const char* h[7] = {"u", "u", "w", "u", "u", "", "u"};
+    for (int r = 0; r < 7; ++r) {
+        s->SetValue(r, "V", v[r]);
+        s->SetValue(r, "G", g[r]);
+        s->SetValue(r, "H", h[r]);
+    }
+    MakeAWindowsView(view, {s});
+    std::unique_ptr<DefinedDataArrays> split(view.BuildDefinedDFPArraysSplitByVariables(0, 1, 2, -1));
+    std::unique_ptr<DefinedDataArrays> packed(view.BuildDefinedDFPArraysSplitByVariables(0, 1, 2, -1, true));
+    ASSERT_TRUE(split && packed);
+    ASSERT_EQ(packed->GetNumberOfDefinedVariables(), 4);   // (p, q) x (u, w)
+    EXPECT_EQ(packed->GetNumberOfRowsSplit(), split->GetNumberOfDefinedObjects());
+    EXPECT_EQ(split->GetNumberOfRowsSplit(), split->GetNumberOfDefinedObjects());
+    EXPECT_EQ(packed->GetTheObjectList(), nullptr);
+    const std::vector<std::vector<double>> cells = {{5, U, 2, 3}, {7, U, U, U}, {1, U, U, U}, {U, U, U, U}};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Values(packed.get(), k), cells[static_cast<size_t>(k)]) << k;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_STREQ(packed->GetPseudoVariableNames()[i], split->GetPseudoVariableNames()[i]);
+        EXPECT_STREQ(packed->GetPointerToCatNameList()[i], split->GetPointerToCatNameList()[i]);
+    }
+    ASSERT_EQ(split->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0), 1);
+    ASSERT_EQ(packed->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0), 1);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(packed->GetMeanValues()[k], split->GetMeanValues()[k]) << k;
+        EXPECT_EQ(packed->GetActualMaxValues()[k], split->GetActualMaxValues()[k]) << k;
+    }
+}
+
 // A split by numbers whose every row is kept and has a category takes the categories from
 // the texts' numbers; with a row dropped it finds them among the kept rows. Both give the
 // categories in the order of their first kept rows, over one worksheet (its column read in
