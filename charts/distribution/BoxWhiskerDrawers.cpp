@@ -85,8 +85,7 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     if (byGroup) {
         // Without the rows' points the figures read each cell's values alone, in row order:
         // the packed split holds only those, and a redraw of unchanged data is lent the split
-        // the view kept instead of splitting again (the statistics worked out below are
-        // those of its values, the same at every drawing; its values are only read).
+        // the view kept instead of splitting again (its values are only read).
         if (BoxByGroupDrawsTheRows(type, services.GetPallettesCheckBoxValue(1) != 0))
             data = view->BuildDefinedDFPArraysSplitByVariable(ids.data(), length, c.chart.picks[1], c.chart.nameVariable);
         else
@@ -109,7 +108,11 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     // 7. The Y range by form.
     const long k = data->GetNumberOfDefinedVariables();
     const long n = data->GetNumberOfDefinedObjects();
-    bool failed = data->CalculateUnivariateStatistics(0) == 0;
+    // A lent split holds the statistics an earlier drawing worked out of its values, which
+    // have not changed since; they are worked out again unless every cell has them.
+    const int32_t* defined = lent && data->GetMeanValues() ? data->GetTruelyDefinedValues() : nullptr;
+    const bool statisticsKept = defined && std::all_of(defined, defined + k, [](int32_t m) { return m > 0; });
+    bool failed = !statisticsKept && data->CalculateUnivariateStatistics(0) == 0;
     if (failed) data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0);
     double** arrays = data->GetDefinedDFPArrays();
     // The columns' sorted values and statistics, made once: the range reads their summaries

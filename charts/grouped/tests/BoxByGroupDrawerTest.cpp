@@ -217,29 +217,37 @@ TEST_F(BoxByGroupDrawerTest, TheRangeHoldsEveryCellsDiamondWithThePointsOff)
 // of one value each still make figures: the rows count, not the largest cell's values.
 TEST_F(BoxByGroupDrawerTest, RedrawsReadTheKeptSplitUntilAValueChanges)
 {
-    Choose(1, 2, 1, {0, 0, 0, 0, 0});
     auto picture = [&] {
         std::vector<uint32_t> pixels;
         for (int v = 0; v < 800; v += 2)
             for (int h = 0; h < 900; h += 2) pixels.push_back(WindowPixel(h, v));
         return pixels;
     };
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    const std::vector<uint32_t> first = picture();
-    viewer->InvalidateDrawingArea();
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    const uint64_t reused = TheNumberOfReusedArrayBuilds();
-    viewer->InvalidateDrawingArea();
-    ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
-    EXPECT_TRUE(picture() == first) << "the kept split draws what the first drawing drew";
+    // The boxes, the bars with their standard errors and the diamonds (their statistics
+    // kept with the split), each drawn afresh and then from the kept split.
+    const int types[][2] = {{5, 2}, {13, 1}, {1, 1}};
+    uint64_t reused = 0;
+    for (const auto& [type, add] : types) {
+        SCOPED_TRACE(type);
+        Choose(type, 2, add, {0, 0, 0, 0, 0});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const std::vector<uint32_t> first = picture();
+        viewer->InvalidateDrawingArea();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        reused = TheNumberOfReusedArrayBuilds();
+        viewer->InvalidateDrawingArea();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+        reused = TheNumberOfReusedArrayBuilds();
+        EXPECT_TRUE(picture() == first) << "the kept split draws what the first drawing drew";
+    }
     EXPECT_EQ(At(1.25, 7.0), kWhite) << "v/A's upper quartile 6.5";
     // v's first row, 1 in A, typed as 20: A's upper quartile becomes 7.5.
     ASSERT_NE(source->GetVirtualDataBase()->GetDataSheet(0), nullptr);
     ASSERT_EQ(source->GetVirtualDataBase()->GetDataSheet(0)->SetValue(0L, "v", 20.0), 1);
     viewer->InvalidateDrawingArea();
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
-    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused);
     EXPECT_EQ(At(1.25, 7.0), kPixelV) << "the typed value is drawn";
 
     ASSERT_NO_FATAL_FAILURE(MakeTheViewer("One each", {{"v", kBXSubNumbers, {"1", "3"}},
