@@ -131,10 +131,19 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
     int32_t value = x;
     if (view->DateOrTimeOrTextInSelectionList(&value, 1) && screen) *context.pass.paneProblemKind = 2;
     // 6. The cells; packed, each holding its own values alone, unless the rows' points are
-    // drawn, which need the row behind each value.
+    // drawn, which need the row behind each value. A redraw of unchanged data is lent the
+    // packed split the view kept (its values are only read).
     const bool rowsDrawn = BoxByGroupDrawsTheRows(type, services.GetPallettesCheckBoxValue(1) != 0);
-    DefinedDataArrays* cells =
-        view->BuildDefinedDFPArraysSplitByVariables(x, y, z, rowsDrawn ? context.chart.nameVariable : -1, !rowsDrawn);
+    int lent = 0;
+    auto release = [view, &lent](DefinedDataArrays* set) {
+        if (lent)
+            view->ReturnALentArrayBuild(set);
+        else
+            delete set;
+    };
+    DefinedDataArrays* cells = rowsDrawn
+                                   ? view->BuildDefinedDFPArraysSplitByVariables(x, y, z, context.chart.nameVariable)
+                                   : view->BuildDefinedDFPArraysSplitByVariablesPackedToRead(x, y, z, &lent);
     if (!cells) return TellThePaneOnScreen(services, screen, PaneNoValidData, port);
     // 7.
     services.MoveThePortOntoTheChart(port, output);
@@ -149,8 +158,13 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
     const int linePlaces = !categoryLine ? 0 : services.GetPallettesPopupMenuValue(3) == 2 && F != 1 ? 1 : 2;
     if (categoryLine) xMax = static_cast<double>(linePlaces == 1 ? S : F) + 1;
     // 9. The Y range of the style.
+    // A lent split holds the statistics an earlier drawing worked out of its values, which
+    // have not changed since: failed when no cell had a value.
     bool failed = false;
-    if (style <= 11 && cells->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0) == 0)
+    const int32_t* defined = lent && cells->GetMeanValues() ? cells->GetTruelyDefinedValues() : nullptr;
+    if (style <= 11 && defined)
+        failed = std::none_of(defined, defined + C, [](int32_t m) { return m > 0; });
+    else if (style <= 11 && cells->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0) == 0)
         failed = true;
     double** arrays = cells->GetDefinedDFPArrays();
     // The cells' sorted values and statistics, made once: the range reads their summaries
@@ -190,12 +204,12 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
                                                             nullptr);
     // 13. The hit list: one entry per defined row.
     if (n <= 0) {
-        delete cells;
+        release(cells);
         return;
     }
     ShortXYVectorWithDataPointer* hits = services.TheChartHitList(n, output);
     if (!hits) {
-        delete cells;
+        release(cells);
         return;
     }
     // 14.
@@ -210,7 +224,7 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
         SendCharMessage("Plot failed");
     if (!screen) services.ReleaseTheChartHitList(hits);
     // 16.
-    delete cells;
+    release(cells);
 }
 
 

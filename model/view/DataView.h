@@ -571,7 +571,12 @@ private:
     // ---- packed splits for readers (KeptSplitBuilds.cpp)
     // What a packed split of these variables by groupVariable reads, without the row state;
     // 0 when it cannot be kept (see KeptArrayBuilds.h).
-    int DescribeAKeptSplitBuild(const int32_t* variables, long count, long groupVariable, KeptArrayBuildState* state);
+    int DescribeAKeptSplitBuild(const int32_t* variables, long count, long groupVariable, KeptArrayBuildState* state,
+                                long secondGroupVariable = -1);
+    // One grouping's column of each counted worksheet and what turns its numbers into
+    // category texts, into the state; 0 when it cannot be kept.
+    int DescribeAKeptGrouping(long groupVariable, KeptArrayBuildState* state, int* menuType, int* numericFormat,
+                              uint32_t* decimals);
     // PrepareTheRowsForAnArrayBuild as a split's fills leave the rows: their out-of-range
     // marks stay. flags: each row's flags then, one entry a row of the view (0 for a row
     // without a record), for the compaction that follows; *everyRowHasARecord: no row of the
@@ -602,12 +607,18 @@ public:
     DefinedDataArrays* BuildDefinedDFPArraysSplitByVariablePackedToRead(int32_t* variables, long numberOfVariables,
                                                                        long groupVariable, long labelTextVariable,
                                                                        int* lent);
+    // The same for the packed split by two groupings (BuildDefinedDFPArraysSplitByVariables).
+    DefinedDataArrays* BuildDefinedDFPArraysSplitByVariablesPackedToRead(long valueVariable, long firstGroupVariable,
+                                                                        long secondGroupVariable, int* lent);
 private:
     // rowsPrepared: the caller ran the filter and marked the rows (PrepareTheRowsForASplitBuild),
     // reading their state into `prepared` when given.
     DefinedDataArrays* StartASplitBuild(const int32_t* variables, long count, long labelTextVariable,
                                         int withNames = 1, int rowsPrepared = 0,
                                         const PreparedRowState* prepared = nullptr);
+    DefinedDataArrays* SplitByTwoVariables(long valueVariable, long firstGroupVariable, long secondGroupVariable,
+                                           long labelTextVariable, bool packed, int rowsPrepared = 0,
+                                           const PreparedRowState* prepared = nullptr);
     DefinedDataArrays* SplitByVariable(int32_t* variables, long numberOfVariables, long groupVariable,
                                        long labelTextVariable, int packed, int rowsPrepared = 0,
                                        const PreparedRowState* prepared = nullptr);

@@ -25,6 +25,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <new>
 #include <string_view>
 #include <unordered_map>
@@ -836,12 +837,23 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariables(long
                                                                            long secondGroupVariable,
                                                                            long labelTextVariable, bool packed)
 {
+    return SplitByTwoVariables(valueVariable, firstGroupVariable, secondGroupVariable, labelTextVariable, packed);
+}
+
+DefinedDataArrays* BXVirtualDataBase::SplitByTwoVariables(long valueVariable, long firstGroupVariable,
+                                                          long secondGroupVariable, long labelTextVariable,
+                                                          bool packed, int rowsPrepared,
+                                                          const PreparedRowState* prepared)
+{
     int32_t chosen[3] = {static_cast<int32_t>(valueVariable), static_cast<int32_t>(firstGroupVariable),
                          static_cast<int32_t>(secondGroupVariable)};
     if (valueVariable > INT32_MAX || firstGroupVariable > INT32_MAX || secondGroupVariable > INT32_MAX ||
         !CheckChosenVariablePositions(chosen, 3))
         return nullptr;
-    DefinedDataArrays* set = StartASplitBuild(chosen, 1, labelTextVariable);
+    // Rows the caller marked stay as marked through the fills.
+    std::optional<FillMarksHeld> held;
+    if (rowsPrepared) held.emplace(this, true);
+    DefinedDataArrays* set = StartASplitBuild(chosen, 1, labelTextVariable, 1, rowsPrepared, prepared);
     if (!set) return nullptr;
     DefinedTextListAndOccurence* first =
         BuildDefinedTextListAndOccurenceListHonorXZoomAndFilterAlreadySetGetEverything2(firstGroupVariable,

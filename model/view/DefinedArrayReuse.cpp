@@ -247,8 +247,10 @@ void BXVirtualDataBase::KeepTheArrayBuild(KeptArrayBuildState* state, DefinedDat
     if (!state || !set || !set->GetTheRowStateOfTheCompaction(&sum, nullptr, nullptr)) return;
     // What the build read, as it stands after the build.
     const long count = static_cast<long>(state->variables.size());
-    if (state->mode == kKeptPackedSplitMode
-            ? !DescribeAKeptSplitBuild(state->variables.data(), count, state->groupVariable, state)
+    const bool twoWay = state->mode == kKeptTwoWayPackedSplitMode;
+    if (state->mode == kKeptPackedSplitMode || twoWay
+            ? !DescribeAKeptSplitBuild(state->variables.data(), count, state->groupVariable, state,
+                                       twoWay ? state->secondGroupVariable : -1)
             : !DescribeAKeptArrayBuild(state->variables.data(), count, state->mode, state->labelTextVariable, state))
         return;
     state->rowState = sum;

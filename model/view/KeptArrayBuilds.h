@@ -23,7 +23,8 @@
 // texts from numbers are never kept.
 // A packed split for a reader (BuildDefinedDFPArraysSplitByVariablePackedToRead,
 // KeptSplitBuilds.cpp) is kept the same way, with its grouping variable as one more column
-// of each worksheet. Its categories are texts: a text variable's own, or a number
+// of each worksheet (and a split by two groupings, BuildDefinedDFPArraysSplitByVariablesPackedToRead,
+// with both). Its categories are texts: a text variable's own, or a number
 // variable's formatted by the variable's numeric format and decimals and the user's
 // separators, which no stamp follows and which are therefore kept and compared too. A
 // grouping by dates, times, dips or converted numbers is never kept.
@@ -75,11 +76,18 @@ struct KeptArrayBuildState {
     int groupNumericFormat = 0;
     uint32_t groupDecimals = 0;
     char decimalSeparator = 0, groupingCharacter = 0;
+    // A packed split by two groupings: the second one's (-1 for any other build).
+    long secondGroupVariable = -1;
+    int secondGroupMenuType = 0;
+    int secondGroupNumericFormat = 0;
+    uint32_t secondGroupDecimals = 0;
     bool operator==(const KeptArrayBuildState&) const = default;
 };
 
 // The mode a kept packed split is described with; no plain build has it.
 inline constexpr int kKeptPackedSplitMode = -1000;
+// And a kept packed split by two groupings.
+inline constexpr int kKeptTwoWayPackedSplitMode = -1001;
 
 void DeleteKeptArrayBuilds(KeptArrayBuilds* kept);
 // How many builds the process has handed out again as copies: what a test of reuse reads.

@@ -15,18 +15,31 @@
 #include <vector>
 
 int BXVirtualDataBase::DescribeAKeptSplitBuild(const int32_t* variables, long count, long groupVariable,
-                                               KeptArrayBuildState* state)
+                                               KeptArrayBuildState* state, long secondGroupVariable)
 {
     if (!variables || count < 1 || !state) return 0;
     // The state may be the one whose variables are given.
     const std::vector<int32_t> chosen(variables, variables + count);
-    if (!DescribeAKeptArrayBuild(chosen.data(), count, kKeptPackedSplitMode, -1, state)) return 0;
+    const int mode = secondGroupVariable >= 0 ? kKeptTwoWayPackedSplitMode : kKeptPackedSplitMode;
+    if (!DescribeAKeptArrayBuild(chosen.data(), count, mode, -1, state)) return 0;
+    state->groupVariable = groupVariable;
+    if (!DescribeAKeptGrouping(groupVariable, state, &state->groupMenuType, &state->groupNumericFormat,
+                               &state->groupDecimals))
+        return 0;
+    if (secondGroupVariable < 0) return 1;
+    state->secondGroupVariable = secondGroupVariable;
+    return DescribeAKeptGrouping(secondGroupVariable, state, &state->secondGroupMenuType,
+                                 &state->secondGroupNumericFormat, &state->secondGroupDecimals);
+}
+
+int BXVirtualDataBase::DescribeAKeptGrouping(long groupVariable, KeptArrayBuildState* state, int* menuType,
+                                             int* numericFormat, uint32_t* decimals)
+{
     const char* name = VariableName(groupVariable);
     VariableDescription* d = GetVariableDescriptionForTableWindow(groupVariable);
     if (!name || !d) return 0;
-    state->groupVariable = groupVariable;
-    state->groupMenuType = GetVariableMenuIntegerTypeNumFromVariableList(groupVariable);
-    const bool texts = state->groupMenuType == kMenuText;
+    *menuType = GetVariableMenuIntegerTypeNumFromVariableList(groupVariable);
+    const bool texts = *menuType == kMenuText;
     if (!texts) {
         // The category of a number is its text in the variable's format with the user's
         // separators; a date's, time's or dip's text follows preferences no stamp follows,
@@ -34,10 +47,8 @@ int BXVirtualDataBase::DescribeAKeptSplitBuild(const int32_t* variables, long co
         const BXMainVariableType type = d->GetVariableMainType();
         if (type == kBXText || type == kBXDate || type == kBXTime || type == kBXDipPlunge) return 0;
         BXNumericFormat format = 0;
-        uint32_t decimals = 0;
-        d->GetNumericFormat(&format, &decimals);
-        state->groupNumericFormat = static_cast<int>(format);
-        state->groupDecimals = decimals;
+        d->GetNumericFormat(&format, decimals);
+        *numericFormat = static_cast<int>(format);
         state->decimalSeparator = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->decimalSeparator : '.';
         state->groupingCharacter = TheGlobalApplicationFlags ? TheGlobalApplicationFlags->groupingCharacter : ',';
     }
@@ -118,6 +129,40 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariablePacked
         const PreparedRowState prepared{flags.data(), static_cast<long>(flags.size()), state.rowState,
                                         everyRowHasARecord};
         set = SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1, 1, &prepared);
+        lendingKeptBuilds = 1;
+        // A split that found no category is the unsplit set: made afresh each time.
+        if (set && set->GetPointerToCatNameList()) KeepTheArrayBuild(&state, set);
+    }
+    lendingKeptBuilds = wasLending;
+    *lent = set ? lentLastBuild : 0;
+    lentLastBuild = 0;
+    return set;
+}
+
+DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariablesPackedToRead(long valueVariable,
+                                                                                       long firstGroupVariable,
+                                                                                       long secondGroupVariable,
+                                                                                       int* lent)
+{
+    if (lent) *lent = 0;
+    KeptArrayBuildState state;
+    const int32_t value[1] = {static_cast<int32_t>(valueVariable)};
+    if (!lent || valueVariable < 0 || valueVariable > INT32_MAX || firstGroupVariable < 0 || secondGroupVariable < 0 ||
+        !DescribeAKeptSplitBuild(value, 1, firstGroupVariable, &state, secondGroupVariable))
+        return SplitByTwoVariables(valueVariable, firstGroupVariable, secondGroupVariable, -1, true);
+    std::vector<uint16_t> flags;
+    bool everyRowHasARecord = false;
+    PrepareTheRowsForASplitBuild(&state, &flags, &everyRowHasARecord);
+    const int wasLending = lendingKeptBuilds;
+    lendingKeptBuilds = 1;
+    lentLastBuild = 0;
+    DefinedDataArrays* set = CopyAKeptArrayBuild(state);
+    if (!set) {
+        lendingKeptBuilds = 0;
+        // The rows are as the marking left them: nothing between changes a row's state.
+        const PreparedRowState prepared{flags.data(), static_cast<long>(flags.size()), state.rowState,
+                                        everyRowHasARecord};
+        set = SplitByTwoVariables(valueVariable, firstGroupVariable, secondGroupVariable, -1, true, 1, &prepared);
         lendingKeptBuilds = 1;
         // A split that found no category is the unsplit set: made afresh each time.
         if (set && set->GetPointerToCatNameList()) KeepTheArrayBuild(&state, set);

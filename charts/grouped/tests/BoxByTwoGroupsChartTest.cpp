@@ -10,6 +10,9 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
+#include "model/view/DataView.h"
+#include "model/view/KeptArrayBuilds.h"
+#include "model/worksheet/DataSheet.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
@@ -149,6 +152,47 @@ TEST_F(BoxByTwoGroupsChartTest, CellsStandInFirstGroupMajorOrder)
     EXPECT_TRUE(p.hitListKept);
     EXPECT_GT(p.inked, 300);
     EXPECT_LT(p.differing, p.inked / 5);
+}
+
+// Without the points a redraw of unchanged data reads the split the view kept, with the
+// statistics its earlier drawing worked out, and draws the same picture; a value typed
+// into the worksheet is drawn at the next drawing.
+TEST_F(BoxByTwoGroupsChartTest, RedrawsReadTheKeptSplitUntilAValueChanges)
+{
+    auto picture = [&] {
+        std::vector<uint32_t> pixels;
+        for (int v = 0; v < 800; v += 2)
+            for (int h = 0; h < 900; h += 2) pixels.push_back(WindowPixel(h, v));
+        return pixels;
+    };
+    const int types[][2] = {{5, 2}, {1, 1}};
+    uint64_t reused = 0;
+    for (const auto& [type, add] : types) {
+        SCOPED_TRACE(type);
+        Choose(type, 2, add, {0, 0, 0, 0});
+        viewer->paneMessages.pending.clear();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const std::vector<uint32_t> first = picture();
+        const bool posted = Posted("Insufficient Data for Statistics");
+        viewer->InvalidateDrawingArea();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        reused = TheNumberOfReusedArrayBuilds();
+        viewer->InvalidateDrawingArea();
+        viewer->paneMessages.pending.clear();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 1);
+        reused = TheNumberOfReusedArrayBuilds();
+        EXPECT_TRUE(picture() == first) << "the kept split draws what the first drawing drew";
+        EXPECT_EQ(Posted("Insufficient Data for Statistics"), posted);
+    }
+    EXPECT_EQ(At(1.25, 4.5), kWhite) << "A-u's box ends below 3";
+    // A-u's 1 typed as 9: its box (2, 3, 9) reaches up past 4.5.
+    ASSERT_NE(source->GetVirtualDataBase()->GetDataSheet(0), nullptr);
+    ASSERT_EQ(source->GetVirtualDataBase()->GetDataSheet(0)->SetValue(0L, "x", 9.0), 1);
+    viewer->InvalidateDrawingArea();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused);
+    EXPECT_EQ(At(1.25, 4.5), 0xCBDAFFu) << "the typed value is drawn";
 }
 
 // Missing or equal picks stop the chart with their conditions (nothing in print); a text

@@ -1,4 +1,4 @@
-// Kept packed splits: a reader asking again for the same split is lent the kept one only
+// Kept packed splits (by one grouping or by two): a reader asking again for the same split is lent the kept one only
 // while nothing it read has changed (values, groups, rows, their state, the filter, the
 // zoom, the texts a number's category is formatted into), and then it equals a fresh split.
 #include "model/view/KeptArrayBuilds.h"
@@ -30,6 +30,7 @@ struct SplitView {
     BXDataSheet* b = viewtest::MakeSheet("B", {{"Y", 1}, {"G", 1}, {"T", 15}}, 5);
     int32_t response[1] = {0};
     long group = 1;
+    long second = -1;   // a split by two groupings: G then T
     SplitView()
     {
         view.SetTheKindOfVirtualDataBase(kBXViewOfWindow);
@@ -50,7 +51,9 @@ struct SplitView {
     Set Split()
     {
         int lent = 0;
-        DefinedDataArrays* set = view.BuildDefinedDFPArraysSplitByVariablePackedToRead(response, 1, group, -1, &lent);
+        DefinedDataArrays* set =
+            second >= 0 ? view.BuildDefinedDFPArraysSplitByVariablesPackedToRead(response[0], group, second, &lent)
+                        : view.BuildDefinedDFPArraysSplitByVariablePackedToRead(response, 1, group, -1, &lent);
         return Set(set, [this, lent](DefinedDataArrays* d) {
             if (lent)
                 view.ReturnALentArrayBuild(d);
@@ -70,9 +73,13 @@ std::string SplitContents(DefinedDataArrays* set)
     const long n = set->GetNumberOfDefinedObjects(), m = set->GetNumberOfDefinedVariables();
     char** categories = set->GetPointerToCatNameList();
     s += std::to_string(set->GetNumberOfCategories()) + " categories\n";
+    for (long g = 0; g < set->GetNumberOfPseudoVariables(); ++g)
+        s += std::string(set->GetPseudoVariableNames()[g] ? set->GetPseudoVariableNames()[g] : "-") + " group\n";
+    // Cell v is of the category v modulo their count (of a group's cells, by two groupings).
+    const long k = set->GetNumberOfCategories();
     for (long v = 0; v < m; ++v) {
-        s += std::string(categories && categories[v] ? categories[v] : "-") + " " + set->GetDefinedVariableNames()[v] +
-             ":";
+        const char* category = categories && k > 0 ? categories[v % k] : nullptr;
+        s += std::string(category ? category : "-") + " " + set->GetDefinedVariableNames()[v] + ":";
         for (long j = 0; j < n; ++j) s += " " + std::to_string(set->GetDefinedDFPArrays()[v][j]);
         s += " [" + std::to_string(set->GetActualMinValues()[v]) + " " + std::to_string(set->GetActualMaxValues()[v]) + "]\n";
     }
@@ -81,7 +88,9 @@ std::string SplitContents(DefinedDataArrays* set)
 
 std::string SplitView::FreshContents()
 {
-    std::unique_ptr<DefinedDataArrays> set(view.BuildDefinedDFPArraysSplitByVariablePacked(response, 1, group, -1));
+    std::unique_ptr<DefinedDataArrays> set(
+        second >= 0 ? view.BuildDefinedDFPArraysSplitByVariables(response[0], group, second, -1, true)
+                    : view.BuildDefinedDFPArraysSplitByVariablePacked(response, 1, group, -1));
     return SplitContents(set.get());
 }
 
@@ -125,7 +134,10 @@ struct SplitWrite {
 
 TEST(KeptSplitBuilds, EveryKindOfWriteMakesTheNextSplitAFreshOne)
 {
-    auto byText = [](SplitView& f) { f.group = 2; };
+    // The split by two groupings reads T as its second grouping already.
+    auto byText = [](SplitView& f) {
+        if (f.second < 0) f.group = 2;
+    };
     const std::vector<SplitWrite> writes = {
         {"a response typed", nullptr, [](SplitView& f) { EXPECT_EQ(f.view.SetValue(0, 0, 42.0), 1); }, nullptr},
         {"a row's group typed", nullptr, [](SplitView& f) { EXPECT_EQ(f.view.SetValue(6, 1, 1.25), 1); }, nullptr},
@@ -189,9 +201,12 @@ TEST(KeptSplitBuilds, EveryKindOfWriteMakesTheNextSplitAFreshOne)
          },
          [](SplitView& f) { f.b->SetSheetSelection(0); }, nullptr},
     };
+    for (const bool twoWay : {false, true})
     for (const SplitWrite& w : writes) {
         SCOPED_TRACE(w.what);
+        SCOPED_TRACE(twoWay ? "by G and T" : "by one grouping");
         SplitView f;
+        if (twoWay) f.second = 2;
         if (w.before) w.before(f);
         const std::string original = SplitContents(f.Split().get());
         ASSERT_NE(original, "none");
