@@ -182,6 +182,9 @@ void DrawTheWaterfallSeries(Waterfall& w, SeriesPassInput& in, const long* varia
     // A reversed axis turns its offset round.
     int flipX = 0, flipY = 0;
     port->GetAxisOrientation(&flipX, &flipY);
+    std::vector<double> px(static_cast<size_t>(w.P)), py(static_cast<size_t>(w.P));
+    // The halo and label passes run only where some plotted row is selected or named.
+    in.anySelected = in.anyNamed = false;
     for (long j = w.n - 1; j >= 0; j--) {
         const double t = w.Depth(j);
         const double ox = (flipX ? -1 : 1) * t * w.dx, oy = (flipY ? -1 : 1) * t * w.dy;
@@ -208,14 +211,22 @@ void DrawTheWaterfallSeries(Waterfall& w, SeriesPassInput& in, const long* varia
         port->PenThickness(pen, pen);
         const bool drawn = c.chart.lineType[g] != kNoSeriesLine;
         const double* values = w.arrays[j];
+        // The points in the rows' order, so each row's record is reached in turn; the hit
+        // list and the line still take them by position.
+        for (long row = 0; row < w.P; row++) {
+            const double value = values[row];
+            px[static_cast<size_t>(row)] = w.arrays[w.n][row] + ox;
+            py[static_cast<size_t>(row)] = value != UNDEFINED_VALUE && std::isfinite(value) ? value + oy : UNDEFINED_VALUE;
+        }
+        const SeriesRowMarks marks = PlotTheSeriesPoints(in, px.data(), py.data(), w.order.data(), w.P);
+        in.anySelected = in.anySelected || marks.selected;
+        in.anyNamed = in.anyNamed || marks.named;
         ThinnedPolyline line(port, SeriesDashMask(c, c.chart.lineType[g]));
         std::vector<double> ax, ay;
         for (const int32_t row : w.order) {
             const double value = values[row];
-            const bool defined = value != UNDEFINED_VALUE && std::isfinite(value);
-            const double x = w.arrays[w.n][row] + ox, y = defined ? value + oy : UNDEFINED_VALUE;
-            PlotTheSeriesPoint(in, x, y, row);
-            if (!defined || !drawn) continue;
+            if (value == UNDEFINED_VALUE || !std::isfinite(value) || !drawn) continue;
+            const double x = px[static_cast<size_t>(row)], y = py[static_cast<size_t>(row)];
             if (area) {
                 ax.push_back(x);
                 ay.push_back(y);
@@ -350,7 +361,7 @@ void DrawTheWaterfallPointPasses(const Waterfall& w, const SeriesPassInput& in, 
     const RGBColor selection = c.services.SeriesSelectionColour();
     port->PenThickness(1, 1);
     port->RGBForeColor(&selection, static_cast<float>(c.window.translucentOpacity));
-    for (int32_t e = 0; e < hits->HowMany(); e++) {
+    for (int32_t e = 0; in.anySelected && e < hits->HowMany(); e++) {
         int16_t h = 0, vv = 0;
         auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &vv));
         if (!o || h == kOffTheChart || !IsSelected(o)) continue;
@@ -373,7 +384,7 @@ void DrawTheWaterfallPointPasses(const Waterfall& w, const SeriesPassInput& in, 
         if (SymbolMod* symbol = GetMarkerForPort(c.mirrors.markerTables[0][s], port))
             symbol->DrawSymbol(h, vv, c.chart.markerSizeStep[s], &c.chart.markerColour[s]);
     }
-    for (int32_t e = 0; objectNames && e < hits->HowMany(); e++) {
+    for (int32_t e = 0; in.anyNamed && objectNames && e < hits->HowMany(); e++) {
         int16_t h = 0, vv = 0;
         auto* o = static_cast<ObjectParameters*>(hits->GetXAndYAndData(e, &h, &vv));
         const int32_t row = hits->GetDefinedDataIndex(e);
@@ -542,7 +553,9 @@ void DrawTheWaterfallChart(ChartContext& c, GraphicsPort* port)
         InsetRect(&in.hitRect, -4, -4);
         seriesRan = true;
         if (screen && *c.pass.activeChart) c.services.KillAnyVectorsForNumericalIntegration();
-        MarkTheRowsOutOfRange(in.objectList, w.order.data(), w.P);
+        // Every row is marked (the order holds each once), in the rows' order.
+        for (long row = 0; in.objectList && row < w.P; row++)
+            if (ObjectParameters* o = in.objectList[row]) SetBelongsToOutOfValueRangeBitOn(o);
         if (w.form == WaterfallForm::Surface) {
             DrawTheWaterfallSurface(w);
             ClearTheSurfaceRowsInView(w, in);

@@ -278,3 +278,35 @@ TEST_F(WaterfallChartTest, WallsAndLinesFollowTheirSwitches)
         EXPECT_EQ(viewer->chart.lineType[0], c.lineType) << "the series tables come back";
     }
 }
+
+// A selected row's disc and a named row's label are drawn, on the line form and the areas
+// (which show the discs only), whichever series' points they sit on.
+TEST_F(WaterfallChartTest, SelectedAndNamedRowsShowTheirDiscsAndLabels)
+{
+    auto pane = [&] {
+        std::vector<uint32_t> pixels;
+        const longRect p = Pane();
+        for (long v = p.top; v < p.bottom; v++)
+            for (long h = p.left; h < p.right; h++) pixels.push_back(WindowPixel(static_cast<int>(h), static_cast<int>(v)));
+        return pixels;
+    };
+    for (const int item : {3, 4}) {
+        SCOPED_TRACE(item);
+        ASSERT_NO_FATAL_FAILURE(Make(item, 12));
+        Choose({2, 4, 5});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        const std::vector<uint32_t> plain = pane();
+        ObjectParameters* row = viewer->chart.dataView->GetObject(7);
+        SetSelectedRows(viewer, {7});
+        ASSERT_TRUE(IsSelected(row));
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_NE(pane(), plain) << "the disc";
+        SetSelectedRows(viewer, {});
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(pane(), plain);
+        SetNameToBeDrawnFlag(row);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (item == 3) EXPECT_NE(pane(), plain) << "the label";
+        else EXPECT_EQ(pane(), plain);
+    }
+}
