@@ -554,8 +554,7 @@ void DrawTheWaterfallChart(ChartContext& c, GraphicsPort* port)
         seriesRan = true;
         if (screen && *c.pass.activeChart) c.services.KillAnyVectorsForNumericalIntegration();
         // Every row is marked (the order holds each once), in the rows' order.
-        for (long row = 0; in.objectList && row < w.P; row++)
-            if (ObjectParameters* o = in.objectList[row]) SetBelongsToOutOfValueRangeBitOn(o);
+        MarkTheRowsOutOfRange(in.objectList, nullptr, w.P);
         if (w.form == WaterfallForm::Surface) {
             DrawTheWaterfallSurface(w);
             ClearTheSurfaceRowsInView(w, in);

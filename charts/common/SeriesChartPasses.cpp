@@ -230,9 +230,9 @@ SeriesPlotClip::~SeriesPlotClip()
 
 void MarkTheRowsOutOfRange(ObjectParameters** objects, const int32_t* order, long count)
 {
-    if (!objects || !order) return;
+    if (!objects) return;
     for (long i = 0; i < count; i++)
-        if (ObjectParameters* o = objects[order[i]]) SetBelongsToOutOfValueRangeBitOn(o);
+        if (ObjectParameters* o = objects[order ? order[i] : i]) SetBelongsToOutOfValueRangeBitOn(o);
 }
 
 namespace {

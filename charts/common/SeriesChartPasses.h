@@ -168,7 +168,8 @@ private:
     bool plots = false, clipped = false, ended = false;
 };
 
-// Every object of the rows marked out of range before the data pass.
+// Every object of the rows marked out of range before the data pass: rows order[0 .. count-1],
+// or with no order rows 0 .. count-1 (the same marks, each record reached in turn).
 void MarkTheRowsOutOfRange(ObjectParameters** objects, const int32_t* order, long count);
 // Appends one point of series row `row` to the hit list: its pixel when it is defined and
 // in the world rectangle (edges included), else off the chart; an object whose pixel lies
