@@ -14,10 +14,7 @@ public:
     {
         set = view ? view->BuildDefinedDFPArraysToRead(picks, count, 1, context.chart.nameVariable, &lent) : nullptr;
         if (set && set->GetNumberOfDefinedObjects() < 1) {
-            if (lent)
-                view->ReturnALentArrayBuild(set);
-            else
-                delete set;
+            view->GiveBackAnArrayBuild(set, lent);
             set = nullptr;
             lent = 0;
         }
@@ -26,10 +23,8 @@ public:
     }
     ~ChartContextArraysToRead()
     {
-        if (lent)
-            view->ReturnALentArrayBuild(set);
-        else
-            delete set;
+        // Without a view no set was made.
+        if (view) view->GiveBackAnArrayBuild(set, lent);
     }
     ChartContextArraysToRead(const ChartContextArraysToRead&) = delete;
     ChartContextArraysToRead& operator=(const ChartContextArraysToRead&) = delete;

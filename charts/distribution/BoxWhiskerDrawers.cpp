@@ -76,12 +76,7 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     // the categories of the grouping variable.
     DefinedDataArrays* data = nullptr;
     int lent = 0;
-    auto release = [view, &lent](DefinedDataArrays* set) {
-        if (lent)
-            view->ReturnALentArrayBuild(set);
-        else
-            delete set;
-    };
+    auto release = [view, &lent](DefinedDataArrays* set) { view->GiveBackAnArrayBuild(set, lent); };
     if (byGroup) {
         // Without the rows' points the figures read each cell's values alone, in row order:
         // the packed split holds only those, and a redraw of unchanged data is lent the split

@@ -135,12 +135,7 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
     // packed split the view kept (its values are only read).
     const bool rowsDrawn = BoxByGroupDrawsTheRows(type, services.GetPallettesCheckBoxValue(1) != 0);
     int lent = 0;
-    auto release = [view, &lent](DefinedDataArrays* set) {
-        if (lent)
-            view->ReturnALentArrayBuild(set);
-        else
-            delete set;
-    };
+    auto release = [view, &lent](DefinedDataArrays* set) { view->GiveBackAnArrayBuild(set, lent); };
     DefinedDataArrays* cells = rowsDrawn
                                    ? view->BuildDefinedDFPArraysSplitByVariables(x, y, z, context.chart.nameVariable)
                                    : view->BuildDefinedDFPArraysSplitByVariablesPackedToRead(x, y, z, &lent);

@@ -583,6 +583,11 @@ private:
     // view lacks one.
     void PrepareTheRowsForASplitBuild(KeptArrayBuildState* state, std::vector<uint16_t>* flags,
                                       bool* everyRowHasARecord);
+    // A packed split described in state, for a reader that changes nothing: the kept one
+    // lent, else one made now by fresh (over the rows as the marking left them) and kept.
+    DefinedDataArrays* LendOrMakeAKeptSplit(KeptArrayBuildState* state,
+                                            const std::function<DefinedDataArrays*(const PreparedRowState*)>& fresh,
+                                            int* lent);
     int lendingKeptBuilds = 0;   // the build under way is for a reader that changes nothing
     int lentLastBuild = 0;       // and it was answered with a set the view keeps
 public:
@@ -601,6 +606,8 @@ public:
     DefinedDataArrays* BuildDefinedDFPArraysToRead(int32_t* variables, long numberOfVariables, int mode,
                                                    long labelTextVariable, int* lent);
     void ReturnALentArrayBuild(DefinedDataArrays* set);
+    // A set of a ...ToRead build given back: handed back where it was lent, else freed.
+    void GiveBackAnArrayBuild(DefinedDataArrays* set, int lent);
     // A packed split (as BuildDefinedDFPArraysSplitByVariablePacked) for a reader that
     // changes nothing in the set, lent and handed back as BuildDefinedDFPArraysToRead's: an
     // analysis run again on unchanged data gets the split it had.

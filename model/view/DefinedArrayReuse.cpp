@@ -290,6 +290,14 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysToRead(int32_t* varia
     return set;
 }
 
+void BXVirtualDataBase::GiveBackAnArrayBuild(DefinedDataArrays* set, int lent)
+{
+    if (lent)
+        ReturnALentArrayBuild(set);
+    else
+        delete set;
+}
+
 void BXVirtualDataBase::ReturnALentArrayBuild(DefinedDataArrays* set)
 {
     KeptArrayBuilds::Entry* e = keptBuilds && set ? keptBuilds->Holding(set) : nullptr;

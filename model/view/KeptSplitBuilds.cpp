@@ -116,22 +116,33 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariablePacked
     // Label texts are the rows' names, which a packed split drops.
     if (!lent || labelTextVariable >= 0 || !DescribeAKeptSplitBuild(variables, numberOfVariables, groupVariable, &state))
         return SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1);
+    return LendOrMakeAKeptSplit(
+        &state,
+        [&](const PreparedRowState* prepared) {
+            return SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1, 1, prepared);
+        },
+        lent);
+}
+
+DefinedDataArrays* BXVirtualDataBase::LendOrMakeAKeptSplit(
+    KeptArrayBuildState* state, const std::function<DefinedDataArrays*(const PreparedRowState*)>& fresh, int* lent)
+{
     std::vector<uint16_t> flags;
     bool everyRowHasARecord = false;
-    PrepareTheRowsForASplitBuild(&state, &flags, &everyRowHasARecord);
+    PrepareTheRowsForASplitBuild(state, &flags, &everyRowHasARecord);
     const int wasLending = lendingKeptBuilds;
     lendingKeptBuilds = 1;
     lentLastBuild = 0;
-    DefinedDataArrays* set = CopyAKeptArrayBuild(state);
+    DefinedDataArrays* set = CopyAKeptArrayBuild(*state);
     if (!set) {
         lendingKeptBuilds = 0;
         // The rows are as the marking left them: nothing between changes a row's state.
-        const PreparedRowState prepared{flags.data(), static_cast<long>(flags.size()), state.rowState,
+        const PreparedRowState prepared{flags.data(), static_cast<long>(flags.size()), state->rowState,
                                         everyRowHasARecord};
-        set = SplitByVariable(variables, numberOfVariables, groupVariable, labelTextVariable, 1, 1, &prepared);
+        set = fresh(&prepared);
         lendingKeptBuilds = 1;
         // A split that found no category is the unsplit set: made afresh each time.
-        if (set && set->GetPointerToCatNameList()) KeepTheArrayBuild(&state, set);
+        if (set && set->GetPointerToCatNameList()) KeepTheArrayBuild(state, set);
     }
     lendingKeptBuilds = wasLending;
     *lent = set ? lentLastBuild : 0;
@@ -150,25 +161,10 @@ DefinedDataArrays* BXVirtualDataBase::BuildDefinedDFPArraysSplitByVariablesPacke
     if (!lent || valueVariable < 0 || valueVariable > INT32_MAX || firstGroupVariable < 0 || secondGroupVariable < 0 ||
         !DescribeAKeptSplitBuild(value, 1, firstGroupVariable, &state, secondGroupVariable))
         return SplitByTwoVariables(valueVariable, firstGroupVariable, secondGroupVariable, -1, true);
-    std::vector<uint16_t> flags;
-    bool everyRowHasARecord = false;
-    PrepareTheRowsForASplitBuild(&state, &flags, &everyRowHasARecord);
-    const int wasLending = lendingKeptBuilds;
-    lendingKeptBuilds = 1;
-    lentLastBuild = 0;
-    DefinedDataArrays* set = CopyAKeptArrayBuild(state);
-    if (!set) {
-        lendingKeptBuilds = 0;
-        // The rows are as the marking left them: nothing between changes a row's state.
-        const PreparedRowState prepared{flags.data(), static_cast<long>(flags.size()), state.rowState,
-                                        everyRowHasARecord};
-        set = SplitByTwoVariables(valueVariable, firstGroupVariable, secondGroupVariable, -1, true, 1, &prepared);
-        lendingKeptBuilds = 1;
-        // A split that found no category is the unsplit set: made afresh each time.
-        if (set && set->GetPointerToCatNameList()) KeepTheArrayBuild(&state, set);
-    }
-    lendingKeptBuilds = wasLending;
-    *lent = set ? lentLastBuild : 0;
-    lentLastBuild = 0;
-    return set;
+    return LendOrMakeAKeptSplit(
+        &state,
+        [&](const PreparedRowState* prepared) {
+            return SplitByTwoVariables(valueVariable, firstGroupVariable, secondGroupVariable, -1, true, 1, prepared);
+        },
+        lent);
 }

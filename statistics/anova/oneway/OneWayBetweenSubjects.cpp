@@ -173,12 +173,7 @@ void OneWayBetweenSubjectsBase::Execute(BXVirtualDataBase* view)
 
     // Layout I only reads its split: a split the view keeps serves it as it is.
     int lent = 0;
-    auto giveBack = [view, &lent](DefinedDataArrays* set) {
-        if (lent)
-            view->ReturnALentArrayBuild(set);
-        else
-            delete set;
-    };
+    auto giveBack = [view, &lent](DefinedDataArrays* set) { view->GiveBackAnArrayBuild(set, lent); };
     std::unique_ptr<DefinedDataArrays, decltype(giveBack)> data(nullptr, giveBack);
     if (view && list) {
         data.reset(layoutI ? view->BuildDefinedDFPArraysSplitByVariablePackedToRead(list.get(), 1, grouping, -1, &lent)

@@ -141,12 +141,7 @@ void Statistics_Linear_Regression::Execute(BXVirtualDataBase* view)
     // A line only reads its arrays (and the rows' names and records, for the worksheet): a
     // set the view keeps serves it as it is, where anyone else gets a copy.
     int lent = 0;
-    auto giveBack = [view, &lent](DefinedDataArrays* set) {
-        if (lent)
-            view->ReturnALentArrayBuild(set);
-        else
-            delete set;
-    };
+    auto giveBack = [view, &lent](DefinedDataArrays* set) { view->GiveBackAnArrayBuild(set, lent); };
     std::unique_ptr<DefinedDataArrays, decltype(giveBack)> data(nullptr, giveBack);
     if (type <= kReducedMajorAxis) {
         data.reset(view->BuildDefinedDFPArraysToRead(chosen, 2, 1, -1, &lent));
