@@ -105,8 +105,8 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     const long n = data->GetNumberOfDefinedObjects();
     // A lent split holds the statistics an earlier drawing worked out of its values, which
     // have not changed since; they are worked out again unless every cell has them.
-    const int32_t* defined = lent && data->GetMeanValues() ? data->GetTruelyDefinedValues() : nullptr;
-    const bool statisticsKept = defined && std::all_of(defined, defined + k, [](int32_t m) { return m > 0; });
+    const bool statisticsKept =
+        lent && data->StatisticsHeld() == DefinedDataArrays::HeldStatistics::ForEveryVariable;
     bool failed = !statisticsKept && data->CalculateUnivariateStatistics(0) == 0;
     if (failed) data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0);
     double** arrays = data->GetDefinedDFPArrays();

@@ -156,9 +156,10 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
     // A lent split holds the statistics an earlier drawing worked out of its values, which
     // have not changed since: failed when no cell had a value.
     bool failed = false;
-    const int32_t* defined = lent && cells->GetMeanValues() ? cells->GetTruelyDefinedValues() : nullptr;
-    if (style <= 11 && defined)
-        failed = std::none_of(defined, defined + C, [](int32_t m) { return m > 0; });
+    using Held = DefinedDataArrays::HeldStatistics;
+    const Held held = lent ? cells->StatisticsHeld() : Held::None;
+    if (style <= 11 && held != Held::None)
+        failed = held == Held::ForNoVariable;
     else if (style <= 11 && cells->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0) == 0)
         failed = true;
     double** arrays = cells->GetDefinedDFPArrays();

@@ -1124,6 +1124,14 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
 
 int DefinedDataArrays::CalculateUnivariateStatistics(int grand) { return Statistics(grand, 0); }
 
+DefinedDataArrays::HeldStatistics DefinedDataArrays::StatisticsHeld() const
+{
+    if (!mean || !definedCount || numberOfVariables < 1) return HeldStatistics::None;
+    const long with = std::count_if(definedCount, definedCount + numberOfVariables, [](int32_t m) { return m > 0; });
+    if (with == numberOfVariables) return HeldStatistics::ForEveryVariable;
+    return with > 0 ? HeldStatistics::ForSomeVariables : HeldStatistics::ForNoVariable;
+}
+
 int DefinedDataArrays::CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(int grand)
 {
     return Statistics(grand, 1);

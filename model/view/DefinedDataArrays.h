@@ -169,6 +169,12 @@ public:
     int CalculateMinMaxValues();
     int CalculateUnivariateStatistics(int grand);
     int CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(int grand);
+    // What an earlier statistics pass left in the set: nothing; a value for every variable;
+    // for some; or for none (a variable without values keeps a count of 0, and the strict
+    // pass stops at the first such variable). A reader lent a kept set asks this before
+    // working the statistics out again.
+    enum class HeldStatistics { None, ForEveryVariable, ForSomeVariables, ForNoVariable };
+    HeldStatistics StatisticsHeld() const;
     void GetAllXYZPlotMinMaxStepForVariables(double* xMin, double* yMin, double* zMin, double* xMax, double* yMax,
                                              double* zMax, double* xPolishedMin, double* yPolishedMin,
                                              double* zPolishedMin, double* xPolishedMax, double* yPolishedMax,

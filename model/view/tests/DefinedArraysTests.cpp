@@ -660,10 +660,25 @@ TEST(DefinedDataArrays, StatisticsAndRanges)
     EXPECT_DOUBLE_EQ(sum, 18);
 
     // A variable with no defined value: the strict form fails, the tolerant one marks it.
+    // What a set holds afterwards tells a reader lent it whether to work them out again.
+    using Held = DefinedDataArrays::HeldStatistics;
+    EXPECT_EQ(three->StatisticsHeld(), Held::ForEveryVariable);
     auto empty = Plain({{1, 2}, {U, U}});
+    EXPECT_EQ(empty->StatisticsHeld(), Held::None);
     EXPECT_EQ(empty->CalculateUnivariateStatistics(0), 0);
+    EXPECT_EQ(empty->StatisticsHeld(), Held::ForSomeVariables);
     ASSERT_EQ(empty->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0), 1);
     EXPECT_EQ(empty->GetMeanValues()[1], UNSET_MINIMUM);
+    EXPECT_EQ(empty->StatisticsHeld(), Held::ForSomeVariables);
+    // The strict pass stops at its first variable without values: those after it hold nothing.
+    auto first = Plain({{U, U}, {1, 2}});
+    EXPECT_EQ(first->CalculateUnivariateStatistics(0), 0);
+    EXPECT_EQ(first->StatisticsHeld(), Held::ForNoVariable);
+    EXPECT_EQ(first->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0), 1);
+    EXPECT_EQ(first->StatisticsHeld(), Held::ForSomeVariables);
+    auto nothing = Plain({{U, U}});
+    EXPECT_EQ(nothing->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0), 0);
+    EXPECT_EQ(nothing->StatisticsHeld(), Held::ForNoVariable);
 
     auto logs = Plain({{0.05, 37, -2}});
     ASSERT_EQ(logs->CalculateMinMaxValues(), 1);
