@@ -20,6 +20,8 @@ constexpr double kMargin = 0.25;
 // How much nearer (in normalised depth, -1 to 1) a covering centre must be than a box's
 // nearest point: far above the depth buffer's steps and the interpolation's rounding.
 constexpr double kDepthMargin = 1e-4;
+// The cells a side of a block of the farthest covers, the first grid a box is tested against.
+constexpr int32_t kBlockCells = 4;
 
 // The whole number at or below `value`, clamped to -1 ... count (a far-out box has no cell
 // in the grid); the library's floor is a call, and these run for every row of every box.
@@ -157,15 +159,18 @@ void ThreeDHiddenBoxes::Cover(double x, double y, double z, double half)
     const int32_t j0 = std::max(0, CellFloor((c.y - bf) * step, rows));
     const int32_t j1 = std::min(rows - 1, CellFloor((c.y + bf) * step, rows));
     const float depth = static_cast<float>(c.depth);
+    // Each row's width from its offset's square and the axis's inverse square, found once.
+    const double flatness = 1 / (bf * bf);
+    const double left = (c.x - 0.5) * step, right = (c.x - cell + 0.5) * step, across = af * step;
     for (int32_t j = j0; j <= j1; ++j) {
         const double low = j * cell + 0.5 - c.y, high = j * cell + cell - 0.5 - c.y;
         const double edge = std::max(std::fabs(low), std::fabs(high));
         if (edge >= bf) continue;
-        // The band's narrowest width is at one of its two lines.
-        const double w = af * std::sqrt(1 - (edge / bf) * (edge / bf));
+        // The band's narrowest width is at one of its two lines, in cells.
+        const double w = across * std::sqrt(1 - edge * edge * flatness);
         // The first cell whose left pixel centre is inside, the last whose right one is.
-        const int32_t first = std::max(0, CellCeiling((c.x - w - 0.5) * step, columns));
-        const int32_t last = std::min(columns - 1, CellFloor((c.x + w - cell + 0.5) * step, columns));
+        const int32_t first = std::max(0, CellCeiling(left - w, columns));
+        const int32_t last = std::min(columns - 1, CellFloor(right + w, columns));
         float* line = cover.data() + static_cast<size_t>(j) * static_cast<size_t>(columns);
         for (int32_t i = first; i <= last; ++i) line[i] = std::min(line[i], depth);
     }
@@ -192,9 +197,22 @@ bool ThreeDHiddenBoxes::Hidden(double x, double y, double z, double half)
         *from = std::max(i0, CellFloor((c.x - w) * step, columns));
         *to = std::min(i1, CellFloor((c.x + w) * step, columns));
     };
-    // Most hidden boxes are settled by the coarse grid's pairs of rows and columns, each
-    // the farthest of its four cells; what it cannot settle the fine grid decides.
     if (coarse.empty()) MakeTheCoarseGrid();
+    // Most boxes deep in a pile are settled by the blocks over the cells that bound their
+    // shadow, each the farthest cover of its cells: when every one is nearer, so is every
+    // cell the shadow touches. Only what they cannot settle is read by pairs and by cells.
+    bool blocksNearer = true;
+    for (int32_t J = j0 / kBlockCells; blocksNearer && J <= j1 / kBlockCells; ++J) {
+        const float* line = blocks.data() + static_cast<size_t>(J) * static_cast<size_t>(blockColumns);
+        for (int32_t I = i0 / kBlockCells; I <= i1 / kBlockCells; ++I)
+            if (!(line[I] < nearest)) {
+                blocksNearer = false;
+                break;
+            }
+    }
+    if (blocksNearer) return true;
+    // Then the coarse grid's pairs of rows and columns, each the farthest of its four cells;
+    // what it cannot settle the fine grid decides.
     const int32_t coarseColumns = columns / 2, coarseRows = rows / 2;
     bool settled = j1 / 2 < coarseRows && i1 / 2 < coarseColumns;
     for (int32_t J = j0 / 2; settled && J <= j1 / 2; ++J) {
@@ -228,5 +246,14 @@ void ThreeDHiddenBoxes::MakeTheCoarseGrid()
         float* out = coarse.data() + static_cast<size_t>(J) * static_cast<size_t>(coarseColumns);
         for (int32_t I = 0; I < coarseColumns; ++I)
             out[I] = std::max(std::max(top[2 * I], top[2 * I + 1]), std::max(under[2 * I], under[2 * I + 1]));
+    }
+    // The blocks hold every cell, the last row and column of blocks those the grid has.
+    blockColumns = (columns + kBlockCells - 1) / kBlockCells;
+    const int32_t blockRows = (rows + kBlockCells - 1) / kBlockCells;
+    blocks.assign(static_cast<size_t>(blockColumns) * static_cast<size_t>(blockRows), -std::numeric_limits<float>::infinity());
+    for (int32_t j = 0; j < rows; ++j) {
+        const float* line = cover.data() + static_cast<size_t>(j) * static_cast<size_t>(columns);
+        float* out = blocks.data() + static_cast<size_t>(j / kBlockCells) * static_cast<size_t>(blockColumns);
+        for (int32_t i = 0; i < columns; ++i) out[i / kBlockCells] = std::max(out[i / kBlockCells], line[i]);
     }
 }

@@ -52,4 +52,7 @@ private:
     // Made at the first test: the farthest cover of each two by two cells (one spare entry,
     // so that an empty grid is still made).
     std::vector<float> coarse;
+    // Made with it: the farthest cover of each block of cells, `blockColumns` a row.
+    std::vector<float> blocks;
+    int32_t blockColumns = 0;
 };
