@@ -352,6 +352,16 @@ void RemoveTree(const std::string& path)
     rmdir(path.c_str());
 }
 
+// The errno of a file that could not be made at path. A folder that is there but takes no
+// new names (the kernel's /proc, some mounts) answers ENOENT as if it had gone; the user is
+// told that it refuses the write, which is the cause, not that the folder is missing.
+int ErrnoOfAFileNotMade(int error, const std::string& path)
+{
+    if (error != ENOENT) return error;
+    struct stat folder;
+    return stat(ParentOf(path).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode) ? EACCES : error;
+}
+
 void RemovePrivateFolderAtExit()
 {
     // Only the process that made the folder removes it (not a forked child).
@@ -497,7 +507,7 @@ OSErr FSpCreate(const FSSpec* spec, OSType creator, OSType fileType, ScriptCode)
 {
     if (!spec || !spec->path[0]) return paramErr;
     int fd = open(spec->path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return OSErrFromErrno(errno);
+    if (fd < 0) return OSErrFromErrno(ErrnoOfAFileNotMade(errno, spec->path));
     close(fd);
     PlatformSetFileTypeAndCreator(spec->path, fileType, creator);
     return noErr;
@@ -1262,6 +1272,7 @@ int PlatformCreateSaveTemporaryFile(const std::string& target, unsigned mode, st
     return MakeLockedSaveEntry(target, path, [mode](const char* name) {
         const int fd = open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) fchmod(fd, mode & 07777);
+        else errno = ErrnoOfAFileNotMade(errno, name);
         return fd;
     });
 }

@@ -826,3 +826,29 @@ TEST_F(Files, EachRefusalOfTheSystemReadsAsAPlainSentence)
         EXPECT_STREQ(PlatformFileErrorSentence(PlatformStatusOfErrno(c.error)), c.sentence) << std::strerror(c.error);
     EXPECT_STREQ(PlatformFileErrorSentence(noErr), "");
 }
+
+// A folder that is there but takes no new files (the kernel's /proc answers as if it had
+// gone) refuses a save or a new file for want of permission; a folder that has really gone
+// is still named as gone. Nothing is left beside either.
+TEST_F(Files, AFolderThatTakesNoNewFilesRefusesThemRatherThanBeingGone)
+{
+    const struct {
+        std::string path;
+        OSErr status;
+    } cases[] = {
+        {"/proc/quorel-refused.txt", permErr},
+        {root + "/gone/quorel-refused.txt", fnfErr},
+    };
+    for (const auto& c : cases) {
+        const OSErr saved = SafeReplaceFile(c.path.c_str(), [](int ref) {
+            long n = 3;
+            return FSWrite(ref, &n, "new") == noErr ? 1 : 0;
+        });
+        EXPECT_EQ(saved, c.status) << c.path;
+        FSSpec spec{};
+        std::snprintf(spec.path, sizeof spec.path, "%s", c.path.c_str());
+        EXPECT_EQ(FSpCreate(&spec, 'BXq2', 'TEXT', 0), c.status) << c.path;
+        EXPECT_NE(access(c.path.c_str(), F_OK), 0) << c.path;
+    }
+    EXPECT_STREQ(PlatformFileErrorSentence(permErr), "You do not have permission to write there.");
+}
