@@ -393,6 +393,7 @@ int Axis2DDialogNewMachO::CommitField(short item)
 std::vector<int16_t> Axis2DDialogNewMachO::FieldsCommittedAtOK()
 {
     if (level != 0) return {};
+    if (RangeFieldsSwitchedOff()) return {127};
     return {12, 13, 14, 17, 18, 127};
 }
 
@@ -567,6 +568,15 @@ void Axis2DDialogNewMachO::EnableTheStuff(bool on)
     UDialogUtils::EnableDialogItem(d, 136, on && scaleMayBeReenabled);
 }
 
+bool Axis2DDialogNewMachO::RangeFieldsSwitchedOff() const
+{
+    if (currentIndex < 0) return false;
+    const int32_t* g = disable.group;
+    // The range's own switch, when the chart set one, decides over the side's.
+    if (g[kGroupD] != kNoDisableValue) return AxisRangeSwitchedOff(disable, currentIndex);
+    return g[kGroupA] != kNoDisableValue && AxisGroupAStuffOn(disable, currentIndex) != 1;
+}
+
 void Axis2DDialogNewMachO::ApplyTheSwitchOffs()
 {
     DialogRef d = dialogRecord;
@@ -574,14 +584,9 @@ void Axis2DDialogNewMachO::ApplyTheSwitchOffs()
     const int index = currentIndex;
     const bool x = IsXAxisIndex(index);
     const int32_t* g = disable.group;
-    bool refresh = true;
 
     // A: the range, ticks, grids, axis type and scale of one side.
-    if (g[kGroupA] != kNoDisableValue) {
-        const bool on = AxisGroupAStuffOn(disable, index) == 1;
-        EnableTheStuff(on);
-        refresh = on;
-    }
+    if (g[kGroupA] != kNoDisableValue) EnableTheStuff(AxisGroupAStuffOn(disable, index) == 1);
     if (g[kGroupA] != 0 && g[kGroupA] != 1) {
         const bool on = AxisTypeControlsOn(index, UDialogUtils::GetPopupMenuItemMenuSelect(d, 136) == 2);
         for (int16_t item : {126, 127, 128}) UDialogUtils::EnableDialogItem(d, item, on);
@@ -599,7 +604,6 @@ void Axis2DDialogNewMachO::ApplyTheSwitchOffs()
         for (int16_t item : {8, 10, 11}) UDialogUtils::EnableDialogItem(d, item, !off);
         if (level == 0)
             for (int16_t item : kAxis2DRangeItems) UDialogUtils::EnableDialogItem(d, item, !off);
-        refresh = !off;
     }
     // C: the scale.
     if (g[kGroupC] != kNoDisableValue) UDialogUtils::EnableDialogItem(d, 136, !AxisScaleSwitchedOff(disable, index));
@@ -623,7 +627,7 @@ void Axis2DDialogNewMachO::ApplyTheSwitchOffs()
     UDialogUtils::EnableDialogItem(d, 75, parallel && current->GetTheScaleType() != kLogAxisScale);
     if (level == 0 && LayoutForCurrentAxis() == 0) UDialogUtils::EnableDialogItem(d, 80, !AxisLabelFormatSwitchedOff(disable, index));
     if (level == 0) {
-        if (refresh) FillTheRangeTexts();
+        if (!RangeFieldsSwitchedOff()) FillTheRangeTexts();
         else
             for (int16_t item : kAxis2DRangeItems) SetFieldText(item, " ");
     }

@@ -115,6 +115,9 @@ private:
     int FillTheControls(int index);
     void FillTheRangeTexts();
     void ApplyTheSwitchOffs();
+    // The chart switched off the range of the axis shown (with its whole side, or alone): its
+    // fields are disabled and show a blank, which is no value of the user's.
+    bool RangeFieldsSwitchedOff() const;
     void EnableTheStuff(bool on);
     AxisPropertyItem* AxisOfIndex(AxisProperty* record, int index) const;
     AxisPropertyItem* PartnerOfCurrent() const;

@@ -304,6 +304,39 @@ TEST_F(Axis2DDialogTest, TheSwitchOffsFollowTheAxisShown)
     }
 }
 
+// A range the chart switched off shows a blank in its disabled fields (a category axis): OK
+// takes that blank for no value and goes on; the range of an axis that is on is still read.
+TEST_F(Axis2DDialogTest, OKPassesTheBlankOfARangeTheChartSwitchedOff)
+{
+    for (int state : {0, 9}) {
+        SCOPED_TRACE(state);
+        RecordingWindow parent;
+        char title[] = "Axes";
+        Axis2DDialogNewMachO d(&parent, title);
+        ASSERT_EQ(d.InstallAxisObject(record.get(), 0, nullptr), 1);
+        d.SetAxisInDisableAdornmentState(state);
+        ASSERT_EQ(Text(d, 12), " ");
+        const size_t alerts = ModalTranscript().size();
+        d.HandleItemHit(1);
+        EXPECT_EQ(ModalTranscript().size(), alerts) << "no alert";
+        EXPECT_EQ(parent.calls, (std::vector<std::string>{"MovableModalDialogWasHit(1)"}));
+        EXPECT_EQ(d.GetEditedRecord()->GetLowerXAxis()->GetMin(), 0);
+        EXPECT_EQ(d.GetEditedRecord()->GetLowerXAxis()->GetMax(), 10);
+
+        // The left Y axis keeps its range: a text it cannot read still refuses OK.
+        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), 116, 2);
+        d.HandleItemHit(116);
+        Type(d, 13, "-");
+        parent.calls.clear();
+        ScriptStandardAlert(1);
+        d.HandleItemHit(1);
+        EXPECT_TRUE(parent.calls.empty());
+        ASSERT_EQ(ModalTranscript().size(), alerts + 1);
+        EXPECT_NE((ModalTranscript().back().title + ModalTranscript().back().message).find("This value cannot be read."),
+                  std::string::npos);
+    }
+}
+
 TEST_F(Axis2DDialogTest, AFontTheMenuLacksIsAddedAndTheInstallGoesOn)
 {
     RecordingWindow parent;
