@@ -172,6 +172,9 @@ private:
     void Forget();
     void ForgetLooks();
     std::unordered_map<std::string, Image*> stamps_;
+    // Hashes of the keys of crisp shapes met once: such a shape is painted as its
+    // path the first time (the stamp would give the same pixels), and stamped when it recurs.
+    std::unordered_set<size_t> metOnce_;
     std::string key_;
     size_t bytes_ = 0;
     // The last stamp painted, its style and its outline relative to its key pixel.

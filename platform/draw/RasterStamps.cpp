@@ -3,7 +3,10 @@
 //   1. takes only what a stamp reproduces: an OVER paint of a plain fill or stroke, small
 //      and simple, onto a 32-bit image (or a group on one) whose device offset is whole;
 //   2. keys the shape by its style and its outline relative to the whole pixel at its first
-//      point (1/256-pixel steps), so the key keeps its place within the pixel;
+//      point (1/256-pixel steps), so the key keeps its place within the pixel; a crisp
+//      shape (no anti-aliasing), whose stamp has exactly its path's pixels, is left to be
+//      painted as its path the first time its key is met and stamped only when it recurs:
+//      most shapes of a filled area (contour bands) never recur;
 //   3. reads the clip once per clip serial as whole-pixel rectangles (any other clip: no
 //      stamp), and drops a shape that lies wholly outside it;
 //   4. renders a new key's stamp from the shape itself, unclipped, with Cairo;
@@ -70,6 +73,16 @@ constexpr size_t kMaxRasterStamps = 4096;
 constexpr size_t kMaxRasterStampBytes = 16u << 20;
 constexpr double kRasterKeyScale = 256;
 constexpr size_t kMaxLooks = 4096;
+constexpr size_t kMaxMetOnce = 1u << 16;
+
+// True when the stamp of a paint in `style` has exactly the pixels painting its path gives.
+// Without anti-aliasing a pixel is covered or not, and a covered pixel of the stamp holds the
+// colour itself, which the composite lays over the target with the rounding of Cairo's own
+// OVER. A fill and its stroke are one colour over the other in the stamp, then over the
+// target: the same pixels only when the fill is opaque.
+bool StampIsThePathsPixels(const BatchStyle& style) {
+    return style.antialias == CAIRO_ANTIALIAS_NONE && (style.operation != 3 || style.fill[3] >= 1);
+}
 
 template <typename T> void AppendRasterKey(std::string& key, const T& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -114,6 +127,7 @@ void RasterStamps::Forget() {
     lookBroken_ = true;
     for (auto& entry : stamps_) delete entry.second;
     stamps_.clear();
+    metOnce_.clear();
     bytes_ = 0;
     last_ = nullptr;
 }
@@ -218,8 +232,6 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
     if (style.op != CAIRO_OPERATOR_OVER || style.operation < 1 || style.operation > 3 || shape.ops.empty() ||
         shape.ops.size() > kMaxRasterStampOps)
         return BreakLook(), false;
-    Target target;
-    if (!ReadTarget(cr, &target)) return BreakLook(), false;
     double x0, y0, x1, y1;
     if (!shape.Bounds(&x0, &y0, &x1, &y1) || !(x1 - x0 <= kMaxRasterStampSide && y1 - y0 <= kMaxRasterStampSide)) return BreakLook(), false;
     if (!(x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate)) return BreakLook(), false;
@@ -271,12 +283,21 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
         }
     }
 
-    // 3. The clip, and shapes wholly outside it.
-    if (!UpdateClip(cr, style.clipSerial)) return BreakLook(), false;
     if (!image) {
         auto found = stamps_.find(key_);
         if (found != stamps_.end()) image = found->second;
     }
+    // A crisp shape met for the first time is painted as its path (a look being recorded
+    // needs every paint a stamp).
+    if (!image && !recording_ && StampIsThePathsPixels(style)) {
+        if (metOnce_.size() >= kMaxMetOnce) metOnce_.clear();
+        if (metOnce_.insert(std::hash<std::string>{}(key_)).second) return false;
+    }
+    Target target;
+    if (!ReadTarget(cr, &target)) return BreakLook(), false;
+
+    // 3. The clip, and shapes wholly outside it.
+    if (!UpdateClip(cr, style.clipSerial)) return BreakLook(), false;
     int left, top, width, height;
     if (image) {
         left = (int)keyX + image->dx;

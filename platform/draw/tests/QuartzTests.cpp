@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -1525,6 +1526,64 @@ void DrawTheLookTwiceUnkept(CGContextRef c, const int& key, double x, double y) 
 // one its drawing gives, and the colours it leaves are those its drawing leaves. The anchor's
 // place within the pixel makes another look. Nothing is kept where a shape of the look was
 // not stamped (a clip of no rectangles), on a PDF page, or while a trace watches the calls.
+// Crisp shapes (no anti-aliasing) on an image: one met once is painted as its path and leaves
+// no stamp; one that recurs at whole-pixel steps is stamped once, and every copy has the
+// pixels its path gives, over a background of many colours: opaque fills with translucent
+// outlines, a translucent fill alone, and an opaque fill stroked translucent in one paint.
+// An anti-aliased shape is stamped as before, from its first sighting.
+TEST(QuartzRasterStamps, CrispShapesAreStampedOnlyWhenTheyRecurAndPaintTheirPathsPixels) {
+    auto draw = [](Bitmap& b, bool stamped) {
+        CGContextRef c = b.context;
+        CGContextSetStamping(c, stamped);
+        for (int i = 0; i < 20; ++i) {
+            CGContextSetRGBFillColor(c, i % 3 / 2.0, i % 5 / 4.0, i % 7 / 6.0, 1);
+            CGContextFillRect(c, CGRectMake(i * 10, 0, 10, 120));
+        }
+        CGContextSetShouldAntialias(c, false);
+        auto triangle = [c](double x, double y) {
+            CGContextBeginPath(c);
+            CGContextMoveToPoint(c, x, y);
+            CGContextAddLineToPoint(c, x + 9.3, y + 1.7);
+            CGContextAddLineToPoint(c, x + 2.6, y + 8.1);
+            CGContextClosePath(c);
+        };
+        CGContextSetRGBStrokeColor(c, 0.2, 0.4, 0.9, 0.7);
+        for (int i = 0; i < 30; ++i) {
+            const double x = 4 + i * 6.13, y = 6 + (i % 4) * 7.37;
+            CGContextSetRGBFillColor(c, 0.1 * (i % 10), 0.5, 0.3, 1);
+            triangle(x, y);
+            CGContextFillPath(c);
+            triangle(x, y);
+            CGContextStrokePath(c);
+        }
+        const int met = CGContextGetRasterStampCount(c);
+        for (int i = 0; i < 4; ++i) {
+            CGContextSetRGBFillColor(c, 0.9, 0.8, 0.1, 0.45);
+            triangle(7.25 + 37 * i, 60.5);
+            CGContextFillPath(c);
+            CGContextSetRGBFillColor(c, 0.3, 0.7, 0.2, 1);
+            triangle(11.75 + 41 * i, 85.25);
+            CGContextDrawPath(c, kCGPathFillStroke);
+        }
+        const int recurring = CGContextGetRasterStampCount(c) - met;
+        CGContextSetShouldAntialias(c, true);
+        triangle(150.5, 100.25);
+        CGContextFillPath(c);
+        const int smooth = CGContextGetRasterStampCount(c) - met - recurring;
+        CGContextFlush(c);
+        return std::array<int, 3>{met, recurring, smooth};
+    };
+    Bitmap stamped(200, 120), paths(200, 120);
+    const std::array<int, 3> counts = draw(stamped, true);
+    draw(paths, false);
+    EXPECT_EQ(counts[0], 0) << "shapes met once";
+    EXPECT_EQ(counts[1], 2) << "one stamp for each recurring shape";
+    EXPECT_EQ(counts[2], 1) << "an anti-aliased shape";
+    size_t differing = 0;
+    for (size_t i = 0; i < stamped.pixels.size(); ++i) differing += stamped.pixels[i] != paths.pixels[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST(QuartzLooks, ARepaintedLookIsWhatItsDrawingPaints) {
     // The colours in force before a look are part of it (a drawing might paint with them):
     // set alike before each.
