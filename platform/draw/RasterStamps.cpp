@@ -232,6 +232,9 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
     if (style.op != CAIRO_OPERATOR_OVER || style.operation < 1 || style.operation > 3 || shape.ops.empty() ||
         shape.ops.size() > kMaxRasterStampOps)
         return BreakLook(), false;
+    // Only an image (or a view of one) takes stamps: for any other target nothing is keyed.
+    cairo_surface_t* group = cairo_get_group_target(cr);
+    if (!group || cairo_surface_get_type(group) != CAIRO_SURFACE_TYPE_IMAGE) return BreakLook(), false;
     double x0, y0, x1, y1;
     if (!shape.Bounds(&x0, &y0, &x1, &y1) || !(x1 - x0 <= kMaxRasterStampSide && y1 - y0 <= kMaxRasterStampSide)) return BreakLook(), false;
     if (!(x0 >= -kSafeCoordinate && y0 >= -kSafeCoordinate && x1 <= kSafeCoordinate && y1 <= kSafeCoordinate)) return BreakLook(), false;
