@@ -18,6 +18,70 @@
 
 namespace {
 
+// ---- sorting by the bytes of a key
+
+// Below this many values the sort's passes and buffers cost more than comparisons.
+constexpr int64_t kSortByBytesFrom = 4096;
+// Eleven bits a pass: six passes over a double's 64, with tables that stay in the caches.
+constexpr int kSortDigitBits = 11;
+constexpr int kSortPasses = (64 + kSortDigitBits - 1) / kSortDigitBits;
+constexpr size_t kSortBuckets = size_t{1} << kSortDigitBits;
+constexpr uint64_t kSignBit = uint64_t{1} << 63;
+
+// A key whose unsigned order is the numeric order of the double: a positive value's bits
+// with the sign bit set, a negative value's bits all inverted.
+inline uint64_t OrderKeyOf(double x)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return (bits & kSignBit) ? ~bits : bits | kSignBit;
+}
+
+inline double ValueOfOrderKey(uint64_t key)
+{
+    const uint64_t bits = (key & kSignBit) ? key & ~kSignBit : ~key;
+    double x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+// Sorts items[0 .. n-1] stably by the unsigned 64-bit keyOf(item), a counting pass for each
+// digit of the key from the lowest, with `spare` (n items) between passes. The answer is
+// in one of the two buffers: the one returned; null, with the items as they were, when the
+// passes' tables cannot be had.
+template <typename Item, typename KeyOf>
+Item* SortByKeyBytes(Item* items, Item* spare, size_t n, KeyOf keyOf)
+{
+    std::unique_ptr<size_t[]> counts(new (std::nothrow) size_t[kSortPasses * kSortBuckets]());
+    if (!counts) return nullptr;
+    if (n == 0) return items;
+    // Every pass's digit counts in one reading.
+    for (size_t i = 0; i < n; i++) {
+        const uint64_t key = keyOf(items[i]);
+        for (int p = 0; p < kSortPasses; p++)
+            counts[static_cast<size_t>(p) * kSortBuckets + ((key >> (p * kSortDigitBits)) & (kSortBuckets - 1))]++;
+    }
+    Item* from = items;
+    Item* to = spare;
+    for (int p = 0; p < kSortPasses; p++) {
+        size_t* bucket = counts.get() + static_cast<size_t>(p) * kSortBuckets;
+        const int shift = p * kSortDigitBits;
+        // A digit every item shares (the sign and exponent bits of most columns) orders
+        // nothing: its pass is left out.
+        if (bucket[(keyOf(from[0]) >> shift) & (kSortBuckets - 1)] == n) continue;
+        size_t start = 0;
+        for (size_t b = 0; b < kSortBuckets; b++) {
+            const size_t here = bucket[b];
+            bucket[b] = start;
+            start += here;
+        }
+        // Each pass keeps the order of the one before among equal digits.
+        for (size_t i = 0; i < n; i++) to[bucket[(keyOf(from[i]) >> shift) & (kSortBuckets - 1)]++] = from[i];
+        std::swap(from, to);
+    }
+    return from;
+}
+
 // The one sort: positions first .. first+count-1, halving gaps, an exchange only when the
 // earlier element is strictly greater, walking back by the gap while exchanges happen.
 template <typename Greater, typename Exchange>
@@ -235,8 +299,21 @@ bool ReplayShellSortByKeys(int32_t count, KeyOf keyOf, std::vector<int32_t>& ord
             return true;
         }
         // Equal keys need no order among themselves here: only their rank is taken from
-        // them, and without equal keys the sorted order is the answer.
-        std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+        // them, and without equal keys the sorted order is the answer. Many numbers are
+        // sorted by their bytes, which order them as `<` does but for -0 before +0:
+        // neighbours still, which the ranks below take as equal.
+        bool sorted = false;
+        if constexpr (std::is_same_v<Key, double>) {
+            if (count >= kSortByBytesFrom) {
+                std::vector<Keyed> spare(n);
+                const Keyed* answer =
+                    SortByKeyBytes(keyed.data(), spare.data(), n, [](const Keyed& k) { return OrderKeyOf(k.key); });
+                if (answer == spare.data()) keyed.swap(spare);
+                sorted = answer != nullptr;
+            }
+        }
+        if (!sorted)
+            std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
         std::vector<int32_t> rank;
         bool ties = false;
         for (int32_t k = 1; k < count && !ties; k++) ties = !(keyed[k - 1].key < keyed[k].key);
@@ -800,35 +877,6 @@ double Quantile(const double* values, const int32_t* index, int32_t count, int32
     return (values[index[lower]] + values[index[upper]]) / 2.0;
 }
 
-namespace {
-
-// Below this many values the sort's passes and buffers cost more than comparisons.
-constexpr int64_t kSortByBytesFrom = 4096;
-// Eleven bits a pass: six passes over a double's 64, with tables that stay in the caches.
-constexpr int kSortDigitBits = 11;
-constexpr int kSortPasses = (64 + kSortDigitBits - 1) / kSortDigitBits;
-constexpr size_t kSortBuckets = size_t{1} << kSortDigitBits;
-constexpr uint64_t kSignBit = uint64_t{1} << 63;
-
-// A key whose unsigned order is the numeric order of the double: a positive value's bits
-// with the sign bit set, a negative value's bits all inverted.
-inline uint64_t OrderKeyOf(double x)
-{
-    uint64_t bits = 0;
-    std::memcpy(&bits, &x, sizeof bits);
-    return (bits & kSignBit) ? ~bits : bits | kSignBit;
-}
-
-inline double ValueOfOrderKey(uint64_t key)
-{
-    const uint64_t bits = (key & kSignBit) ? key & ~kSignBit : ~key;
-    double x = 0;
-    std::memcpy(&x, &bits, sizeof x);
-    return x;
-}
-
-}  // namespace
-
 void SortValuesAscending(double* values, int64_t count)
 {
     if (!values || count < 2) return;
@@ -839,37 +887,17 @@ void SortValuesAscending(double* values, int64_t count)
     const auto n = static_cast<size_t>(count);
     std::unique_ptr<uint64_t[]> keys(new (std::nothrow) uint64_t[n]);
     std::unique_ptr<uint64_t[]> spare(new (std::nothrow) uint64_t[n]);
-    std::unique_ptr<size_t[]> counts(new (std::nothrow) size_t[kSortPasses * kSortBuckets]());
-    if (!keys || !spare || !counts) {
+    if (!keys || !spare) {
         std::sort(values, values + count);
         return;
     }
-    // Every pass's digit counts in one reading.
-    for (size_t i = 0; i < n; i++) {
-        const uint64_t key = OrderKeyOf(values[i]);
-        keys[i] = key;
-        for (int p = 0; p < kSortPasses; p++)
-            counts[static_cast<size_t>(p) * kSortBuckets + ((key >> (p * kSortDigitBits)) & (kSortBuckets - 1))]++;
+    for (size_t i = 0; i < n; i++) keys[i] = OrderKeyOf(values[i]);
+    const uint64_t* sorted = SortByKeyBytes(keys.get(), spare.get(), n, [](uint64_t key) { return key; });
+    if (!sorted) {
+        std::sort(values, values + count);
+        return;
     }
-    uint64_t* from = keys.get();
-    uint64_t* to = spare.get();
-    for (int p = 0; p < kSortPasses; p++) {
-        size_t* bucket = counts.get() + static_cast<size_t>(p) * kSortBuckets;
-        const int shift = p * kSortDigitBits;
-        // A digit every value shares (the sign and exponent bits of most columns) orders
-        // nothing: its pass is left out.
-        if (bucket[(from[0] >> shift) & (kSortBuckets - 1)] == n) continue;
-        size_t start = 0;
-        for (size_t b = 0; b < kSortBuckets; b++) {
-            const size_t here = bucket[b];
-            bucket[b] = start;
-            start += here;
-        }
-        // Each pass keeps the order of the one before among equal digits.
-        for (size_t i = 0; i < n; i++) to[bucket[(from[i] >> shift) & (kSortBuckets - 1)]++] = from[i];
-        std::swap(from, to);
-    }
-    for (size_t i = 0; i < n; i++) values[i] = ValueOfOrderKey(from[i]);
+    for (size_t i = 0; i < n; i++) values[i] = ValueOfOrderKey(sorted[i]);
 }
 
 double GetNotchHalfWidth(const double* values, const int32_t* index, int32_t count)

@@ -237,6 +237,19 @@ TEST(Sorting, LongSortsLeaveWhatTheWalksLeave)
             }
         }
     }
+    // Negative and fractional keys, with ties and both zeros, in lists long enough to be
+    // ordered by their bytes; and the same without ties.
+    for (const uint32_t distinct : {2001u, 1u << 30}) {
+        std::vector<double> mixed(10007);
+        for (auto& x : mixed) {
+            const uint32_t k = next() % distinct;
+            x = k == distinct / 2 ? (next() % 2 ? -0.0 : 0.0) : (static_cast<double>(k) - distinct / 2) / 8;
+        }
+        Ints filled(mixed.size()), index(mixed.size());
+        for (int32_t k = 0; k < static_cast<int32_t>(mixed.size()); ++k) filled[k] = k;
+        SortDPFVectorIndex(mixed.data(), index.data(), static_cast<int32_t>(mixed.size()));
+        EXPECT_EQ(index, WalkedIndex(mixed, filled)) << distinct;
+    }
     // A NaN among long keys: the walks decide, as they do for short ones.
     std::vector<double> v(300);
     for (size_t k = 0; k < v.size(); ++k) v[k] = static_cast<double>((k * 7919) % 13);
