@@ -260,21 +260,26 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
         if (objects[i])
             state[static_cast<size_t>(i)] = static_cast<uint8_t>((IsSelected(objects[i]) ? kSelected : 0) |
                                                                  (names && IsNameToBeDrawn(objects[i]) ? kNamed : 0));
-    // The rows of the dots a few places ahead, which the loop reads at random.
-    constexpr long kAhead = 16;
-    auto prefetchRow = [&](long kk) {
-        if (kk >= n) return;
-        const long i = order[static_cast<size_t>(kk)];
-        if (objects) __builtin_prefetch(&objects[i]);
-        if (rows) __builtin_prefetch(&rows[i]);
-        if (objects) __builtin_prefetch(&state[static_cast<size_t>(i)]);
+    // What the loop reads of each dot's row, taken in the dots' order in one pass: the loads
+    // of that pass overlap one another, where the drawing between them would wait for each.
+    struct DotRow {
+        ObjectParameters* object;
+        int32_t row;
+        uint8_t state;
     };
-    for (long kk = 0; kk < std::min(n, kAhead); kk++) prefetchRow(kk);
+    std::vector<DotRow> dotRows(static_cast<size_t>(n));
     for (long kk = 0; kk < n; kk++) {
-        prefetchRow(kk + kAhead);
+        const long i = order[static_cast<size_t>(kk)];
+        dotRows[static_cast<size_t>(kk)] =
+            DotRow{objects ? objects[i] : nullptr, rows ? rows[i] : static_cast<int32_t>(i),
+                   objects ? state[static_cast<size_t>(i)] : uint8_t{0}};
+    }
+    hitOrder.reserve(static_cast<size_t>(n));
+    for (long kk = 0; kk < n; kk++) {
         const long c = columns.columnOf[static_cast<size_t>(kk)];
         const long j = ++placed[static_cast<size_t>(c)];
         const long i = order[static_cast<size_t>(kk)];
+        const DotRow& dot = dotRows[static_cast<size_t>(kk)];
         const double at = columns.position[static_cast<size_t>(c)];
         int px = 0, py = 0;
         Rect box{};
@@ -289,7 +294,7 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
             box = Rect{edge(static_cast<long>(py) - r), edge(static_cast<long>(px) - r), edge(static_cast<long>(py) + r),
                        edge(static_cast<long>(px) + r)};
         }
-        ObjectParameters* object = objects ? objects[i] : nullptr;
+        ObjectParameters* object = dot.object;
         const double deviation = std::abs(ascending[static_cast<size_t>(kk)] - at);
         if (colouring == 4 || colouring == 3) {
             const double divisor = colouring == 4 ? columns.largestDeviation : D;
@@ -303,14 +308,13 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
                 pen = GetObjectSymbolColor(object);
             } else if (chart.dataView) {
                 int marker = 0, size = 0;
-                chart.dataView->GetOriginColorAndMarkerForObject(rows ? rows[i] : static_cast<int32_t>(i), &pen, &marker,
-                                                                 &size);
+                chart.dataView->GetOriginColorAndMarkerForObject(dot.row, &pen, &marker, &size);
             }
         } else if (colouring == 1) {
             pen = chart.fillColour;
         }
         port->RGBForeColor(&pen);
-        if (!hits->AddNewPair(px, py, static_cast<int32_t>(i), rows ? rows[i] : static_cast<int32_t>(i), object))
+        if (!hits->AddNewPair(px, py, static_cast<int32_t>(i), dot.row, object))
             SendCharMessage("could not add pair");
         hitOrder.push_back(i);
         if (ellipses) {
@@ -320,7 +324,7 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
             if (outlines) port->DrawCircleOutline(&box);
             else port->PaintCircle(&box);
         }
-        if (object && (state[static_cast<size_t>(i)] & kSelected)) {
+        if (object && (dot.state & kSelected)) {
             port->RGBForeColor(&selection);
             Rect disc = box;
             if (disc.right - disc.left > 3) {

@@ -9,6 +9,7 @@
 #include "graphics/port/GraphicsPort.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "viewer/drawing/ViewerChartServices.h"
 #include "platform/testing/TestFixtures.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
@@ -180,7 +181,8 @@ TEST_F(DotPlotChartTest, SmallDotsInThePDFStandOnTheScreensPixels)
 // Colouring 4 with every value on its column's position paints every dot in ramp entry 0;
 // outlined ellipses still list every dot; no pick posts the chart's condition.
 // The dots are drawn in value order, the rows' states read by row: a row that shows its
-// name gets it beside its own dot, whatever the rows' order; the other dots stay unnamed.
+// name gets it beside its own dot, and a selected row the selection's disc on its own dot,
+// whatever the rows' order; the other dots stay unnamed and unselected.
 TEST_F(DotPlotChartTest, TheNamedRowKeepsItsNameByItsDot)
 {
     ASSERT_NO_FATAL_FAILURE(Make({"9", "1", "7", "3", "5"}));
@@ -188,6 +190,10 @@ TEST_F(DotPlotChartTest, TheNamedRowKeepsItsNameByItsDot)
     ObjectParameters* named = viewer->chart.dataView->GetObject(3);  // the 3
     ASSERT_NE(named, nullptr);
     SetNameToBeDrawnFlag(named);
+    ObjectParameters* selected = viewer->chart.dataView->GetObject(4);  // the 5
+    ASSERT_NE(selected, nullptr);
+    SetSelectedFlag(selected);
+    viewer->chart.fillColour = RGBColor{65535, 0, 0};
     ASSERT_EQ(RunTheScreenPass(viewer), 1);
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("dot-plot-named.png").c_str());
     const std::vector<HitListEntry> hits = ScreenHitList(viewer);
@@ -202,7 +208,14 @@ TEST_F(DotPlotChartTest, TheNamedRowKeepsItsNameByItsDot)
     ASSERT_EQ(hits[1].objectIndex, 3);
     EXPECT_GT(ink(1), 2) << "the name by its dot";
     for (size_t k : {0, 2, 3, 4}) EXPECT_EQ(ink(k), 0) << k;
+    ASSERT_EQ(hits[2].objectIndex, 4);
+    const uint32_t disc = Rgb(ViewerChartServices(viewer).SeriesSelectionColour());
+    ASSERT_NE(disc, 0xFF0000u);
+    // The named dot's centre is left out: its name's text may reach it.
+    for (size_t k : {0, 2, 3, 4})
+        EXPECT_EQ(WindowPixel(hits[k].h + gx, hits[k].v + gy), k == 2 ? disc : 0xFF0000u) << k;
     ClearNameToBeDrawnFlag(named);
+    ClearSelectedFlag(selected);
 }
 
 TEST_F(DotPlotChartTest, RampColouringOutlinesAndConditions)
