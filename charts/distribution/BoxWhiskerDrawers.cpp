@@ -107,8 +107,8 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     // have not changed since; they are worked out again unless every cell has them.
     const bool statisticsKept =
         lent && data->StatisticsHeld() == DefinedDataArrays::HeldStatistics::ForEveryVariable;
-    bool failed = !statisticsKept && data->CalculateUnivariateStatistics(0) == 0;
-    if (failed) data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0);
+    bool failed = !statisticsKept && data->CalculateUnivariateStatistics(0, false) == 0;
+    if (failed) data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0, false);
     double** arrays = data->GetDefinedDFPArrays();
     // The columns' sorted values and statistics, made once: the range reads their summaries
     // and the core draws them.

@@ -440,7 +440,7 @@ void DrawTheDotPlot(ChartContext& c, GraphicsPort* port)
     }
     // 5. and 6.
     services.MoveThePortOntoTheChart(port, output);
-    if (data->CalculateUnivariateStatistics(0) == 0 || !data->GetActualMinValues() || !data->GetActualMaxValues()) {
+    if (data->CalculateUnivariateStatistics(0, false) == 0 || !data->GetActualMinValues() || !data->GetActualMaxValues()) {
         delete data;
         return;
     }

@@ -1020,13 +1020,13 @@ int DefinedDataArrays::CalculateMinMaxValues()
     return 1;
 }
 
-int DefinedDataArrays::Statistics(int grand, int tolerant)
+int DefinedDataArrays::Statistics(int grand, int tolerant, bool withMedian)
 {
     if (!arrays || numberOfVariables < 1 || numberOfObjects < 1) return 0;
     FreeStatistics();
     const long m = numberOfVariables;
     mean = NewArray<double>(m);
-    median = NewArray<double>(m);
+    median = withMedian ? NewArray<double>(m) : nullptr;
     skewness = NewArray<double>(m);
     variance = NewArray<double>(m);
     standardDeviation = NewArray<double>(m);
@@ -1034,7 +1034,7 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
     definedCount = NewArray<int32_t>(m);
     missingCount = NewArray<int32_t>(m);
     sum = NewArray<double>(m);
-    if (!mean || !median || !skewness || !variance || !standardDeviation || !standardError || !definedCount ||
+    if (!mean || (withMedian && !median) || !skewness || !variance || !standardDeviation || !standardError || !definedCount ||
         !missingCount || !sum) {
         FreeStatistics();
         return 0;
@@ -1043,27 +1043,35 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
     grandCount = 0;
     grandMean = grandVariance = grandStandardDeviation = grandStandardError = UNDEFINED_VALUE;
     for (long v = 0; v < m; ++v) {
-        mean[v] = median[v] = skewness[v] = variance[v] = standardDeviation[v] = standardError[v] = sum[v] =
-            UNDEFINED_VALUE;
+        mean[v] = skewness[v] = variance[v] = standardDeviation[v] = standardError[v] = sum[v] = UNDEFINED_VALUE;
+        if (median) median[v] = UNDEFINED_VALUE;
         definedCount[v] = missingCount[v] = 0;
     }
     std::vector<double> values;
     values.reserve(static_cast<size_t>(numberOfObjects));
     for (long v = 0; v < m; ++v) {
-        values.clear();
-        for (long j = 0; arrays[v] && j < numberOfObjects; ++j)
-            if (IsDefinedArrayValue(arrays[v][j])) values.push_back(arrays[v][j]);
-        long n = static_cast<long>(values.size());
+        // The defined values in row order; an array that has no other is read where it is
+        // unless the median's selection is to reorder them.
+        long n = 0;
+        for (long j = 0; arrays[v] && j < numberOfObjects; ++j) n += IsDefinedArrayValue(arrays[v][j]) ? 1 : 0;
+        const double* x = arrays[v];
+        if (median || n < numberOfObjects) {
+            values.clear();
+            for (long j = 0; arrays[v] && j < numberOfObjects; ++j)
+                if (IsDefinedArrayValue(arrays[v][j])) values.push_back(arrays[v][j]);
+            x = values.data();
+        }
         if (n == 0) {
             if (!tolerant) return 0;
-            mean[v] = median[v] = UNSET_MINIMUM;
+            mean[v] = UNSET_MINIMUM;
+            if (median) median[v] = UNSET_MINIMUM;
             sum[v] = 0;
             definedCount[v] = 0;
             missingCount[v] = numberOfObjects;
             continue;
         }
         double s = 0;
-        for (double x : values) s += x;
+        for (long j = 0; j < n; ++j) s += x[j];
         definedCount[v] = static_cast<int32_t>(n);
         missingCount[v] = static_cast<int32_t>(numberOfObjects - n);
         sum[v] = s;
@@ -1071,7 +1079,7 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
         // mean: for values far from zero relative to their spread (10^7 +- 0.1) the plain
         // quotient is off in its eighth digit, and the moments about it lean to one side.
         const double first = s / static_cast<double>(n);
-        const double beyond = MeanBeyond(values.data(), n, first, UNDEFINED_VALUE);
+        const double beyond = MeanBeyond(x, n, first, UNDEFINED_VALUE);
         mean[v] = first + beyond;
         if (n > 1) {
             // Taken to scale: values spread over 1e300 (or 1e-300) have a standard deviation
@@ -1079,7 +1087,7 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
             // overflows (or underflows), not the deviation and the skewness with it.
             int exponent = 0;
             const double spread =
-                ScaledCentredSumOfSquares(values.data(), n, first, &exponent) / static_cast<double>(n - 1);
+                ScaledCentredSumOfSquares(x, n, first, &exponent) / static_cast<double>(n - 1);
             variance[v] = std::ldexp(spread, 2 * exponent);
             standardDeviation[v] = spread > 0 ? std::ldexp(std::sqrt(spread), exponent) : 0;
             standardError[v] = standardDeviation[v] * std::sqrt(1.0 / static_cast<double>(n));
@@ -1087,8 +1095,8 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
         if (n >= 3) {
             double cubes = 0;
             if (standardDeviation[v] > 1e-90) {
-                for (double x : values) {
-                    double z = ((x - first) - beyond) / standardDeviation[v];
+                for (long j = 0; j < n; ++j) {
+                    double z = ((x[j] - first) - beyond) / standardDeviation[v];
                     cubes += z * z * z;
                 }
                 skewness[v] = static_cast<double>(n) / (static_cast<double>(n - 1) * static_cast<double>(n - 2)) *
@@ -1099,13 +1107,15 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
         }
         // The middle defined value, or the mean of the two middle ones. Last, because the
         // selection reorders the values in place, and the sums above add them in row order.
-        std::nth_element(values.begin(), values.begin() + n / 2, values.end());
-        double middle = values[static_cast<size_t>(n / 2)];
-        if (n % 2 == 0) {
-            double below = *std::max_element(values.begin(), values.begin() + n / 2);
-            middle = (below + middle) * 0.5;
+        if (median) {
+            std::nth_element(values.begin(), values.begin() + n / 2, values.end());
+            double middle = values[static_cast<size_t>(n / 2)];
+            if (n % 2 == 0) {
+                double below = *std::max_element(values.begin(), values.begin() + n / 2);
+                middle = (below + middle) * 0.5;
+            }
+            median[v] = middle;
         }
-        median[v] = middle;
         grandSum += s;
         grandCount += static_cast<int32_t>(n);
     }
@@ -1122,8 +1132,6 @@ int DefinedDataArrays::Statistics(int grand, int tolerant)
     return tolerant ? grandCount > 0 : 1;
 }
 
-int DefinedDataArrays::CalculateUnivariateStatistics(int grand) { return Statistics(grand, 0); }
-
 DefinedDataArrays::HeldStatistics DefinedDataArrays::StatisticsHeld() const
 {
     if (!mean || !definedCount || numberOfVariables < 1) return HeldStatistics::None;
@@ -1132,9 +1140,14 @@ DefinedDataArrays::HeldStatistics DefinedDataArrays::StatisticsHeld() const
     return with > 0 ? HeldStatistics::ForSomeVariables : HeldStatistics::ForNoVariable;
 }
 
-int DefinedDataArrays::CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(int grand)
+int DefinedDataArrays::CalculateUnivariateStatistics(int grand, bool withMedian)
 {
-    return Statistics(grand, 1);
+    return Statistics(grand, 0, withMedian);
+}
+
+int DefinedDataArrays::CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(int grand, bool withMedian)
+{
+    return Statistics(grand, 1, withMedian);
 }
 
 void DefinedDataArrays::GetAllXYZPlotMinMaxStepForVariables(double* xMin, double* yMin, double* zMin, double* xMax,

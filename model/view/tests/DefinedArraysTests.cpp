@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -694,6 +695,37 @@ TEST(DefinedDataArrays, StatisticsAndRanges)
     EXPECT_EQ(partly->GetActualMaxValues()[0], UNSET_MAXIMUM);
     auto none = Plain({{U, U}});
     EXPECT_EQ(none->CalculateMinMaxValues(), 0);
+}
+
+// Without the median the other statistics are those of the full form, bit for bit, whether
+// a variable's values are read where they lie (all defined) or gathered past undefined ones,
+// and the arrays keep their order; a variable with no defined value is marked as before.
+TEST(DefinedDataArrays, StatisticsWithoutTheMedianKeepEveryOtherFigure)
+{
+    const std::vector<std::vector<double>> columns{
+        {0.1, 1e7 + 0.3, -2.5, 0.7, 3, 1e7, 0.2}, {U, 4.25, 1, U, -8, 0.5, 2}, {U, U, U, U, U, U, U}};
+    auto full = Plain(columns);
+    auto lean = Plain(columns);
+    ASSERT_EQ(full->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(1), 1);
+    ASSERT_EQ(lean->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(1, false), 1);
+    EXPECT_EQ(lean->GetMedianValues(), nullptr);
+    for (long v = 0; v < 3; ++v) {
+        EXPECT_EQ(Values(lean.get(), v), columns[static_cast<size_t>(v)]) << v;
+        for (auto get : {&DefinedDataArrays::GetMeanValues, &DefinedDataArrays::GetSkewnessValues,
+                         &DefinedDataArrays::GetVarianceValues, &DefinedDataArrays::GetStdDeviationValues,
+                         &DefinedDataArrays::GetStdErrorValues, &DefinedDataArrays::GetSumOfTruelyDefinedValues})
+            EXPECT_EQ(std::bit_cast<uint64_t>(((*lean).*get)()[v]), std::bit_cast<uint64_t>(((*full).*get)()[v])) << v;
+        EXPECT_EQ(lean->GetTruelyDefinedValues()[v], full->GetTruelyDefinedValues()[v]) << v;
+        EXPECT_EQ(lean->GetMissingValues()[v], full->GetMissingValues()[v]) << v;
+    }
+    EXPECT_EQ(lean->GetMeanValues()[2], UNSET_MINIMUM);
+    double grand[2][5];
+    long counts[2];
+    full->GetGrandStatisticsValue(&counts[0], &grand[0][0], &grand[0][1], &grand[0][2], &grand[0][3], &grand[0][4]);
+    lean->GetGrandStatisticsValue(&counts[1], &grand[1][0], &grand[1][1], &grand[1][2], &grand[1][3], &grand[1][4]);
+    EXPECT_EQ(counts[1], counts[0]);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(std::bit_cast<uint64_t>(grand[1][k]), std::bit_cast<uint64_t>(grand[0][k])) << k;
+    EXPECT_EQ(Values(full.get(), 0), columns[0]);   // the full form's selection worked on a copy
 }
 
 // Values far from zero relative to their spread: 10^7 + 0.2, then 0.1 and 0.3 by turns, a
