@@ -51,7 +51,7 @@ struct ContinuousHistogramSeries {
     const double* values = nullptr;
     long defined = 0;
     std::vector<long> counts, selected;
-    std::vector<long> binOf;   // per object: its bin, -1 without one
+    std::vector<long> binOf;   // per object: its bin, -1 without one (made for a marquee only)
 };
 
 // What the two public forms hand to the one core.
@@ -229,12 +229,16 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
     const double spacing = std::max(0.0, services.GetPallettesSliderValue(1));
     double g = bins.w / 3 * std::min(spacing, 1.0);
 
-    // 5. Counts and selected counts.
+    // 5. Counts and selected counts, in one pass over the values and their objects; a
+    // marquee waiting over the active chart (step 10) counts the selected after it acts.
+    const bool marqueeWaits =
+        screen && *context.pass.activeChart && kind <= 4 && context.click.rect->left != -1 && objects;
+    bool selectedCounted = !marqueeWaits;
     long largest[2] = {0, 0};
     for (int s = 0; s < (two ? 2 : 1); s++) {
         ContinuousHistogramSeries& h = series[s];
         h.counts.assign(static_cast<size_t>(bins.n), 0);
-        h.binOf.assign(static_cast<size_t>(count), -1);
+        h.selected.assign(static_cast<size_t>(bins.n), 0);
         for (long i = 0; i < count; i++) {
             const double x = h.values[i];
             if (x == UNDEFINED_VALUE || !std::isfinite(x)) continue;
@@ -244,10 +248,21 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
                 continue;
             }
             h.counts[static_cast<size_t>(b)]++;
-            h.binOf[static_cast<size_t>(i)] = b;
+            if (selectedCounted && objects && objects[i] && IsSelected(objects[i])) h.selected[static_cast<size_t>(b)]++;
         }
         largest[s] = *std::max_element(h.counts.begin(), h.counts.end());
     }
+    // Each object's bin, for a marquee's selection, and the selected counts after it.
+    auto findTheBinOfEachObject = [&]() {
+        for (int s = 0; s < (two ? 2 : 1); s++) {
+            ContinuousHistogramSeries& h = series[s];
+            h.binOf.assign(static_cast<size_t>(count), -1);
+            for (long i = 0; i < count; i++) {
+                const double x = h.values[i];
+                if (x != UNDEFINED_VALUE && std::isfinite(x)) h.binOf[static_cast<size_t>(i)] = HistogramBinOfValue(bins, x);
+            }
+        }
+    };
     auto countTheSelected = [&]() {
         for (int s = 0; s < (two ? 2 : 1); s++) {
             ContinuousHistogramSeries& h = series[s];
@@ -258,7 +273,6 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
             }
         }
     };
-    countTheSelected();
     if (largest[0] == 0 || (two && largest[1] == 0)) return;
 
     // 6. The bin table when the palette asked for it.
@@ -420,6 +434,7 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
     // Option the objects of the other bars are deselected. Output drawings leave it waiting.
     if (screen && *context.pass.activeChart && kind <= 4 && context.click.rect->left != -1 && objects) {
         *context.pass.delayedActionRequest |= 2;
+        findTheBinOfEachObject();
         for (long i = 0; i < count; i++)
             if (objects[i]) ClearChangeFlag(objects[i]);
         longRect band = *context.click.rect;
@@ -459,7 +474,12 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
         for (long i = 0; i < count; i++)
             if (objects[i] && !IsChanged(objects[i])) SynchronizeSelectedAndLastSelectedFlag(objects[i]);
         countTheSelected();
+        selectedCounted = true;
         *context.click.rect = longRect{-1, -1, -1, -1};
+    }
+    if (!selectedCounted) {
+        findTheBinOfEachObject();
+        countTheSelected();
     }
 
     bool leftOut = false;

@@ -386,4 +386,17 @@ TEST_F(HistogramChartTest, AMarqueeOverTwoBarsSelectsTheirRows)
     // selection colour, its top third keeps the fill.
     EXPECT_EQ(At(false, 1, 3), 0x0000FFu);
     EXPECT_EQ(At(false, 2.6, 3), 0xFF0000u);
+    // The pass that acts on a marquee draws the selection it made: a marquee over the bar of
+    // 3 alone, nothing selected before, paints that whole bar in the selection colour.
+    SetSelectedRows(viewer, {});
+    port = viewer->GetGraphicsPort();
+    ASSERT_NE(port, nullptr);
+    viewer->StoreThePendingChartSelection(DeviceBandOf(port, 2.9, 0.6, 3.1, 0.4), 0, 0, 0);
+    selection = RGBColor{0, 0, 65535};
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    selection = kept;
+    EXPECT_EQ(IsSelected(viewer->chart.dataView->GetObject(5)), 1);
+    EXPECT_EQ(At(false, 1, 3), 0x0000FFu);
+    EXPECT_EQ(At(false, 2.6, 3), 0x0000FFu);
+    EXPECT_EQ(At(false, 1, 4), 0xFF0000u);
 }
