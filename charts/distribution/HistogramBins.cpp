@@ -68,17 +68,6 @@ bool ChooseTheMatrixCellBins(double lo, double hi, long binCount, HistogramBinCh
     return c.w > 0 && std::isfinite(c.w);
 }
 
-long HistogramBinOfValue(const HistogramBinChoice& bins, double v)
-{
-    if (!(bins.w > 0)) return -1;
-    const double at = bins.startAtMinimum ? (v - bins.lower) / bins.w : (v - bins.lower + bins.w / 2) / bins.w;
-    if (!std::isfinite(at)) return -1;
-    const double index = std::trunc(at);
-    if (index == static_cast<double>(bins.n)) return bins.n - 1;
-    if (index < 0 || index >= static_cast<double>(bins.n)) return -1;
-    return static_cast<long>(index);
-}
-
 void HistogramBinEdges(const HistogramBinChoice& bins, long i, double* start, double* end)
 {
     const double at = bins.lower + static_cast<double>(i) * bins.w;

@@ -7,6 +7,7 @@
 // are centred on lower + i·w and reach w/2 to each side, so the first is centred on the
 // smallest value and the last on the largest. In both, an index equal to the bin count
 // counts in the last bin (the largest value of the start-at-minimum layout).
+#include <cmath>
 #include <cstdint>
 
 // The user's bins from the variable-specific depot; used only when `on` is non-zero.
@@ -40,7 +41,17 @@ bool ChooseTheHistogramBins(double lo, double hi, long binCount, const ManualHis
 bool ChooseTheMatrixCellBins(double lo, double hi, long binCount, HistogramBinChoice* out);
 
 // The bin of a value, or -1 when it falls outside every bin (the caller logs "Wrong pos").
-long HistogramBinOfValue(const HistogramBinChoice& bins, double v);
+// Inline: a histogram asks it of every value.
+inline long HistogramBinOfValue(const HistogramBinChoice& bins, double v)
+{
+    if (!(bins.w > 0)) return -1;
+    const double at = bins.startAtMinimum ? (v - bins.lower) / bins.w : (v - bins.lower + bins.w / 2) / bins.w;
+    if (!std::isfinite(at)) return -1;
+    const double index = std::trunc(at);
+    if (index == static_cast<double>(bins.n)) return bins.n - 1;
+    if (index < 0 || index >= static_cast<double>(bins.n)) return -1;
+    return static_cast<long>(index);
+}
 // The edges of bin i without the visual spacing.
 void HistogramBinEdges(const HistogramBinChoice& bins, long i, double* start, double* end);
 // The value axis's range before rounding for a histogram kind (1 to 6).
