@@ -5,6 +5,7 @@
 // surface with the draw trace on, in Quartz or QuickDraw mode; then its clip rectangles,
 // its bare frame and a colour scale of fuzzed values. Every call must end.
 #include "fuzz/HeadlessDrawing.h"
+#include "graphics/axes/draw/AxisWalk.h"
 #include "graphics/axes/format/AxisLabelFormat.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
@@ -14,6 +15,7 @@
 
 #include <cairo.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -39,14 +41,56 @@ struct InputReader {
 
 void CountTrace(const DrawTraceRecord&, void* counter) { ++*static_cast<long*>(counter); }
 
+// The most positions a linear walk of the input visits: more than an axis of the 300-pixel
+// port has pixels, so the walks' skipping of ticks, lines and labels on pixels already drawn
+// is still reached. The drawers walk up to 10^5 positions and refuse longer walks; an input
+// that asked for tens of thousands drew and measured as many labels and lines, the same
+// paths over and over, and took most of a run.
+constexpr double kMostLinearPositions = 400;
+// The most decades a logarithmic walk of the input spans: more than the three that end the
+// minor labels, and the log grids draw every line of every decade (a few hundred decades
+// are thousands of dashed lines an input).
+constexpr double kMostLogDecades = 10;
+
+// A walk's step cut so that it visits at most kMostLinearPositions, unless the drawers
+// refuse it anyway (too long, not finite).
+double CappedLinearStep(double start, double stop, double step)
+{
+    const double positions = (stop - start) / step;
+    if (!std::isfinite(positions) || positions <= kMostLinearPositions || positions > kMaxAxisWalkPositions) return step;
+    return (stop - start) / kMostLinearPositions;
+}
+
+// The upper end of a logarithmic walk from `low` pulled down to kMostLogDecades above it.
+double CappedLogEnd(double low, double high)
+{
+    const double most = low * std::pow(10.0, kMostLogDecades);
+    if (!(std::isfinite(low) && low > 0 && std::isfinite(high) && high > most)) return high;
+    return most;
+}
+
 void FillItem(AxisPropertyItem* item, WhichAxisAreWeGoingToDraw side, InputReader& in)
 {
     item->SetWhichAxisThisIs(side);
-    const double min = in.Take<double>(), max = in.Take<double>();
-    item->SetMin(min, in.Take<double>());
-    item->SetMax(max, in.Take<double>());
-    item->SetStep(in.Take<double>());
+    double min = in.Take<double>(), max = in.Take<double>();
+    double start = in.Take<double>(), stop = in.Take<double>();
+    double step = in.Take<double>();
     const uint8_t flags = in.Byte();
+    if (flags & 1) {
+        // The decade walks run from the start and stop, or the range's ends where those are
+        // not above 0.
+        max = CappedLogEnd(min, max);
+        const double from = std::isfinite(start) && start > 0 ? start : min;
+        if (std::isfinite(stop) && stop > 0)
+            stop = CappedLogEnd(from, stop);
+        else
+            max = CappedLogEnd(from, max);
+    } else {
+        step = CappedLinearStep(start, stop, step);
+    }
+    item->SetMin(min, start);
+    item->SetMax(max, stop);
+    item->SetStep(step);
     item->SetAxisScale(flags & 1 ? kLogAxisScale : kLinearAxisScale);
     item->SetAxisReverseFlag((flags >> 1) & 1);
     item->SetAxisState((flags >> 2) & 1);
