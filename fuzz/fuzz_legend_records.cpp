@@ -4,9 +4,10 @@
 // in the mode it picks, the version-2 grid and both bubble legends) ends without overrun or
 // undefined behaviour.
 // The input is the five images one after another (standard, vector, bubble, colour,
-// extras); a short input leaves the later records at their defaults, and the length's
-// parity picks the colour bars' image form. Drawing goes to a recording surface with the
-// draw trace on.
+// extras); a short input leaves the later records at their defaults, and an input of a
+// length one more than a multiple of eight draws the stored kind's colour bars as boxes,
+// any other as images.
+// Drawing goes to a recording surface with the draw trace on.
 #include "fuzz/HeadlessDrawing.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/globals/GlobalFlags.h"
@@ -112,15 +113,21 @@ void DrawColourBars(GraphicsPort* port, ViewerColorLegendProperty* record, Viewe
     const int32_t kinds[2] = {savedKind, picked};
     for (int k = 0; k < (picked == savedKind ? 1 : 2); ++k) {
         record->kind = kinds[k];
+        // A bar's 256 colours are painted the same whatever the kind (the kind picks the
+        // labels beside them), and painting them for both kinds was most of an input: the
+        // picked kind's bars are drawn without their colours, as a caller without a colour
+        // table draws them.
+        RGBColor* barColours = k == 0 ? colours : nullptr;
         {
             longRect rect{10, 300, 10, 300};
             Rect bar{0, 0, 0, 0};
             GetColorBarHeaderWidth(&rect, nullptr, port, "Depth", values, flags, record, extras);
             GetColorBarHeaderHeight("Depth", &rect, nullptr, port, record, extras);
-            DrawColorBarHeader("Depth", values, flags, colours, &rect, nullptr, port, &bar, record, image, extras);
+            DrawColorBarHeader("Depth", values, flags, barColours, &rect, nullptr, port, &bar, record, image, extras);
             GetColorBarHeaderWidthForHorizontal(&rect, nullptr, port, "Depth", values, flags, record, extras);
             GetColorBarHeaderHeightForHorizontal(&rect, nullptr, port, record, extras);
-            DrawColorBarHeaderHorizontal("Depth", values, flags, colours, &rect, nullptr, port, &bar, record, image, extras);
+            DrawColorBarHeaderHorizontal("Depth", values, flags, barColours, &rect, nullptr, port, &bar, record, image,
+                                         extras);
         }
         longRect rect{10, 300, 10, 300};
         Rect clip{0, 0, 300, 300};
@@ -183,9 +190,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DrawTraceHook previous = SetDrawTraceHook(CountLegendRecordsTrace, nullptr);
 
     DrawStandardKinds(port, &standard);
-    // One image form a bar (the image or the boxes; the input's length picks it): a bar is
-    // 256 colours whatever the record, so both forms for every kind were most of an input.
-    DrawColourBars(port, &colour, &extras, static_cast<int>(size & 1));
+    // One image form a bar: a bar is 256 colours whatever the record, so both forms for every
+    // kind were most of an input. The boxes form paints 256 boxes and their outlines, the
+    // same whatever the record but for where the title puts them, and was still most of a
+    // run while the length's parity picked it (whole records are of even length, and their
+    // last bytes mostly 0): one length in eight draws it.
+    DrawColourBars(port, &colour, &extras, size % 8 != 1);
     DrawBubbles(port, &bubble);
 
     SetDrawTraceHook(previous, nullptr);
