@@ -567,6 +567,9 @@ public:
 
     // The pass's own steps.
     void BeginTheScreenQuartzContext();
+    // Ends the pass's Quartz context; the pie-label port kept for dragging labels lets go of
+    // it, so measuring a dragged label later never reaches a released context.
+    void EndTheScreenQuartzContext();
     void PrepareTheDataViewOfChart(long chart);
     void KeepWhichLegendsTheChartDrew();
     // The chart's pane moved by the global offset, kept where the copy area reads it.

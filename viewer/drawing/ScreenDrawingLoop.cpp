@@ -154,10 +154,7 @@ int ViewerPointer::DrawTheDiagramStuffVersion2_0()
         }
         drawing.drawingActiveChart = 0;
         drawing.interactiveChart = 1;
-        if (quartz && drawing.screenContext) {
-            QDEndCGContext(GetBaseWindowPort(), &drawing.screenContext);
-            drawing.screenContext = nullptr;
-        }
+        if (quartz) EndTheScreenQuartzContext();
         RunDeviceLoop(this, region, DrawRemainingPlotObjectsFrameEntry);
         DisposeRgn(region);
     }
@@ -480,6 +477,16 @@ void ViewerDrawingLoop::BeginTheScreenQuartzContext()
     }
     for (RgnHandle r : {visible, saved, area, chartClip})
         if (r) DisposeRgn(r);
+}
+
+void ViewerDrawingLoop::EndTheScreenQuartzContext()
+{
+    if (!drawing.screenContext) return;
+    // The pie drawers keep a copy of their port, which shares the pass's context; the label
+    // tracker measures through that copy long after the pass.
+    if (window.pieLabelPort) window.pieLabelPort->ProvideCGContextForScreenDrawingOnlyForReference(nullptr, nullptr);
+    QDEndCGContext(GetBaseWindowPort(), &drawing.screenContext);
+    drawing.screenContext = nullptr;
 }
 
 void ViewerDrawingLoop::ProvideCGContextToSubSystemsForScreenDrawing(GraphicsPort* port)

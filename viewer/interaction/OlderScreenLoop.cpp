@@ -111,10 +111,7 @@ int ViewerInteraction::DrawTheDiagramStuff()
     drawing.interactiveChart = 1;
 
     drawObjects(firstAnchor + 1, HowmanyPlottableGraphicObjectsOfThisType(0));
-    if (quartz && drawing.screenContext) {
-        QDEndCGContext(port, &drawing.screenContext);
-        drawing.screenContext = nullptr;
-    }
+    if (quartz) EndTheScreenQuartzContext();
     RunOverRegion(this, region, DrawRemainingPlotObjectsFrameEntry);
     DisposeRgn(region);
 

@@ -11,9 +11,12 @@
 #include "charts/pie/PieLegendText.h"
 #include "foundation/geometry/PlaneGeometry.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/primitives/labels/ObjectLabels.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "numerics/labels/XYOffsetVector.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/testing/TestFixtures.h"
 #include "prefs/themes/ColorThemes.h"
 #include "viewer/drawing/ViewerChartServices.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -426,4 +430,53 @@ TEST_F(PieGridChartTest, ASwatchWithoutItsPatternShowsItsSlicesColour)
         EXPECT_FALSE(PixelsOf(cell, colour).empty()) << "its slice";
         EXPECT_EQ(WindowPixel(left + h / 2, top + i * (h + g) + h / 2), colour) << "its swatch";
     }
+}
+
+// A pie's labels placed by hand, drawn by a screen pass and then dragged, as a user drags a
+// label of a narrow slice away from its neighbours: the port kept for the drag no longer
+// holds the pass's context (ended with the pass), and the drag measures through it and
+// moves the label's offsets.
+TEST_F(PieGridChartTest, ALabelDrawnOnScreenIsDraggedAfterThePass)
+{
+    ASSERT_NO_FATAL_FAILURE(Chart(13));
+    Choose({5}, 1, 0.1, 3, {0, 0, 0, 1});
+    int ok = 0;
+    delete viewer->mirrors.pieOffsets[0];
+    viewer->mirrors.pieOffsets[0] = new Bx_XYOffset_Vector(8, &ok);
+    ASSERT_EQ(ok, 1);
+    Bx_XYOffset_Vector* depot = viewer->mirrors.pieOffsets[0];
+    for (long i = 0; i < 8; i++) depot->SetNamflag(1, i);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("pie-grid-manual-labels.png").c_str());
+    ShortXYVectorWithDataPointer* labels = viewer->window.manualPieLabels;
+    GraphicsPort* port = viewer->window.pieLabelPort;
+    ASSERT_NE(labels, nullptr);
+    ASSERT_NE(port, nullptr);
+    ASSERT_EQ(labels->HowMany(), 8);
+    EXPECT_EQ(port->GetCGContextForPort(), nullptr);
+
+    // Row A's slice is the narrowest (0.4 % of the total).
+    const ObjectClassForManualPie* label = nullptr;
+    for (int32_t i = 0; i < labels->HowMany() && !label; i++) {
+        auto* candidate = static_cast<ObjectClassForManualPie*>(labels->GetPointerArray()[i]);
+        if (candidate && candidate->objectIndex == 0) label = candidate;
+    }
+    ASSERT_NE(label, nullptr);
+    ObjectParameters* row = label->objectParameters;
+    const longRect box = label->labelRect;
+    const int16_t x = GetObjectNameOffsetX(depot->GetPointerToObject(0)), y = GetObjectNameOffsetY(depot->GetPointerToObject(0));
+    const Point start{static_cast<int16_t>((box.top + box.bottom) / 2), static_cast<int16_t>((box.left + box.right) / 2)};
+    UseFakeClock(0);
+    ScriptPointerPath(viewer->GetWindowPtr(), {start, Point{static_cast<int16_t>(start.v - 9), static_cast<int16_t>(start.h - 30)}}, 0,
+                      2);
+    EventRecord e;
+    ASSERT_TRUE(GetNextEvent(mDownMask, &e));
+    Point click = start;
+    Rect limit{0, 0, 2000, 2000};
+    viewer->TrackNameBoxMarqueeFor2DPies(&click, &limit, row);
+    UseRealClock();
+    // Offsets are in points: the screen's movement over the magnification.
+    const double m = port->GetPortMagnification();
+    EXPECT_EQ(GetObjectNameOffsetX(depot->GetPointerToObject(0)), static_cast<int>(std::trunc(x - 30 / m)));
+    EXPECT_EQ(GetObjectNameOffsetY(depot->GetPointerToObject(0)), static_cast<int>(std::trunc(y + 9 / m)));
 }
