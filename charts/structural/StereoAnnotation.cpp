@@ -216,6 +216,8 @@ void Stereographics::FinishTheAnnotation(GraphicsPort* port)
 
 SearchableBxNamedObjectList* Stereographics::MakeStereogramList(int contourIntervalPercent)
 {
+    // Without the statistics the lines would show numbers never computed.
+    if (!statisticsComputed) return nullptr;
     SearchableBxNamedObjectList* list = new (std::nothrow) SearchableBxNamedObjectList();
     if (!list) return nullptr;
     Add(list, projectionType == kEqualAreaProjection ? "Proj: Eq. Area" : "Proj: Eq. Angle");

@@ -32,6 +32,7 @@ void Stereographics::Calculate3DStatistics()
 {
     meanAzimuth = meanColatitude = bestFitPlaneStrike = bestFitPlaneMeridian = 0;
     eigenAnalysisValid = 0;
+    statisticsComputed = true;
     const long n = valueCount;
     if (n <= 0) return;
     std::unique_ptr<double[]> x(new (std::nothrow) double[n > 0 ? n : 1]);

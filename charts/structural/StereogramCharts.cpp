@@ -122,7 +122,10 @@ void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured)
     const double interval = chart.sliderSettings[kStereoContourIntervalSlider];
     const int kind = c.services.WhatKindOfDataAreWeProvidingToStereographics(arrays, n);
     int kindAndOk = kind;
-    Stereographics net(arrays[0], arrays[1], n, &kindAndOk);
+    // The statistics show in the screen's table and as the best-fit plane and eigenvectors:
+    // a page printed without those takes none of them.
+    const bool bestFit = c.services.GetPallettesCheckBoxValue(contoured ? 2 : 0) != 0;
+    Stereographics net(arrays[0], arrays[1], n, &kindAndOk, screen || bestFit);
     if (kindAndOk != 1) return;
 
     StructAxisProperty* record = &chart.structuralAxis;
@@ -145,7 +148,7 @@ void DrawTheStereogramChart(ChartContext& c, GraphicsPort* port, bool contoured)
     int levels = 0;
     if (contoured) levels = DrawTheDensityContours(c, port, &net, record, interval);
     net.DrawMainCircleOnly(port, record);
-    if (c.services.GetPallettesCheckBoxValue(contoured ? 2 : 0)) {
+    if (bestFit) {
         net.DrawBestFitPlane(port, &chart.lineColour[0]);
         if (SymbolMod* marker = c.services.GetSymbol(50)) {
             marker->SetPortMagnification(port->GetPortMagnification());

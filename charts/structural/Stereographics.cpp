@@ -150,15 +150,17 @@ Stereographics::Stereographics(double* values, long n, int* ok)
     *ok = 1;
 }
 
-Stereographics::Stereographics(double* first, double* second, long n, int* kindAndOk)
+Stereographics::Stereographics(double* first, double* second, long n, int* kindAndOk, bool statistics)
 {
     dataKind = *kindAndOk;
     *kindAndOk = 0;
-    planeStrikeDegrees = new (std::nothrow) double[n > 0 ? n : 1];
-    planeDipDegreesToRight = new (std::nothrow) double[n > 0 ? n : 1];
+    if (statistics) {
+        planeStrikeDegrees = new (std::nothrow) double[n > 0 ? n : 1];
+        planeDipDegreesToRight = new (std::nothrow) double[n > 0 ? n : 1];
+    }
     valueCount = (int32_t)n;
     // Both forms from one reading of each pair: the statistics form (negative dips kept)
-    // where it could be stored, and the plotting form in place of the pair.
+    // where it is wanted and could be stored, and the plotting form in place of the pair.
     const bool statisticsForm = planeStrikeDegrees && planeDipDegreesToRight;
     for (long i = 0; i < n; ++i) {
         double l, r;
@@ -173,7 +175,7 @@ Stereographics::Stereographics(double* first, double* second, long n, int* kindA
     }
     firstValues = first;
     secondValues = second;
-    Calculate3DStatistics();
+    if (statistics) Calculate3DStatistics();
     *kindAndOk = 1;
 }
 

@@ -85,8 +85,11 @@ public:
     // turned into radians in place. *ok 1.
     Stereographics(double* values, long n, int* ok);
     // Two-vector form (stereograms): *kindAndOk is the data kind on entry, the success
-    // flag on return. The pairs are converted in place and the statistics computed.
-    Stereographics(double* first, double* second, long n, int* kindAndOk);
+    // flag on return. The pairs are converted in place and, with statistics, the
+    // orientation statistics computed. A drawing that shows none of them (no table, no
+    // best-fit plane) leaves them out, their sums over every pair with them: then the
+    // eigen analysis is not valid and the stereogram's annotation makes no list.
+    Stereographics(double* first, double* second, long n, int* kindAndOk, bool statistics = true);
     ~Stereographics();
     Stereographics(const Stereographics&) = delete;
     Stereographics& operator=(const Stereographics&) = delete;
@@ -157,7 +160,8 @@ public:
                                                            RGBColor* colour, int show, RGBColor* spareColour);
     // ---- the frame, labels, north arrow and primitive, and the result table's lines (a new
     // list the caller owns; null when it cannot be made, the frame drawn all the same).
-    // roseList 0: projection, counts and eigen analysis; otherwise counts, maximum (when
+    // roseList 0: projection, counts and eigen analysis (null when the statistics were left
+    // out); otherwise counts, maximum (when
     // maxCount >= 0), mean direction and circular variance, the counting interval (unless
     // hideInterval) and names[0]. The upper-half list sets byte slot 0 to 1 when the
     // printed mean axis lies in the hidden half.
@@ -283,4 +287,5 @@ private:
     int32_t dataKind = 0;
     char* contourLineType = nullptr;
     int eigenAnalysisValid = 0;
+    bool statisticsComputed = false;
 };

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -469,6 +470,61 @@ TEST(StereographicsStatisticsTest, NotANumberGivesNoEigenResultsAndDrawsNoPlane)
     s.DrawBestFitPlane(canvas.port, &green);
     s.DrawEigenVectors(canvas.port, &marker);
     EXPECT_TRUE(canvas.Paths(trace).empty());
+}
+
+TEST(StereographicsStatisticsTest, LeftOutTheyChangeNoProjectionAndShowNothing)
+{
+    // A drawing that takes no statistics projects every pair and plane exactly as one that
+    // does, and shows no eigen results, best-fit plane or table of numbers never computed.
+    struct Set {
+        const char* name;
+        int kind;
+        std::vector<double> first, second;
+    } sets[] = {
+        {"lines", kStereoLineKind0, {kLineFirst, kLineFirst + std::size(kLineFirst)},
+         {kLineSecond, kLineSecond + std::size(kLineSecond)}},
+        {"planes", kStereoDipDirectionDip, {kPlaneFirst, kPlaneFirst + std::size(kPlaneFirst)},
+         {kPlaneSecond, kPlaneSecond + std::size(kPlaneSecond)}},
+        {"coded dips, some negative", kStereoStrikeQuadrantDip, {10, 200, 300, 45, 0}, {-30, 145, 260, 510, 90}},
+    };
+    const StructAxisProperty settings = NetSettings();
+    for (Set& set : sets) {
+        SCOPED_TRACE(set.name);
+        const long n = (long)set.first.size();
+        std::vector<double> first = set.first, second = set.second;
+        int kindAndOk = set.kind;
+        Stereographics with(set.first.data(), set.second.data(), n, &kindAndOk);
+        ASSERT_EQ(kindAndOk, 1);
+        kindAndOk = set.kind;
+        Stereographics without(first.data(), second.data(), n, &kindAndOk, false);
+        ASSERT_EQ(kindAndOk, 1);
+        EXPECT_EQ(without.EigenAnalysisIsValid(), 0);
+
+        ContourTraceCanvas canvas(200, -1.2, -1.2, 1.2, 1.2);
+        StructAxisProperty own = settings;
+        std::unique_ptr<SearchableBxNamedObjectList> list(
+            without.DrawCircleWithAnnotation(canvas.port, &own, 0, 1, nullptr, 0, -1, 0));
+        EXPECT_EQ(list, nullptr);
+        DrawTraceCapture trace;
+        RGBColor green{0, 0xFFFF, 0};
+        SymbolMod marker;
+        without.DrawBestFitPlane(canvas.port, &green);
+        without.DrawEigenVectors(canvas.port, &marker);
+        EXPECT_TRUE(canvas.Paths(trace).empty());
+
+        for (Stereographics* s : {&with, &without}) {
+            s->SetProjectionType(kEqualAngleProjection);
+            EXPECT_EQ(s->ExecuteProjections(), n);
+        }
+        EXPECT_EQ(first, set.first);
+        EXPECT_EQ(second, set.second);
+        EXPECT_EQ(std::vector<double>(without.GetPointerToPlaneStrikeDegrees(), without.GetPointerToPlaneStrikeDegrees() + n),
+                  std::vector<double>(with.GetPointerToPlaneStrikeDegrees(), with.GetPointerToPlaneStrikeDegrees() + n));
+        EXPECT_EQ(std::vector<double>(without.GetPointerToPlaneDipDegreesToRight(),
+                                      without.GetPointerToPlaneDipDegreesToRight() + n),
+                  std::vector<double>(with.GetPointerToPlaneDipDegreesToRight(),
+                                      with.GetPointerToPlaneDipDegreesToRight() + n));
+    }
 }
 
 TEST(StereographicsNetTest, PictureOfPolesBestFitPlaneAndEigenvectors)
