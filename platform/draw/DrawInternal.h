@@ -160,12 +160,16 @@ public:
     size_t LookCount() const { return looks_.size(); }
     // A buffer for callers to build look keys in (no allocation per look).
     std::string& LookKeyBuffer() { return lookKey_; }
+    // Gives back the kept mapping of a view of an image: its drawing ends (the context goes,
+    // or the port's surface is about to be finished or replaced).
+    void ReleaseTheView();
 
 private:
     struct Image;
     struct Target;
     struct Look;
-    bool ReadTarget(cairo_t* cr, Target* t) const;
+    bool ReadTarget(cairo_t* cr, Target* t);
+    cairo_surface_t* KeepTheView(cairo_surface_t* target);
     bool Visible(int left, int top, int width, int height) const;
     bool Composite(Target& t, const Image& image, int left, int top);
     bool UpdateClip(cairo_t* cr, uint64_t serial);
@@ -196,6 +200,9 @@ private:
     std::string recordingKey_;
     int lookX_ = 0, lookY_ = 0;
     bool lookBroken_ = false;
+    // The view of an image painted through last (held) and its kept mapping.
+    cairo_surface_t* view_ = nullptr;
+    cairo_surface_t* viewMapped_ = nullptr;
 };
 
 // The occupied cells of a batch: a set of cell keys that keeps its table from one batch to
@@ -273,6 +280,10 @@ public:
     // The raster stamps of an image target (null where there are none: vector surfaces, or
     // stamping off).
     RasterStamps* RasterStampsForLooks();
+    // The drawing on the target ends: what the stamps keep of it is given back.
+    void EndTheTarget() {
+        if (rasterStamps_) rasterStamps_->ReleaseTheView();
+    }
     int flushes = 0;  // painted batches, for tests
 
 private:

@@ -145,6 +145,7 @@ void RetireCairoContext(GrafPtr port) {
         cairo_destroy(port->cr);
         port->cr = nullptr;
     }
+    port->batcher.EndTheTarget();
 }
 
 cairo_t* PortContext(GrafPtr port) {

@@ -49,6 +49,7 @@ const CFStringRef kCGColorSpaceGenericRGB = &gGenericRGBName;
 CGContext::~CGContext() {
     if (cr) {
         batcher.Flush(cr);
+        batcher.EndTheTarget();
         if (kind == kKindPDF && pageOpen) cairo_show_page(cr);
         if (shadowSurface) SyncShadowToCaller();
         cairo_destroy(cr);

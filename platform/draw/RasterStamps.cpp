@@ -12,7 +12,8 @@
 //   4. renders a new key's stamp from the shape itself, unclipped, with Cairo;
 //   5. composites the stamp over the target inside each clip rectangle, with the rounding
 //      Cairo's own OVER composite uses.
-// A view of an image (a subsurface) is mapped for the paint: its pixels are the image's own.
+// A view of an image (a subsurface) is mapped once and the mapping kept while the paints go
+// on through that view (see KeepTheView): its pixels are the image's own.
 // A recorded look repeats steps 3 and 5 for each stamp its drawing painted.
 #include "platform/draw/DrawInternal.h"
 
@@ -31,11 +32,11 @@ struct RasterStamps::Look {
     double fill[4] = {0, 0, 0, 1}, stroke[4] = {0, 0, 0, 1};  // the colours the drawing left
 };
 
-// The pixels a paint writes: the target image's own or, for a view of an image, the image
-// of what it shows, mapped for the one paint and given back (marked changed) after it.
+// The pixels a paint writes: the target image's own or, for a view of an image, the kept
+// mapping of what it shows; both marked changed after the paint.
 struct RasterStamps::Target {
     cairo_surface_t* surface = nullptr;
-    cairo_surface_t* mapped = nullptr;
+    cairo_surface_t* mapped = nullptr;  // the stamps' kept mapping, not the target's own
     unsigned char* data = nullptr;
     int stride = 0, width = 0, height = 0;
     int ox = 0, oy = 0;  // device space to the pixels
@@ -45,11 +46,9 @@ struct RasterStamps::Target {
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
     ~Target() {
-        if (mapped) {
-            if (wrote) cairo_surface_mark_dirty(mapped);
-            cairo_surface_unmap_image(surface, mapped);
-        }
-        if (wrote) cairo_surface_mark_dirty(surface);
+        if (!wrote) return;
+        if (mapped) cairo_surface_mark_dirty(mapped);
+        cairo_surface_mark_dirty(surface);
     }
 };
 
@@ -111,8 +110,42 @@ inline uint32_t OverPixel(uint32_t s, uint32_t d) {
 }  // namespace
 
 RasterStamps::~RasterStamps() {
+    ReleaseTheView();
     Forget();
     delete recording_;
+}
+
+void RasterStamps::ReleaseTheView() {
+    if (!viewMapped_) return;
+    cairo_surface_unmap_image(view_, viewMapped_);
+    cairo_surface_destroy(view_);
+    view_ = viewMapped_ = nullptr;
+}
+
+// Mapping a view and giving the mapping back cost more than the paint of a small marker. A
+// view of an image maps onto the image's own pixels (no copy), which every paint, the stamps'
+// and Cairo's own, reads and writes: so the mapping is kept while the paints go through the
+// same view, and given back when they go elsewhere or the drawing ends. The view is held
+// meanwhile, so no other surface can take its place in memory, and it holds the image it
+// shows; a view finished meanwhile (its port disposed of) no longer does, and refuses the
+// mark that each paint through the kept mapping starts with.
+cairo_surface_t* RasterStamps::KeepTheView(cairo_surface_t* target) {
+    cairo_surface_flush(target);
+    if (target == view_) {
+        cairo_surface_mark_dirty(target);
+        if (cairo_surface_status(target) == CAIRO_STATUS_SUCCESS) return viewMapped_;
+        ReleaseTheView();
+        return nullptr;
+    }
+    ReleaseTheView();
+    cairo_surface_t* mapped = cairo_surface_map_to_image(target, nullptr);
+    if (cairo_surface_status(mapped) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_unmap_image(target, mapped);
+        return nullptr;
+    }
+    view_ = cairo_surface_reference(target);
+    viewMapped_ = mapped;
+    return mapped;
 }
 
 void RasterStamps::ForgetLooks() {
@@ -132,7 +165,7 @@ void RasterStamps::Forget() {
     last_ = nullptr;
 }
 
-bool RasterStamps::ReadTarget(cairo_t* cr, Target* t) const {
+bool RasterStamps::ReadTarget(cairo_t* cr, Target* t) {
     cairo_surface_t* target = cairo_get_group_target(cr);
     if (!target || cairo_surface_status(target) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
         return false;
@@ -149,9 +182,8 @@ bool RasterStamps::ReadTarget(cairo_t* cr, Target* t) const {
     cairo_surface_t* pixels = target;
     // A subsurface answers the type of the surface it shows, but has no format of its own.
     if (cairo_image_surface_get_format(target) == CAIRO_FORMAT_INVALID) {
-        cairo_surface_flush(target);
-        t->mapped = cairo_surface_map_to_image(target, nullptr);
-        if (cairo_surface_status(t->mapped) != CAIRO_STATUS_SUCCESS) return false;
+        t->mapped = KeepTheView(target);
+        if (!t->mapped) return false;
         pixels = t->mapped;
     }
     const cairo_format_t format = cairo_image_surface_get_format(pixels);

@@ -9,16 +9,20 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 // A fixed sequence of marker placements (number, place, size step, colour) drawn through `c`
-// under a 1.5 scale, so that places fall at every position within a device pixel.
-void DrawTheStampedMarkerSet(CGContextRef c, bool stamped, int perNumber = 12)
+// under a 1.5 scale, so that places fall at every position within a device pixel; again,
+// in the state the last drawing of it left, when not `setUp`.
+void DrawTheStampedMarkerSet(CGContextRef c, bool stamped, int perNumber = 12, bool setUp = true)
 {
-    CGContextSetStamping(c, stamped);
-    CGContextScaleCTM(c, 1.5, 1.5);
-    CGContextClipToRect(c, CGRectMake(20, 16, 280, 200));  // whole device pixels
+    if (setUp) {
+        CGContextSetStamping(c, stamped);
+        CGContextScaleCTM(c, 1.5, 1.5);
+        CGContextClipToRect(c, CGRectMake(20, 16, 280, 200));  // whole device pixels
+    }
     SymbolMod m;
     m.ProvideTheCGRefForDrawing(c);
     uint32_t seed = 7;
@@ -138,4 +142,62 @@ TEST(MarkerStamps, OtherImageTargetsKeepThePlaces)
         cairo_surface_destroy(images[0]);
         cairo_surface_destroy(images[1]);
     }
+}
+
+// Drawings one after another on one image, each through a view of its own (as pages printed
+// into one image are), the second's view made once the first's drawing ended and at another
+// corner: the stamps of each land where its paths do.
+TEST(MarkerStamps, DrawingsOneAfterAnotherThroughViewsOfOneImage)
+{
+    cairo_surface_t* images[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        images[pass] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 360);
+        for (int drawing = 0; drawing < 2; ++drawing) {
+            cairo_surface_t* view =
+                cairo_surface_create_for_rectangle(images[pass], 11 * drawing, 7 * drawing, 460, 350);
+            cairo_t* cr = cairo_create(view);
+            CGContextRef c = CGContextCreateForCairo(cr, 350, true);
+            ASSERT_NE(c, nullptr);
+            DrawTheStampedMarkerSet(c, pass == 1, 2);
+            EXPECT_EQ(CGContextGetLookCount(c) > 0, pass == 1);
+            CGContextRelease(c);
+            cairo_destroy(cr);
+            cairo_surface_destroy(view);
+        }
+    }
+    long inked = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 480; ++x)
+            inked += ProbeSurfacePixelForStamps(images[0], x, y) != 0;
+    EXPECT_GT(inked, 2000);
+    EXPECT_LE(CompareSurfaces(images[0], images[1], 2), inked / 1000);
+    EXPECT_EQ(CompareSurfaces(images[0], images[1], 12), 0);
+    cairo_surface_destroy(images[0]);
+    cairo_surface_destroy(images[1]);
+}
+
+// A view finished while a context still draws through it (its port disposed of) no longer
+// shows the image: the markers drawn after that, repainted looks too, leave the image as it was.
+TEST(MarkerStamps, AFinishedViewTakesNoMoreStamps)
+{
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 480, 360);
+    cairo_surface_t* view = cairo_surface_create_for_rectangle(image, 0, 0, 460, 350);
+    cairo_t* cr = cairo_create(view);
+    CGContextRef c = CGContextCreateForCairo(cr, 350, true);
+    ASSERT_NE(c, nullptr);
+    DrawTheStampedMarkerSet(c, true, 2);
+    ASSERT_GT(CGContextGetLookCount(c), 0);
+    cairo_surface_flush(image);
+    const unsigned char* pixels = cairo_image_surface_get_data(image);
+    const size_t bytes = static_cast<size_t>(cairo_image_surface_get_stride(image)) * 360;
+    const std::vector<unsigned char> before(pixels, pixels + bytes);
+    ASSERT_NE(std::count(before.begin(), before.end(), 0), static_cast<long>(bytes));
+    cairo_surface_finish(view);
+    DrawTheStampedMarkerSet(c, true, 2, false);
+    CGContextRelease(c);
+    cairo_destroy(cr);
+    cairo_surface_destroy(view);
+    cairo_surface_flush(image);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), cairo_image_surface_get_data(image)));
+    cairo_surface_destroy(image);
 }
