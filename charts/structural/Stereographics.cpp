@@ -40,10 +40,14 @@ double PoleAzimuthFromStrikeAndLetter(double l, DipLetter letter)
     return l;
 }
 
+// fmod(x, m), which is x itself for 0 <= x < m (most angles read): the library's call,
+// exact as it is, cost as much as the rest of a pair's conversion.
+inline double WrappedInto(double x, double m) { return x >= 0 && x < m ? x : std::fmod(x, m); }
+
 // A dip or plunge as the data forms read it: values above 90 wrap (100 reads as 10), but 90
 // itself is a vertical plane or line and stays 90, where the wrap would lay it flat (a vertical
 // plane drawn as a horizontal one, a vertical line on the primitive).
-double DipOrPlungeOf(double q) { return q == 90 ? 90 : std::fmod(q, 90); }
+double DipOrPlungeOf(double q) { return q == 90 ? 90 : WrappedInto(q, 90); }
 
 // Steps 1 to 6 of both forms: the azimuth l in degrees and the signed complement r of the
 // colatitude (r = 90 − colatitude before the sign rules of each form).
@@ -52,7 +56,7 @@ void AzimuthAndComplement(int kind, double first, double second, double* l, doub
     double p = first, q = second;
     if (p == UNDEFINED_VALUE || q == UNDEFINED_VALUE) p = q = 0;
     if (kind != kStereoStrikeQuadrantDip) q = DipOrPlungeOf(q);
-    double a = std::fmod(p, 360);
+    double a = WrappedInto(p, 360);
     switch (kind) {
     case kStereoStrikeDipRight: {
         const DipLetter letter = a < 90 ? kEast : a < 180 ? kSouth : a < 270 ? kWest : kNorth;
