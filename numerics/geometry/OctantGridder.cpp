@@ -56,6 +56,51 @@ bool OctantGridUsable(const OverflateGrid& grid)
     return grid.nx > 0 && grid.ny > 0 && grid.x && grid.y && grid.z;
 }
 
+// The search of one node's neighbours, held apart from the module-wide run state while
+// the buckets are examined: the state is written once the node's buckets are all seen,
+// so the loop over them keeps it in registers.
+struct NodeSearch {
+    float nodeX, nodeY;
+    int found;       // points examined for this node
+    int examined;    // points examined since the state was last written
+    float closest;   // the least squared distance among them
+    int inOctant[8];
+    float distSquared[8];
+
+    void Keep() const
+    {
+        obg::NoFound = found;
+        obg::ClosestSquared = closest;
+        obg::TotalRange += examined;
+        std::copy(inOctant, inOctant + 8, obg::PointInOctant);
+        std::copy(distSquared, distSquared + 8, obg::PointDistSquared);
+    }
+};
+
+// Examines the points filed under node (ix, iy) for the search's node: the nearest in each
+// octant (the first of equals) and the nearest of all.
+inline void ExamineBucket(NodeSearch& search, int ix, int iy, const BufferFieldForXYZData& points)
+{
+    int32_t e = Locator.FirstEntry(ix, iy);
+    if (e < 0) return;
+    const GridXEntry* entries = Locator.Entries();
+    const int32_t key = ix * GridXType::kRowsPerKey + iy, count = Locator.Count();
+    for (; e < count && entries[e].key == key; ++e) {
+        const int p = entries[e].index;
+        if (p < 0 || p >= points.count) return;
+        const float dx = points.x[p] - search.nodeX, dy = points.y[p] - search.nodeY;
+        const float d2 = dx * dx + dy * dy;
+        if (search.found == 0 || d2 < search.closest) search.closest = d2;
+        ++search.found;
+        ++search.examined;
+        const int octant = (dy < 0 ? 4 : 0) + (dx < 0 ? 2 : 0) + (std::fabs(dy) > std::fabs(dx) ? 1 : 0);
+        if (search.inOctant[octant] == -1 || search.distSquared[octant] > d2) {
+            search.inOctant[octant] = p;
+            search.distSquared[octant] = d2;
+        }
+    }
+}
+
 }  // namespace
 
 int LocateGridX(int& ix, int& iy, float x, float y, OverflateGrid& grid)
@@ -94,21 +139,11 @@ void EnBasisMatBehandlerInit(OverflateGrid& grid, BufferFieldForXYZData& points)
 
 void CreateContourSegementnew(int ix, int iy, BufferFieldForXYZData& points, OverflateGrid& grid)
 {
-    const float nodeX = grid.x[obg::xIndex], nodeY = grid.y[obg::yIndex];
-    for (int k = 0;; ++k) {
-        const int p = Locator.Search(ix, iy, k);
-        if (p < 0 || p >= points.count) return;
-        const float dx = points.x[p] - nodeX, dy = points.y[p] - nodeY;
-        const float d2 = dx * dx + dy * dy;
-        if (obg::NoFound == 0 || d2 < obg::ClosestSquared) obg::ClosestSquared = d2;
-        ++obg::NoFound;
-        ++obg::TotalRange;
-        const int octant = (dy < 0 ? 4 : 0) + (dx < 0 ? 2 : 0) + (std::fabs(dy) > std::fabs(dx) ? 1 : 0);
-        if (obg::PointInOctant[octant] == -1 || obg::PointDistSquared[octant] > d2) {
-            obg::PointInOctant[octant] = p;
-            obg::PointDistSquared[octant] = d2;
-        }
-    }
+    NodeSearch search{grid.x[obg::xIndex], grid.y[obg::yIndex], obg::NoFound, 0, obg::ClosestSquared, {}, {}};
+    std::copy(obg::PointInOctant, obg::PointInOctant + 8, search.inOctant);
+    std::copy(obg::PointDistSquared, obg::PointDistSquared + 8, search.distSquared);
+    ExamineBucket(search, ix, iy, points);
+    search.Keep();
 }
 
 int IncludeGridPoint()
@@ -126,43 +161,43 @@ int IncludeGridPoint()
 int EnBasisMatBehandlerPoint(OverflateGrid& grid, BufferFieldForXYZData& points)
 {
     if (obg::NumDataPoints < 3 || obg::TotalGridPoints == 0 || obg::yIndex >= obg::NumYcoords) return 0;
-    for (int k = 0; k < 8; ++k) obg::PointInOctant[k] = -1, obg::PointDistSquared[k] = 0;
-    obg::NoFound = 0;
-    obg::ClosestSquared = 0;
-    CreateContourSegementnew(obg::xIndex, obg::yIndex, points, grid);
+    const int columns = obg::NumXcoords, rows = obg::NumYcoords, xIndex = obg::xIndex, yIndex = obg::yIndex;
+    const float nodeX = grid.x[xIndex], nodeY = grid.y[yIndex];
+    NodeSearch search{nodeX, nodeY, 0, 0, 0, {-1, -1, -1, -1, -1, -1, -1, -1}, {}};
+    ExamineBucket(search, xIndex, yIndex, points);
 
-    const int columns = obg::NumXcoords, rows = obg::NumYcoords;
-    const float nodeX = grid.x[obg::xIndex], nodeY = grid.y[obg::yIndex];
     // A side is done once it leaves the grid or lies farther than the nearest point found
     // makes useful, or than the stop distance.
+    const float scanStop = obg::ScanStopRatio, stopDistSq = obg::xyStopDistSq;
     auto sideDone = [&](float offset) {
         const float o2 = offset * offset;
-        return (obg::NoFound > 0 && o2 > obg::ClosestSquared * obg::ScanStopRatio) || o2 > obg::xyStopDistSq;
+        return (search.found > 0 && o2 > search.closest * scanStop) || o2 > stopDistSq;
     };
     bool topDone = false, bottomDone = false, leftDone = false, rightDone = false;
     for (int j = 1;; ++j) {
-        const int row0 = obg::yIndex + j, row1 = obg::yIndex - j, col0 = obg::xIndex - j, col1 = obg::xIndex + j;
+        const int row0 = yIndex + j, row1 = yIndex - j, col0 = xIndex - j, col1 = xIndex + j;
         if (!topDone) topDone = row0 >= rows || sideDone(grid.y[row0] - nodeY);
         if (!topDone)
-            for (int c = std::max(0, obg::xIndex - j); c < std::min(columns, obg::xIndex + j + 1); ++c)
-                CreateContourSegementnew(c, row0, points, grid);
+            for (int c = std::max(0, xIndex - j); c < std::min(columns, xIndex + j + 1); ++c)
+                ExamineBucket(search, c, row0, points);
         if (!bottomDone) bottomDone = row1 < 0 || sideDone(grid.y[row1] - nodeY);
         if (!bottomDone)
-            for (int c = std::max(0, obg::xIndex - j); c < std::min(columns, obg::xIndex + j + 1); ++c)
-                CreateContourSegementnew(c, row1, points, grid);
+            for (int c = std::max(0, xIndex - j); c < std::min(columns, xIndex + j + 1); ++c)
+                ExamineBucket(search, c, row1, points);
         if (!leftDone) leftDone = col0 < 0 || sideDone(grid.x[col0] - nodeX);
         if (!leftDone)
-            for (int r = std::max(0, obg::yIndex - j + 1); r < std::min(rows, obg::yIndex + j); ++r)
-                CreateContourSegementnew(col0, r, points, grid);
+            for (int r = std::max(0, yIndex - j + 1); r < std::min(rows, yIndex + j); ++r)
+                ExamineBucket(search, col0, r, points);
         if (!rightDone) rightDone = col1 >= columns || sideDone(grid.x[col1] - nodeX);
         if (!rightDone)
-            for (int r = std::max(0, obg::yIndex - j + 1); r < std::min(rows, obg::yIndex + j); ++r)
-                CreateContourSegementnew(col1, r, points, grid);
+            for (int r = std::max(0, yIndex - j + 1); r < std::min(rows, yIndex + j); ++r)
+                ExamineBucket(search, col1, r, points);
         if (topDone && bottomDone && leftDone && rightDone) {
             obg::TotalShells += j;
             break;
         }
     }
+    search.Keep();
 
     float value = obg::UndefinedZ;
     if (IncludeGridPoint()) {

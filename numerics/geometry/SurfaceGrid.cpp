@@ -97,21 +97,38 @@ int GridXType::LocateInitSort(const void* a, const void* b)
 void GridXType::Sort()
 {
     if (!firstEntry) return;
-    std::qsort(entries, (size_t)count, sizeof(GridXEntry), LocateInitSort);
-    for (int32_t k = 0; k < bucketCount; ++k) firstEntry[k] = -1;
-    int32_t previous = -1;
-    for (int32_t k = 0; k < count; ++k) {
-        const int32_t key = entries[k].key;
-        if (key == previous) continue;
-        previous = key;
-        firstEntry[(key % kRowsPerKey) * nx + key / kRowsPerKey] = k;
+    // A counting sort over the buckets in key order (column by column, the rows within a
+    // column), which keeps each bucket's pairs in the order they were filed, as the library's
+    // merge sort did in a few times the time. The pairs move into an array of the same
+    // capacity, which then holds the index.
+    GridXEntry* sorted = count > 1 ? new (std::nothrow) GridXEntry[(size_t)capacity] : nullptr;
+    if (!sorted) {
+        std::qsort(entries, (size_t)count, sizeof(GridXEntry), LocateInitSort);
+        for (int32_t k = 0; k < bucketCount; ++k) firstEntry[k] = -1;
+        int32_t previous = -1;
+        for (int32_t k = 0; k < count; ++k) {
+            const int32_t key = entries[k].key;
+            if (key == previous) continue;
+            previous = key;
+            firstEntry[(key % kRowsPerKey) * nx + key / kRowsPerKey] = k;
+        }
+        return;
     }
-}
-
-int32_t GridXType::FirstEntry(int ix, int iy) const
-{
-    if (!firstEntry || ix < 0 || ix >= nx || iy < 0 || iy >= ny) return -1;
-    return firstEntry[(int64_t)iy * nx + ix];
+    auto bucketOf = [this](int32_t key) { return (int64_t)(key % kRowsPerKey) * nx + key / kRowsPerKey; };
+    for (int32_t k = 0; k < bucketCount; ++k) firstEntry[k] = 0;
+    for (int32_t k = 0; k < count; ++k) ++firstEntry[bucketOf(entries[k].key)];
+    // Each filled bucket's end, then the pairs from the last back, each before the ones of
+    // its bucket already placed: the ends become the first positions.
+    int32_t end = 0;
+    for (int32_t ix = 0; ix < nx; ++ix)
+        for (int32_t iy = 0; iy < ny; ++iy) {
+            int32_t& slot = firstEntry[(int64_t)iy * nx + ix];
+            end += slot;
+            slot = slot ? end : -1;
+        }
+    for (int32_t k = count - 1; k >= 0; --k) sorted[--firstEntry[bucketOf(entries[k].key)]] = entries[k];
+    delete[] entries;
+    entries = sorted;
 }
 
 int GridXType::Search(int ix, int iy, int k) const

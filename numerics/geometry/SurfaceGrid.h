@@ -59,7 +59,14 @@ public:
 
     int32_t Count() const { return count; }
     int32_t Capacity() const { return capacity; }
-    int32_t FirstEntry(int ix, int iy) const;
+    // The position of bucket (ix, iy)'s first pair, or −1 (an empty bucket, or one outside
+    // the grid). The bucket's pairs follow it in Entries() while their key is its key.
+    int32_t FirstEntry(int ix, int iy) const
+    {
+        if (!firstEntry || ix < 0 || ix >= nx || iy < 0 || iy >= ny) return -1;
+        return firstEntry[(int64_t)iy * nx + ix];
+    }
+    const GridXEntry* Entries() const { return entries; }
 
 private:
     void Release();

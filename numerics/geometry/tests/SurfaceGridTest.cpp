@@ -61,6 +61,33 @@ TEST_F(SurfaceGridTest, BucketsListTheirPointsAfterSorting)
     EXPECT_EQ(locator.Append(4, 0, 1), 0);
 }
 
+TEST_F(SurfaceGridTest, ABucketListsItsPointsInTheOrderTheyWereFiled)
+{
+    // The gridder keeps the first of equally near points, so a bucket's order is the filing
+    // order. A second fill of the kept arrays, larger than the first, uses the whole capacity.
+    GridXType locator(6, 3, 2);
+    struct Filed {
+        int ix, iy, index;
+    };
+    const std::vector<Filed> first = {{2, 1, 0}, {0, 0, 1}, {2, 1, 2}, {0, 0, 4}};
+    const std::vector<Filed> second = {{1, 1, 9}, {0, 1, 8}, {1, 1, 7}, {1, 1, 6}, {0, 1, 5}, {1, 1, 4}};
+    for (const auto& [fill, bucketsInOrder] :
+         {std::pair{first, std::vector<std::vector<int>>{{0, 0, 1, 4}, {2, 1, 0, 2}}},
+          std::pair{second, std::vector<std::vector<int>>{{0, 1, 8, 5}, {1, 1, 9, 7, 6, 4}}}}) {
+        locator.New(6, 3, 2);
+        for (const Filed& f : fill) ASSERT_EQ(locator.Append(f.ix, f.iy, f.index), 1);
+        locator.Sort();
+        int position = 0;
+        for (const std::vector<int>& bucket : bucketsInOrder) {
+            EXPECT_EQ(locator.FirstEntry(bucket[0], bucket[1]), position);
+            for (size_t k = 2; k < bucket.size(); ++k, ++position)
+                EXPECT_EQ(locator.Search(bucket[0], bucket[1], (int)k - 2), bucket[k]) << bucket[0] << " " << bucket[1];
+            EXPECT_EQ(locator.Search(bucket[0], bucket[1], (int)bucket.size() - 2), -1);
+        }
+        EXPECT_EQ(locator.FirstEntry(1, 0), -1);
+    }
+}
+
 TEST_F(SurfaceGridTest, NewKeepsUnchangedArraysAndEmptiesTheIndex)
 {
     GridXType locator(2, 3, 3);
