@@ -96,8 +96,8 @@ struct Stamp;
 
 // Stamps: on a PDF page, a filled shape that recurs (a marker) becomes a glyph of a font the
 // page carries, so its outline is written once and each placement costs a glyph position. A
-// translucent outline (stroke) becomes a glyph too, in one run with the outlines before it
-// that it does not meet: where two meet, the later is painted after the earlier, as paths are.
+// translucent outline (stroke) becomes a glyph too, in a run of outlines it does not meet:
+// where two meet, they are painted one after the other, as paths are.
 // A shape becomes a glyph the second time it is seen; glyphs are placed on a 1/64-pixel
 // grid, whose positions a PDF states exactly, so long runs of placements never drift.
 class ShapeStamps {
@@ -207,27 +207,30 @@ private:
 
 // The occupied cells of a batch: a set of cell keys that keeps its table from one batch to
 // the next. A batch is often one or two shapes (every change of colour or pen ends one), and
-// a node set allocated and freed a node for each cell of each shape.
+// a node set allocated and freed a node for each cell of each shape. Each cell also holds a
+// set of bits its insertions gave it (the runs of glyphs whose outlines reach the cell).
 class CellSet {
 public:
-    bool Contains(uint64_t key) const {
-        if (size_ == 0) return false;
-        for (size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
-            const Slot& s = slots_[i];
-            if (s.generation != generation_) return false;
-            if (s.key == key) return true;
-        }
+    bool Contains(uint64_t key) const { return Find(key) != nullptr; }
+    // The cell's bits, none when the cell is not in the set.
+    uint32_t Bits(uint64_t key) const {
+        const Slot* s = Find(key);
+        return s ? s->bits : 0;
     }
-    void Insert(uint64_t key) {
+    // Inserts the cell, adding `bits` to its own.
+    void Insert(uint64_t key, uint32_t bits = 0) {
         if ((size_ + 1) * 2 > slots_.size()) Grow();
         for (size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
             Slot& s = slots_[i];
             if (s.generation != generation_) {
-                s = Slot{key, generation_};
+                s = Slot{key, generation_, bits};
                 ++size_;
                 return;
             }
-            if (s.key == key) return;
+            if (s.key == key) {
+                s.bits |= bits;
+                return;
+            }
         }
     }
     void Clear() {
@@ -244,17 +247,26 @@ private:
     struct Slot {
         uint64_t key;
         uint32_t generation;  // the slot is occupied when it holds the set's generation
+        uint32_t bits;
     };
+    const Slot* Find(uint64_t key) const {
+        if (size_ == 0) return nullptr;
+        for (size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& s = slots_[i];
+            if (s.generation != generation_) return nullptr;
+            if (s.key == key) return &s;
+        }
+    }
     size_t Home(uint64_t key) const { return (size_t)((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1); }
     void Grow() {
         std::vector<Slot> old;
         old.swap(slots_);
         const uint32_t was = generation_;
-        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{0, 0});
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{0, 0, 0});
         generation_ = 1;
         size_ = 0;
         for (const Slot& s : old)
-            if (s.generation == was) Insert(s.key);
+            if (s.generation == was) Insert(s.key, s.bits);
     }
     std::vector<Slot> slots_;
     size_t size_ = 0;
@@ -265,8 +277,10 @@ class FillBatcher {
 public:
     static constexpr int kMaxShapes = 512;
     static constexpr size_t kMaxGlyphs = 8192;
-    // A run of translucent outlines is checked placement by placement: a bounded length.
-    static constexpr size_t kMaxOutlineRun = 256;
+    // Pending translucent outlines of one style are sorted into this many runs of glyphs,
+    // each a text object of outlines that do not meet.
+    static constexpr int kOutlineRuns = 32;
+    static_assert(kOutlineRuns >= 1 && kOutlineRuns <= 32, "a run is a bit of a cell's set");
     bool enabled = false;
     // Recurring opaque fills on PDF pages become glyphs, and recurring small shapes on image
     // surfaces become raster stamps (tests turn both off to compare).
@@ -275,7 +289,7 @@ public:
     // join. The caller's cr state (source, line settings) is set by Flush when needed.
     void Add(cairo_t* cr, const BatchStyle& style, const DevicePath& shape);
     void Flush(cairo_t* cr);
-    bool Pending() const { return count_ > 0 || !glyphs_.empty(); }
+    bool Pending() const { return count_ > 0 || pendingGlyphs_ > 0; }
     size_t RasterStampCount() const { return rasterStamps_ ? rasterStamps_->StampCount() : 0; }
     // The raster stamps of an image target (null where there are none: vector surfaces, or
     // stamping off).
@@ -285,6 +299,7 @@ public:
         if (rasterStamps_) rasterStamps_->ReleaseTheView();
     }
     int flushes = 0;  // painted batches, for tests
+    int glyphRuns = 0;  // painted runs of glyphs (text objects), for tests
 
 private:
     bool Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& shape, double x0, double y0, double x1, double y1);
@@ -294,8 +309,12 @@ private:
     void Mark(double x0, double y0, double x1, double y1);
     std::unique_ptr<ShapeStamps> stamps_;  // made on the first stamp
     std::unique_ptr<RasterStamps> rasterStamps_;  // made on the first raster paint
-    std::vector<cairo_glyph_t> glyphs_;    // placements pending, all in glyphStyle_
-    std::vector<double> glyphBoxes_;       // what the pending outlines reach (x0, y0, x1, y1)
+    // Placements pending, all in glyphStyle_, by run (fills take the first run alone).
+    std::vector<cairo_glyph_t> runs_[kOutlineRuns];
+    size_t pendingGlyphs_ = 0;
+    // The cells of a fine grid that the pending outlines reach, each with the runs (a bit
+    // each) whose outlines reach it.
+    CellSet outlineCells_;
     BatchStyle glyphStyle_;
     BatchStyle style_;
     DevicePath path_;

@@ -453,6 +453,10 @@ void PaintWithStyle(cairo_t* cr, const BatchStyle& style, const DevicePath& path
 namespace {
 constexpr double kCell = 16;
 constexpr int kMaxCellsPerShape = 64;
+// The cells in which pending outlines are told apart, and the most cells an outline's box
+// may reach (a stamp is at most 512 pixels a side: with a broad pen, some 70 x 70 cells).
+constexpr double kOutlineCell = 8;
+constexpr double kMaxCellsPerOutline = 8192;
 uint64_t CellKey(int64_t cx, int64_t cy) { return ((uint64_t)(uint32_t)cx << 32) | (uint32_t)cy; }
 }  // namespace
 
@@ -560,31 +564,50 @@ bool FillBatcher::Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& 
     double ink[4];
     if (!stamps_->Find(shape, style, x0, y0, x1, y1, &glyph, ink)) return false;
     FlushShapes(cr);
-    if (!glyphs_.empty() && (!style.SameAs(glyphStyle_) || glyphs_.size() >= kMaxGlyphs)) FlushGlyphs(cr);
+    if (pendingGlyphs_ > 0 && (!style.SameAs(glyphStyle_) || pendingGlyphs_ >= kMaxGlyphs)) FlushGlyphs(cr);
+    int run = 0;
     if (outline) {
         // Translucent outlines that overlap must be painted one after the other (the glyphs
-        // of one text object knock each other out where they meet); apart, they share a run.
-        // Apart means a pixel of anti-aliasing between what their strokes ink.
-        x0 = ink[0] - 1;
-        y0 = ink[1] - 1;
-        x1 = ink[2] + 1;
-        y1 = ink[3] + 1;
-        if (glyphBoxes_.size() >= 4 * kMaxOutlineRun) FlushGlyphs(cr);
-        // The newest placements first: an outline mostly meets the one drawn just before it.
-        for (size_t i = glyphBoxes_.size(); i >= 4; i -= 4)
-            if (x0 <= glyphBoxes_[i - 2] && glyphBoxes_[i - 4] <= x1 && y0 <= glyphBoxes_[i - 1] && glyphBoxes_[i - 3] <= y1) {
-                FlushGlyphs(cr);
-                break;
-            }
-        glyphBoxes_.insert(glyphBoxes_.end(), {x0, y0, x1, y1});
+        // of one text object knock each other out where they meet). The pending outlines are
+        // sorted into runs: each joins the first run with no outline in the cells it reaches
+        // (what its stroke inks, and a pixel of anti-aliasing round it), and the runs are
+        // painted one after another. Outlines of one colour, opacity and pen come to the
+        // same picture in any order (painting one colour at one opacity over another paint
+        // of it commutes, to a rasteriser's rounding), so an outline painted before an
+        // earlier one it meets changes nothing. When every run is met, the runs are painted
+        // and a new set begins.
+        const double cells[4] = {std::floor((ink[0] - 1) / kOutlineCell), std::floor((ink[1] - 1) / kOutlineCell),
+                                 std::floor((ink[2] + 1) / kOutlineCell), std::floor((ink[3] + 1) / kOutlineCell)};
+        if (!((cells[2] - cells[0] + 1) * (cells[3] - cells[1] + 1) <= kMaxCellsPerOutline)) {
+            // An outline of no measure, or one reaching too far, meets every other: alone.
+            FlushGlyphs(cr);
+            glyphStyle_ = style;
+            runs_[0].push_back(glyph);
+            pendingGlyphs_ = 1;
+            FlushGlyphs(cr);
+            return true;
+        }
+        const int64_t cx0 = (int64_t)cells[0], cy0 = (int64_t)cells[1], cx1 = (int64_t)cells[2], cy1 = (int64_t)cells[3];
+        uint32_t met = 0;
+        for (int64_t cy = cy0; cy <= cy1; ++cy)
+            for (int64_t cx = cx0; cx <= cx1; ++cx) met |= outlineCells_.Bits(CellKey(cx, cy));
+        constexpr uint32_t kEveryRun = ~0u >> (32 - kOutlineRuns);
+        if ((met & kEveryRun) == kEveryRun) {
+            FlushGlyphs(cr);
+            met = 0;
+        }
+        while (met & (1u << run)) ++run;
+        for (int64_t cy = cy0; cy <= cy1; ++cy)
+            for (int64_t cx = cx0; cx <= cx1; ++cx) outlineCells_.Insert(CellKey(cx, cy), 1u << run);
     }
-    if (glyphs_.empty()) glyphStyle_ = style;
-    glyphs_.push_back(glyph);
+    if (pendingGlyphs_ == 0) glyphStyle_ = style;
+    runs_[run].push_back(glyph);
+    ++pendingGlyphs_;
     return true;
 }
 
 void FillBatcher::FlushGlyphs(cairo_t* cr) {
-    if (glyphs_.empty()) return;
+    if (pendingGlyphs_ == 0) return;
     cairo_save(cr);
     cairo_identity_matrix(cr);  // glyph positions and outlines are in device space
     cairo_set_operator(cr, glyphStyle_.op);
@@ -597,10 +620,19 @@ void FillBatcher::FlushGlyphs(cairo_t* cr) {
     cairo_font_options_destroy(options);
     const double* colour = glyphStyle_.operation == 2 ? glyphStyle_.stroke : glyphStyle_.fill;
     cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]);
-    cairo_show_glyphs(cr, glyphs_.data(), (int)glyphs_.size());
+    for (std::vector<cairo_glyph_t>& run : runs_) {
+        if (run.empty()) continue;
+        // No two outlines of a run meet, so their order is free: by rows, the placements'
+        // steps are short and the page smaller.
+        if (glyphStyle_.operation == 2)
+            std::sort(run.begin(), run.end(), [](const cairo_glyph_t& a, const cairo_glyph_t& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+        cairo_show_glyphs(cr, run.data(), (int)run.size());
+        run.clear();
+        ++glyphRuns;
+    }
     cairo_restore(cr);
-    glyphs_.clear();
-    glyphBoxes_.clear();
+    pendingGlyphs_ = 0;
+    outlineCells_.Clear();
     ++flushes;
 }
 

@@ -396,6 +396,8 @@ void CGContextSetStamping(CGContextRef c, bool enabled) {
 
 int CGContextGetBatchFlushCount(CGContextRef c) { return c ? c->batcher.flushes : 0; }
 
+int CGContextGetGlyphRunCount(CGContextRef c) { return c ? c->batcher.glyphRuns : 0; }
+
 bool CGContextPaintsPixels(CGContextRef c) {
     if (!c || !c->cr) return false;
     // A view of an image answers the image's type; a view of a vector surface, its own.

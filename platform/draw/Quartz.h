@@ -113,6 +113,8 @@ void CGContextSetStamping(CGContextRef context, bool enabled);
 // drawings made through contexts a test never sees can be compared both ways
 void CGContextSetStampingOfNewContexts(bool enabled);
 int CGContextGetBatchFlushCount(CGContextRef context);
+// our own, for tests: the runs of stamped glyphs the context has painted (a text object each)
+int CGContextGetGlyphRunCount(CGContextRef context);
 // our own: whether the context paints pixels (its target an image, or a view of one), where a
 // drawing may leave out a shape that repeats one on the same pixels exactly; PDF, picture and
 // other vector targets keep every shape

@@ -1164,18 +1164,19 @@ TEST(QuartzBatching, StampedMarkersRasteriseAsTheirPaths) {
         EXPECT_LE(Unmatched(stamped, paths, 800, reach, 24), allowed);
         EXPECT_LE(Unmatched(paths, stamped, 800, reach, 24), allowed);
         // Each outline is written once: the page shrinks to a fraction (to under two thirds
-        // for outlines, whose placements are a text object each).
+        // for outlines).
         EXPECT_LT(stampedBytes * 3, pathBytes * (outlines ? 2 : 1));
     }
 }
 
-// Translucent outlines of one pen, stamped: those apart from the ones before them share a run
-// of glyphs, and one that meets an earlier outline is painted after it, in a run of its own
-// (in one text object it would knock the earlier out where they meet). Circles of 5 points
-// under a mitred pen 9 points apart are apart: the pen's miters reach nowhere on a curve.
+// Translucent outlines of one pen, stamped: outlines apart share runs of glyphs, and outlines
+// that meet are painted in runs of their own (in one text object they would knock each other
+// out where they meet), the runs of many outlines painted together. Circles
+// of 5 points under a mitred pen 9 points apart are apart: the pen's miters reach nowhere on
+// a curve; 2 points apart each meets its neighbours; stacked, every one meets every other.
 // The picture is the paths' picture either way.
 TEST(QuartzBatching, TranslucentOutlinesApartShareARunAndOverlappingOnesDoNot) {
-    auto draw = [](bool stamped, double step, int* flushes) {
+    auto draw = [](bool stamped, double step, int* flushes, int* runs) {
         std::string path = TemporaryPDF();
         CGRect box = CGRectMake(0, 0, 200, 200);
         CGContextRef c = MakePDF(path, box);
@@ -1192,20 +1193,30 @@ TEST(QuartzBatching, TranslucentOutlinesApartShareARunAndOverlappingOnesDoNot) {
         }
         CGContextEndPage(c);
         *flushes = CGContextGetBatchFlushCount(c);
+        *runs = CGContextGetGlyphRunCount(c);
         CGContextRelease(c);
         return RasteriseAndRemove(path, 400, nullptr);
     };
-    for (const double step : {9.0, 2.0}) {
-        SCOPED_TRACE(step);
-        int stampedFlushes = 0, pathFlushes = 0;
-        const std::vector<uint32_t> stamped = draw(true, step, &stampedFlushes), paths = draw(false, step, &pathFlushes);
+    struct Case {
+        double step;
+        int runsAtLeast, runsAtMost, flushesAtMost;
+    } cases[] = {
+        {9.0, 1, 8, 3},     // the first outline as a path, then a few runs (neighbours share cells of the grid they are told apart in)
+        {2.0, 9, 99, 10},   // a row's ten circles meet in turn: runs of their own, painted a few sets at a time
+        {0.0, 99, 99, 6},   // each outline after the first alone in its run, 32 runs a set
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.step);
+        int stampedFlushes = 0, pathFlushes = 0, runs = 0, pathRuns = 0;
+        const std::vector<uint32_t> stamped = draw(true, k.step, &stampedFlushes, &runs),
+                                    paths = draw(false, k.step, &pathFlushes, &pathRuns);
         ASSERT_EQ(stamped.size(), paths.size());
         EXPECT_LE(Unmatched(stamped, paths, 400, 0, 24), 400 * 400 / 5000);
         EXPECT_LE(Unmatched(paths, stamped, 400, 0, 24), 400 * 400 / 5000);
-        if (step > 5)
-            EXPECT_LE(stampedFlushes, 3);  // the first outline as a path, then one run
-        else
-            EXPECT_GE(stampedFlushes, 90);  // each meets the one before it but at a row's start
+        EXPECT_GE(runs, k.runsAtLeast);
+        EXPECT_LE(runs, k.runsAtMost);
+        EXPECT_LE(stampedFlushes, k.flushesAtMost);
+        EXPECT_EQ(pathRuns, 0);
     }
 }
 
