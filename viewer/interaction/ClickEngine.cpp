@@ -260,6 +260,7 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
 
     int itemBefore = -1;
     const int before = GetSelectedPushButton(&itemBefore);
+    const int typeBefore = chart.chartType;
     WindowRef w = GetWindowPtr();
     Point local = event.where;
     GrafPtr previous = nullptr;
@@ -304,7 +305,10 @@ void BXGraphicsViewerWindow::HandleClickEngine(EventRecord& event)
         HandlePossibleNoChartSelectedForViewerPalette();
         return;
     }
-    if (now == before && !menuChanged) return;
+    // The lit button pressed again rebuilds nothing, unless a chart type without a cell
+    // (as the gallery brings) stood beside it: the press gives the chart the button's own
+    // type, and the palette must show that type's browsers, not the gallery chart's.
+    if (now == before && !menuChanged && chart.chartType == typeBefore) return;
     SetWindowHasUnsavedChanges(1);
     chart.axisHotRect = Rect{0, 0, 0, 0};
     window.axisHotRects[kColumnGraphAxisRect] = Rect{0, 0, 0, 0};

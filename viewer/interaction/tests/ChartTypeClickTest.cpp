@@ -170,6 +170,35 @@ TEST_F(ChartTypeClickTest, AGalleryChartWithoutACellShowsItsOwnBrowsersAndTheMen
     EXPECT_EQ(palette->HowManyListBoxes(), 2);
 }
 
+// A gallery chart without a cell stands beside the lit button; pressing that button gives
+// the chart the button's own type again, and the palette follows it rather than keeping
+// the gallery chart's browsers.
+TEST_F(ChartTypeClickTest, PressingTheLitButtonAfterAGalleryChartBringsBackTheButtonsChart)
+{
+    for (const int gallery : {bxROCChart, bxQCChartFamilyChartID, bxFullKaplanMeyer}) {
+        SCOPED_TRACE(gallery);
+        ScriptPopUpMenu(2901, 1);
+        Press(viewer->controls.chartTypeMenuButtons[0]);
+        ASSERT_EQ(viewer->chart.chartType, bxBinaryScatterID);
+        viewer->SetViewerToTheUniquePlotIDFromScript(gallery);
+        ASSERT_EQ(viewer->chart.chartType, gallery);
+        ASSERT_EQ(viewer->GetSelectedPushButton(nullptr), 0);
+        NewVariableSelPallette* palette = app->GetTheVariableSelPallette();
+        ASSERT_NE(palette, nullptr);
+        ASSERT_EQ(palette->HowManyListBoxes(), viewer->chart.browserCount);
+
+        viewer->SetWindowHasUnsavedChanges(0);
+        Press(viewer->controls.chartTypeButtons[0]);
+        EXPECT_EQ(viewer->chart.chartType, bxBinaryScatterID);
+        EXPECT_EQ(viewer->chart.browserCount, 2);
+        palette = app->GetTheVariableSelPallette();
+        ASSERT_NE(palette, nullptr);
+        EXPECT_EQ(palette->HowManyListBoxes(), 2) << "the palette shows the scatter's browsers";
+        EXPECT_STREQ(app->GetPointerToVariableBoxName(0), "X, Required Numeric");
+        EXPECT_EQ(viewer->AreThereAnyUnsavedChanges(), 1);
+    }
+}
+
 // Each switch of the chart type, from the gallery (a type without a cell) or to a grid
 // cell's type, lays the palette out for the type it now serves: its first browser takes
 // that type's selection mode, so a command-click adds a second variable where the type
