@@ -90,10 +90,38 @@ bool TheDepthStateKeepsTheNearest()
     return true;
 }
 
+// The grids of the test that ended last on this thread, whose storage the next one takes:
+// a live redraw tests every frame, and fresh grids of megabytes fault in every page each time.
+struct SpareGrids {
+    std::vector<float> cover, coarse, blocks;
+};
+
+SpareGrids& TheSpareGrids()
+{
+    static thread_local SpareGrids spare;
+    return spare;
+}
+
 } // namespace
+
+ThreeDHiddenBoxes::~ThreeDHiddenBoxes()
+{
+    SpareGrids& spare = TheSpareGrids();
+    spare.cover.swap(cover);
+    spare.coarse.swap(coarse);
+    spare.blocks.swap(blocks);
+}
 
 ThreeDHiddenBoxes::ThreeDHiddenBoxes()
 {
+    // Empty, with the storage of the last grids (assign fills them before any use).
+    SpareGrids& spare = TheSpareGrids();
+    cover.swap(spare.cover);
+    coarse.swap(spare.coarse);
+    blocks.swap(spare.blocks);
+    cover.clear();
+    coarse.clear();
+    blocks.clear();
     if (!TheDepthStateKeepsTheNearest()) return;
     double projection[16], modelView[16], m[16];
     GLint viewport[4] = {0, 0, 0, 0};

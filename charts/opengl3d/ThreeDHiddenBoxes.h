@@ -25,6 +25,9 @@
 class ThreeDHiddenBoxes {
 public:
     ThreeDHiddenBoxes();
+    ~ThreeDHiddenBoxes();
+    ThreeDHiddenBoxes(const ThreeDHiddenBoxes&) = delete;
+    ThreeDHiddenBoxes& operator=(const ThreeDHiddenBoxes&) = delete;
 
     // Stage 1: a cube of half-edge `half` about the scene point (x, y, z) that will be drawn
     // unless it is hidden.

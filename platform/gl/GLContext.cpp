@@ -29,6 +29,11 @@ struct GLContextRecord {
     int32_t height = 0;
     CGrafPtr port = nullptr;  // window contexts: where GLFinish puts the frame
     Rect bufferRect{0, 0, 0, 0};
+    // The last frame read back and its converted rows, kept for the next: a live redraw
+    // reads a frame of the same size many times a second, and fresh buffers of that size
+    // cost a page fault for every page each time.
+    std::vector<uint8_t> readBack;
+    std::vector<uint32_t> frame;
 };
 
 namespace {
@@ -203,7 +208,8 @@ void DropFramebuffer(GLContextRef c)
 bool ReadFrame(GLContextRef c, std::vector<uint32_t>* pixels, bool opaque = false)
 {
     if (!c->framebuffer || c->width <= 0 || c->height <= 0) return false;
-    std::vector<uint8_t> rgba(static_cast<size_t>(c->width) * c->height * 4);
+    std::vector<uint8_t>& rgba = c->readBack;
+    rgba.resize(static_cast<size_t>(c->width) * c->height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, c->width, c->height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     pixels->resize(static_cast<size_t>(c->width) * c->height);
@@ -325,7 +331,7 @@ int GLFinish(GLContextRef c)
     if (!c || !MakeCurrent(c)) return Fail(AGL_BAD_CONTEXT);
     glFinish();
     if (c->kind != kGLContextInWindow || !c->port) return 1;
-    std::vector<uint32_t> pixels;
+    std::vector<uint32_t>& pixels = c->frame;
     if (!ReadFrame(c, &pixels, true)) return Fail(AGL_BAD_OFFSCREEN);
     cairo_surface_t* frame = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
                                                                  CAIRO_FORMAT_ARGB32, c->width, c->height,
@@ -353,7 +359,7 @@ int ReadIntoGWorld(GLContextRef c, GWorldPtr gworld, bool opaque)
     if (!MakeCurrent(c)) return Fail(AGL_BAD_CONTEXT);
     PixMapHandle pm = GetGWorldPixMap(gworld);
     if (!pm || GetPixDepth(pm) != 32) return Fail(AGL_BAD_OFFSCREEN);
-    std::vector<uint32_t> pixels;
+    std::vector<uint32_t>& pixels = c->frame;
     if (!ReadFrame(c, &pixels, opaque)) return Fail(AGL_BAD_OFFSCREEN);
     LockPixels(pm);
     Rect bounds;
