@@ -30,16 +30,19 @@ protected:
         ASSERT_EQ(GLAttachOffscreen(gl->Get(), kSide, kSide), 1);
     }
     // The scene drawn by `draw` in the charts' lit state, seen from elevation 30 and
-    // azimuth 40.
-    std::vector<uint32_t> Drawn(const std::function<void()>& draw)
+    // azimuth 40 unless told otherwise, culling as told.
+    std::vector<uint32_t> Drawn(const std::function<void()>& draw, double elevation = 30, double azimuth = 40,
+                                GLenum frontFace = GL_CCW, GLenum culled = GL_BACK)
     {
         glViewport(0, 0, kSide, kSide);
         BeginTheLitThreeDScene();
+        glFrontFace(frontFace);
+        glCullFace(culled);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glOrtho(-1, 1, -1, 1, -10, 10);
-        glRotated(30, 1, 0, 0);
-        glRotated(40, 0, 1, 0);
+        glRotated(elevation, 1, 0, 0);
+        glRotated(azimuth, 0, 1, 0);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         draw();
@@ -112,6 +115,61 @@ TEST_F(ThreeDQuadBatchTest, BatchedBoxesDrawTheImmediateModePixels)
         }
         EXPECT_GT(inked, kSide * kSide / 10);
         EXPECT_EQ(differing, 0) << eachBox;
+    }
+}
+
+// The faces the batch leaves out before sending are those the culling would drop, in either
+// winding and culled side, also where faces lie edge-on or nearly so and for boxes cut by
+// the window's edge or the near plane, and flat boxes.
+TEST_F(ThreeDQuadBatchTest, LeavingOutCulledFacesKeepsThePixelsInEveryView)
+{
+    const std::vector<Cube> cubes = {
+        {{0, 0, 0}, 0.3, {0.8, 0.1, 0.1}, false},     {{0.35, 0.3, 0.2}, 0.2, {0.1, 0.8, 0.1}, true},
+        {{-0.6, -0.5, 0.3}, 0.004, {0.2, 0.2, 0.9}, false}, {{0.95, -0.2, 0}, 0.15, {0.9, 0.6, 0.1}, false},
+        {{-0.3, 0.6, 9.9}, 0.2, {0.0, 0.6, 0.6}, false},
+    };
+    struct View {
+        double elevation, azimuth;
+        GLenum frontFace, culled;
+    };
+    const View views[] = {
+        {30, 40, GL_CCW, GL_BACK}, {0, 0, GL_CCW, GL_BACK},      {90, 0, GL_CW, GL_BACK},     {0, 90, GL_CCW, GL_FRONT},
+        {1e-4, 45, GL_CW, GL_FRONT}, {-60, 200, GL_CCW, GL_BACK}, {45, 1e-3, GL_CCW, GL_BACK},
+    };
+    auto flat = [](auto&& box) { box(-0.2, -0.6, -0.2, 0.4, 0.001, 0.3); };
+    for (const View& view : views) {
+        const std::vector<uint32_t> immediate = Drawn(
+            [&] {
+                for (const Cube& k : cubes) {
+                    if (k.selected)
+                        DrawBoxOpenGLSelected(k.c[0], k.c[1], k.c[2], k.h, k.h, k.h, k.rgb[0], k.rgb[1], k.rgb[2], 1, 0, 0);
+                    else DrawBoxOpenGL(k.c[0], k.c[1], k.c[2], k.h, k.h, k.h, k.rgb[0], k.rgb[1], k.rgb[2]);
+                }
+                flat([](double x, double y, double z, double hx, double hy, double hz) {
+                    DrawBoxOpenGL(x, y, z, hx, hy, hz, 0.5, 0.5, 0.5);
+                });
+            },
+            view.elevation, view.azimuth, view.frontFace, view.culled);
+        const std::vector<uint32_t> batched = Drawn(
+            [&] {
+                ThreeDQuadBatch quads;
+                for (const Cube& k : cubes) {
+                    if (k.selected)
+                        quads.SelectedBox(k.c[0], k.c[1], k.c[2], k.h, k.h, k.h, k.rgb[0], k.rgb[1], k.rgb[2], 1, 0, 0);
+                    else quads.Box(k.c[0], k.c[1], k.c[2], k.h, k.h, k.h, k.rgb[0], k.rgb[1], k.rgb[2]);
+                }
+                flat([&](double x, double y, double z, double hx, double hy, double hz) {
+                    quads.Box(x, y, z, hx, hy, hz, 0.5, 0.5, 0.5);
+                });
+            },
+            view.elevation, view.azimuth, view.frontFace, view.culled);
+        long inked = 0, differing = 0;
+        for (size_t i = 0; i < immediate.size(); ++i) {
+            inked += immediate[i] != immediate[0];
+            differing += immediate[i] != batched[i];
+        }
+        EXPECT_GT(inked, kSide * kSide / 20) << view.elevation << " " << view.azimuth;
+        EXPECT_EQ(differing, 0) << view.elevation << " " << view.azimuth << " " << view.frontFace << " " << view.culled;
     }
 }
 
