@@ -216,6 +216,12 @@ bool ReadFrame(GLContextRef c, std::vector<uint32_t>* pixels, bool opaque = fals
     for (int32_t y = 0; y < c->height; ++y) {
         const uint8_t* src = rgba.data() + static_cast<size_t>(c->height - 1 - y) * c->width * 4;
         uint32_t* dst = pixels->data() + static_cast<size_t>(y) * c->width;
+        if (opaque) {
+            // Alpha 255: premultiplying leaves each component as it is.
+            for (int32_t x = 0; x < c->width; ++x)
+                dst[x] = 0xff000000u | (uint32_t(src[4 * x]) << 16) | (uint32_t(src[4 * x + 1]) << 8) | src[4 * x + 2];
+            continue;
+        }
         for (int32_t x = 0; x < c->width; ++x) {
             uint32_t r = src[4 * x], g = src[4 * x + 1], b = src[4 * x + 2], a = opaque ? 255 : src[4 * x + 3];
             r = (r * a + 127) / 255;

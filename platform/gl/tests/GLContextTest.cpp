@@ -75,6 +75,27 @@ TEST_F(GLContextTest, AnOpaqueReadTakesTheColourWhateverAlphaTheDrawingLeft)
     ASSERT_EQ(GLReadIntoGWorldOpaque(context_, world), 1);
     EXPECT_EQ(ProbePortPixel(world, 4, 4), 0xFFFFFFFFu);
     DisposeGWorld(world);
+    // Each component in its place, in frames of other sizes read one after another (the
+    // read-back storage is kept from frame to frame).
+    struct Case {
+        int16_t width, height;
+        float rgba[4];
+        uint32_t opaque;
+    };
+    const Case cases[] = {{16, 4, {0.2f, 0.4f, 0.6f, 0.5f}, 0xFF336699u},
+                          {4, 12, {1, 0, 0.8f, 0}, 0xFFFF00CCu},
+                          {16, 4, {0, 0.2f, 1, 1}, 0xFF0033FFu}};
+    for (const Case& k : cases) {
+        ASSERT_EQ(GLAttachOffscreen(context_, k.width, k.height), 1);
+        glClearColor(k.rgba[0], k.rgba[1], k.rgba[2], k.rgba[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Rect frame{0, 0, k.height, k.width};
+        ASSERT_EQ(NewGWorld(&world, 32, &frame, nullptr, nullptr, 0), noErr);
+        ASSERT_EQ(GLReadIntoGWorldOpaque(context_, world), 1);
+        EXPECT_EQ(ProbePortPixel(world, 0, 0), k.opaque);
+        EXPECT_EQ(ProbePortPixel(world, k.width - 1, k.height - 1), k.opaque);
+        DisposeGWorld(world);
+    }
 }
 
 TEST_F(GLContextTest, FeedbackModeReturnsTheProjectedVertices)
