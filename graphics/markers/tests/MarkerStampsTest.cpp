@@ -52,6 +52,19 @@ uint32_t ProbeSurfacePixelForStamps(cairo_surface_t* s, int x, int y)
     return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x];
 }
 
+// The stamped picture (images[1]) against the one drawn as paths (images[0]) of a 480 x 360
+// image: much inked, the same to the rounding of a composite but for a few cut edges.
+void ExpectTheStampedPictureMatchesThePaths(cairo_surface_t* const images[2])
+{
+    long inked = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 480; ++x)
+            inked += ProbeSurfacePixelForStamps(images[0], x, y) != 0;
+    EXPECT_GT(inked, 2000);
+    EXPECT_LE(CompareSurfaces(images[0], images[1], 2), inked / 1000);
+    EXPECT_EQ(CompareSurfaces(images[0], images[1], 12), 0);
+}
+
 }  // namespace
 
 TEST(MarkerStamps, EveryMarkerNumberStampedMatchesItsPaths)
@@ -131,14 +144,8 @@ TEST(MarkerStamps, OtherImageTargetsKeepThePlaces)
             cairo_surface_set_device_offset(images[pass], 0, 0);
             cairo_surface_set_device_scale(images[pass], 1, 1);
         }
-        long inked = 0;
-        for (int y = 0; y < 360; ++y)
-            for (int x = 0; x < 480; ++x)
-                inked += ProbeSurfacePixelForStamps(images[0], x, y) != 0;
-        EXPECT_GT(inked, 2000);
-        // As on a port's image: to the rounding of a composite but for a few cut edges.
-        EXPECT_LE(CompareSurfaces(images[0], images[1], 2), inked / 1000);
-        EXPECT_EQ(CompareSurfaces(images[0], images[1], 12), 0);
+        // As on a port's image.
+        ExpectTheStampedPictureMatchesThePaths(images);
         cairo_surface_destroy(images[0]);
         cairo_surface_destroy(images[1]);
     }
@@ -165,13 +172,7 @@ TEST(MarkerStamps, DrawingsOneAfterAnotherThroughViewsOfOneImage)
             cairo_surface_destroy(view);
         }
     }
-    long inked = 0;
-    for (int y = 0; y < 360; ++y)
-        for (int x = 0; x < 480; ++x)
-            inked += ProbeSurfacePixelForStamps(images[0], x, y) != 0;
-    EXPECT_GT(inked, 2000);
-    EXPECT_LE(CompareSurfaces(images[0], images[1], 2), inked / 1000);
-    EXPECT_EQ(CompareSurfaces(images[0], images[1], 12), 0);
+    ExpectTheStampedPictureMatchesThePaths(images);
     cairo_surface_destroy(images[0]);
     cairo_surface_destroy(images[1]);
 }
