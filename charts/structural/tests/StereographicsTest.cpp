@@ -66,6 +66,19 @@ struct OneValueNet {
     StructAxisProperty settings = NetSettings();
 };
 
+// The best-fit plane and eigenvectors of a net whose eigen analysis is not valid, drawn on a
+// traced canvas: no path.
+void ExpectNoPlaneOrEigenvectorsDrawn(Stereographics& s)
+{
+    ContourTraceCanvas canvas(200, -1.2, -1.2, 1.2, 1.2);
+    DrawTraceCapture trace;
+    RGBColor green{0, 0xFFFF, 0};
+    SymbolMod marker;
+    s.DrawBestFitPlane(canvas.port, &green);
+    s.DrawEigenVectors(canvas.port, &marker);
+    EXPECT_TRUE(canvas.Paths(trace).empty());
+}
+
 }  // namespace
 
 TEST(StereographicsConversionTest, EveryDataKindPlotsAtItsAzimuthAndColatitude)
@@ -463,13 +476,7 @@ TEST(StereographicsStatisticsTest, NotANumberGivesNoEigenResultsAndDrawsNoPlane)
         EXPECT_EQ(s.GetEigenvectorTrends()[k], UNDEFINED_VALUE);
     }
     EXPECT_EQ(s.GetBestFitPlaneStrike(), UNDEFINED_VALUE);
-    ContourTraceCanvas canvas(200, -1.2, -1.2, 1.2, 1.2);
-    DrawTraceCapture trace;
-    RGBColor green{0, 0xFFFF, 0};
-    SymbolMod marker;
-    s.DrawBestFitPlane(canvas.port, &green);
-    s.DrawEigenVectors(canvas.port, &marker);
-    EXPECT_TRUE(canvas.Paths(trace).empty());
+    ExpectNoPlaneOrEigenvectorsDrawn(s);
 }
 
 TEST(StereographicsStatisticsTest, LeftOutTheyChangeNoProjectionAndShowNothing)
@@ -505,12 +512,7 @@ TEST(StereographicsStatisticsTest, LeftOutTheyChangeNoProjectionAndShowNothing)
         std::unique_ptr<SearchableBxNamedObjectList> list(
             without.DrawCircleWithAnnotation(canvas.port, &own, 0, 1, nullptr, 0, -1, 0));
         EXPECT_EQ(list, nullptr);
-        DrawTraceCapture trace;
-        RGBColor green{0, 0xFFFF, 0};
-        SymbolMod marker;
-        without.DrawBestFitPlane(canvas.port, &green);
-        without.DrawEigenVectors(canvas.port, &marker);
-        EXPECT_TRUE(canvas.Paths(trace).empty());
+        ExpectNoPlaneOrEigenvectorsDrawn(without);
 
         for (Stereographics* s : {&with, &without}) {
             s->SetProjectionType(kEqualAngleProjection);
