@@ -451,10 +451,37 @@ int Axis2DDialogNewMachO::ApplyItemHit(short item)
         break;
     case 136: {
         const int scale = ScaleFromPopupItem(entry(136));
+        if (scale == kLogAxisScale) {
+            // A chart's logarithmic axis starts at the power of ten at or below the data's
+            // minimum as the chart last drew it, or failing that its smallest positive value.
+            if (level == 0) {
+                double recorded[3] = {};
+                a->GetActualMinMaxValues(&recorded[0], &recorded[1], &recorded[2]);
+                for (int k : {0, 2}) {
+                    if (k == 2 && a->GetMin() > 0) break;
+                    const double m = LogarithmicMinimumForDataMinimum(recorded[k]);
+                    if (!(m > 0) || m > recorded[k]) continue;
+                    both([m](AxisPropertyItem* i) { i->SetMin(m); });
+                    if (instanceMode) MirrorIntoTheOppositeEntry(12);
+                }
+            }
+            // A range that still reaches 0 cannot be drawn on a logarithmic scale: the axis
+            // keeps its scale, rather than refusing OK later over an axis the user never chose.
+            if (a->GetMin() <= 0 || a->GetMax() <= 0) {
+                AlertTheUserWithThisMessage("The minimum value is out of range (<= 0.0) for a logarithmic scale !",
+                                            "You must change it in this dialog to a value > 0 if you need the log scale.");
+                UDialogUtils::SetPopupMenuItemMenuSelect(d, 136, ScalePopupItem(a->GetTheScaleType()));
+                FillTheControls(currentIndex);
+                break;
+            }
+        }
         both([scale](AxisPropertyItem* i) { i->SetAxisScale(static_cast<AxisScale>(scale)); });
-        if (scale == kLogAxisScale && a->GetMin() <= 0) {
-            const double minimum = LogarithmicMinimumForDataMinimum(a->GetMin());
-            if (minimum > 0) both([minimum](AxisPropertyItem* i) { i->SetMin(minimum); });
+        if (scale == kLogAxisScale) {
+            a->SetAxisLogLabelBehavior(1);
+            const int angle = LogarithmicAxisLabelAngle(static_cast<int>(a->GetLabelAngle()));
+            a->SetAxisLabelFontAngle(angle);
+            UDialogUtils::SetItemValue(d, 51, static_cast<int16_t>(angle));
+            both([](AxisPropertyItem* i) { i->SetMinMaxStepDefinedByUser(1); });
         }
         if (instanceMode) MirrorIntoTheOppositeEntry(136);
         FillTheControls(currentIndex);

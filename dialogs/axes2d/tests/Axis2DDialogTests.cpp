@@ -2,6 +2,7 @@
 // into the controls, control changes written into its private clone (and the synchronised
 // partner), the checks at OK and what a chart type switches off.
 #include "dialogs/axes2d/Axis2DDialogNewMachO.h"
+#include "dialogs/axes2d/Axis2DSharedItems.h"
 
 #include "dialogs/common/tests/DialogTest.h"
 #include "dialogs/common/tests/FourTestAxes.h"
@@ -334,6 +335,62 @@ TEST_F(Axis2DDialogTest, OKPassesTheBlankOfARangeTheChartSwitchedOff)
         ASSERT_EQ(ModalTranscript().size(), alerts + 1);
         EXPECT_NE((ModalTranscript().back().title + ModalTranscript().back().message).find("This value cannot be read."),
                   std::string::npos);
+    }
+}
+
+TEST_F(Axis2DDialogTest, ALogarithmicScaleStartsAtAPowerOfTenBelowTheDataOrIsRefused)
+{
+    struct Case {
+        const char* what;
+        double dataMinimum, smallestPositive;
+        double minimum;   // the axis's minimum after the choice; 0: the choice refused
+    };
+    const Case cases[] = {
+        {"the data's minimum", 0.37, 0.37, 0.1},
+        {"an exact power of ten", 100, 100, 100},
+        {"data reaching below 0: the smallest positive value", -5, 0.02, 0.01},
+        {"no positive value", -5, UNDEFINED_VALUE, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        record = Axis2DTestRecord();
+        for (AxisPropertyItem* y : {record->GetLeftYAxis(), record->GetRightYAxis()}) {
+            y->SetMin(0);
+            y->SetMax(400);
+            y->SetActualMinMaxValues(c.dataMinimum, 400, c.smallestPositive);
+        }
+        RecordingWindow parent;
+        char title[] = "Axes";
+        Axis2DDialogNewMachO d(&parent, title);
+        ASSERT_EQ(d.InstallAxisObject(record.get(), 1, nullptr), 1);
+        const size_t alerts = ModalTranscript().size();
+        if (c.minimum == 0) ScriptStandardAlert(1);
+        UDialogUtils::SetPopupMenuItemMenuSelect(d.GetfDialogPtr(), 136, 2);
+        d.HandleItemHit(136);
+        AxisPropertyItem* left = d.GetEditedRecord()->GetLeftYAxis();
+        AxisPropertyItem* right = d.GetEditedRecord()->GetRightYAxis();
+        if (c.minimum == 0) {
+            ASSERT_EQ(ModalTranscript().size(), alerts + 1);
+            EXPECT_NE((ModalTranscript().back().title + ModalTranscript().back().message).find("for a logarithmic scale"),
+                      std::string::npos);
+            EXPECT_EQ(left->GetTheScaleType(), kLinearAxisScale);
+            EXPECT_EQ(right->GetTheScaleType(), kLinearAxisScale);
+            EXPECT_EQ(UDialogUtils::GetPopupMenuItemMenuSelect(d.GetfDialogPtr(), 136), 1);
+        } else {
+            EXPECT_EQ(ModalTranscript().size(), alerts) << "no alert";
+            EXPECT_EQ(left->GetTheScaleType(), kLogAxisScale);
+            EXPECT_EQ(right->GetTheScaleType(), kLogAxisScale) << "the synchronised partner";
+            EXPECT_DOUBLE_EQ(left->GetMin(), c.minimum);
+            EXPECT_DOUBLE_EQ(right->GetMin(), c.minimum);
+            EXPECT_EQ(Text(d, 12), AxisRangeNumberText(c.minimum));
+            const double angle = left->GetLabelAngle();
+            EXPECT_TRUE(angle == 0 || angle == 90) << angle;
+        }
+        // Either way OK now closes the dialog: no axis is left logarithmic at 0.
+        parent.calls.clear();
+        d.HandleItemHit(1);
+        EXPECT_EQ(ModalTranscript().size(), alerts + (c.minimum == 0 ? 1 : 0));
+        EXPECT_EQ(parent.calls, (std::vector<std::string>{"MovableModalDialogWasHit(1)"}));
     }
 }
 

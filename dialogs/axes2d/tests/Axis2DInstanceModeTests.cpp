@@ -154,6 +154,7 @@ TEST_F(Axis2DInstanceModeTest, RangeScaleAndDirectionGoOnToTheOppositeEntryAndTh
 
     SelectRow(*d, 4);   // C, left Y
     ASSERT_EQ(d->GetCurrentAxis(), Entry(clone, "C", kLeftYAxis));
+    Type(*d, 12, "1");   // a logarithmic scale needs a range above 0
     UDialogUtils::SetPopupMenuItemMenuSelect(d->GetfDialogPtr(), 136, 2);
     d->HandleItemHit(136);
     AxisPropertyItem* right = Entry(clone, "C", kRightYAxis);
