@@ -1,11 +1,12 @@
 #include "foundation/collections/NamedObjectList.h"
-#include "model/worksheet/DataSheet.h"
-#include "model/files/DelimitedFieldReader.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/NumberText.h"
+#include "model/files/DelimitedFieldReader.h"
+#include "model/worksheet/DataSheet.h"
 #include "model/worksheet/SheetVariableObject.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "tests/support/ProgramScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@
 namespace {
 std::string DelimitedFolder()
 {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/quorel-delim-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    return folder;
+    return ProgramScratchFolder("delim");
 }
 
 // How the test answers the question dialog: not asked at all, or the boxes ticked and OK or

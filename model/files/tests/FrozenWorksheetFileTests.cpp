@@ -7,6 +7,7 @@
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/files/WorksheetFileRecords.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "tests/support/ProgramScratchFolder.h"
 #include "tests/support/SourceFolder.h"
 #include "tests/support/WholeFile.h"
 
@@ -22,12 +23,7 @@
 namespace {
 std::string FrozenScratch()
 {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/quorel-frozen-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    return folder;
+    return ProgramScratchFolder("frozen");
 }
 
 std::vector<char> FrozenBytes(const std::string& path)

@@ -3,6 +3,7 @@
 #include "model/files/tests/OlderWorksheetFixtures.h"
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
+#include "tests/support/ProgramScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,7 @@ namespace older_worksheet_fixtures {
 namespace {
 std::string Folder()
 {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/quorel-oldws-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    return folder;
+    return ProgramScratchFolder("oldws");
 }
 
 int ReadFile(const std::string& leaf, const std::vector<char>& bytes, std::unique_ptr<BXDataSheet>* sheet,

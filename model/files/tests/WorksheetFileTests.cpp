@@ -4,11 +4,12 @@
 #include "foundation/collections/PointerList.h"
 #include "foundation/files/FileObject.h"
 #include "foundation/numeric/UndefinedValue.h"
-#include "model/worksheet/TextValueColumn.h"
 #include "model/files/MappedFileBytes.h"
 #include "model/files/WorksheetPackets.h"
 #include "model/worksheet/ObjectParametersOperations.h"
+#include "model/worksheet/TextValueColumn.h"
 #include "platform/core/Memory.h"
+#include "tests/support/ProgramScratchFolder.h"
 #include "tests/support/WholeFile.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +29,7 @@
 namespace {
 std::string TempFolder()
 {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/quorel-wsfile-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    return folder;
+    return ProgramScratchFolder("wsfile");
 }
 
 std::vector<char> FileBytes(const std::string& path)
@@ -649,12 +645,7 @@ TEST(WorksheetFile, LargeNumberColumnsMadeReadyBeforeTheRowsReadBackWholeOrFailC
 namespace {
 std::string MappingTestFolder()
 {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/quorel-mapping-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    return folder;
+    return ProgramScratchFolder("mapping");
 }
 
 // A file of n bytes, byte k being k % 251 + 1 (never zero), open for reading.

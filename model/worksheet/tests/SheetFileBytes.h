@@ -3,6 +3,7 @@
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/files/Files.h"
+#include "tests/support/ProgramScratchFolder.h"
 #include "tests/support/WholeFile.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,7 @@
 
 inline std::vector<char> SheetFileBytes(BXDataSheet& sheet, const std::string& leaf)
 {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/quorel-sheetbytes-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
+    static const std::string folder = ProgramScratchFolder("sheetbytes");
     const std::string path = folder + "/" + leaf;
     unlink(path.c_str());
     FSSpec spec;
