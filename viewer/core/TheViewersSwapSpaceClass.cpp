@@ -260,6 +260,10 @@ void TheViewersSwapSpaceClass::FillInTheChartDefaults(BaseWindow* window, TheVie
     r->borderX = borderX * 0.01;
     r->borderY = borderY * 0.01;
     r->histogramBin[0] = r->histogramBin[1] = -1.0;
+    // Numbers shown as text (point labels, legend entries named by a variable): fixed, two
+    // decimals. The new viewer's loaded chart starts here too, and the Labels dialog shows it.
+    r->numericFormat = 0;
+    r->numericDigits = 2;
 
     // 6: the scalars of the chart settings and the axis records
     {

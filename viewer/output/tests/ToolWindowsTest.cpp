@@ -52,6 +52,20 @@ TEST_F(ToolWindowsTest, EachToolWindowOpensOnceWithWhatTheViewerHandsIt)
     viewer->DoOpenViewerChartGallery();
     EXPECT_EQ(dynamic_cast<ViewerChartGalleryDialog*>(viewer->toolWindows.gallery.get())->noChartType, 0);
 
+    // A new viewer's dialog shows the chart's own start: fixed, two decimals, so OK as it
+    // opens changes nothing.
+    viewer->DoOpenViewerLabels();
+    {
+        auto* fresh = dynamic_cast<SelectLabelVariableDialog*>(viewer->toolWindows.labels.get());
+        ASSERT_NE(fresh, nullptr);
+        BXNumericFormat format = -1;
+        long decimals = -1;
+        fresh->GetFormatAndNumDecimals(&format, &decimals);
+        if (fresh->GetWindowPtr()) EXPECT_EQ(format, 0);
+        EXPECT_EQ(decimals, 2);
+        viewer->toolWindows.labels.reset();
+    }
+
     viewer->chart.nameVariable = 1;
     viewer->chart.numericFormat = 2;
     viewer->chart.numericDigits = 5;
