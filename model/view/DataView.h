@@ -298,6 +298,11 @@ public:
     // Entry i of the label-text list of the last build that formatted label texts.
     char* GetPointerToCachedTextValueOfDFPVariable(long i);
     char* GetPointerToNameInsteadOfObjectName(long i);
+    // 1 with the text a label-text build writes for object `row` from `variable` in out: a
+    // text variable's cell as it stands, a number in the view's format for numbers in text
+    // (what the Labels dialog sets), a date, time or dip as the build writes them. 0 with out
+    // empty when the cell cannot be read or the text does not fit outSize bytes.
+    int GetLabelTextOfObject(long row, long variable, char* out, int outSize);
     // The descriptions of the active criteria of the view's filter list while its switch is
     // on (new[] texts in a new[] array), else null.
     char** CreateListOfAllTheActiveFilterCriteria(long* count);
@@ -632,6 +637,9 @@ private:
     // The names of a set's rows, for a set started without them.
     void NameTheKeptRows(DefinedDataArrays* set);
     int ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable);
+    // One label text of a value of `variable` (menu type `type`) into text (size bytes), with
+    // the application's number format already set for numbers.
+    void WriteLabelText(long variable, int type, double value, unsigned dipDecimals, char* text, size_t size);
     // kDefinedArraysTextLevels: before compaction each listed text variable's cells get the
     // number of their text among all rows (texts kept in `texts`, an empty one missing);
     // after it they are numbered again in order of first occurrence among the kept rows and

@@ -201,6 +201,51 @@ char* BXVirtualDataBase::GetPointerToNameInsteadOfObjectName(long i)
     return labelTextList->GetPointerToTextAbsolutePos(static_cast<int32_t>(i));
 }
 
+void BXVirtualDataBase::WriteLabelText(long variable, int type, double value, unsigned dipDecimals, char* text,
+                                       size_t size)
+{
+    text[0] = 0;
+    if (type == kMenuDate) {
+        GetDateOfAnyKindCStringfromDFP(value, text, size, variable);
+    } else if (type == kMenuTime) {
+        Str255 p;
+        GetTimeStringfromDFP(value, &p);
+        const size_t length = std::min<size_t>(p[0], size - 1);
+        std::memcpy(text, p + 1, length);
+        text[length] = 0;
+    } else if (type == kMenuDipPlunge) {
+        FillInStringValueFromInternalDipValue(value, text, size, static_cast<int>(dipDecimals));
+    } else if (!TheGlobalApplicationClass || !TheApplicationNumberFormat()->DFPtoCharString(value, text, size)) {
+        text[0] = 0;
+    }
+}
+
+int BXVirtualDataBase::GetLabelTextOfObject(long row, long variable, char* out, int outSize)
+{
+    if (!out || outSize <= 0) return 0;
+    out[0] = 0;
+    if (variable < 0 || !VariableName(variable) || row < 0 || row >= GetTheNumberOfObjects()) return 0;
+    const int type = GetVariableMenuIntegerTypeNumFromVariableList(variable);
+    char text[256];
+    if (type == kMenuText) {
+        const char* cell = GetPointerToTextValue(row, variable);
+        if (!cell) return 0;
+        if (std::strlen(cell) >= static_cast<size_t>(outSize)) return 0;
+        std::memcpy(out, cell, std::strlen(cell) + 1);
+        return 1;
+    }
+    const bool dateTimeOrDip = type == kMenuDate || type == kMenuTime || type == kMenuDipPlunge;
+    unsigned decimals = 2;
+    if (type == kMenuDipPlunge) GetDFPFormatForVariable(variable, nullptr, &decimals);
+    if (TheGlobalApplicationClass)
+        TheApplicationNumberFormat()->SetFloatingFormat(stringNumberFormat != 0, stringDecimals, 2);
+    WriteLabelText(variable, type, dateTimeOrDip ? GetValue(row, variable) : GetValueInDefaultUnit(row, variable),
+                   decimals, text, sizeof text);
+    if (std::strlen(text) >= static_cast<size_t>(outSize)) return 0;
+    std::memcpy(out, text, std::strlen(text) + 1);
+    return 1;
+}
+
 int BXVirtualDataBase::ApplyLabelTexts(DefinedDataArrays* set, long labelTextVariable)
 {
     if (labelTextVariable < 0 || !VariableName(labelTextVariable)) return 1;
@@ -230,19 +275,7 @@ int BXVirtualDataBase::ApplyLabelTexts(DefinedDataArrays* set, long labelTextVar
     if (type == kMenuDipPlunge) GetDFPFormatForVariable(labelTextVariable, nullptr, &decimals);
     char text[256];
     for (long j = 0; j < n; ++j) {
-        text[0] = 0;
-        if (type == kMenuDate) {
-            GetDateOfAnyKindCStringfromDFP(values[j], text, sizeof text, labelTextVariable);
-        } else if (type == kMenuTime) {
-            Str255 p;
-            GetTimeStringfromDFP(values[j], &p);
-            std::memcpy(text, p + 1, p[0]);
-            text[p[0]] = 0;
-        } else if (type == kMenuDipPlunge) {
-            FillInStringValueFromInternalDipValue(values[j], text, sizeof text, static_cast<int>(decimals));
-        } else if (!TheGlobalApplicationClass || !TheApplicationNumberFormat()->DFPtoCharString(values[j], text, sizeof text)) {
-            text[0] = 0;
-        }
+        WriteLabelText(labelTextVariable, type, values[j], decimals, text, sizeof text);
         int ok = 0;
         labelTextList->Insert(text, &ok);
         if (!ok) {

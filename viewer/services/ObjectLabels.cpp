@@ -215,11 +215,13 @@ long VariableNamingTheLocalMarkerGroups(const BXGraphicsViewerWindowState* viewe
     return viewer->mirrors.markerGroupVariable >= 0 ? viewer->mirrors.markerGroupVariable : -1;
 }
 
-bool NameOfAGroupFromItsCell(BXVirtualDataBase* view, long row, long variable, std::string* name)
+bool NameOfAGroupFromItsCell(BXVirtualDataBase* view, long row, long variable, std::string* name,
+                             GroupNameForm form)
 {
     if (!view || !name || row < 0 || variable < 0) return false;
     char shown[256];
-    if (view->GetTextRepresentationOfValue(row, variable, shown, sizeof shown)) {
+    if (form == GroupNameForm::kAsThePointLabelsRead ? view->GetLabelTextOfObject(row, variable, shown, sizeof shown)
+                                                     : view->GetTextRepresentationOfValue(row, variable, shown, sizeof shown)) {
         *name = shown[0] ? shown : " ";
         return true;
     }
@@ -239,6 +241,9 @@ int EnsureLocalMarkerList(ViewerDrawingLoop* viewer, SearchableBxNamedObjectList
     char name[64];
     int ok = 0;
     const long naming = VariableNamingTheLocalMarkerGroups(viewer);
+    // The label variable names the points too: its groups read as the points' labels do.
+    const GroupNameForm form = naming == viewer->chart.nameVariable ? GroupNameForm::kAsThePointLabelsRead
+                                                                    : GroupNameForm::kAsTheWorksheetShowsIt;
     if (naming != -1 && viewer->UniqueMarkerObjectIndexes) {
         auto* fresh = new (std::nothrow) SearchableBxNamedObjectList;
         if (!fresh) return 0;
@@ -247,7 +252,7 @@ int EnsureLocalMarkerList(ViewerDrawingLoop* viewer, SearchableBxNamedObjectList
         BXVirtualDataBase* view = viewer->chart.dataView;
         for (long j = 0; j < count; ++j) {
             std::string text;
-            if (!NameOfAGroupFromItsCell(view, viewer->UniqueMarkerObjectIndexes[j], naming, &text)) {
+            if (!NameOfAGroupFromItsCell(view, viewer->UniqueMarkerObjectIndexes[j], naming, &text, form)) {
                 DefaultName(j + 1, name, sizeof name);
                 text = name;
             }

@@ -312,6 +312,36 @@ TEST(DefinedArrayBuilds, NonFiniteValuesAreUndefined)
     EXPECT_EQ(max[1], 30);
 }
 
+// One object's label text, which a legend naming its groups by the label variable reads,
+// is the text the build writes for the point, in every number format the Labels dialog sets.
+TEST(DefinedArrayBuilds, OneObjectsLabelTextIsTheBuildsText)
+{
+    TwoSheetView f;
+    int32_t x[1] = {0};
+    const struct {
+        BXNumericFormat format;
+        int decimals;
+    } formats[] = {{0, 2}, {0, 0}, {0, 5}, {1, 3}};
+    for (const auto& c : formats) {
+        SCOPED_TRACE(testing::Message() << "format " << c.format << ", " << c.decimals << " decimals");
+        f.view.SetTheNumericFormatForDFPVariablesInStrings(c.format, c.decimals);
+        std::unique_ptr<DefinedDataArrays> set(f.view.BuildDefinedDFPArrays(nullptr, -1, x, 1, 1, 1, 2));
+        ASSERT_TRUE(set);
+        for (long row = 0; row < 8; ++row) {
+            char text[64] = "junk";
+            ASSERT_EQ(f.view.GetLabelTextOfObject(row, 2, text, sizeof text), 1) << row;
+            ASSERT_NE(f.view.GetPointerToCachedTextValueOfDFPVariable(row), nullptr);
+            EXPECT_STREQ(text, f.view.GetPointerToCachedTextValueOfDFPVariable(row)) << row;
+        }
+    }
+    char text[8] = "junk";
+    EXPECT_EQ(f.view.GetLabelTextOfObject(8, 2, text, sizeof text), 0);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(f.view.GetLabelTextOfObject(0, 9, text, sizeof text), 0);
+    f.view.SetTheNumericFormatForDFPVariablesInStrings(0, 9);
+    EXPECT_EQ(f.view.GetLabelTextOfObject(0, 2, text, sizeof text), 0) << "100.000000000 does not fit 8 bytes";
+}
+
 TEST(DefinedArrayBuilds, LabelTextsOutliveTheNextBuild)
 {
     TwoSheetView f;

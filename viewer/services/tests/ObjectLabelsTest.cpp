@@ -150,7 +150,7 @@ TEST_F(ObjectLabelsTest, UserNamesFollowTheirStylesWhenTheNumberOfStylesChanges)
     viewer->drawing.drawingActiveChart = 0;
 }
 
-TEST_F(ObjectLabelsTest, ANameVariableNamesTheEntriesAsTheWorksheetShowsTheirCells)
+TEST_F(ObjectLabelsTest, ANameVariableNamesTheEntriesAsItsCellsAreShown)
 {
     auto* labelled = new HeadlessWorksheet("Labelled", {{"Height", kBXSubNumbers, {"1", "2", "3"}},
                                                         {"Label", kBXSubText, {"first", "", "third"}}});
@@ -170,12 +170,28 @@ TEST_F(ObjectLabelsTest, ANameVariableNamesTheEntriesAsTheWorksheetShowsTheirCel
     ASSERT_EQ(viewer->EnsureThatTheLocalMarkerListIsLongEnaugh(count, unique), 1);
     EXPECT_EQ(Names(viewer->chart.localMarkers[0]), (std::vector<std::string>{"first", " ", "third"}));
     delete[] unique;
-    // A number names its entry in the variable's format, never as a blank.
-    viewer->chart.nameVariable = 0;
-    unique = viewer->CreateListOfAllTheUniqueObjects(in.data(), 3, indexes, &count, &largest);
-    ASSERT_EQ(viewer->EnsureThatTheLocalMarkerListIsLongEnaugh(count, unique), 1);
-    EXPECT_EQ(Names(viewer->chart.localMarkers[0]), (std::vector<std::string>{"1.00", "2.00", "3.00"}));
-    delete[] unique;
+    // A number is never a blank. As the label variable it names its entry as the points'
+    // labels read, in the decimals the Labels dialog gave the view; as a requested plot's
+    // grouping variable, in the variable's own format.
+    const struct {
+        int32_t nameVariable, groupVariable, decimals;
+        std::vector<std::string> names;
+    } routes[] = {
+        {0, -1, 2, {"1.00", "2.00", "3.00"}},
+        {0, -1, 4, {"1.0000", "2.0000", "3.0000"}},
+        {0, -1, 0, {"1", "2", "3"}},
+        {-1, 0, 4, {"1.00", "2.00", "3.00"}},
+    };
+    for (const auto& route : routes) {
+        SCOPED_TRACE(testing::Message() << "name " << route.nameVariable << ", decimals " << route.decimals);
+        viewer->chart.nameVariable = route.nameVariable;
+        viewer->mirrors.markerGroupVariable = route.groupVariable;
+        viewer->chart.dataView->SetTheNumericFormatForDFPVariablesInStrings(0, route.decimals);
+        unique = viewer->CreateListOfAllTheUniqueObjects(in.data(), 3, indexes, &count, &largest);
+        ASSERT_EQ(viewer->EnsureThatTheLocalMarkerListIsLongEnaugh(count, unique), 1);
+        EXPECT_EQ(Names(viewer->chart.localMarkers[0]), route.names);
+        delete[] unique;
+    }
     std::swap(viewer, other);
     delete other;
     delete labelled;
