@@ -234,6 +234,15 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
     const bool marqueeWaits =
         screen && *context.pass.activeChart && kind <= 4 && context.click.rect->left != -1 && objects;
     bool selectedCounted = !marqueeWaits;
+    // Each object's selection, read once from the rows' state for the counts below; made
+    // again after a marquee changes it.
+    std::vector<uint8_t> chosen;
+    auto readTheSelection = [&]() {
+        if (!objects) return;
+        chosen.resize(static_cast<size_t>(count));
+        SelectionOfRecords(objects, call.definedIndex, static_cast<size_t>(count), chosen.data());
+    };
+    if (selectedCounted) readTheSelection();
     long largest[2] = {0, 0};
     for (int s = 0; s < (two ? 2 : 1); s++) {
         ContinuousHistogramSeries& h = series[s];
@@ -248,7 +257,7 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
                 continue;
             }
             h.counts[static_cast<size_t>(b)]++;
-            if (selectedCounted && objects && objects[i] && IsSelected(objects[i])) h.selected[static_cast<size_t>(b)]++;
+            if (selectedCounted && objects) h.selected[static_cast<size_t>(b)] += chosen[static_cast<size_t>(i)];
         }
         largest[s] = *std::max_element(h.counts.begin(), h.counts.end());
     }
@@ -264,12 +273,13 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
         }
     };
     auto countTheSelected = [&]() {
+        readTheSelection();
         for (int s = 0; s < (two ? 2 : 1); s++) {
             ContinuousHistogramSeries& h = series[s];
             h.selected.assign(static_cast<size_t>(bins.n), 0);
             for (long i = 0; i < count; i++) {
                 const long b = h.binOf[static_cast<size_t>(i)];
-                if (b >= 0 && objects && objects[i] && IsSelected(objects[i])) h.selected[static_cast<size_t>(b)]++;
+                if (b >= 0 && objects) h.selected[static_cast<size_t>(b)] += chosen[static_cast<size_t>(i)];
             }
         }
     };
@@ -641,7 +651,7 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
         for (int s = 0; s < (two ? 2 : 1); s++)
             for (size_t k = 0; k < ranked[s].size(); k++) {
                 const long i = ranked[s][k];
-                if (!objects || !objects[i] || !IsSelected(objects[i])) continue;
+                if (!objects || !chosen[static_cast<size_t>(i)]) continue;
                 const Look look = lookOf(i);
                 SymbolMod* m = GetMarkerForPort(look.marker, port);
                 if (!m) continue;

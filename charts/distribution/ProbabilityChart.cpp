@@ -156,9 +156,7 @@ void DrawTheProbabilityChartCore(ChartContext& context, double** values, int32_t
     } catch (const std::bad_alloc&) {
         return;
     }
-    if (objects)
-        for (int32_t row = 0; row < n; row++)
-            selectedRow[static_cast<size_t>(row)] = objects[row] && IsSelected(objects[row]) ? 1 : 0;
+    if (objects) SelectionOfRecords(objects, objectNumbers, static_cast<size_t>(n), selectedRow.data());
     // 3. The value range over every variable.
     double low = HUGE_VAL, high = -HUGE_VAL;
     for (int32_t j = 0; j < count; j++)

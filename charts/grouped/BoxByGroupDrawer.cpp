@@ -393,13 +393,15 @@ int DrawTheBoxWhiskerByGroupEtc(ChartContext& context, GraphicsPort* port, doubl
             const int32_t row = objectRows ? objectRows[r] : static_cast<int32_t>(r);
             return view ? view->GetOriginColorAndMarkerForObject(row, colour, markerNumber, markerSize) : 0L;
         };
+        // Each row's selection read once for every cell.
+        std::vector<uint8_t> chosen(static_cast<size_t>(R));
+        SelectionOfRecords(objects, objectRows, static_cast<size_t>(R), chosen.data());
         port->RGBForeColor(&selection, static_cast<float>(context.window.translucentOpacity));
         for (long p = 0; p < C; p++) {
             if (!values[p]) continue;
             const double c = geometry[static_cast<size_t>(p)].centre;
             for (long r = 0; r < R; r++) {
-                ObjectParameters* o = objects[r];
-                if (!o || !IsSelected(o) || !GroupedValueIsDefined(values[p][r])) continue;
+                if (!chosen[static_cast<size_t>(r)] || !GroupedValueIsDefined(values[p][r])) continue;
                 int markerNumber = 0, markerSize = 0;
                 RGBColor colour = black;
                 lookOfRow(r, &markerNumber, &markerSize, &colour);

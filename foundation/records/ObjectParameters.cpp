@@ -362,6 +362,28 @@ int IsSelected(const ObjectParameters* record)
     return (GetObjectFlags(record) & both) == both ? 1 : 0;
 }
 
+void SelectionOfRecords(ObjectParameters* const* records, const int32_t* rows, std::size_t n, uint8_t* out)
+{
+    const RowStateColumns* columns = nullptr;
+    for (std::size_t k = 0; k < n && rows && !columns; ++k)
+        if (records[k]) columns = ColumnsHoldingRecord(records[k]);
+    constexpr uint16_t kBoth = kObjectSelectedBit | kObjectActiveBit;
+    const std::size_t held = columns ? columns->Rows() : 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const ObjectParameters* record = records[k];
+        const std::size_t row = rows ? static_cast<std::size_t>(static_cast<uint32_t>(rows[k])) : held;
+        // The columns hold a record at one row only, so the record found at its row is the
+        // one they hold there, its bits theirs.
+        if (row < held && columns->RecordOfRow(row) == record && record) {
+            const std::size_t w = row >> 6;
+            out[k] = static_cast<uint8_t>(
+                (columns->Word(kObjectSelectedBit, w) & columns->Word(kObjectActiveBit, w)) >> (row & 63) & 1u);
+        } else {
+            out[k] = record && (GetObjectFlags(record) & kBoth) == kBoth ? 1 : 0;
+        }
+    }
+}
+
 int IsBelongsToZoomedSubsetBitOn(const ObjectParameters* record)
 {
     if (!record) {

@@ -466,4 +466,11 @@ int IsActive(const ObjectParameters* record);
 int IsNameToBeDrawn(const ObjectParameters* record);
 // Selected counts only while the object is active.
 int IsSelected(const ObjectParameters* record);
+// What IsSelected answers for each of n records, 1 or 0 into out[k] (a null record: 0,
+// unlogged). rows, when given: the row each record is likely to be in the columns that hold
+// the first record (the row of each value of a data set built from one worksheet). A record
+// that is that row of those columns is answered from their words, without reading the
+// record; any other is asked itself. For drawers that count or mark the selected among
+// every value: one pass over the rows' words, not one record read a value.
+void SelectionOfRecords(ObjectParameters* const* records, const int32_t* rows, std::size_t n, uint8_t* out);
 int IsBelongsToZoomedSubsetBitOn(const ObjectParameters* record);

@@ -216,6 +216,47 @@ TEST(RowStateColumns, RecordsStayValuesWhereverTheirSelectionIsKept)
     EXPECT_EQ(IsSelected(deleted), 1);
 }
 
+// The selection of a list of records read at once from the rows' words answers as each
+// record would: a row that does not hold its record (a wrong, negative or far row, a row of
+// another sheet, a record of no sheet) is asked the record, and an inactive row with its
+// selection bit on (r3) is not selected.
+TEST(RowStateColumns, SelectionOfRecordsAnswersAsEachRecord)
+{
+    auto s = SelectedRowsSheet();
+    auto other = SelectedRowsSheet();
+    (void)s->GetRowStateColumns();
+    (void)other->GetRowStateColumns();
+    ClearSelectedFlag(other->GetObject(4));
+    SetSelectedFlag(other->GetObject(2));
+    ObjectParameters alone = *s->GetObject(6);   // selected, held by no columns
+    struct Case {
+        ObjectParameters* record;
+        int32_t row;
+    };
+    const std::vector<Case> cases = {
+        {&alone, 0},                  // first: the columns are found from a later record
+        {s->GetObject(1), 1},  {s->GetObject(3), 3},  {s->GetObject(0), 0},  {s->GetObject(6), 6},
+        {s->GetObject(4), 2},         // the row holds another record (unselected)
+        {s->GetObject(2), 4},         // and the other way (selected)
+        {s->GetObject(4), -1},        {s->GetObject(6), 1 << 20},
+        {other->GetObject(2), 2},     // another sheet's row: its own selection
+        {other->GetObject(4), 4},     // selected in this sheet's row 4, not in its own
+        {nullptr, 5},                 {s->GetObject(7), 7},
+    };
+    std::vector<ObjectParameters*> records;
+    std::vector<int32_t> rows;
+    for (const Case& c : cases) {
+        records.push_back(c.record);
+        rows.push_back(c.row);
+    }
+    for (const int32_t* given : {static_cast<const int32_t*>(rows.data()), static_cast<const int32_t*>(nullptr)}) {
+        std::vector<uint8_t> out(records.size(), 7);
+        SelectionOfRecords(records.data(), given, records.size(), out.data());
+        for (size_t k = 0; k < records.size(); ++k)
+            EXPECT_EQ(out[k], records[k] ? IsSelected(records[k]) : 0) << k << (given ? " with rows" : "");
+    }
+}
+
 TEST(RowStateColumns, RecordsOfLentRowsKeepTheirSelectionWhenTheSheetGoes)
 {
     auto* variables = new SearchableBxNamedObjectList;
