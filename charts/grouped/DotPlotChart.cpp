@@ -140,9 +140,27 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
     } else if (!printing) {
         WriteDotScale(DotScale{true, rho, xMin, xMax, xStep, dataMin, dataMax}, context.mirrors.dotPlotCache.words);
     }
-    // 8. The columns, over the values in ascending order.
+    // The dots go in value order, the records lie in row order: their states are read once,
+    // walking the rows, rather than a record at random per dot (and per name).
+    constexpr uint8_t kSelected = 1, kNamed = 2;
+    std::vector<uint8_t> state(objects ? static_cast<size_t>(n) : 0);
+    if (objects) SelectionOfRecords(objects, rows, static_cast<size_t>(n), state.data());
+    bool anyNamed = false;
+    for (long i = 0; objects && names && i < n; i++)
+        if (objects[i] && IsNameToBeDrawn(objects[i])) {
+            state[static_cast<size_t>(i)] |= kNamed;
+            anyNamed = true;
+        }
+    const int colouring = services.GetPallettesPopupMenuValue(1);
+    // 8. The columns, over the values in ascending order. Equal values are dots of one
+    // column, stacked in the order the sort leaves them; a print keeps no hit list, so there
+    // that order shows only through the dots' looks, and alike dots (a colour by value or
+    // position, one selection state, no name) may come in any order.
     std::vector<int32_t> order(static_cast<size_t>(n));
-    SortDPFVectorIndex(values, order.data(), static_cast<int32_t>(n));
+    if (printing && colouring != 2 && !anyNamed)
+        SortDPFVectorIndexUpToLikeTies(values, order.data(), static_cast<int32_t>(n), objects ? state.data() : nullptr);
+    else
+        SortDPFVectorIndex(values, order.data(), static_cast<int32_t>(n));
     std::vector<double> ascending(static_cast<size_t>(n));
     for (long k = 0; k < n; k++) ascending[static_cast<size_t>(k)] = values[order[static_cast<size_t>(k)]];
     const DotColumns columns = DotColumnsOf(ascending, rho, dataMin);
@@ -243,7 +261,6 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
     }
     // 22. and 23. The dots, column by column, each column's dots in ascending order.
     const bool outlines = services.GetPallettesPopupMenuValue(0) == 2;
-    const int colouring = services.GetPallettesPopupMenuValue(1);
     const double D = dataMax - dataMin;
     const bool local = services.LocalMarkersAreInUse() != 0;
     RGBColor selection = services.SeriesSelectionColour();
@@ -252,14 +269,6 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
     int ramp = 0;
     std::vector<long> placed(columns.position.size(), 0);
     std::vector<long> hitOrder;
-    // The dots go in value order, the records lie in row order: their states are read once,
-    // walking the rows, rather than a record at random per dot (and per name).
-    constexpr uint8_t kSelected = 1, kNamed = 2;
-    std::vector<uint8_t> state(objects ? static_cast<size_t>(n) : 0);
-    for (long i = 0; objects && i < n; i++)
-        if (objects[i])
-            state[static_cast<size_t>(i)] = static_cast<uint8_t>((IsSelected(objects[i]) ? kSelected : 0) |
-                                                                 (names && IsNameToBeDrawn(objects[i]) ? kNamed : 0));
     // What the loop reads of each dot's row, taken in the dots' order in one pass: the loads
     // of that pass overlap one another, where the drawing between them would wait for each.
     struct DotRow {

@@ -569,6 +569,36 @@ void SortDPFVectorIndex_DO_NOT_Init_Index(const double* values, int32_t* index, 
     SortIndexByKeys(index, 0, count, NoNaNAt(values, index, 0, count), [&](int32_t k) { return values[k]; });
 }
 
+void SortDPFVectorIndexUpToLikeTies(const double* values, int32_t* index, int32_t count, const uint8_t* kinds)
+{
+    if (count <= 0) return;
+    InitializeSortIndexList(index, count);
+    if (count < kSortByBytesFrom || !NoNaN(values, 0, count)) return SortDPFVectorIndex_DO_NOT_Init_Index(values, index, count);
+    struct Keyed {
+        uint64_t key;
+        int32_t place;
+    };
+    try {
+        const size_t n = static_cast<size_t>(count);
+        std::vector<Keyed> keyed(n), spare(n);
+        for (int32_t k = 0; k < count; k++) keyed[k] = Keyed{OrderKeyOf(values[k]), k};
+        // Stable by the bytes: ties stay in place order.
+        const Keyed* sorted = SortByKeyBytes(keyed.data(), spare.data(), n, [](const Keyed& k) { return k.key; });
+        if (!sorted) return SortDPFVectorIndex_DO_NOT_Init_Index(values, index, count);
+        // Equal by `<` (-0 and +0 too, neighbours in byte order) must also be equal in bytes
+        // and of one kind for their order not to matter.
+        for (int32_t k = 1; k < count; k++) {
+            const Keyed &a = sorted[k - 1], &b = sorted[k];
+            const bool tie = a.key == b.key;
+            if (tie ? kinds && kinds[a.place] != kinds[b.place] : ValueOfOrderKey(a.key) == ValueOfOrderKey(b.key))
+                return SortDPFVectorIndex_DO_NOT_Init_Index(values, index, count);
+        }
+        for (int32_t k = 0; k < count; k++) index[k] = sorted[k].place;
+    } catch (const std::bad_alloc&) {
+        SortDPFVectorIndex_DO_NOT_Init_Index(values, index, count);
+    }
+}
+
 void SortDPFVectorIndexPascalIndexes(const double* values, int32_t* index, int32_t count)
 {
     if (count <= 0) return;

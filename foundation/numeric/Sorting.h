@@ -38,6 +38,12 @@ void SortlongVector(int32_t* values, int32_t count);
 // _DO_NOT_Init_Index ones, which sort the index as given.
 void SortDPFVectorIndex(const double* values, int32_t* index, int32_t count);
 void SortDPFVectorIndex_DO_NOT_Init_Index(const double* values, int32_t* index, int32_t count);
+// SortDPFVectorIndex for a caller to whom equal values of one kind are alike (dots of one
+// look, none of them named): kinds[k] the kind of value k (null: every value one kind). When
+// every run of equal values holds a single kind and the same bytes, the index is the
+// ascending order with ties by place, as like as the Shell sort's for such a caller and
+// without replaying its passes for the ties; otherwise it is SortDPFVectorIndex's.
+void SortDPFVectorIndexUpToLikeTies(const double* values, int32_t* index, int32_t count, const uint8_t* kinds);
 // Index and values addressed 1 to count; the index is filled with 1 .. count.
 void SortDPFVectorIndexPascalIndexes(const double* values, int32_t* index, int32_t count);
 void SortlongVectorIndex(const int32_t* values, int32_t* index, int32_t count);

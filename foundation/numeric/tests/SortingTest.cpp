@@ -282,6 +282,53 @@ TEST(Sorting, SynchronisedDatesAndPointers)
     EXPECT_EQ(index[2], 0);
 }
 
+// Up to like ties: at every position the same value's bytes and the same kind as the Shell
+// sort's order; ties by place where every run of equal values is of one kind and one sign
+// of zero; the Shell sort's order itself where some run mixes kinds or zeros, or a NaN
+// is there, or the list is short.
+TEST(Sorting, UpToLikeTiesLooksAsTheShellSortsOrder)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    uint32_t seed = 3;
+    const auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    struct Case {
+        const char* what;
+        int32_t n;
+        uint32_t distinct;
+        bool kinds, mixedKind, zeros, withNaN;
+        bool exact;   // the Shell sort's very order
+    } cases[] = {
+        {"few ties, no kinds", 5000, 1u << 22, false, false, false, false, false},
+        {"many ties of one kind", 5000, 40, true, false, false, false, false},
+        {"a run of two kinds", 5000, 40, true, true, false, false, true},
+        {"-0 beside +0", 5000, 40, false, false, true, false, true},
+        {"a NaN", 5000, 40, false, false, false, true, true},
+        {"short", 300, 7, true, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<double> v(c.n);
+        for (auto& x : v) x = static_cast<double>(next() % c.distinct) - 5.5;
+        if (c.zeros) v[10] = -0.0, v[20] = 0.0;
+        if (c.withNaN) v[30] = nan;
+        std::vector<uint8_t> kinds(c.n, 2);
+        if (c.mixedKind) kinds[static_cast<size_t>(std::find(v.begin() + 1, v.end(), v[0]) - v.begin())] = 1;
+        Ints exact(c.n), index(c.n, -1);
+        SortDPFVectorIndex(v.data(), exact.data(), c.n);
+        SortDPFVectorIndexUpToLikeTies(v.data(), index.data(), c.n, c.kinds ? kinds.data() : nullptr);
+        if (c.exact) {
+            EXPECT_EQ(index, exact);
+            continue;
+        }
+        EXPECT_NE(index, exact) << "ties are left by place";
+        for (int32_t k = 0; k < c.n; ++k) {
+            ASSERT_EQ(0, std::memcmp(&v[index[k]], &v[exact[k]], sizeof(double))) << k;
+            ASSERT_EQ(kinds[index[k]], kinds[exact[k]]) << k;
+            if (k > 0 && !(v[index[k - 1]] < v[index[k]])) ASSERT_LT(index[k - 1], index[k]) << k;
+        }
+    }
+}
+
 TEST(Sorting, IndexListOperations)
 {
     Ints index(5);
