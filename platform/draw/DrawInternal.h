@@ -166,6 +166,7 @@ public:
 
 private:
     struct Image;
+    struct Scratch;
     struct Target;
     struct Look;
     bool ReadTarget(cairo_t* cr, Target* t);
@@ -175,7 +176,12 @@ private:
     bool UpdateClip(cairo_t* cr, uint64_t serial);
     void Forget();
     void ForgetLooks();
+    void ForgetScratch();
+    // Renders the shape (moved to the stamp's top left) into the image's pixels in the pool.
+    bool Render(const BatchStyle& style, const DevicePath& moved, Image* image);
     std::unordered_map<std::string, Image*> stamps_;
+    std::vector<uint32_t> pool_;  // every stamp's pixels
+    std::unordered_map<uint64_t, Scratch*> scratch_;  // by width and height
     // Hashes of the keys of crisp shapes met once: such a shape is painted as its
     // path the first time (the stamp would give the same pixels), and stamped when it recurs.
     std::unordered_set<size_t> metOnce_;

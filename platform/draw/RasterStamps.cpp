@@ -52,11 +52,21 @@ struct RasterStamps::Target {
     }
 };
 
+// A stamp's pixels are rows of `width` in the table's pool, from `offset`.
 struct RasterStamps::Image {
-    cairo_surface_t* surface = nullptr;
+    size_t offset = 0;
     int dx = 0, dy = 0;  // the stamp's top left, in pixels from the shape's key pixel
     int width = 0, height = 0;
-    ~Image() {
+};
+
+// A surface of one stamp size that stamps of that size are rendered in, one after another,
+// with a context of its own (a surface and context for each stamp cost more than a marker's
+// paint).
+struct RasterStamps::Scratch {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    ~Scratch() {
+        if (cr) cairo_destroy(cr);
         if (surface) cairo_surface_destroy(surface);
     }
 };
@@ -68,11 +78,13 @@ constexpr double kMaxRasterStampSide = 64;
 constexpr size_t kMaxRasterStampOps = 96;
 constexpr size_t kMaxRasterClipRects = 256;
 // Bounds on the table (a page of endless different small shapes starts it afresh).
-constexpr size_t kMaxRasterStamps = 4096;
+constexpr size_t kMaxRasterStamps = 1u << 16;
 constexpr size_t kMaxRasterStampBytes = 16u << 20;
 constexpr double kRasterKeyScale = 256;
 constexpr size_t kMaxLooks = 4096;
 constexpr size_t kMaxMetOnce = 1u << 16;
+// The sizes of stamp kept a scratch surface (each is at most 194 x 194 pixels).
+constexpr size_t kMaxScratchSizes = 64;
 
 // True when the stamp of a paint in `style` has exactly the pixels painting its path gives.
 // Without anti-aliasing a pixel is covered or not, and a covered pixel of the stamp holds the
@@ -112,6 +124,7 @@ inline uint32_t OverPixel(uint32_t s, uint32_t d) {
 RasterStamps::~RasterStamps() {
     ReleaseTheView();
     Forget();
+    ForgetScratch();
     delete recording_;
 }
 
@@ -160,9 +173,44 @@ void RasterStamps::Forget() {
     lookBroken_ = true;
     for (auto& entry : stamps_) delete entry.second;
     stamps_.clear();
-    metOnce_.clear();
+    pool_.clear();
+    // The shapes met once stay known: one met again after the table starts afresh is stamped.
     bytes_ = 0;
     last_ = nullptr;
+}
+
+void RasterStamps::ForgetScratch() {
+    for (auto& entry : scratch_) delete entry.second;
+    scratch_.clear();
+}
+
+bool RasterStamps::Render(const BatchStyle& style, const DevicePath& moved, Image* image) {
+    const uint64_t size = (uint64_t)(uint32_t)image->width << 32 | (uint32_t)image->height;
+    auto found = scratch_.find(size);
+    Scratch* scratch = found != scratch_.end() ? found->second : nullptr;
+    if (!scratch) {
+        if (scratch_.size() >= kMaxScratchSizes) ForgetScratch();
+        scratch = new Scratch;
+        scratch->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image->width, image->height);
+        scratch->cr = cairo_create(scratch->surface);
+        scratch_.emplace(size, scratch);
+    }
+    if (cairo_status(scratch->cr) != CAIRO_STATUS_SUCCESS) return false;
+    // Cleared by a paint of the whole surface, so that Cairo knows it clear and paints the
+    // stamp as onto a new surface.
+    cairo_set_operator(scratch->cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(scratch->cr);
+    cairo_set_operator(scratch->cr, CAIRO_OPERATOR_OVER);
+    PaintWithStyle(scratch->cr, style, moved);
+    cairo_surface_flush(scratch->surface);
+    const unsigned char* data = cairo_image_surface_get_data(scratch->surface);
+    if (cairo_status(scratch->cr) != CAIRO_STATUS_SUCCESS || !data) return false;
+    const int stride = cairo_image_surface_get_stride(scratch->surface);
+    image->offset = pool_.size();
+    pool_.resize(pool_.size() + (size_t)image->width * (size_t)image->height);
+    for (int y = 0; y < image->height; ++y)
+        std::memcpy(pool_.data() + image->offset + (size_t)y * image->width, data + (size_t)y * stride, (size_t)image->width * 4);
+    return true;
 }
 
 bool RasterStamps::ReadTarget(cairo_t* cr, Target* t) {
@@ -239,16 +287,16 @@ bool RasterStamps::Composite(Target& t, const Image& image, int left, int top) {
     if (!Visible(left, top, image.width, image.height)) return true;  // nothing of it would show
     if (!t.mapped) cairo_surface_flush(t.surface);
     unsigned char* data = t.mapped ? cairo_image_surface_get_data(t.mapped) : cairo_image_surface_get_data(t.surface);
-    const unsigned char* stampData = cairo_image_surface_get_data(image.surface);
-    const int stampStride = cairo_image_surface_get_stride(image.surface);
-    if (!data || !stampData) return false;
+    const uint32_t* stampData = pool_.data() + image.offset;
+    const int stampWidth = image.width;
+    if (!data) return false;
     const int ox = t.ox, oy = t.oy;
     for (const cairo_rectangle_int_t& r : clip_) {
         const int ax = std::max({left, r.x, -ox}), bx = std::min({left + image.width, r.x + r.width, t.width - ox});
         const int ay = std::max({top, r.y, -oy}), by = std::min({top + image.height, r.y + r.height, t.height - oy});
         for (int y = ay; y < by; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(data + (size_t)(y + oy) * t.stride);
-            const auto* from = reinterpret_cast<const uint32_t*>(stampData + (size_t)(y - top) * stampStride);
+            const uint32_t* from = stampData + (size_t)(y - top) * stampWidth;
             for (int x = ax; x < bx; ++x) {
                 const uint32_t s = from[x - left];
                 if (s) row[x + ox] = OverPixel(s, row[x + ox] | t.opaqueBits);
@@ -361,27 +409,21 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
     if (!image) {
         const size_t bytes = (size_t)width * (size_t)height * 4 + key_.size();
         if (stamps_.size() >= kMaxRasterStamps || bytes_ + bytes > kMaxRasterStampBytes) Forget();
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(surface);
-            return BreakLook(), false;
-        }
         DevicePath moved = shape;
         for (PathOp& op : moved.ops)
             for (PathPoint& p : op.p) {
                 p.x -= left;
                 p.y -= top;
             }
-        cairo_t* scr = cairo_create(surface);
-        PaintWithStyle(scr, style, moved);
-        cairo_destroy(scr);
-        cairo_surface_flush(surface);
         image = new Image;
-        image->surface = surface;
         image->dx = left - (int)keyX;
         image->dy = top - (int)keyY;
         image->width = width;
         image->height = height;
+        if (!Render(style, moved, image)) {
+            delete image;
+            return BreakLook(), false;
+        }
         stamps_.emplace(key_, image);
         bytes_ += bytes;
     }

@@ -1595,6 +1595,39 @@ TEST(QuartzRasterStamps, CrispShapesAreStampedOnlyWhenTheyRecurAndPaintTheirPath
     EXPECT_EQ(differing, 0u);
 }
 
+// More recurring crisp shapes than a few thousand (the small pieces of a contour chart's
+// bands and outlines): every one keeps its stamp, and stamps of one size rendered one after
+// another each hold only their own shape, so the picture is the paths' picture.
+TEST(QuartzRasterStamps, ThousandsOfRecurringShapesKeepTheirStampsAndTheirPathsPixels) {
+    constexpr int kShapes = 6000;
+    auto draw = [](Bitmap& b, bool stamped) {
+        CGContextRef c = b.context;
+        CGContextSetStamping(c, stamped);
+        CGContextSetShouldAntialias(c, false);
+        CGContextSetRGBStrokeColor(c, 0.2, 0.4, 0.9, 0.7);
+        for (int pass = 0; pass < 3; ++pass)
+            for (int i = 0; i < kShapes; ++i) {
+                // Distinct shapes of a few sizes: corners at sixty-fourths of a pixel.
+                const double x = 2 + (i * 7 + pass * 3) % 180, y = 2 + (i / 26 * 5 + pass * 11) % 100;
+                CGContextSetRGBFillColor(c, (i % 3) / 2.0, (i % 5) / 4.0, 0.5, 1);
+                CGContextBeginPath(c);
+                CGContextMoveToPoint(c, x + (i % 64) / 64.0, y);
+                CGContextAddLineToPoint(c, x + 6.5, y + (i / 64 % 64) / 64.0 + 1);
+                CGContextAddLineToPoint(c, x + 2.25, y + 5 + i % 3);
+                CGContextClosePath(c);
+                CGContextDrawPath(c, i % 2 ? kCGPathFill : kCGPathStroke);
+            }
+        CGContextFlush(c);
+        return CGContextGetRasterStampCount(c);
+    };
+    Bitmap stamped(200, 120), paths(200, 120);
+    EXPECT_EQ(draw(stamped, true), kShapes);
+    draw(paths, false);
+    size_t differing = 0;
+    for (size_t i = 0; i < stamped.pixels.size(); ++i) differing += stamped.pixels[i] != paths.pixels[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST(QuartzLooks, ARepaintedLookIsWhatItsDrawingPaints) {
     // The colours in force before a look are part of it (a drawing might paint with them):
     // set alike before each.
