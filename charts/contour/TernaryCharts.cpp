@@ -47,9 +47,14 @@ namespace ternary_charts {
 // The ternary triangle's clip costs on every fill and outline it holds (a path clip makes
 // each go through a mask) and changes nothing of a band triangle that lies well inside it:
 // such a triangle is painted without it. Its corners are taken to the port's pixels as the
-// pieces' paths are (to within a pixel) and on through the drawing context's transform;
-// "well inside" is three pen widths and two device pixels from every edge, so that every
-// pixel a piece or its outline touches lies wholly in the clip.
+// pieces' paths are and on through the drawing context's transform. Along an edge's normal
+// a piece's corner lies within half a port pixel on each axis of its place in the triangle,
+// and the triangle's corners are so rounded too (at most 0.71 of a port pixel each); the
+// outline is shifted by half a port pixel on each axis (0.71 again) and reaches half its
+// pen (one port pixel, or one device pixel at least) beyond; a pixel it touches reaches 0.71
+// of a device pixel beyond its centre. "Well inside" is that sum and a little more from
+// every edge, so that every pixel a piece or its outline touches lies wholly in the clip.
+bool gClipEveryBandTriangle = false;
 class TernaryClipTest {
 public:
     explicit TernaryClipTest(GraphicsPort* port) : port_(port)
@@ -58,7 +63,7 @@ public:
         if (!cg) return;
         m_ = CGContextGetCTM(cg);
         const double scale = std::max(std::hypot(m_.a, m_.b), std::hypot(m_.c, m_.d));
-        margin_ = 3 * scale + 2;
+        margin_ = 2.2 * scale + 0.5 * std::max(scale, 1.0) + 0.75;
         const double world[3][2] = {{0, 0}, {1, 0}, {0.5, kTernaryH}};
         double d[3][2];
         for (int k = 0; k < 3; ++k) Device(world[k][0], world[k][1], d[k]);
@@ -378,6 +383,8 @@ void DrawTheTernaryScatterBody(ChartContext& context, GraphicsPort* port)
     if (screen && regionsMissing) context.services.DrawViewerGraphPaneTips(PaneTernaryErrorBarUnable, port);
 }
 
+void ClipEveryTernaryBandTriangle(bool every) { gClipEveryBandTriangle = every; }
+
 void DrawTheTernaryContourBody(ChartContext& context, GraphicsPort* port)
 {
     const ChartOutput output = context.output;
@@ -482,7 +489,8 @@ void DrawTheTernaryContourBody(ChartContext& context, GraphicsPort* port)
             if (quartz) port->PenThickness(1, 1);
             for (long t = 0; t < triangles; t++) {
                 const int32_t a = corners->corner[0][t], b = corners->corner[1][t], c = corners->corner[2][t];
-                const bool clip = quartz && !clipTest.WellInside(X[a], Y[a], X[b], Y[b], X[c], Y[c]);
+                const bool clip =
+                    quartz && (gClipEveryBandTriangle || !clipTest.WellInside(X[a], Y[a], X[b], Y[b], X[c], Y[c]));
                 if (!open || clip != clipped) {
                     if (open) closeRun();
                     openRun(clip);

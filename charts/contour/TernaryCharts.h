@@ -13,4 +13,7 @@ namespace ternary_charts {
 // The body the chart table names as the chart's drawer: the chart over the port the pane's
 // frame made.
 void DrawTheTernaryContourBody(ChartContext& context, GraphicsPort* port);
+// Every band triangle painted under the ternary triangle's clip (off: those well inside go
+// without it), for tests that compare the two pictures.
+void ClipEveryTernaryBandTriangle(bool every);
 }  // namespace ternary_charts

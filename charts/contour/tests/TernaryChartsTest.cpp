@@ -19,6 +19,7 @@
 #include "foundation/numeric/Compaction.h"
 #include "viewer/records/ChartTypeTable.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,6 +236,62 @@ TEST_F(TernaryChartsTest, ContourBandsOfAnAffineValueTakeTheirLevelsEntry)
     int k = 0;
     while (-0.5 + k * 0.25 < hi) k++;
     check(k + 1, -0.5, -0.5 + k * 0.25);
+}
+
+// Triangles well inside the ternary triangle are painted without its clip: the picture is
+// the one clipping every triangle gives, pixel for pixel, on screen and printed into images
+// at scales 1 and 3, for compositions crowding every edge (one component often near zero,
+// as a value's square beside two shares gives) and the corners.
+TEST_F(TernaryChartsTest, BandsPaintedWithoutTheClipAreTheClippedPicture)
+{
+    std::vector<double> a, b, c, z;
+    uint32_t seed = 1717;
+    auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) >> 8; };
+    for (int i = 0; i < 3000; ++i) {
+        const double x = next() % 10000 / 100.0, y = next() % 10000 / 100.0;
+        const int kind = i % 3;
+        a.push_back(kind == 0 ? x : x * 0.01);
+        b.push_back(kind == 1 ? y : y * 0.02 + (kind == 2 ? 50 : 0));
+        c.push_back(x * x / 100 + 3 * y * (kind == 2 ? 0.001 : 1) + next() % 100 / 10.0);
+        z.push_back(x * x + 3 * y);
+    }
+    ASSERT_NO_FATAL_FAILURE(Make(17, {Numbers("A", a), Numbers("B", b), Numbers("C", c), Numbers("V", z)}));
+    SetPaletteValues(viewer, {}, {0, 0, 0, 0}, {1, 13});
+    auto screen = [&] {
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<uint32_t> pixels;
+        for (int v = 0; v < 600; ++v)
+            for (int h = 0; h < 800; ++h) pixels.push_back(WindowPixel(h, v));
+        return pixels;
+    };
+    auto print = [&](double scale) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, (int)(800 * scale), (int)(600 * scale));
+        cairo_surface_set_device_scale(image, scale, scale);
+        EXPECT_EQ(RunThePrintPass(viewer, image, 800, 600), 1);
+        cairo_surface_flush(image);
+        const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(image));
+        std::vector<uint32_t> pixels(data, data + cairo_image_surface_get_stride(image) / 4 * cairo_image_surface_get_height(image));
+        cairo_surface_destroy(image);
+        return pixels;
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "screen" : pass == 1 ? "print at scale 1" : "print at scale 3");
+        auto draw = [&](bool every) {
+            ternary_charts::ClipEveryTernaryBandTriangle(every);
+            std::vector<uint32_t> pixels = pass == 0 ? screen() : print(pass == 1 ? 1 : 3);
+            ternary_charts::ClipEveryTernaryBandTriangle(false);
+            return pixels;
+        };
+        const std::vector<uint32_t> clipped = draw(true), free = draw(false);
+        ASSERT_EQ(clipped.size(), free.size());
+        size_t differing = 0, inked = 0;
+        for (size_t i = 0; i < clipped.size(); ++i) {
+            differing += clipped[i] != free[i];
+            inked += (clipped[i] & 0xFFFFFF) != 0xFFFFFF;
+        }
+        EXPECT_EQ(differing, 0u);
+        EXPECT_GT(inked, clipped.size() / 20);
+    }
 }
 
 // Unusable picks and data, and what a print leaves: equal picks hint 0, a constant
