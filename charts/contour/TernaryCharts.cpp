@@ -47,13 +47,15 @@ namespace ternary_charts {
 // The ternary triangle's clip costs on every fill and outline it holds (a path clip makes
 // each go through a mask) and changes nothing of a band triangle that lies well inside it:
 // such a triangle is painted without it. Its corners are taken to the port's pixels as the
-// pieces' paths are and on through the drawing context's transform. Along an edge's normal
-// a piece's corner lies within half a port pixel on each axis of its place in the triangle,
-// and the triangle's corners are so rounded too (at most 0.71 of a port pixel each); the
-// outline is shifted by half a port pixel on each axis (0.71 again) and reaches half its
-// pen (one port pixel, or one device pixel at least) beyond; a pixel it touches reaches 0.71
-// of a device pixel beyond its centre. "Well inside" is that sum and a little more from
-// every edge, so that every pixel a piece or its outline touches lies wholly in the clip.
+// pieces' paths are and on through the drawing context's transform. Outward along an edge's
+// normal, a piece's corner lies within half a port pixel on each axis of its place in the
+// triangle, and the triangle's corners are so rounded too; the outline is moved by the
+// port's pixel shift (outward or inward, by the edge's direction) and reaches half its pen
+// (one port pixel, or one device pixel at least; the port's joins and caps are round)
+// beyond; a pixel either touches reaches beyond its centre half a pixel on each axis, here
+// taken as a whole device unit on each (a surface shown at half size is covered too). "Well
+// inside" is, for each edge, the larger of the fill's and the outline's reach and a little
+// more, so that every pixel a piece or its outline touches lies wholly in the clip.
 bool gClipEveryBandTriangle = false;
 class TernaryClipTest {
 public:
@@ -63,7 +65,9 @@ public:
         if (!cg) return;
         m_ = CGContextGetCTM(cg);
         const double scale = std::max(std::hypot(m_.a, m_.b), std::hypot(m_.c, m_.d));
-        margin_ = 2.2 * scale + 0.5 * std::max(scale, 1.0) + 0.75;
+        float shiftX = 0, shiftY = 0;
+        port->GetCoreGraphicsFloatPixShift(&shiftX, &shiftY);
+        const double shift[2] = {m_.a * shiftX + m_.c * shiftY, m_.b * shiftX + m_.d * shiftY};
         const double world[3][2] = {{0, 0}, {1, 0}, {0.5, kTernaryH}};
         double d[3][2];
         for (int k = 0; k < 3; ++k) Device(world[k][0], world[k][1], d[k]);
@@ -77,9 +81,15 @@ public:
             nx /= length, ny /= length;
             // Inside is the side of the opposite corner.
             if (nx * (c[0] - a[0]) + ny * (c[1] - a[1]) < 0) nx = -nx, ny = -ny;
-            edges_[k] = {nx, ny, -(nx * a[0] + ny * a[1])};
+            // A port pixel's rounding on each axis, outward; the outline's shift, outward.
+            const double rounding = 0.5 * (std::fabs(m_.a * nx + m_.b * ny) + std::fabs(m_.c * nx + m_.d * ny));
+            const double shiftOut = -(nx * shift[0] + ny * shift[1]);
+            const double outline = std::max(0.0, shiftOut + 0.5 * std::max(scale, 1.0));
+            const double margin = 2 * rounding + outline + std::fabs(nx) + std::fabs(ny) + 0.05;
+            if (!std::isfinite(margin)) return;
+            edges_[k] = {nx, ny, -(nx * a[0] + ny * a[1]), margin};
         }
-        usable_ = scale > 0 && std::isfinite(margin_);
+        usable_ = scale > 0;
     }
     bool WellInside(double x1, double y1, double x2, double y2, double x3, double y3) const
     {
@@ -88,7 +98,7 @@ public:
 
 private:
     struct Edge {
-        double nx, ny, c;
+        double nx, ny, c, margin;
     };
     void Device(double x, double y, double* d) const
     {
@@ -104,13 +114,12 @@ private:
         double d[2];
         Device(x, y, d);
         for (const Edge& e : edges_)
-            if (!(e.nx * d[0] + e.ny * d[1] + e.c >= margin_)) return false;
+            if (!(e.nx * d[0] + e.ny * d[1] + e.c >= e.margin)) return false;
         return true;
     }
     GraphicsPort* port_;
     CGAffineTransform m_{1, 0, 0, 1, 0, 0};
     Edge edges_[3] = {};
-    double margin_ = 0;
     bool usable_ = false;
 };
 

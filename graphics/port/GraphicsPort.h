@@ -179,6 +179,7 @@ public:
     // pictures and QuickDraw drawing, which keep every shape.
     bool PaintsPixels();
     void SetCoreGraphicsFloatPixShift(float x, float y);
+    void GetCoreGraphicsFloatPixShift(float* x, float* y) const { *x = pixelShiftX, *y = pixelShiftY; }
     void ProvideTheGraphicsPortWithGreekSubSuperscriptPropertiesAndPrintingStuff(double subSize, double superSize, double subOffset,
                                                                                  double superOffset, const char* greekFont,
                                                                                  OpaqueGrafPtr* printPort, OpaquePMPrintSession* session);
