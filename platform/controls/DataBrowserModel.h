@@ -77,6 +77,10 @@ struct DataBrowserModel {
     // the toolkit has measured the rows finds no row at the top and takes this one.
     DataBrowserItemID rebuiltTopRow = 0;
     double rebuiltTop = -1;
+    // A row revealed before the toolkit first laid the list out, and whether it is centred:
+    // shown once the list has its size (RevealDataBrowserItem says why).
+    DataBrowserItemID pendingReveal = 0;
+    bool pendingRevealCentred = false;
     uint32_t scrollLeft = 0;
     bool hScroll = true;
     bool vScroll = true;
@@ -143,6 +147,8 @@ void RowHeightToWidget(DataBrowserModel* m);
 GtkAdjustment* VAdj(DataBrowserModel* m);
 GtkAdjustment* HAdj(DataBrowserModel* m);
 uint32_t MaxTop(DataBrowserModel* m);
+// Shows a row revealed before the list was laid out, once the toolkit has given it its size.
+void OnTreeAllocated(GtkWidget* tree, GdkRectangle*, gpointer data);
 // The owner draws its custom cells over the rows that GTK has drawn, through the theme's
 // drawing context (window-local coordinates, as its callbacks expect).
 gboolean CustomCellsDraw(GtkWidget* widget, cairo_t* cr, gpointer data);

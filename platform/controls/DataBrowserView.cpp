@@ -19,6 +19,58 @@
 
 using namespace controls_internal;
 
+namespace {
+
+// Whether the toolkit has given the list its size: before that a tree view knows neither its
+// page nor where its rows lie.
+bool LaidOut(DataBrowserModel* m)
+{
+    GtkAdjustment* v = VAdj(m);
+    return m->tree && v && gtk_widget_get_allocated_height(m->tree) > 1 && gtk_adjustment_get_page_size(v) > 0;
+}
+
+// Scrolls a laid-out list as little as shows the row whole, or so that it stands in the middle.
+// False when the toolkit has not measured the row yet.
+bool ScrollToShowTheRow(DataBrowserModel* m, GtkTreePath* path, bool centred)
+{
+    GtkTreeView* tv = GTK_TREE_VIEW(m->tree);
+    GdkRectangle area{};
+    gtk_tree_view_get_background_area(tv, path, nullptr, &area);
+    if (area.height <= 0) return false;
+    int x = 0, y = 0;
+    gtk_tree_view_convert_bin_window_to_tree_coords(tv, 0, area.y, &x, &y);
+    GtkAdjustment* v = VAdj(m);
+    // Whole pixels, as the toolkit scrolls its rows.
+    const int value = static_cast<int>(gtk_adjustment_get_value(v)), page = static_cast<int>(gtk_adjustment_get_page_size(v));
+    int top = value;
+    if (centred) top = y - (page - area.height) / 2;
+    else if (y < value) top = y;
+    else if (y + area.height > value + page) top = y + area.height - page;
+    gtk_adjustment_set_value(v, std::max(0, top));   // the adjustment keeps it within the rows
+    m->scrollTop = static_cast<uint32_t>(std::max(0.0, gtk_adjustment_get_value(v)));
+    return true;
+}
+
+}  // namespace
+
+namespace controls_internal {
+
+void OnTreeAllocated(GtkWidget*, GdkRectangle*, gpointer data)
+{
+    auto* m = static_cast<DataBrowserModel*>(data);
+    const DataBrowserItemID item = m->pendingReveal;
+    if (item == kDataBrowserNoItem || !LaidOut(m)) return;
+    m->pendingReveal = kDataBrowserNoItem;
+    auto r = m->rows.find(item);
+    if (r == m->rows.end()) return;   // gone since, or in a container closed since
+    GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
+    if (!ScrollToShowTheRow(m, path, m->pendingRevealCentred))
+        gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr, m->pendingRevealCentred, 0.5f, 0.0f);
+    gtk_tree_path_free(path);
+}
+
+}  // namespace controls_internal
+
 OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
                                DataBrowserRevealOptions options)
 {
@@ -46,15 +98,27 @@ OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item, DataB
         return errDataBrowserItemNotFound;
     }
     int64_t rowTop = row * m->rowHeight;
+    const bool centred = (options & kDataBrowserRevealAndCenterInView) != 0;
     if (path) {
-        gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr,
-                                     (options & kDataBrowserRevealAndCenterInView) != 0, 0.5f, 0.0f);
+        // A list made and filled in a window already shown (a palette made again for another
+        // chart) is revealed before the toolkit has sized it. The toolkit's own deferred scroll
+        // then placed the row by a page of no height whenever it measured the rows before the
+        // window took its new size, as the window manager's timing decides: the row stood just
+        // above the view, and a click on the top row picked the one below it. The row is shown
+        // once the list has its size.
+        if (LaidOut(m)) {
+            m->pendingReveal = kDataBrowserNoItem;
+            gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr, centred, 0.5f, 0.0f);
+        } else {
+            m->pendingReveal = item;
+            m->pendingRevealCentred = centred;
+        }
         gtk_tree_path_free(path);
     }
     int32_t view = std::max(0, m->owner->bounds.bottom - m->owner->bounds.top -
                                    (m->columns.empty() ? 0 : m->headerHeight));
     int64_t top = m->scrollTop;
-    if (options & kDataBrowserRevealAndCenterInView) {
+    if (centred) {
         top = rowTop - (view - m->rowHeight) / 2;
     } else if (rowTop < top) {
         top = rowTop;
@@ -84,6 +148,7 @@ OSStatus SetDataBrowserScrollPosition(ControlRef browser, UInt32 top, UInt32 lef
     if (!m) return paramErr;
     m->scrollTop = std::min(top, MaxTop(m));
     m->scrollLeft = left;
+    m->pendingReveal = kDataBrowserNoItem;   // a place given later wins over a reveal not yet shown
     if (GtkAdjustment* v = VAdj(m)) {
         gtk_adjustment_set_value(v, top);
         if (gtk_widget_get_realized(m->tree))

@@ -1461,3 +1461,56 @@ TEST_F(ControlsDisplayTest, ASliderSetByItsOwnerShowsItsThumbAtTheNewValue)
     EXPECT_EQ(CompareDrawn(moved, made, 0, "slider-set-by-its-owner.png").differing, 0)
         << "the thumb of the slider set by its owner is not where its value puts it";
 }
+
+// A list made, filled and revealed in a window already shown, and the window then sized anew
+// before the toolkit lays the list out, as a palette is made again for another chart: the
+// revealed row is shown whole, scrolled as little as that takes (a row on the first page
+// leaves the list at its top), or in the middle when centring is asked for. The toolkit's
+// own deferred scroll placed the row by a page it had not measured yet: the row stood just
+// above the view, and a click on the top row picked the row below it.
+TEST_F(ControlsDisplayTest, ARowRevealedBeforeTheListIsLaidOutIsShownWhole)
+{
+    struct Case {
+        DataBrowserItemID pick;
+        DataBrowserRevealOptions options;
+    } cases[] = {
+        {1, kDataBrowserRevealOnly},  {3, kDataBrowserRevealOnly},  {5, kDataBrowserRevealOnly},
+        {12, kDataBrowserRevealOnly}, {30, kDataBrowserRevealOnly}, {12, kDataBrowserRevealAndCenterInView},
+    };
+    Settle();
+    int height = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.pick << (c.options ? ", centred" : ""));
+        TextColumnList how;
+        how.data = AddedRowsData;
+        how.minimumWidth = 300;
+        ControlRef browser = MakeTextColumnList(window_, Rect{10, 10, 117, 410}, how);
+        ASSERT_NE(browser, nullptr);
+        AddDataBrowserItems(browser, kDataBrowserNoItem, 30, nullptr, kDataBrowserItemNoProperty);
+        SetDataBrowserSelectedItems(browser, 1, &c.pick, kDataBrowserItemsAssign);
+        ASSERT_EQ(RevealDataBrowserItem(browser, c.pick, kDataBrowserNoItem, c.options), noErr);
+        height = height == 600 ? 640 : 600;
+        SizeWindow(window_, 800, static_cast<short>(height), true);
+        PumpFor(150);
+        GtkTreeView* tree = OnlyTreeView(window_);
+        ASSERT_NE(tree, nullptr);
+        GtkAdjustment* v = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(tree));
+        GtkTreePath* path = gtk_tree_path_new_from_indices(static_cast<int>(c.pick) - 1, -1);
+        GdkRectangle row{};
+        gtk_tree_view_get_background_area(tree, path, nullptr, &row);
+        gtk_tree_path_free(path);
+        ASSERT_GT(row.height, 0);
+        const int page = static_cast<int>(gtk_adjustment_get_page_size(v)), value = static_cast<int>(gtk_adjustment_get_value(v));
+        ASSERT_GT(page, 4 * row.height);
+        const int rowTop = value + row.y, rowFoot = rowTop + row.height;
+        int expected = std::max(0, rowFoot - page);
+        if (c.options == kDataBrowserRevealAndCenterInView)
+            expected = std::clamp(rowTop - (page - row.height) / 2, 0, static_cast<int>(gtk_adjustment_get_upper(v)) - page);
+        EXPECT_EQ(gtk_adjustment_get_value(v), expected);
+        UInt32 top = 0;
+        GetDataBrowserScrollPosition(browser, &top, nullptr);
+        EXPECT_EQ(top, static_cast<UInt32>(expected));
+        DisposeControl(browser);
+        PumpFor(20);
+    }
+}
