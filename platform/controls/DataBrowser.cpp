@@ -188,6 +188,7 @@ GtkWidget* DataBrowserMakeWidget(OpaqueControlRef* c)
     g_signal_connect(m->tree, "button-release-event", G_CALLBACK(OnRowsRelease), m);
     g_signal_connect_after(m->tree, "draw", G_CALLBACK(CustomCellsDraw), m);
     g_signal_connect_after(m->tree, "size-allocate", G_CALLBACK(OnTreeAllocated), m);
+    g_signal_connect_after(m->tree, "cursor-changed", G_CALLBACK(OnCursorChanged), m);
     if (m->drops.acceptRows || m->drops.acceptFiles) {
         m->dragWired = false;
         WireDrags(m);

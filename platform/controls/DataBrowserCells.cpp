@@ -441,6 +441,7 @@ void MoveTheCursorTo(DataBrowserModel* m, GtkTreeView* tv, DataBrowserItemID id)
     gtk_tree_view_set_cursor(tv, path, nullptr, FALSE);
     --m->syncing;
     gtk_tree_path_free(path);
+    ShowTheCursorRow(m);
 }
 
 // A Control-click on a row of a list of several picks adds the row to the selection or

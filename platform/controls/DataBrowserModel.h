@@ -149,6 +149,9 @@ GtkAdjustment* HAdj(DataBrowserModel* m);
 uint32_t MaxTop(DataBrowserModel* m);
 // Shows a row revealed before the list was laid out, once the toolkit has given it its size.
 void OnTreeAllocated(GtkWidget* tree, GdkRectangle*, gpointer data);
+// The keyboard's cursor row, moved by a click or a key, is shown by the least scroll.
+void ShowTheCursorRow(DataBrowserModel* m);
+void OnCursorChanged(GtkTreeView* tree, gpointer data);
 // The owner draws its custom cells over the rows that GTK has drawn, through the theme's
 // drawing context (window-local coordinates, as its callbacks expect).
 gboolean CustomCellsDraw(GtkWidget* widget, cairo_t* cr, gpointer data);

@@ -30,7 +30,10 @@ bool LaidOut(DataBrowserModel* m)
 }
 
 // Scrolls a laid-out list as little as shows the row whole, or so that it stands in the middle.
-// False when the toolkit has not measured the row yet.
+// False when the toolkit has not measured the row yet. The place is handed to the toolkit as
+// the row's alignment in the page: asked for the least scroll, the toolkit took it only where
+// it had measured every row, and elsewhere brought a row cut by a pixel at the foot to the
+// top of the view.
 bool ScrollToShowTheRow(DataBrowserModel* m, GtkTreePath* path, bool centred)
 {
     GtkTreeView* tv = GTK_TREE_VIEW(m->tree);
@@ -46,9 +49,20 @@ bool ScrollToShowTheRow(DataBrowserModel* m, GtkTreePath* path, bool centred)
     if (centred) top = y - (page - area.height) / 2;
     else if (y < value) top = y;
     else if (y + area.height > value + page) top = y + area.height - page;
-    gtk_adjustment_set_value(v, std::max(0, top));   // the adjustment keeps it within the rows
+    const int room = page - area.height;
+    const float align = room > 0 ? std::clamp(static_cast<float>(y - top) / static_cast<float>(room), 0.0f, 1.0f) : 0.0f;
+    gtk_tree_view_scroll_to_cell(tv, path, nullptr, TRUE, align, 0.0f);
     m->scrollTop = static_cast<uint32_t>(std::max(0.0, gtk_adjustment_get_value(v)));
     return true;
+}
+
+// Whether the row stands whole in the view.
+bool ShownWhole(DataBrowserModel* m, GtkTreePath* path)
+{
+    GdkRectangle area{};
+    gtk_tree_view_get_background_area(GTK_TREE_VIEW(m->tree), path, nullptr, &area);
+    const int page = static_cast<int>(gtk_adjustment_get_page_size(VAdj(m)));
+    return area.height > 0 && area.y >= 0 && area.y + area.height <= page;
 }
 
 }  // namespace
@@ -67,6 +81,22 @@ void OnTreeAllocated(GtkWidget*, GdkRectangle*, gpointer data)
     if (!ScrollToShowTheRow(m, path, m->pendingRevealCentred))
         gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr, m->pendingRevealCentred, 0.5f, 0.0f);
     gtk_tree_path_free(path);
+}
+
+void ShowTheCursorRow(DataBrowserModel* m)
+{
+    if (!LaidOut(m)) return;
+    GtkTreePath* path = nullptr;
+    gtk_tree_view_get_cursor(GTK_TREE_VIEW(m->tree), &path, nullptr);
+    if (!path) return;
+    if (!ShownWhole(m, path)) ScrollToShowTheRow(m, path, false);
+    gtk_tree_path_free(path);
+}
+
+void OnCursorChanged(GtkTreeView*, gpointer data)
+{
+    auto* m = static_cast<DataBrowserModel*>(data);
+    if (!m->syncing) ShowTheCursorRow(m);
 }
 
 }  // namespace controls_internal
@@ -108,7 +138,8 @@ OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item, DataB
         // once the list has its size.
         if (LaidOut(m)) {
             m->pendingReveal = kDataBrowserNoItem;
-            gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr, centred, 0.5f, 0.0f);
+            if (!ScrollToShowTheRow(m, path, centred))
+                gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr, centred, 0.5f, 0.0f);
         } else {
             m->pendingReveal = item;
             m->pendingRevealCentred = centred;

@@ -1514,3 +1514,43 @@ TEST_F(ControlsDisplayTest, ARowRevealedBeforeTheListIsLaidOutIsShownWhole)
         PumpFor(20);
     }
 }
+
+// In a list laid out and shown, a row below the view brought into it by the cursor (as a
+// click or an arrow key moves it) or by a reveal is scrolled in by the least, its foot at the
+// foot of the view. The toolkit took the least scroll only once it had measured every row;
+// in a list it had not, the last row shown, cut by a pixel, jumped to the top at a click.
+TEST_F(ControlsDisplayTest, ARowBroughtIntoTheViewScrollsTheListByTheLeast)
+{
+    struct Case {
+        const char* how;
+        DataBrowserItemID item;
+    } cases[] = {{"cursor", 5}, {"cursor", 12}, {"reveal", 5}, {"reveal", 12}};
+    Settle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.how << " on item " << c.item);
+        TextColumnList how;
+        how.data = AddedRowsData;
+        how.minimumWidth = 300;
+        ControlRef browser = MakeTextColumnList(window_, Rect{10, 10, 127, 410}, how);
+        ASSERT_NE(browser, nullptr);
+        AddDataBrowserItems(browser, kDataBrowserNoItem, 30, nullptr, kDataBrowserItemNoProperty);
+        PumpFor(150);
+        GtkTreeView* tree = OnlyTreeView(window_);
+        ASSERT_NE(tree, nullptr);
+        GtkAdjustment* v = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(tree));
+        ASSERT_EQ(gtk_adjustment_get_value(v), 0.0);
+        GtkTreePath* path = gtk_tree_path_new_from_indices(static_cast<int>(c.item) - 1, -1);
+        GdkRectangle row{};
+        gtk_tree_view_get_background_area(tree, path, nullptr, &row);
+        const int page = static_cast<int>(gtk_adjustment_get_page_size(v));
+        ASSERT_GT(row.height, 0);
+        ASSERT_GT(row.y + row.height, page);   // below the view, or cut at its foot
+        if (std::string(c.how) == "cursor") gtk_tree_view_set_cursor(tree, path, nullptr, FALSE);
+        else ASSERT_EQ(RevealDataBrowserItem(browser, c.item, kDataBrowserNoItem, kDataBrowserRevealOnly), noErr);
+        gtk_tree_path_free(path);
+        PumpFor(100);
+        EXPECT_EQ(gtk_adjustment_get_value(v), row.y + row.height - page);
+        DisposeControl(browser);
+        PumpFor(20);
+    }
+}
