@@ -1166,6 +1166,17 @@ std::set<DataBrowserItemID> SelectedInTheWidget(GtkTreeView* tree)
     return out;
 }
 
+// A list of one text column holding 30 rows, in rect.
+ControlRef ThirtyRowList(WindowRef window, Rect rect)
+{
+    TextColumnList how;
+    how.data = AddedRowsData;
+    how.minimumWidth = 300;
+    ControlRef browser = MakeTextColumnList(window, rect, how);
+    if (browser) AddDataBrowserItems(browser, kDataBrowserNoItem, 30, nullptr, kDataBrowserItemNoProperty);
+    return browser;
+}
+
 ControlRef MakeAddedRowsBrowser(WindowRef window, AddedRowsOwner* owner)
 {
     gAddedRows = owner;
@@ -1481,12 +1492,8 @@ TEST_F(ControlsDisplayTest, ARowRevealedBeforeTheListIsLaidOutIsShownWhole)
     int height = 600;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "item " << c.pick << (c.options ? ", centred" : ""));
-        TextColumnList how;
-        how.data = AddedRowsData;
-        how.minimumWidth = 300;
-        ControlRef browser = MakeTextColumnList(window_, Rect{10, 10, 117, 410}, how);
+        ControlRef browser = ThirtyRowList(window_, Rect{10, 10, 117, 410});
         ASSERT_NE(browser, nullptr);
-        AddDataBrowserItems(browser, kDataBrowserNoItem, 30, nullptr, kDataBrowserItemNoProperty);
         SetDataBrowserSelectedItems(browser, 1, &c.pick, kDataBrowserItemsAssign);
         ASSERT_EQ(RevealDataBrowserItem(browser, c.pick, kDataBrowserNoItem, c.options), noErr);
         height = height == 600 ? 640 : 600;
@@ -1528,12 +1535,8 @@ TEST_F(ControlsDisplayTest, ARowBroughtIntoTheViewScrollsTheListByTheLeast)
     Settle();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.how << " on item " << c.item);
-        TextColumnList how;
-        how.data = AddedRowsData;
-        how.minimumWidth = 300;
-        ControlRef browser = MakeTextColumnList(window_, Rect{10, 10, 127, 410}, how);
+        ControlRef browser = ThirtyRowList(window_, Rect{10, 10, 127, 410});
         ASSERT_NE(browser, nullptr);
-        AddDataBrowserItems(browser, kDataBrowserNoItem, 30, nullptr, kDataBrowserItemNoProperty);
         PumpFor(150);
         GtkTreeView* tree = OnlyTreeView(window_);
         ASSERT_NE(tree, nullptr);
