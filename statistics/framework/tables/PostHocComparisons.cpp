@@ -47,6 +47,15 @@ double PostHocRatio(double numerator, double denominator)
     return std::fabs(numerator) / std::sqrt(denominator);
 }
 
+// A variance term built from the error mean square, kept only when that mean square is a
+// number: an analysis without error degrees of freedom (every group a single value) has
+// none, and the undefined value it then holds, scaled by a pair's factor, stays finite and
+// would read as a statistic of 0.
+double PostHocErrorTerm(double msError, double term)
+{
+    return PostHocDefined(msError) ? term : UNDEFINED_VALUE;
+}
+
 double PostHocDifference(double a, double b)
 {
     return PostHocDefined(a) && PostHocDefined(b) ? a - b : UNDEFINED_VALUE;
@@ -232,7 +241,7 @@ void StatisticsBaseClass::BX_Dunnett_Comparison(double msError, double dfError, 
         for (long g = 1; g <= groups; ++g) {
             if (g == control + 1) continue;
             const double difference = PostHocDifference(PostHocMean(sums, counts, g), controlMean);
-            const double statistic = PostHocRatio(difference, 2.0 * msError / n);
+            const double statistic = PostHocRatio(difference, PostHocErrorTerm(msError, 2.0 * msError / n));
             const bool yes = PostHocDefined(statistic) && PostHocDefined(critical) && statistic > critical;
             PostHocAppendPair(table, PostHocName(names, g), "Control",
                               {PostHocFormatted("%2.3f", difference), PostHocFormatted("%2.3f", statistic),
@@ -286,7 +295,8 @@ static void RunPostHocEqualSizeComparison(StatisticsBaseClass* method, BaseWindo
             }
             const double difference =
                 PostHocDifference(PostHocMean(sums, counts, i), PostHocMean(sums, counts, j));
-            const double statistic = PostHocRatio(difference, test.denominatorFactor * msError / n);
+            const double statistic =
+                PostHocRatio(difference, PostHocErrorTerm(msError, test.denominatorFactor * msError / n));
             double p = UNDEFINED_VALUE;
             if (PostHocDefined(statistic))
                 p = test.studentizedRange ? StudentQ(statistic, dfError, means)
@@ -358,7 +368,8 @@ void StatisticsBaseClass::Bx_ScheffeTest(double msError, double* sums, double* c
             const double difference =
                 PostHocDifference(PostHocMean(sums, counts, i), PostHocMean(sums, counts, j));
             const double statistic =
-                PostHocRatio(difference, msError * (1.0 / counts[i - 1] + 1.0 / counts[j - 1]));
+                PostHocRatio(difference,
+                             PostHocErrorTerm(msError, msError * (1.0 / counts[i - 1] + 1.0 / counts[j - 1])));
             const bool yes = PostHocDefined(statistic) && PostHocDefined(critical) && statistic > critical;
             if (textLines) {
                 // The text form lists the pairs instead of the table rows.
@@ -415,7 +426,7 @@ static void RunPostHocStepDown(StatisticsBaseClass* method, BaseWindow* palette,
             }
             const double difference = PostHocDifference(PostHocMean(sums, counts, largerGroup),
                                                          PostHocMean(sums, counts, smallerGroup));
-            const double statistic = PostHocRatio(difference, msError / n);
+            const double statistic = PostHocRatio(difference, PostHocErrorTerm(msError, msError / n));
             char span[64];
             if (test.tukeyB)
                 std::snprintf(span, sizeof span, "%3.0f :%3.0f", (double)r, dfError);
@@ -484,7 +495,8 @@ void StatisticsBaseClass::Bx_Tukey_Kramer(double msError, double dfError, double
             const double difference =
                 PostHocDifference(PostHocMean(sums, counts, i), PostHocMean(sums, counts, j));
             const double statistic =
-                PostHocRatio(difference, msError / 2.0 * (1.0 / counts[i - 1] + 1.0 / counts[j - 1]));
+                PostHocRatio(difference,
+                             PostHocErrorTerm(msError, msError / 2.0 * (1.0 / counts[i - 1] + 1.0 / counts[j - 1])));
             const double p = PostHocDefined(statistic) ? StudentQ(statistic, dfError, means) : UNDEFINED_VALUE;
             const bool yes = PostHocPasses(postHocAlpha, p);
             PostHocAppendPair(table, PostHocName(names, i), PostHocName(names, j),
@@ -628,7 +640,9 @@ void StatisticsBaseClass::BX_Tukey_On_AdjustedMeans_Comparison(double msError, d
         const long meanSize = total / groups;
         PostHocForEachPair(1, groups, [&](long i, long j) {
             const double difference = PostHocDifference(adjustedMeans[i - 1], adjustedMeans[j - 1]);
-            const double statistic = meanSize > 0 ? PostHocRatio(difference, msError / (double)meanSize) : UNDEFINED_VALUE;
+            const double statistic =
+                meanSize > 0 ? PostHocRatio(difference, PostHocErrorTerm(msError, msError / (double)meanSize))
+                             : UNDEFINED_VALUE;
             const double p =
                 PostHocDefined(statistic) ? StudentQ(statistic, dfError, (double)groups) : UNDEFINED_VALUE;
             const bool yes = PostHocPasses(postHocAlpha, p);
@@ -657,7 +671,8 @@ void StatisticsBaseClass::BX_Scheffe_On_AdjustedMeans_Comparison(double msError,
             const double difference = PostHocDifference(adjustedMeans[i - 1], adjustedMeans[j - 1]);
             const double spread = covariateMeans[i - 1] - covariateMeans[j - 1];
             const double covariateTerm = spread == 0 ? 0.0 : spread * spread / covariateErrorSS;
-            const double variance = msError * (1.0 / counts[i - 1] + 1.0 / counts[j - 1] + covariateTerm);
+            const double variance =
+                PostHocErrorTerm(msError, msError * (1.0 / counts[i - 1] + 1.0 / counts[j - 1] + covariateTerm));
             if (!PostHocDefined(variance) || variance == 0) {
                 PostHocAppendPair(table, PostHocName(names, i), PostHocName(names, j),
                                   {PostHocFormatted("%2.3f", difference), "", "", "Undefined"});

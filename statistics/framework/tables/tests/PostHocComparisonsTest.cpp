@@ -221,6 +221,67 @@ TEST(PostHocComparisonsTest, MendedTestsUseTheirErrorDegreesAndScale)
               "A !Ivs.; B|4.000|5.657|0.008|Yes\nA !Ivs.; C|2.000|2.828|0.168|No\nB !Ivs.; C|-2.000|2.828|0.168|No\n");
 }
 
+TEST(PostHocComparisonsTest, AnErrorWithoutDegreesOfFreedomLeavesEveryStatisticEmpty)
+{
+    // Groups of one value each leave the analysis no error degrees of freedom: its error
+    // mean square is the undefined value, never a number to divide by.
+    struct Case {
+        const char* name;
+        void (*run)(StatisticsBaseClass&, double*, double*, char**, BXTableObjects*);
+        long headingRows;
+    };
+    const Case cases[] = {
+        {"Tukey HSD", [](StatisticsBaseClass& m, double* s, double* c, char** n, BXTableObjects* t) {
+             m.BX_Tukey_Comparison(UNDEFINED_VALUE, 0, 1, s, c, 1, 3, nullptr, t, n, nullptr);
+         }, 2},
+        {"Fisher LSD", [](StatisticsBaseClass& m, double* s, double* c, char** n, BXTableObjects* t) {
+             m.BX_Fisher_LSD_Comparison(UNDEFINED_VALUE, 0, 1, s, c, 1, 3, nullptr, t, n, nullptr);
+         }, 2},
+        {"Tukey-Kramer", [](StatisticsBaseClass& m, double* s, double* c, char** n, BXTableObjects* t) {
+             m.Bx_Tukey_Kramer(UNDEFINED_VALUE, 0, 1, s, c, 1, 3, nullptr, t, n, nullptr);
+         }, 2},
+        {"Dunnett", [](StatisticsBaseClass& m, double* s, double* c, char** n, BXTableObjects* t) {
+             m.BX_Dunnett_Comparison(UNDEFINED_VALUE, 0, 1, s, c, 1, 3, nullptr, t, n, nullptr, 0);
+         }, 2},
+        {"Scheffé", [](StatisticsBaseClass& m, double* s, double* c, char** n, BXTableObjects* t) {
+             m.Bx_ScheffeTest(UNDEFINED_VALUE, s, c, 1, 3, 3, nullptr, t, n, nullptr);
+         }, 2},
+        {"Newman-Keuls", [](StatisticsBaseClass& m, double* s, double* c, char** n, BXTableObjects* t) {
+             m.Bx_Newman_Keuls(UNDEFINED_VALUE, 0, 1, s, c, 1, 3, nullptr, t, n, nullptr);
+         }, 2},
+        {"Tukey B", [](StatisticsBaseClass& m, double* s, double* c, char** n, BXTableObjects* t) {
+             m.Bx_TukeyBTest(UNDEFINED_VALUE, 0, s, c, 1, 3, 1, nullptr, t, n, nullptr);
+         }, 2},
+        {"Bonferroni-Dunn", [](StatisticsBaseClass& m, double* s, double* c, char** n, BXTableObjects* t) {
+             m.Bx_Bonferroni_Dunn_New(UNDEFINED_VALUE, 0, s, c, 1, 3, nullptr, t, n, nullptr);
+         }, 3},
+        {"Tukey on adjusted means", [](StatisticsBaseClass& m, double* s, double* c, char** n, BXTableObjects* t) {
+             m.BX_Tukey_On_AdjustedMeans_Comparison(UNDEFINED_VALUE, 0, 0, c, s, nullptr, 3, t, n, nullptr);
+         }, 2},
+        {"Scheffé on adjusted means", [](StatisticsBaseClass& m, double* s, double* c, char** n, BXTableObjects* t) {
+             double covariates[3] = {2, 2, 3};
+             m.BX_Scheffe_On_AdjustedMeans_Comparison(UNDEFINED_VALUE, 0, 10, c, s, covariates, 3, t, n, nullptr);
+         }, 2},
+    };
+    for (const Case& c : cases) {
+        ResultTableBench bench;
+        // Means 5, 1 and 3 (the adjusted-means members read the sums as their means).
+        double sums[3] = {5, 1, 3}, counts[3] = {1, 1, 1};
+        char a[] = "A", b[] = "B", cc[] = "C";
+        char* names[3] = {a, b, cc};
+        c.run(bench.method, sums, counts, names, ResultTableBench::EmptyTable());
+        ASSERT_EQ(bench.viewer.tables.size(), 1u) << c.name;
+        BXTableObjects* t = bench.Last();
+        ASSERT_GT(t->GetNumRows(), c.headingRows + 1) << c.name;
+        for (long row = c.headingRows + 1; row < t->GetNumRows(); ++row) {
+            const char* statistic = t->GetPointerToCellContent(2, row);
+            EXPECT_TRUE(!statistic || !*statistic) << c.name << " row " << row << ": " << statistic;
+            const char* verdict = t->GetPointerToCellContent(t->GetNumColumns() - 1, row);
+            EXPECT_TRUE(verdict && std::string(verdict).rfind("Yes", 0) != 0) << c.name << " row " << row;
+        }
+    }
+}
+
 TEST(PostHocComparisonsTest, EmptyGroupsAndTextLinesAreHandledSafely)
 {
     ResultTableBench bench;
