@@ -411,9 +411,12 @@ double FillOneWayAnovaTable(FourColumnsThreeRowsTable* anova, double ssBetween, 
     const double dfWithin = count - static_cast<double>(k);
     const double msBetween = dfBetween > 0 ? ssBetween / dfBetween : UNDEFINED_VALUE;
     const double msWithin = dfWithin > 0 ? ssWithin / dfWithin : UNDEFINED_VALUE;
+    // Groups without any spread inside them leave no error to measure the between-groups
+    // spread against: F has no value then (0 would read as no difference at all, however far
+    // apart the groups lie), and neither has its p.
     double f = UNDEFINED_VALUE;
-    if (msBetween != UNDEFINED_VALUE && msWithin != UNDEFINED_VALUE)
-        f = msWithin == 0 ? 0 : msBetween / msWithin;
+    if (msBetween != UNDEFINED_VALUE && msWithin != UNDEFINED_VALUE && msWithin != 0)
+        f = msBetween / msWithin;
     if (anova == nullptr)
         return f;
     anova->at(0, 0) = ssBetween;

@@ -216,6 +216,20 @@ TEST(OneWayAnova, ZeroVarianceGroupAndFailures)
     EXPECT_EQ(homogeneity.at(0, 2), U);   // no ln 0
     EXPECT_EQ(homogeneity.at(2, 2), U);
 
+    // No spread inside any group: no error to judge F by, so no F and no p, whether the
+    // groups lie apart or together (F read 0 and p 1 for groups of 1s and 5s).
+    for (double other : {5.0, 1.0}) {
+        std::vector<double> ones = {1, 1, 1}, others = {other, other, other};
+        double* flat[] = {ones.data(), others.data()};
+        auto table = Filled<FourColumnsThreeRowsTable>(-5);
+        ASSERT_EQ(Get_Ordinary_One_Way_Anova_Single_Factor_Between_Subjects(flat, 3, 2, n, nullptr, nullptr, &table,
+                                                                            &homogeneity),
+                  1);
+        EXPECT_EQ(table.at(2, 1), 0) << other;
+        EXPECT_EQ(table.at(3, 0), U) << other;
+        EXPECT_EQ(GetPValueForOrdinaryOneWayAnova(flat, 3, 2), U) << other;
+    }
+
     // One group: no between degrees of freedom, so no F and no p.
     std::vector<double> single = {1, 2, 3};
     double* one[] = {single.data()};

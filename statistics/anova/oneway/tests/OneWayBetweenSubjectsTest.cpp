@@ -291,13 +291,15 @@ TEST_F(OneWayBetweenSubjectsTest, ComparisonGatesSingleAndConstantGroupsAndTukey
         EXPECT_NE(tukey.find(std::string("|") + text + "|"), std::string::npos) << text << "\n" << tukey;
     }
 
-    // A group of one value and constant groups: "Undefined" spread, no limits; F prints 0.
+    // A group of one value and constant groups: "Undefined" spread, no limits; no error
+    // spread to judge the groups by, so F and its p stay empty.
     for (int box = 0; box <= 7; ++box) c.SetCheckBoxValue(box, 0);
     c.SetCheckBoxValue(9, 1);
     BXVirtualDataBase* flat = sheets.AddWorksheet("F", BsColumns({{2, 2, 2}, {5, 5}, {7}}, false));
     run.Compute(flat, {0, 1, 2});
     ASSERT_EQ(bench.viewer.tables.size(), 15u);
-    EXPECT_STREQ(bench.viewer.tables[13]->GetPointerToCellContent(4, 2), "0");
+    EXPECT_STREQ(bench.viewer.tables[13]->GetPointerToCellContent(4, 2), "");
+    EXPECT_STREQ(bench.viewer.tables[13]->GetPointerToCellContent(5, 2), "");
     EXPECT_STREQ(bench.viewer.tables[13]->GetPointerToCellContent(3, 3), "0");
     EXPECT_EQ(BsRows(bench.viewer.tables[14], 2), "G1|3|2|0|0|0|2|2\nG2|2|5|0|0|0|5|5\nG3|1|7|Undefined|Undefined|0||\n");
 }
