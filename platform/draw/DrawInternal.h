@@ -96,8 +96,8 @@ struct Stamp;
 
 // Stamps: on a PDF page, a filled shape that recurs (a marker) becomes a glyph of a font the
 // page carries, so its outline is written once and each placement costs a glyph position. A
-// translucent outline (stroke) becomes a glyph too, in a run of outlines it does not meet:
-// where two meet, they are painted one after the other, as paths are.
+// translucent outline (stroke) or fill becomes a glyph too, in a run of shapes of its paint it
+// does not meet: where two meet, they are painted one after the other, as paths are.
 // A shape becomes a glyph the second time it is seen; glyphs are placed on a 1/64-pixel
 // grid, whose positions a PDF states exactly, so long runs of placements never drift.
 class ShapeStamps {
@@ -108,8 +108,9 @@ public:
     ~ShapeStamps();
     // The glyph that paints `shape` (its bounds given) with `rule`, and where it goes; false
     // while the shape has not recurred, or when it is too large or too complex to stamp.
-    // A fill takes the style's rule, a stroke the style's pen; a stroke's `ink`, when asked
-    // for, is the device box (x0, y0, x1, y1) its placed glyph inks.
+    // A fill takes the style's rule, a stroke the style's pen; `ink`, when asked for, is the
+    // device box (x0, y0, x1, y1) the placed glyph inks (a fill's bounds as the shape stood
+    // when its glyph was made: exact for a translucent fill, which keeps its place).
     bool Find(const DevicePath& shape, const BatchStyle& style, double x0, double y0, double x1, double y1, cairo_glyph_t* glyph,
               double* ink = nullptr);
     // The font whose glyphs are the stamps; it keeps their outlines as long as Cairo needs them.
@@ -309,6 +310,12 @@ public:
 
 private:
     bool Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& shape, double x0, double y0, double x1, double y1);
+    // A translucent shape's glyph into the first run of the pending set it meets nothing in.
+    void PlaceApart(cairo_t* cr, const BatchStyle& style, const cairo_glyph_t& glyph, const double* ink);
+    static bool PaintedApart(const BatchStyle& s);
+    static bool ApartWhenMet(const BatchStyle& s);
+    static bool DevicePixelsArePoints(cairo_t* cr);
+    static bool SamePaint(const BatchStyle& a, const BatchStyle& b);
     void FlushShapes(cairo_t* cr);
     void FlushGlyphs(cairo_t* cr);
     bool Overlaps(double x0, double y0, double x1, double y1) const;

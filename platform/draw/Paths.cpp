@@ -460,6 +460,36 @@ constexpr double kMaxCellsPerOutline = 8192;
 uint64_t CellKey(int64_t cx, int64_t cy) { return ((uint64_t)(uint32_t)cx << 32) | (uint32_t)cy; }
 }  // namespace
 
+// The glyphs of a style that are sorted into runs of shapes that do not meet: translucent
+// undashed outlines and translucent fills.
+bool FillBatcher::PaintedApart(const BatchStyle& s) {
+    return (s.operation == 2 && s.stroke[3] < 1 && s.dash.empty()) || (s.operation == 1 && s.fill[3] < 1);
+}
+
+// A device pixel of cr's target is one unit of its page, whole pixels whole units.
+bool FillBatcher::DevicePixelsArePoints(cairo_t* cr) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    double sx = 0, sy = 0, ox = 0.5, oy = 0.5;
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    return sx == 1 && sy == 1 && ox == std::floor(ox) && oy == std::floor(oy);
+}
+
+// Translucent fills, alone or under an undashed outline of their paint.
+bool FillBatcher::ApartWhenMet(const BatchStyle& s) {
+    return s.fill[3] < 1 && (s.operation == 1 || (s.operation == 3 && s.dash.empty() && std::equal(s.fill, s.fill + 4, s.stroke)));
+}
+
+// Two styles whose glyphs, sorted into runs apart, may be pending together: one paint (colour,
+// opacity, operator, anti-aliasing and clip), whether it fills, outlines or does both.
+bool FillBatcher::SamePaint(const BatchStyle& a, const BatchStyle& b) {
+    if (!(PaintedApart(a) || ApartWhenMet(a)) || !(PaintedApart(b) || ApartWhenMet(b))) return false;
+    if (a.op != b.op || a.antialias != b.antialias || a.clipSerial != b.clipSerial) return false;
+    const double* ca = a.operation == 2 ? a.stroke : a.fill;
+    const double* cb = b.operation == 2 ? b.stroke : b.fill;
+    return std::equal(ca, ca + 4, cb);
+}
+
 bool FillBatcher::Overlaps(double x0, double y0, double x1, double y1) const {
     for (size_t i = 0; i + 3 < boxes_.size(); i += 4)
         if (x0 <= boxes_[i + 2] && boxes_[i] <= x1 && y0 <= boxes_[i + 3] && boxes_[i + 1] <= y1) return true;
@@ -481,8 +511,18 @@ void FillBatcher::Add(cairo_t* cr, const BatchStyle& style, const DevicePath& sh
     }
     double x0, y0, x1, y1;
     const bool bounded = shape.Bounds(&x0, &y0, &x1, &y1);
-    if (bounded && Stamp(cr, style, shape, x0, y0, x1, y1)) return;
+    // Translucent fills (alone, or under an outline of their paint) join one path while they
+    // meet nothing in it; on a page whose device pixels are its points, one that meets the
+    // path is stamped, as are those of its paint that follow while its glyphs are pending.
+    // (On a page of finer pixels a glyph's place is a fraction of a point, which a rasteriser
+    // may round: such fills stay paths.)
+    const bool apartWhenMet = ApartWhenMet(style);
+    const bool fillsApart = apartWhenMet && stamping && DevicePixelsArePoints(cr);
+    if (bounded && (!apartWhenMet || (fillsApart && pendingGlyphs_ > 0 && SamePaint(style, glyphStyle_))) &&
+        Stamp(cr, style, shape, x0, y0, x1, y1))
+        return;
     FlushGlyphs(cr);
+    const double sx0 = x0, sy0 = y0, sx1 = x1, sy1 = y1;
     if (count_ > 0 && (!style.SameAs(style_) || count_ >= kMaxShapes)) FlushShapes(cr);
     if (!bounded) return;
     if (style.operation & 2) {
@@ -522,7 +562,10 @@ void FillBatcher::Add(cairo_t* cr, const BatchStyle& style, const DevicePath& sh
         } else {
             touches = Overlaps(x0, y0, x1, y1);
         }
-        if (touches) FlushShapes(cr);
+        if (touches) {
+            if (fillsApart && Stamp(cr, style, shape, sx0, sy0, sx1, sy1)) return;
+            FlushShapes(cr);
+        }
     }
     if (count_ == 0) {
         style_ = style;
@@ -551,59 +594,88 @@ RasterStamps* FillBatcher::RasterStampsForLooks() {
 bool FillBatcher::Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& shape, double x0, double y0, double x1, double y1) {
     // A glyph is painted alone, as the shape would be; opaque plain fills are stamped, since
     // the glyphs of one text object may knock each other out where they overlap. Translucent
-    // undashed strokes, which are painted one by one as paths, are stamped in runs of
-    // outlines that do not meet (opaque ones stay paths: they join into one stroke).
+    // undashed strokes and translucent fills, which are painted one by one as paths, are
+    // stamped in runs of shapes that do not meet (opaque strokes stay paths: they join into
+    // one stroke). A translucent fill then outline in one paint (a marker) is its fill's
+    // glyph followed by its outline's.
     const bool fill = style.operation == 1 && style.fill[3] >= 1;
-    const bool outline = style.operation == 2 && style.stroke[3] < 1 && style.dash.empty();
-    if (!stamping || !(fill || outline) || style.op != CAIRO_OPERATOR_OVER || style.antialias != CAIRO_ANTIALIAS_DEFAULT)
+    const bool apart = PaintedApart(style);
+    const bool both = style.operation == 3 && ApartWhenMet(style);
+    if (!stamping || !(fill || apart || both) || style.op != CAIRO_OPERATOR_OVER || style.antialias != CAIRO_ANTIALIAS_DEFAULT)
         return false;
     // Image surfaces place glyphs on whole pixels, and a recording may be replayed onto one.
     if (cairo_surface_get_type(cairo_get_group_target(cr)) != CAIRO_SURFACE_TYPE_PDF) return false;
     if (!stamps_) stamps_ = std::make_unique<ShapeStamps>();
     cairo_glyph_t glyph;
     double ink[4];
+    if (both) {
+        BatchStyle filled = style, outlined = style;
+        filled.operation = 1;
+        outlined.operation = 2;
+        cairo_glyph_t outlineGlyph;
+        double outlineInk[4];
+        // Both are looked up, so that each is known when the marker recurs.
+        const bool fillFound = stamps_->Find(shape, filled, x0, y0, x1, y1, &glyph, ink);
+        const bool outlineFound = stamps_->Find(shape, outlined, x0, y0, x1, y1, &outlineGlyph, outlineInk);
+        if (!fillFound || !outlineFound) return false;
+        FlushShapes(cr);
+        PlaceApart(cr, filled, glyph, ink);
+        PlaceApart(cr, outlined, outlineGlyph, outlineInk);
+        return true;
+    }
     if (!stamps_->Find(shape, style, x0, y0, x1, y1, &glyph, ink)) return false;
     FlushShapes(cr);
-    if (pendingGlyphs_ > 0 && (!style.SameAs(glyphStyle_) || pendingGlyphs_ >= kMaxGlyphs)) FlushGlyphs(cr);
-    int run = 0;
-    if (outline) {
-        // Translucent outlines that overlap must be painted one after the other (the glyphs
-        // of one text object knock each other out where they meet). The pending outlines are
-        // sorted into runs: each joins the first run with no outline in the cells it reaches
-        // (what its stroke inks, and a pixel of anti-aliasing round it), and the runs are
-        // painted one after another. Outlines of one colour, opacity and pen come to the
-        // same picture in any order (painting one colour at one opacity over another paint
-        // of it commutes, to a rasteriser's rounding), so an outline painted before an
-        // earlier one it meets changes nothing. When every run is met, the runs are painted
-        // and a new set begins.
-        const double cells[4] = {std::floor((ink[0] - 1) / kOutlineCell), std::floor((ink[1] - 1) / kOutlineCell),
-                                 std::floor((ink[2] + 1) / kOutlineCell), std::floor((ink[3] + 1) / kOutlineCell)};
-        if (!((cells[2] - cells[0] + 1) * (cells[3] - cells[1] + 1) <= kMaxCellsPerOutline)) {
-            // An outline of no measure, or one reaching too far, meets every other: alone.
-            FlushGlyphs(cr);
-            glyphStyle_ = style;
-            runs_[0].push_back(glyph);
-            pendingGlyphs_ = 1;
-            FlushGlyphs(cr);
-            return true;
-        }
-        const int64_t cx0 = (int64_t)cells[0], cy0 = (int64_t)cells[1], cx1 = (int64_t)cells[2], cy1 = (int64_t)cells[3];
-        uint32_t met = 0;
-        for (int64_t cy = cy0; cy <= cy1; ++cy)
-            for (int64_t cx = cx0; cx <= cx1; ++cx) met |= outlineCells_.Bits(CellKey(cx, cy));
-        constexpr uint32_t kEveryRun = ~0u >> (32 - kOutlineRuns);
-        if ((met & kEveryRun) == kEveryRun) {
-            FlushGlyphs(cr);
-            met = 0;
-        }
-        while (met & (1u << run)) ++run;
-        for (int64_t cy = cy0; cy <= cy1; ++cy)
-            for (int64_t cx = cx0; cx <= cx1; ++cx) outlineCells_.Insert(CellKey(cx, cy), 1u << run);
+    if (apart) {
+        PlaceApart(cr, style, glyph, ink);
+        return true;
     }
+    if (pendingGlyphs_ > 0 && (!style.SameAs(glyphStyle_) || pendingGlyphs_ >= kMaxGlyphs)) FlushGlyphs(cr);
+    if (pendingGlyphs_ == 0) glyphStyle_ = style;
+    runs_[0].push_back(glyph);
+    ++pendingGlyphs_;
+    return true;
+}
+
+void FillBatcher::PlaceApart(cairo_t* cr, const BatchStyle& style, const cairo_glyph_t& glyph, const double* ink) {
+    // Outlines alone keep to one pen a set; fills join the outlines of their paint.
+    const bool joins = style.operation == 2 && glyphStyle_.operation == 2 ? style.SameAs(glyphStyle_) : SamePaint(style, glyphStyle_);
+    if (pendingGlyphs_ > 0 && (!joins || pendingGlyphs_ >= kMaxGlyphs)) FlushGlyphs(cr);
+    // Translucent shapes that overlap must be painted one after the other (the glyphs of one
+    // text object knock each other out where they meet). The pending shapes are sorted into
+    // runs: each joins the first run with no shape in the cells it reaches (what it inks, and
+    // a pixel of anti-aliasing round it), and the runs are painted one after another. Fills
+    // and outlines painted in one colour at one opacity come to the same picture in any order
+    // (painting one colour at one opacity over another paint of it commutes, to a
+    // rasteriser's rounding), so a shape painted before an earlier one it meets changes
+    // nothing: a marker's fill and outline of one paint, and its neighbours', share a set.
+    // When every run is met, the runs are painted and a new set begins.
+    const double cells[4] = {std::floor((ink[0] - 1) / kOutlineCell), std::floor((ink[1] - 1) / kOutlineCell),
+                             std::floor((ink[2] + 1) / kOutlineCell), std::floor((ink[3] + 1) / kOutlineCell)};
+    if (!((cells[2] - cells[0] + 1) * (cells[3] - cells[1] + 1) <= kMaxCellsPerOutline)) {
+        // A shape of no measure, or one reaching too far, meets every other: alone.
+        FlushGlyphs(cr);
+        glyphStyle_ = style;
+        runs_[0].push_back(glyph);
+        pendingGlyphs_ = 1;
+        FlushGlyphs(cr);
+        return;
+    }
+    const int64_t cx0 = (int64_t)cells[0], cy0 = (int64_t)cells[1], cx1 = (int64_t)cells[2], cy1 = (int64_t)cells[3];
+    uint32_t met = 0;
+    for (int64_t cy = cy0; cy <= cy1; ++cy)
+        for (int64_t cx = cx0; cx <= cx1; ++cx) met |= outlineCells_.Bits(CellKey(cx, cy));
+    constexpr uint32_t kEveryRun = ~0u >> (32 - kOutlineRuns);
+    if ((met & kEveryRun) == kEveryRun) {
+        FlushGlyphs(cr);
+        met = 0;
+    }
+    int run = 0;
+    while (met & (1u << run)) ++run;
+    for (int64_t cy = cy0; cy <= cy1; ++cy)
+        for (int64_t cx = cx0; cx <= cx1; ++cx) outlineCells_.Insert(CellKey(cx, cy), 1u << run);
     if (pendingGlyphs_ == 0) glyphStyle_ = style;
     runs_[run].push_back(glyph);
     ++pendingGlyphs_;
-    return true;
 }
 
 void FillBatcher::FlushGlyphs(cairo_t* cr) {
@@ -622,9 +694,9 @@ void FillBatcher::FlushGlyphs(cairo_t* cr) {
     cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]);
     for (std::vector<cairo_glyph_t>& run : runs_) {
         if (run.empty()) continue;
-        // No two outlines of a run meet, so their order is free: by rows, the placements'
-        // steps are short and the page smaller.
-        if (glyphStyle_.operation == 2)
+        // No two translucent shapes of a run meet, so their order is free: by rows, the
+        // placements' steps are short and the page smaller.
+        if (PaintedApart(glyphStyle_))
             std::sort(run.begin(), run.end(), [](const cairo_glyph_t& a, const cairo_glyph_t& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
         cairo_show_glyphs(cr, run.data(), (int)run.size());
         run.clear();

@@ -129,10 +129,11 @@ bool ShapeStamps::Find(const DevicePath& shape, const BatchStyle& style, double 
     // a rasteriser that places glyphs on whole pixels then moves it nowhere (a glyph placed at
     // the shape's first point moved a dot by up to half a pixel each way). A fill's place in the
     // pixel is rounded to a quarter, so that fills at nearby places share a glyph; an
-    // outline keeps its place exactly.
+    // outline and a translucent fill (painted among shapes that meet it, as the path is)
+    // keep their places exactly.
     const PathPoint first = shape.ops.front().p[0];
     PathPoint origin{std::floor(first.x), std::floor(first.y)};
-    if (!stroked) {
+    if (!stroked && style.fill[3] >= 1) {
         origin.x -= std::nearbyint((first.x - origin.x) * kFillPlaceScale) / kFillPlaceScale - (first.x - origin.x);
         origin.y -= std::nearbyint((first.y - origin.y) * kFillPlaceScale) / kFillPlaceScale - (first.y - origin.y);
     }
@@ -189,7 +190,15 @@ bool ShapeStamps::Find(const DevicePath& shape, const BatchStyle& style, double 
                 p.x -= origin.x;
                 p.y -= origin.y;
             }
-        if (stroked) MeasureTheOutline(&stamp);
+        if (stroked) {
+            MeasureTheOutline(&stamp);
+        } else {
+            // A fill inks within its shape's bounds.
+            stamp.ink[0] = x0 - origin.x;
+            stamp.ink[1] = y0 - origin.y;
+            stamp.ink[2] = x1 - origin.x;
+            stamp.ink[3] = y1 - origin.y;
+        }
         stamps_->push_back(std::move(stamp));
         it->second = (int32_t)stamps_->size() - 1;
     }

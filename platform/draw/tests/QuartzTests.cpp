@@ -1220,6 +1220,60 @@ TEST(QuartzBatching, TranslucentOutlinesApartShareARunAndOverlappingOnesDoNot) {
     }
 }
 
+// Translucent markers, each a fill then an outline in one paint, as a box plot's outliers are
+// drawn: stacked many deep at a few places a point apart, so each meets its neighbours. Their
+// fills and outlines are stamped and painted in runs of shapes that do not meet, and the
+// picture is the paths' picture. Markers of another paint drawn among them (red ones beside
+// the black) keep their order against the others: a run mixing paints would paint the red
+// in the black's colour, or under the black where they meet. Translucent fills alone are
+// stamped in runs the same way.
+TEST(QuartzBatching, TranslucentFilledAndOutlinedMarkersAreStampedInRuns) {
+    auto draw = [](bool stamped, bool secondPaint, CGPathDrawingMode mode, int* runs) {
+        std::string path = TemporaryPDF();
+        CGRect box = CGRectMake(0, 0, 100, 100);
+        CGContextRef c = MakePDF(path, box);
+        EXPECT_NE(c, nullptr);
+        CGContextSetStamping(c, stamped);
+        CGContextBeginPage(c, &box);
+        CGContextSetLineWidth(c, 1);
+        for (int i = 0; i < 600; ++i) {
+            const bool red = secondPaint && i % 3 == 1;
+            const double a = red ? 0.5 : 0.8;
+            CGContextSetRGBFillColor(c, red ? 0.9 : 0, 0.1, 0.1, a);
+            CGContextSetRGBStrokeColor(c, red ? 0.9 : 0, 0.1, 0.1, a);
+            const double x = 40.5 + (red ? 1 : 0), y = 20.5 + (i * 7 % 9);
+            CGContextBeginPath(c);
+            CGContextAddArc(c, x, y, 1.3, 0, 2 * M_PI, 0);
+            CGContextDrawPath(c, mode);
+        }
+        CGContextEndPage(c);
+        *runs = CGContextGetGlyphRunCount(c);
+        CGContextRelease(c);
+        return RasteriseAndRemove(path, 300, nullptr);
+    };
+    struct Case {
+        const char* name;
+        bool secondPaint;
+        CGPathDrawingMode mode;
+    } cases[] = {
+        {"filled and outlined in one paint", false, kCGPathFillStroke},
+        {"two paints interleaved", true, kCGPathFillStroke},
+        {"translucent fills", false, kCGPathFill},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        int runs = 0, pathRuns = 0;
+        const std::vector<uint32_t> stamped = draw(true, k.secondPaint, k.mode, &runs),
+                                    paths = draw(false, k.secondPaint, k.mode, &pathRuns);
+        ASSERT_EQ(stamped.size(), paths.size());
+        EXPECT_LE(Unmatched(stamped, paths, 300, 0, 24), 300 * 300 / 5000);
+        EXPECT_LE(Unmatched(paths, stamped, 300, 0, 24), 300 * 300 / 5000);
+        EXPECT_GT(runs, 100);  // stacked markers meet: many runs
+        EXPECT_EQ(pathRuns, 0);
+    }
+}
+
+
 // Dots as the graphics port draws markers, centred on pixel centres, recurring at whole-pixel
 // steps, stamped and as paths, rasterised at the page's own size (one pixel a point) by a
 // rasteriser that places glyphs on whole pixels: each dot covers the pixels its path covers,
