@@ -107,8 +107,9 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     // have not changed since; they are worked out again unless every cell has them.
     const bool statisticsKept =
         lent && data->StatisticsHeld() == DefinedDataArrays::HeldStatistics::ForEveryVariable;
-    bool failed = !statisticsKept && data->CalculateUnivariateStatistics(0, false) == 0;
-    if (failed) data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0, false);
+    constexpr auto figures = DefinedDataArrays::Figures::MeanAndSpread;
+    bool failed = !statisticsKept && data->CalculateUnivariateStatistics(0, figures) == 0;
+    if (failed) data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0, figures);
     double** arrays = data->GetDefinedDFPArrays();
     // The columns' sorted values and statistics, made once: the range reads their summaries
     // and the core draws them.

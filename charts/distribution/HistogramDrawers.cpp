@@ -68,7 +68,7 @@ void DrawTheHistogramChart(ChartContext& c, GraphicsPort* port, bool upright)
     if (!data) return;
     services.MoveThePortOntoTheChart(port, output);
     // 8. Statistics.
-    if (!data->CalculateUnivariateStatistics(0, false)) {
+    if (!data->CalculateUnivariateStatistics(0, DefinedDataArrays::Figures::MeanAndSpread)) {
         delete data;
         return;
     }

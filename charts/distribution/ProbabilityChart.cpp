@@ -383,7 +383,7 @@ void DrawTheProbabilityChart(ChartContext& c, GraphicsPort* port, bool byGroup)
     // 6.
     services.MoveThePortOntoTheChart(port, output);
     // 7.
-    if (!byGroup && data->CalculateUnivariateStatistics(0, false) == 0) {
+    if (!byGroup && data->CalculateUnivariateStatistics(0, DefinedDataArrays::Figures::MeanAndSpread) == 0) {
         delete data;
         return;
     }

@@ -160,7 +160,8 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
     const Held held = lent ? cells->StatisticsHeld() : Held::None;
     if (style <= 11 && held != Held::None)
         failed = held == Held::ForNoVariable;
-    else if (style <= 11 && cells->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0, false) == 0)
+    else if (style <= 11 && cells->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(
+                                0, DefinedDataArrays::Figures::MeanAndSpread) == 0)
         failed = true;
     double** arrays = cells->GetDefinedDFPArrays();
     // The cells' sorted values and statistics, made once: the range reads their summaries

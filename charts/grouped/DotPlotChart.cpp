@@ -449,7 +449,8 @@ void DrawTheDotPlot(ChartContext& c, GraphicsPort* port)
     }
     // 5. and 6.
     services.MoveThePortOntoTheChart(port, output);
-    if (data->CalculateUnivariateStatistics(0, false) == 0 || !data->GetActualMinValues() || !data->GetActualMaxValues()) {
+    if (data->CalculateUnivariateStatistics(0, DefinedDataArrays::Figures::MeanAndSpread) == 0 || !data->GetActualMinValues() ||
+        !data->GetActualMaxValues()) {
         delete data;
         return;
     }

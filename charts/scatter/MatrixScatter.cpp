@@ -682,7 +682,7 @@ void DrawTheBinaryScatterGrapInMatrix(ChartContext& ctx, longRect cell, int firs
                 swapIn(false);
                 // The bell shape is drawn from the variable's mean and spread, which the
                 // arrays hold only once their statistics are computed.
-                (void)one->CalculateUnivariateStatistics(0, false);
+                (void)one->CalculateUnivariateStatistics(0, DefinedDataArrays::Figures::MeanAndSpread);
                 RGBColor fill{}, outline = ctx.chart.otherObjectsLineColour;
                 const std::unique_ptr<PatternMod> patternMod = TheChosenFillPattern(ctx.services, &fill);
                 const double bins = ctx.services.GetPallettesSliderValue(2);

@@ -885,6 +885,25 @@ int DefinedDataArrays::SplitTheDFPArraysAndCopyTheCategoryNameLists(
 
 namespace {
 
+// How many of an array's values are defined, and their sum in row order, in one walk (the
+// sum's own chain of additions sets its pace). Out of line: inlined into the statistics
+// pass, whose sum then lives across the calls that gather the values, GCC keeps the running
+// sum in memory and the walk takes twice as long.
+struct DefinedCountAndSum {
+    long n = 0;
+    double sum = 0;
+};
+[[gnu::noinline]] DefinedCountAndSum CountAndSumOfDefinedValues(const double* x, long length)
+{
+    DefinedCountAndSum r;
+    for (long j = 0; j < length; ++j)
+        if (IsDefinedArrayValue(x[j])) {
+            r.sum += x[j];
+            ++r.n;
+        }
+    return r;
+}
+
 struct ValueRange {
     double highest = UNSET_MAXIMUM, lowest = UNSET_MINIMUM, smallestPositive = UNDEFINED_VALUE;
     int any = 0;
@@ -1020,22 +1039,24 @@ int DefinedDataArrays::CalculateMinMaxValues()
     return 1;
 }
 
-int DefinedDataArrays::Statistics(int grand, int tolerant, bool withMedian)
+int DefinedDataArrays::Statistics(int grand, int tolerant, Figures figures)
 {
     if (!arrays || numberOfVariables < 1 || numberOfObjects < 1) return 0;
     FreeStatistics();
+    const bool withSkewness = figures == Figures::WithSkewness || figures == Figures::Every;
+    const bool withMedian = figures == Figures::WithMedian || figures == Figures::Every;
     const long m = numberOfVariables;
     mean = NewArray<double>(m);
     median = withMedian ? NewArray<double>(m) : nullptr;
-    skewness = NewArray<double>(m);
+    skewness = withSkewness ? NewArray<double>(m) : nullptr;
     variance = NewArray<double>(m);
     standardDeviation = NewArray<double>(m);
     standardError = NewArray<double>(m);
     definedCount = NewArray<int32_t>(m);
     missingCount = NewArray<int32_t>(m);
     sum = NewArray<double>(m);
-    if (!mean || (withMedian && !median) || !skewness || !variance || !standardDeviation || !standardError || !definedCount ||
-        !missingCount || !sum) {
+    if (!mean || (withMedian && !median) || (withSkewness && !skewness) || !variance || !standardDeviation ||
+        !standardError || !definedCount || !missingCount || !sum) {
         FreeStatistics();
         return 0;
     }
@@ -1043,17 +1064,22 @@ int DefinedDataArrays::Statistics(int grand, int tolerant, bool withMedian)
     grandCount = 0;
     grandMean = grandVariance = grandStandardDeviation = grandStandardError = UNDEFINED_VALUE;
     for (long v = 0; v < m; ++v) {
-        mean[v] = skewness[v] = variance[v] = standardDeviation[v] = standardError[v] = sum[v] = UNDEFINED_VALUE;
+        mean[v] = variance[v] = standardDeviation[v] = standardError[v] = sum[v] = UNDEFINED_VALUE;
+        if (skewness) skewness[v] = UNDEFINED_VALUE;
         if (median) median[v] = UNDEFINED_VALUE;
         definedCount[v] = missingCount[v] = 0;
     }
+    // Each sum below is a chain of dependent additions in row order, whose latency sets the
+    // pace: the count and the sum are taken in one walk, and so are the rounding of the
+    // mean and the deviations' exponent, each sum added as it would be alone.
     std::vector<double> values;
     values.reserve(static_cast<size_t>(numberOfObjects));
     for (long v = 0; v < m; ++v) {
+        const DefinedCountAndSum defined = CountAndSumOfDefinedValues(arrays[v], arrays[v] ? numberOfObjects : 0);
+        const long n = defined.n;
+        const double s = defined.sum;
         // The defined values in row order; an array that has no other is read where it is
         // unless the median's selection is to reorder them.
-        long n = 0;
-        for (long j = 0; arrays[v] && j < numberOfObjects; ++j) n += IsDefinedArrayValue(arrays[v][j]) ? 1 : 0;
         const double* x = arrays[v];
         if (median || n < numberOfObjects) {
             values.clear();
@@ -1070,8 +1096,6 @@ int DefinedDataArrays::Statistics(int grand, int tolerant, bool withMedian)
             missingCount[v] = numberOfObjects;
             continue;
         }
-        double s = 0;
-        for (long j = 0; j < n; ++j) s += x[j];
         definedCount[v] = static_cast<int32_t>(n);
         missingCount[v] = static_cast<int32_t>(numberOfObjects - n);
         sum[v] = s;
@@ -1079,20 +1103,21 @@ int DefinedDataArrays::Statistics(int grand, int tolerant, bool withMedian)
         // mean: for values far from zero relative to their spread (10^7 +- 0.1) the plain
         // quotient is off in its eighth digit, and the moments about it lean to one side.
         const double first = s / static_cast<double>(n);
-        const double beyond = MeanBeyond(x, n, first, UNDEFINED_VALUE);
+        const MeanBeyondAndExponent rounding = MeanBeyondAndDeviationExponent(x, n, first, UNDEFINED_VALUE);
+        const double beyond = rounding.beyond;
         mean[v] = first + beyond;
         if (n > 1) {
             // Taken to scale: values spread over 1e300 (or 1e-300) have a standard deviation
             // a double holds though their variance is beyond one; the variance alone then
             // overflows (or underflows), not the deviation and the skewness with it.
-            int exponent = 0;
+            const int exponent = rounding.exponent;
             const double spread =
-                ScaledCentredSumOfSquares(x, n, first, &exponent) / static_cast<double>(n - 1);
+                CentredSumOfSquaresToScale(x, n, first, exponent) / static_cast<double>(n - 1);
             variance[v] = std::ldexp(spread, 2 * exponent);
             standardDeviation[v] = spread > 0 ? std::ldexp(std::sqrt(spread), exponent) : 0;
             standardError[v] = standardDeviation[v] * std::sqrt(1.0 / static_cast<double>(n));
         }
-        if (n >= 3) {
+        if (skewness && n >= 3) {
             double cubes = 0;
             if (standardDeviation[v] > 1e-90) {
                 for (long j = 0; j < n; ++j) {
@@ -1140,14 +1165,14 @@ DefinedDataArrays::HeldStatistics DefinedDataArrays::StatisticsHeld() const
     return with > 0 ? HeldStatistics::ForSomeVariables : HeldStatistics::ForNoVariable;
 }
 
-int DefinedDataArrays::CalculateUnivariateStatistics(int grand, bool withMedian)
+int DefinedDataArrays::CalculateUnivariateStatistics(int grand, Figures figures)
 {
-    return Statistics(grand, 0, withMedian);
+    return Statistics(grand, 0, figures);
 }
 
-int DefinedDataArrays::CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(int grand, bool withMedian)
+int DefinedDataArrays::CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(int grand, Figures figures)
 {
-    return Statistics(grand, 1, withMedian);
+    return Statistics(grand, 1, figures);
 }
 
 void DefinedDataArrays::GetAllXYZPlotMinMaxStepForVariables(double* xMin, double* yMin, double* zMin, double* xMax,

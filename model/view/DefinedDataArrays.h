@@ -167,12 +167,15 @@ public:
 
     // ---- ranges and statistics
     int CalculateMinMaxValues();
-    // The moments, counts and sums of each variable's defined values, and their medians
-    // unless withMedian is false: the median selects among every value, which costs more
-    // than the moments together, and most readers never ask it. Without it
-    // GetMedianValues() gives null.
-    int CalculateUnivariateStatistics(int grand, bool withMedian = true);
-    int CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(int grand, bool withMedian = true);
+    // The counts, sums, means, variances, standard deviations and standard errors of each
+    // variable's defined values, and their skewness and medians as asked. The median
+    // selects among every value, which costs more than the moments together, and the
+    // skewness takes one more pass with a division per value; most readers ask neither.
+    // One not asked reads as null (GetSkewnessValues(), GetMedianValues()); every figure
+    // worked out is the same to the bit whatever else is asked.
+    enum class Figures { MeanAndSpread, WithSkewness, WithMedian, Every };
+    int CalculateUnivariateStatistics(int grand, Figures figures = Figures::Every);
+    int CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(int grand, Figures figures = Figures::Every);
     // What an earlier statistics pass left in the set: nothing; a value for every variable;
     // for some; or for none (a variable without values keeps a count of 0, and the strict
     // pass stops at the first such variable). A reader lent a kept set asks this before
@@ -243,7 +246,7 @@ private:
     std::unique_ptr<int32_t[]> CategoryOfEachObject(char** names, long categories, int32_t* objectIndices,
                                                     int32_t* categoryIds, long listed);
     int TakeTheCategoryNames(char** names, int32_t* occurrences, long categories);
-    int Statistics(int grand, int tolerant, bool withMedian);
+    int Statistics(int grand, int tolerant, Figures figures);
     void FreeStatistics();
     void FreeRanges();
     // Frees every variable's array and the array list (a missing one is logged).

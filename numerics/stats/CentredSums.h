@@ -84,6 +84,30 @@ inline int DeviationExponent(const double* v, long n, double mean, double origin
     return largest == 0.0 || !std::isfinite(largest) ? 0 : std::ilogb(largest);
 }
 
+// MeanBeyond(v, n, mean, skip) and DeviationExponent(v, n, mean) in one walk, each the
+// same to the bit: both are chains of dependent steps (a sum, a running largest), and side
+// by side in one loop they take about the time of one, where a caller needing both would
+// otherwise read the values twice.
+struct MeanBeyondAndExponent {
+    double beyond = 0.0;
+    int exponent = 0;
+};
+inline MeanBeyondAndExponent MeanBeyondAndDeviationExponent(const double* v, long n, double mean, double skip)
+{
+    long double sum = 0;
+    long m = 0;
+    double largest = 0.0;
+    for (long i = 0; i < n; ++i) {
+        if (v[i] != skip) sum += v[i] - mean, ++m;
+        const double d = std::fabs(v[i] - mean);
+        if (d > largest) largest = d;
+    }
+    MeanBeyondAndExponent r;
+    r.beyond = m > 0 ? static_cast<double>(sum / m) : 0.0;
+    r.exponent = largest == 0.0 || !std::isfinite(largest) ? 0 : std::ilogb(largest);
+    return r;
+}
+
 // CentredSumOfSquares divided by 4^exponent.
 inline double CentredSumOfSquaresToScale(const double* v, long n, double mean, int exponent, double origin = 0.0)
 {

@@ -50,7 +50,7 @@ bool StatisticsAvailable(DefinedDataArrays* data)
 {
     if (!data) return false;
     if (data->GetStdErrorValues() && data->GetStdDeviationValues()) return true;
-    data->CalculateUnivariateStatistics(0, false);
+    data->CalculateUnivariateStatistics(0, DefinedDataArrays::Figures::MeanAndSpread);
     return data->GetStdErrorValues() && data->GetStdDeviationValues();
 }
 

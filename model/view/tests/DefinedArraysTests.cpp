@@ -727,35 +727,87 @@ TEST(DefinedDataArrays, StatisticsAndRanges)
     EXPECT_EQ(none->CalculateMinMaxValues(), 0);
 }
 
-// Without the median the other statistics are those of the full form, bit for bit, whether
-// a variable's values are read where they lie (all defined) or gathered past undefined ones,
-// and the arrays keep their order; a variable with no defined value is marked as before.
-TEST(DefinedDataArrays, StatisticsWithoutTheMedianKeepEveryOtherFigure)
+// A pass asked for fewer figures works out the others as the full form does, bit for bit,
+// whether a variable's values are read where they lie (all defined) or gathered past
+// undefined ones, and the arrays keep their order; those not asked read as null, and a
+// variable with no defined value is marked as before.
+TEST(DefinedDataArrays, StatisticsAskedInPartKeepEveryFigureWorkedOut)
 {
+    using Figures = DefinedDataArrays::Figures;
     const std::vector<std::vector<double>> columns{
         {0.1, 1e7 + 0.3, -2.5, 0.7, 3, 1e7, 0.2}, {U, 4.25, 1, U, -8, 0.5, 2}, {U, U, U, U, U, U, U}};
     auto full = Plain(columns);
-    auto lean = Plain(columns);
     ASSERT_EQ(full->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(1), 1);
-    ASSERT_EQ(lean->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(1, false), 1);
-    EXPECT_EQ(lean->GetMedianValues(), nullptr);
-    for (long v = 0; v < 3; ++v) {
-        EXPECT_EQ(Values(lean.get(), v), columns[static_cast<size_t>(v)]) << v;
-        for (auto get : {&DefinedDataArrays::GetMeanValues, &DefinedDataArrays::GetSkewnessValues,
-                         &DefinedDataArrays::GetVarianceValues, &DefinedDataArrays::GetStdDeviationValues,
-                         &DefinedDataArrays::GetStdErrorValues, &DefinedDataArrays::GetSumOfTruelyDefinedValues})
-            EXPECT_EQ(std::bit_cast<uint64_t>(((*lean).*get)()[v]), std::bit_cast<uint64_t>(((*full).*get)()[v])) << v;
-        EXPECT_EQ(lean->GetTruelyDefinedValues()[v], full->GetTruelyDefinedValues()[v]) << v;
-        EXPECT_EQ(lean->GetMissingValues()[v], full->GetMissingValues()[v]) << v;
-    }
-    EXPECT_EQ(lean->GetMeanValues()[2], UNSET_MINIMUM);
     double grand[2][5];
     long counts[2];
     full->GetGrandStatisticsValue(&counts[0], &grand[0][0], &grand[0][1], &grand[0][2], &grand[0][3], &grand[0][4]);
-    lean->GetGrandStatisticsValue(&counts[1], &grand[1][0], &grand[1][1], &grand[1][2], &grand[1][3], &grand[1][4]);
-    EXPECT_EQ(counts[1], counts[0]);
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(std::bit_cast<uint64_t>(grand[1][k]), std::bit_cast<uint64_t>(grand[0][k])) << k;
+    struct Case {
+        Figures figures;
+        bool skewness, median;
+    };
+    for (const Case& c : {Case{Figures::MeanAndSpread, false, false}, Case{Figures::WithSkewness, true, false},
+                          Case{Figures::WithMedian, false, true}}) {
+        const int k = static_cast<int>(c.figures);
+        auto lean = Plain(columns);
+        ASSERT_EQ(lean->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(1, c.figures), 1) << k;
+        EXPECT_EQ(lean->GetSkewnessValues() != nullptr, c.skewness) << k;
+        EXPECT_EQ(lean->GetMedianValues() != nullptr, c.median) << k;
+        std::vector<double* (DefinedDataArrays::*)()> figures{
+            &DefinedDataArrays::GetMeanValues, &DefinedDataArrays::GetVarianceValues,
+            &DefinedDataArrays::GetStdDeviationValues, &DefinedDataArrays::GetStdErrorValues,
+            &DefinedDataArrays::GetSumOfTruelyDefinedValues};
+        if (c.skewness) figures.push_back(&DefinedDataArrays::GetSkewnessValues);
+        if (c.median) figures.push_back(&DefinedDataArrays::GetMedianValues);
+        for (long v = 0; v < 3; ++v) {
+            EXPECT_EQ(Values(lean.get(), v), columns[static_cast<size_t>(v)]) << k << " " << v;
+            for (auto get : figures)
+                EXPECT_EQ(std::bit_cast<uint64_t>(((*lean).*get)()[v]), std::bit_cast<uint64_t>(((*full).*get)()[v]))
+                    << k << " " << v;
+            EXPECT_EQ(lean->GetTruelyDefinedValues()[v], full->GetTruelyDefinedValues()[v]) << k << " " << v;
+            EXPECT_EQ(lean->GetMissingValues()[v], full->GetMissingValues()[v]) << k << " " << v;
+        }
+        EXPECT_EQ(lean->GetMeanValues()[2], UNSET_MINIMUM) << k;
+        lean->GetGrandStatisticsValue(&counts[1], &grand[1][0], &grand[1][1], &grand[1][2], &grand[1][3], &grand[1][4]);
+        EXPECT_EQ(counts[1], counts[0]) << k;
+        for (int g = 0; g < 5; ++g)
+            EXPECT_EQ(std::bit_cast<uint64_t>(grand[1][g]), std::bit_cast<uint64_t>(grand[0][g])) << k << " " << g;
+    }
     EXPECT_EQ(Values(full.get(), 0), columns[0]);   // the full form's selection worked on a copy
+}
+
+// The figures of the full form, frozen to the bit as the pass gave them when each sum had
+// a walk of its own: values far from zero beside their spread, values past undefined, NaN
+// and infinite ones, and values whose squares overflow or vanish.
+TEST(DefinedDataArrays, StatisticsKeepTheirBits)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    auto set = Plain({{0.1, 1e7 + 0.3, -2.5, 0.7, 3, 1e7, 0.2, 1e7 + 0.1},
+                      {U, 4.25, nan, 1, inf, -8, 0.5, 2},
+                      {1e300, U, 2.5e300, -1e300, 5e300, 4e300, -inf, 1e300},
+                      {3e-300, 1e-300, U, -2e-300, 5e-300, 1e-300, 2e-300, 0}});
+    ASSERT_EQ(set->CalculateUnivariateStatistics(1), 1);
+    // mean, variance, standard deviation and error, skewness, sum, median
+    const uint64_t bits[4][7] = {
+        {0x414c9c381e666667u, 0x42b85c88ee8cdb59u, 0x4153be30e6f6bcdau, 0x413bebb49b354700u, 0x3fe49c2635c58053u,
+         0x417c9c381e666666u, 0x3ffd99999999999au},
+        {0xbfa99999999999a7u, 0x4035d33333333333u, 0x4012afd845b32e74u, 0x4000b6cd0663cb71u, 0xbffb013e4568ad24u,
+         0xbfd0000000000000u, 0x3ff0000000000000u},
+        {0x7e48e31463007a83u, 0x7ff0000000000000u, 0x7e4a4904b422c7a2u, 0x7e357638725dbd18u, 0x3f60050fe39658f9u,
+         0x7e72aa4f4a405be2u, 0x7e44e7b4f70066e8u},
+        {0x01ae9d51f1f5ededu, 0x0000000000000000u, 0x01b7d865347a277fu, 0x01a2067d37956c17u, 0x0000000000000000u,
+         0x01dac9a7b3b7302fu, 0x01a56e1fc2f8f359u}};
+    for (long v = 0; v < 4; ++v) {
+        const double* got[7] = {set->GetMeanValues(),     set->GetVarianceValues(), set->GetStdDeviationValues(),
+                                set->GetStdErrorValues(), set->GetSkewnessValues(), set->GetSumOfTruelyDefinedValues(),
+                                set->GetMedianValues()};
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(std::bit_cast<uint64_t>(got[k][v]), bits[v][k]) << v << " " << k;
+    }
+    long count = 0;
+    double grand[5];
+    set->GetGrandStatisticsValue(&count, &grand[0], &grand[1], &grand[2], &grand[3], &grand[4]);
+    EXPECT_EQ(count, 26);
+    EXPECT_EQ(std::bit_cast<uint64_t>(grand[0]), 0x7e72aa4f4a405be2u);
+    EXPECT_EQ(std::bit_cast<uint64_t>(grand[1]), 0x7e26f8ff204f3602u);
 }
 
 // Values far from zero relative to their spread: 10^7 + 0.2, then 0.1 and 0.3 by turns, a

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 #include "tests/support/Undefined.h"
 
@@ -175,6 +178,32 @@ TEST(SampleSummaries, ScaledSumsOfSquaresAgreeWithLdexpScaling)
             const double a = CentredSumOfSquaresToScale(v.data(), n, mean, e), b = byLdexp(v, mean, e);
             EXPECT_TRUE(a == b || (std::isnan(a) && std::isnan(b))) << "exponent " << e << ": " << a << " " << b;
         }
+    }
+}
+
+// The walk that takes both is each of its two parts to the bit: the skipped value out of
+// the mean only, a NaN or an infinite deviation giving exponent 0, no values at all.
+TEST(SampleSummaries, MeanBeyondAndExponentInOneWalkAreThoseOfTwo)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::vector<double> v;
+        double mean, skip;
+    };
+    const Case cases[] = {{{1e7 + 0.1, 1e7 + 0.3, 1e7 + 0.2, 1e7}, 1e7 + 0.15, -1},
+                          {{3, -1e300, 7, 3, 5e299}, 0.5, 3},
+                          {{2, nan, 4}, 3, -1},
+                          {{2, inf, 4}, 3, inf},
+                          {{1e-310, 3e-310, -2e-310}, 0, 1e-310},
+                          {{}, 1, -1}};
+    for (const Case& c : cases) {
+        const long n = static_cast<long>(c.v.size());
+        const MeanBeyondAndExponent both = MeanBeyondAndDeviationExponent(c.v.data(), n, c.mean, c.skip);
+        const double beyond = MeanBeyond(c.v.data(), n, c.mean, c.skip);
+        EXPECT_TRUE(std::bit_cast<uint64_t>(both.beyond) == std::bit_cast<uint64_t>(beyond) ||
+                    (std::isnan(both.beyond) && std::isnan(beyond)))
+            << n << " " << both.beyond << " " << beyond;
+        EXPECT_EQ(both.exponent, DeviationExponent(c.v.data(), n, c.mean)) << n;
     }
 }
 
