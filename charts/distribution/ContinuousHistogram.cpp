@@ -91,6 +91,20 @@ ManualHistogramBins TheManualBinsOfThePick(const TheViewersSwapSpace& chart)
     return manual;
 }
 
+// The palette's integer mode, for the plain kinds only.
+bool TheHistogramCountsIntegers(ChartServices& services)
+{
+    return services.GetPallettesCheckBoxValue(4) != 0 && services.GetPallettesPopupMenuValue(0) <= 6;
+}
+
+} // namespace
+
+bool TheHistogramRewritesItsValues(ChartContext& context)
+{
+    return TheHistogramCountsIntegers(context.services) && !TheManualBinsOfThePick(context.chart).on;
+}
+
+namespace {
 
 // The bin table's rows, one per bin in bin order, each a block of its own (the worksheet
 // queue frees its entries so). A list cut short by a failed allocation is no table: it is
@@ -191,7 +205,7 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
         if (series[1].defined == 0) return;
     }
     const bool startAtMinimum = services.GetPallettesCheckBoxValue(3) != 0;
-    const bool integerMode = services.GetPallettesCheckBoxValue(4) != 0 && services.GetPallettesPopupMenuValue(0) <= 6;
+    const bool integerMode = TheHistogramCountsIntegers(services);
 
     // 2. Manual bins; integer values.
     const ManualHistogramBins manual = TheManualBinsOfThePick(context.chart);

@@ -32,6 +32,10 @@ void GraViewDrawUnivariateHistogramHorizontalNew(ChartContext& context, long* va
                                                  int showCumulativePoints, ObjectParameters** objects,
                                                  int32_t* definedIndex, char** names);
 
+// Whether the core turns the values it is given into whole numbers in place (the palette's
+// integer mode without manual bins): its caller then hands it arrays of its own.
+bool TheHistogramRewritesItsValues(ChartContext& context);
+
 // Serves a pending request for a histogram's bin table: the rows (HistogramBinRecord,
 // attached pointers 0 and 1 the variables' names) become a result table queued for the
 // page; the rows stay the caller's. Resets the request.

@@ -3,6 +3,7 @@
 // "Type:", the options from the palette, and the core with the toolbar's fill and line.
 #include "charts/distribution/HistogramCharts.h"
 
+#include "charts/common/ChartContextArrays.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 
@@ -63,15 +65,25 @@ void DrawTheHistogramChart(ChartContext& c, GraphicsPort* port, bool upright)
     if (type < 1 || type > 12) type = 1;
     const bool standardised = type > 6;
     const int kind = standardised ? type - 6 : type;
-    // 6. and 7. Data and port.
-    DefinedDataArrays* data = BuildChartDataArrays(c, variables, count, port, standardised ? 230 : 0);
+    // 6. and 7. Data and port. The core only reads the values unless it makes whole numbers
+    // of them in place: then the drawer holds a set of its own, else a redraw of an unchanged
+    // chart reads the set its view keeps.
+    const int mode = standardised ? 230 : 0;
+    std::unique_ptr<DefinedDataArrays> own;
+    std::optional<ChartContextArraysToRead> read;
+    if (TheHistogramRewritesItsValues(c))
+        own.reset(BuildChartDataArrays(c, variables, count, port, mode));
+    else
+        read.emplace(c, variables, count, port, mode);
+    DefinedDataArrays* data = read ? read->Get() : own.get();
     if (!data) return;
     services.MoveThePortOntoTheChart(port, output);
-    // 8. Statistics.
-    if (!data->CalculateUnivariateStatistics(0, DefinedDataArrays::Figures::MeanAndSpread)) {
-        delete data;
+    // 8. Statistics: a lent set holds those an earlier drawing worked out of its values,
+    // which have not changed since.
+    const bool statisticsKept =
+        read && read->Lent() && data->StatisticsHeld() == DefinedDataArrays::HeldStatistics::ForEveryVariable;
+    if (!statisticsKept && !data->CalculateUnivariateStatistics(0, DefinedDataArrays::Figures::MeanAndSpread))
         return;
-    }
     const double* sd = data->GetStdDeviationValues();
     const double* mean = data->GetMeanValues();
     const long rows = data->GetNumberOfDefinedObjects();
@@ -101,8 +113,6 @@ void DrawTheHistogramChart(ChartContext& c, GraphicsPort* port, bool upright)
          services.GetPallettesCheckBoxValue(0), services.GetPallettesCheckBoxValue(1),
          services.GetPallettesCheckBoxValue(2), data->GetTheObjectList(), data->GetDefinedArrayIndex(),
          data->GetDefinedObjectNames());
-    // 12.
-    delete data;
 }
 
 

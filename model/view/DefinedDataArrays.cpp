@@ -211,9 +211,9 @@ template <typename T> bool CopyTheDefinedArray(const T* from, T** to, long n)
 
 DefinedDataArrays* DefinedDataArrays::CreateCopyOfAPlainBuild() const
 {
-    if (categoryNames || firstOccurrences || pseudoVariableNames || triangleCorners || ownNameTexts || mean ||
-        median || skewness || variance || standardDeviation || standardError || definedCount || missingCount || sum ||
-        !arrays || !variableIndexList || !variableNames)
+    // Statistics a reader lent the set worked out into it stay behind: a build has none.
+    if (categoryNames || firstOccurrences || pseudoVariableNames || triangleCorners || ownNameTexts || !arrays ||
+        !variableIndexList || !variableNames)
         return nullptr;
     const long m = numberOfVariables, n = numberOfObjects;
     for (long v = 0; v < m; ++v)

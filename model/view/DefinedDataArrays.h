@@ -179,7 +179,8 @@ public:
     // What an earlier statistics pass left in the set: nothing; a value for every variable;
     // for some; or for none (a variable without values keeps a count of 0, and the strict
     // pass stops at the first such variable). A reader lent a kept set asks this before
-    // working the statistics out again.
+    // working the statistics out again; the skewness and medians are held only where their
+    // readers give more than null.
     enum class HeldStatistics { None, ForEveryVariable, ForSomeVariables, ForNoVariable };
     HeldStatistics StatisticsHeld() const;
     void GetAllXYZPlotMinMaxStepForVariables(double* xMin, double* yMin, double* zMin, double* xMax, double* yMax,
@@ -198,8 +199,9 @@ public:
     int KeepOwnCopiesOfObjectNames();
 
     // ---- reuse: a copy of a set made by a plain build (arrays, names, records, index list
-    // and ranges; no categories, pseudo variables, statistics, triangles or own name
-    // texts), to hand to another drawing; null for any other set or when memory runs out.
+    // and ranges; no categories, pseudo variables, triangles or own name texts), to hand to
+    // another drawing, without any statistics worked out into the set; null for any other
+    // set or when memory runs out.
     DefinedDataArrays* CreateCopyOfAPlainBuild() const;
     // The bytes such a copy holds: its arrays, index list, records and names.
     size_t BytesOfAPlainBuild() const;

@@ -213,6 +213,37 @@ TEST_F(HistogramChartTest, TheNormalCurvePeaksAtTheTallestBar)
     (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/histogram-curves.png").c_str());
 }
 
+// Redrawn unchanged, the chart reads the values its view kept, with the mean and spread an
+// earlier drawing worked out of them; integer bins round values of their own, so a later
+// drawing without them finds the kept values as they were. The print's drawing, bars and
+// normal curve, operation by operation.
+TEST_F(HistogramChartTest, IntegerBinsLeaveTheKeptValuesAsTheyWere)
+{
+    HeadlessColumn f{"f", kBXSubNumbers, {"0.6", "1.4", "1.6", "2.4", "2.6", "2.8", "3.4", "3.2", "0.4"}};
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Fractions", {f}));
+    Choose(2, 11);
+    auto drawing = [&](int integers) {
+        SetPaletteValues(viewer, {4, 0}, {1, 0, 0, 0, integers}, {1, 3, 1, 1});
+        std::vector<std::string> operations;
+        DrawTraceCapture trace;
+        viewer->RunTheChartFamilyPrint(ChartTypeRowOf(bxUnivariateHistverticalID)->print);
+        for (const auto& e : trace.Entries()) {
+            std::string s = e.operation;
+            for (double a : e.arguments) s += " " + std::to_string(a);
+            operations.push_back(s);
+        }
+        return operations;
+    };
+    const std::vector<std::string> first = drawing(0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(drawing(0), first);   // kept from here on
+    EXPECT_EQ(drawing(0), first);   // lent the kept values
+    const std::vector<std::string> whole = drawing(1);
+    EXPECT_NE(whole, first);
+    EXPECT_EQ(drawing(1), whole);
+    EXPECT_EQ(drawing(0), first);
+}
+
 // A bihistogram names its two variables where "Show:" puts them, inside the frame: the
 // ink the names add, against the placement at the value axis's other end, lies on the
 // asked side of that axis's middle and on both sides of the count-0 line, the first name

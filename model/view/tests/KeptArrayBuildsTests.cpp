@@ -313,10 +313,14 @@ TEST(KeptArrayBuilds, AReaderIsLentTheKeptSetItselfWhichStaysKeptWhileLent)
     EXPECT_NE(once.get(), kept.get());
     EXPECT_EQ(KeptBuildContents(again.get()), f.FreshContents());
     const size_t one = f.view.BytesHeldByKeptArrayBuilds();
-    // A reader that may write still gets a copy of its own.
+    // A reader that may write still gets a copy of its own, without the statistics a reader
+    // lent the set worked out into it.
+    ASSERT_EQ(again->CalculateUnivariateStatistics(0), 1);
     f.lend = false;
     auto copy = f.Build();
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused + 2) << "the set holding statistics was built again";
     EXPECT_NE(copy.get(), kept.get());
+    EXPECT_EQ(copy->GetMeanValues(), nullptr);
     EXPECT_EQ(KeptBuildContents(copy.get()), KeptBuildContents(kept.get()));
     // No room for a second set: while the first is lent it stays, and the other is not kept.
     const size_t old = SetTheBytesKeptArrayBuildsMayHold(1);
