@@ -56,6 +56,14 @@ bool ScrollToShowTheRow(DataBrowserModel* m, GtkTreePath* path, bool centred)
     return true;
 }
 
+// Shows a revealed row in a laid-out list: by the least scroll, or, while the toolkit has not
+// measured the row, by the toolkit's own scroll to it.
+void ShowTheRevealedRow(DataBrowserModel* m, GtkTreePath* path, bool centred)
+{
+    if (!ScrollToShowTheRow(m, path, centred))
+        gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr, centred, 0.5f, 0.0f);
+}
+
 // Whether the row stands whole in the view.
 bool ShownWhole(DataBrowserModel* m, GtkTreePath* path)
 {
@@ -78,8 +86,7 @@ void OnTreeAllocated(GtkWidget*, GdkRectangle*, gpointer data)
     auto r = m->rows.find(item);
     if (r == m->rows.end()) return;   // gone since, or in a container closed since
     GtkTreePath* path = gtk_tree_model_get_path(Model(m), &r->second);
-    if (!ScrollToShowTheRow(m, path, m->pendingRevealCentred))
-        gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr, m->pendingRevealCentred, 0.5f, 0.0f);
+    ShowTheRevealedRow(m, path, m->pendingRevealCentred);
     gtk_tree_path_free(path);
 }
 
@@ -138,8 +145,7 @@ OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item, DataB
         // once the list has its size.
         if (LaidOut(m)) {
             m->pendingReveal = kDataBrowserNoItem;
-            if (!ScrollToShowTheRow(m, path, centred))
-                gtk_tree_view_scroll_to_cell(GTK_TREE_VIEW(m->tree), path, nullptr, centred, 0.5f, 0.0f);
+            ShowTheRevealedRow(m, path, centred);
         } else {
             m->pendingReveal = item;
             m->pendingRevealCentred = centred;
