@@ -195,7 +195,12 @@ bool RasterStamps::Render(const BatchStyle& style, const DevicePath& moved, Imag
         scratch->cr = cairo_create(scratch->surface);
         scratch_.emplace(size, scratch);
     }
-    if (cairo_status(scratch->cr) != CAIRO_STATUS_SUCCESS) return false;
+    if (cairo_status(scratch->cr) != CAIRO_STATUS_SUCCESS) {
+        // A surface Cairo could not make stays in error: the next stamp of its size tries anew.
+        scratch_.erase(size);
+        delete scratch;
+        return false;
+    }
     // Cleared by a paint of the whole surface, so that Cairo knows it clear and paints the
     // stamp as onto a new surface.
     cairo_set_operator(scratch->cr, CAIRO_OPERATOR_CLEAR);
