@@ -133,13 +133,6 @@ inline double CentredSumOfSquaresToScale(const double* v, long n, double mean, i
     return sum - deviations * deviations / static_cast<double>(n);
 }
 
-// CentredSumOfSquares divided by 4^*exponent, the exponent of its own largest deviation.
-inline double ScaledCentredSumOfSquares(const double* v, long n, double mean, int* exponent)
-{
-    *exponent = DeviationExponent(v, n, mean);
-    return CentredSumOfSquaresToScale(v, n, mean, *exponent);
-}
-
 // The sample standard deviation of v[0..n-1] (n >= 2) with its deviations about their mean
 // (taken about the first value, so a mean whose sum overflows stays within reach) divided
 // by a power of two at or below the largest of them: a plain double for values whose

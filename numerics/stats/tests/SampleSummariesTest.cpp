@@ -170,8 +170,8 @@ TEST(SampleSummaries, ScaledSumsOfSquaresAgreeWithLdexpScaling)
     for (const std::vector<double>& v : samples) {
         const long n = static_cast<long>(v.size());
         const double mean = v[0] / 2 + v[1] / 2;
-        int exponent = 0;
-        const double scaled = ScaledCentredSumOfSquares(v.data(), n, mean, &exponent);
+        const int exponent = DeviationExponent(v.data(), n, mean);
+        const double scaled = CentredSumOfSquaresToScale(v.data(), n, mean, exponent);
         const double expected = byLdexp(v, mean, exponent);
         EXPECT_EQ(scaled, expected) << "exponent " << exponent;
         for (const int e : {-1080, -1074, -1024, -1023, 0, 900, 1074, 1075, 1100}) {
