@@ -11,6 +11,7 @@
 #include "platform/draw/QuickDraw.h"
 #include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
+#include "platform/testing/SettledLoop.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "tests/support/ToolkitCriticals.h"
@@ -1499,6 +1500,8 @@ TEST_F(ControlsDisplayTest, ARowRevealedBeforeTheListIsLaidOutIsShownWhole)
         height = height == 600 ? 640 : 600;
         SizeWindow(window_, 800, static_cast<short>(height), true);
         PumpFor(150);
+        // The toolkit may animate the scroll: its place is read once the loop has settled.
+        PumpUntilSettled();
         GtkTreeView* tree = OnlyTreeView(window_);
         ASSERT_NE(tree, nullptr);
         GtkAdjustment* v = gtk_scrollable_get_vadjustment(GTK_SCROLLABLE(tree));
@@ -1552,6 +1555,7 @@ TEST_F(ControlsDisplayTest, ARowBroughtIntoTheViewScrollsTheListByTheLeast)
         else ASSERT_EQ(RevealDataBrowserItem(browser, c.item, kDataBrowserNoItem, kDataBrowserRevealOnly), noErr);
         gtk_tree_path_free(path);
         PumpFor(100);
+        PumpUntilSettled();
         EXPECT_EQ(gtk_adjustment_get_value(v), row.y + row.height - page);
         DisposeControl(browser);
         PumpFor(20);
