@@ -142,7 +142,7 @@ void DrawTheBoxCell(GraphicsPort* port, const BoxCellForm& form, const BoxCellCh
     if (chart.form == 1) {
         double lower = 0, upper = 0;
         if (chart.notched)
-            BoxNotchEnds(q, GetNotchHalfWidth(col.values.data(), col.index.data(), m), &lower, &upper);
+            BoxNotchEnds(q, BoxNotchHalfWidth(q), &lower, &upper);
         body(BoxBodyPoints(q, L, R, w, chart.notched, lower, upper));
         port->RGBForeColor(&look.line);
         port->PenThickness(look.thickness, look.thickness);

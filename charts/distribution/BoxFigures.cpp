@@ -7,8 +7,9 @@
 #include "numerics/stats/SampleSummaries.h"
 
 #include <algorithm>
-#include <numeric>
+#include <climits>
 #include <cmath>
+#include <numeric>
 
 std::vector<BoxColumn> BoxColumnsOf(const std::vector<long>& counts, bool proportional)
 {
@@ -28,22 +29,72 @@ std::vector<BoxColumn> BoxColumnsOf(const std::vector<long>& counts, bool propor
     return columns;
 }
 
+namespace {
+
+// The fractions p / q of a box's quantiles, in BoxQuantiles' order from the median.
+constexpr int32_t kBoxFractions[7][2] = {{2, 4}, {1, 4}, {3, 4}, {1, 20}, {19, 20}, {1, 10}, {9, 10}};
+
+// The quantiles of m values from valueAt(r), the value at sorted place r.
+template <typename ValueAt>
+BoxQuantiles BoxQuantilesFrom(int32_t m, ValueAt valueAt)
+{
+    BoxQuantiles q;
+    q.m = m;
+    q.smallest = valueAt(0);
+    q.largest = valueAt(m - 1);
+    double* const of[7] = {&q.median, &q.q1, &q.q3, &q.p5, &q.p95, &q.p10, &q.p90};
+    for (int f = 0; f < 7; f++) {
+        int64_t lower = 0, upper = 0;
+        QuantilePositions(m, kBoxFractions[f][0], kBoxFractions[f][1], &lower, &upper);
+        *of[f] = (valueAt(lower) + valueAt(upper)) / 2.0;
+    }
+    return q;
+}
+
+// The summary and kept values of a column of thousands of defined values, from the values
+// at the quantiles' places and those beyond the whisker ends, found without a sort; false
+// (the column as it was) without the memory.
+bool SummariseWithoutSorting(const DefinedValueOrder& order, BoxValuesKept kept, int whisk, BoxColumnValues* c)
+{
+    const auto m = static_cast<int32_t>(order.Count());
+    std::vector<int64_t> places{0, m - 1};
+    for (const auto& fraction : kBoxFractions) {
+        int64_t lower = 0, upper = 0;
+        QuantilePositions(m, fraction[0], fraction[1], &lower, &upper);
+        places.push_back(lower);
+        places.push_back(upper);
+    }
+    std::vector<double> at(places.size());
+    if (!order.Select(places.data(), places.size(), at.data())) return false;
+    const BoxQuantiles q = BoxQuantilesFrom(m, [&](int64_t r) {
+        return at[static_cast<size_t>(std::find(places.begin(), places.end(), r) - places.begin())];
+    });
+    double lo = 0, hi = 0;
+    bool outliers = false;
+    std::vector<double> beyond;
+    if (kept == BoxValuesKept::Outliers && BoxWhiskerEnds(q, whisk, &lo, &hi, &outliers) && outliers &&
+        !order.Beyond(lo, hi, &beyond))
+        return false;
+    c->values = std::move(beyond);
+    c->all = false;
+    c->summary.m = m;
+    c->summary.quantiles = q;
+    return true;
+}
+
+}  // namespace
+
 int BoxQuantilesOf(const double* values, const int32_t* index, int32_t m, BoxQuantiles* out)
 {
     if (!values || !index || m <= 0 || !out) return 0;
-    BoxQuantiles q;
-    q.m = m;
-    q.smallest = values[index[0]];
-    q.largest = values[index[m - 1]];
-    q.median = Quantile(values, index, m, 2, 4);
-    q.q1 = Quantile(values, index, m, 1, 4);
-    q.q3 = Quantile(values, index, m, 3, 4);
-    q.p5 = Quantile(values, index, m, 1, 20);
-    q.p95 = Quantile(values, index, m, 19, 20);
-    q.p10 = Quantile(values, index, m, 1, 10);
-    q.p90 = Quantile(values, index, m, 9, 10);
-    *out = q;
+    *out = BoxQuantilesFrom(m, [&](int64_t r) { return values[index[r]]; });
     return 1;
+}
+
+double BoxNotchHalfWidth(const BoxQuantiles& q)
+{
+    if (q.m <= 0) return 0;
+    return (q.q3 - q.q1) * 1.57 / std::sqrt(static_cast<double>(q.m));
 }
 
 int BoxWhiskerEnds(const BoxQuantiles& q, int whisk, double* lo, double* hi, bool* outliers)
@@ -268,13 +319,27 @@ int BoxChartYRange(const std::vector<BoxColumnSummary>& columns, int form, int w
 }
 
 std::vector<BoxColumnValues> BoxColumnValuesOf(double* const* arrays, long k, long n, const double* mean,
-                                               const double* se, const double* sd)
+                                               const double* se, const double* sd, BoxValuesKept kept, int whisk)
 {
     std::vector<BoxColumnValues> columns(static_cast<size_t>(std::max(k, 0L)));
     if (!arrays) return columns;
     for (long i = 0; i < k; i++) {
         BoxColumnValues& c = columns[static_cast<size_t>(i)];
         if (!arrays[i]) continue;
+        // Not for a column without its mean, which is then the sum of its sorted values, nor
+        // a small one, whose sort orders its zeros as comparisons leave them.
+        if (kept != BoxValuesKept::All && mean) {
+            const DefinedValueOrder order(arrays[i], n);
+            if (order.Count() >= kSortValuesByBytesFrom && order.Count() <= INT32_MAX &&
+                SummariseWithoutSorting(order, kept, whisk, &c)) {
+                c.summary.minimum = c.summary.quantiles.smallest;
+                c.summary.maximum = c.summary.quantiles.largest;
+                c.summary.mean = mean[i];
+                c.summary.standardError = se ? se[i] : 0;
+                c.summary.standardDeviation = sd ? sd[i] : 0;
+                continue;
+            }
+        }
         for (long j = 0; j < n; j++)
             if (arrays[i][j] != UNDEFINED_VALUE && std::isfinite(arrays[i][j])) c.values.push_back(arrays[i][j]);
         const auto m = static_cast<int32_t>(c.values.size());

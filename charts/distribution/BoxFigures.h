@@ -107,13 +107,26 @@ inline int BoxByGroupLayout(int type, int arrangement, long selected)
 // One column's defined values with their ascending index and summary; `mean`, `se` and
 // `sd` (one per column, each may be null) give the statistics, the values the quantiles
 // and extremes; a column without an array or without defined values has m 0.
+//
+// `kept` says which values a drawing reads besides the summary: all of them, sorted, with
+// the identity index; or, for a box of form 1 without the mean marker, only the outliers
+// of "Whisk:" value `whisk` (the values beyond its whisker ends, ascending: the order the
+// sorted column holds them in) or none, and no index. Those columns of thousands of values
+// with the statistics given are summarised without sorting them (the same figures to the
+// bit), the others are sorted and hold all their values (`all` says which a column holds).
+enum class BoxValuesKept { All, Outliers, None };
 struct BoxColumnValues {
     std::vector<double> values;
     std::vector<int32_t> index;
     BoxColumnSummary summary;
+    bool all = true;
 };
 std::vector<BoxColumnValues> BoxColumnValuesOf(double* const* arrays, long k, long n, const double* mean,
-                                               const double* se, const double* sd);
+                                               const double* se, const double* sd,
+                                               BoxValuesKept kept = BoxValuesKept::All, int whisk = 0);
+// The notch half width of a column's quartiles: (Q3 - Q1) * 1.57 / sqrt(m), as
+// GetNotchHalfWidth gives it from the sorted values; 0 for no values.
+double BoxNotchHalfWidth(const BoxQuantiles& q);
 
 // The Y range of a box chart's form (1 to 11) before the automatic scaling rounds it:
 // the data range, then by form the whisker ends ("Whisk:" above 1; with `dataPoints` off

@@ -112,9 +112,14 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     if (failed) data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0, figures);
     double** arrays = data->GetDefinedDFPArrays();
     // The columns' sorted values and statistics, made once: the range reads their summaries
-    // and the core draws them.
+    // and the core draws them. A box without the mean marker reads only its outliers of the
+    // values, and chart 84's boxes none (they draw the outliers in row order).
+    BoxValuesKept kept = BoxValuesKept::All;
+    if (form == 1 && services.GetPallettesCheckBoxValue(0) == 0)
+        kept = byGroup ? BoxValuesKept::None : BoxValuesKept::Outliers;
     const std::vector<BoxColumnValues> cells =
-        BoxColumnValuesOf(arrays, k, n, data->GetMeanValues(), data->GetStdErrorValues(), data->GetStdDeviationValues());
+        BoxColumnValuesOf(arrays, k, n, data->GetMeanValues(), data->GetStdErrorValues(), data->GetStdDeviationValues(),
+                          kept, services.GetPallettesPopupMenuValue(1));
     std::vector<BoxColumnSummary> columns;
     for (const BoxColumnValues& cell : cells) columns.push_back(cell.summary);
     // The diamonds are sized by the pooled deviation, which the range must hold as well: of

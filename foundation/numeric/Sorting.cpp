@@ -21,7 +21,7 @@ namespace {
 // ---- sorting by the bytes of a key
 
 // Below this many values the sort's passes and buffers cost more than comparisons.
-constexpr int64_t kSortByBytesFrom = 4096;
+constexpr int64_t kSortByBytesFrom = kSortValuesByBytesFrom;
 // Eleven bits a pass: six passes over a double's 64, with tables that stay in the caches.
 constexpr int kSortDigitBits = 11;
 constexpr int kSortPasses = (64 + kSortDigitBits - 1) / kSortDigitBits;
@@ -895,16 +895,148 @@ char** CreateAListWithTheUniqueNumberOfStringEntriesInThisStringListAndNumOccure
     return DistinctStrings(strings, count, n, counts, values, firstValues, selectedCounts, rows, groups);
 }
 
+void QuantilePositions(int64_t count, int32_t p, int32_t q, int64_t* lower, int64_t* upper)
+{
+    const int64_t n = count;
+    auto hold = [n](int64_t k) { return k < 0 ? 0 : (k > n - 1 ? n - 1 : k); };
+    *lower = hold(n * p / q);
+    *upper = hold(n - static_cast<int64_t>(q - static_cast<int64_t>(p)) * n / q - 1);
+}
+
 double Quantile(const double* values, const int32_t* index, int32_t count, int32_t p, int32_t q)
 {
     if (count <= 0 || q == 0) return UNDEFINED_VALUE;
-    const int64_t n = count;
-    int64_t lower = n * p / q;
-    int64_t upper = n - static_cast<int64_t>(q - static_cast<int64_t>(p)) * n / q - 1;
-    auto hold = [n](int64_t k) { return k < 0 ? 0 : (k > n - 1 ? n - 1 : k); };
-    lower = hold(lower);
-    upper = hold(upper);
+    int64_t lower = 0, upper = 0;
+    QuantilePositions(count, p, q, &lower, &upper);
     return (values[index[lower]] + values[index[upper]]) / 2.0;
+}
+
+namespace {
+
+inline bool IsDefinedValue(double x) { return x != UNDEFINED_VALUE && std::isfinite(x); }
+
+// The order keys are counted into this many buckets of equal key spans.
+constexpr int kOrderBucketBits = 16;
+constexpr size_t kOrderBuckets = size_t{1} << kOrderBucketBits;
+
+}  // namespace
+
+DefinedValueOrder::DefinedValueOrder(const double* values, int64_t count)
+    : values_(values), count_(values ? std::max<int64_t>(count, 0) : 0)
+{
+    for (int64_t i = 0; i < count_; i++) {
+        const double x = values_[i];
+        if (!IsDefinedValue(x)) continue;
+        const uint64_t key = OrderKeyOf(x);
+        least_ = std::min(least_, key);
+        most_ = std::max(most_, key);
+        defined_++;
+    }
+}
+
+bool DefinedValueOrder::Select(const int64_t* ranks, size_t n, double* out) const
+{
+    if (n == 0) return true;
+    if (!ranks || !out) return false;
+    for (size_t i = 0; i < n; i++)
+        if (ranks[i] < 0 || ranks[i] >= defined_) return false;
+    int shift = 0;
+    while (((most_ - least_) >> shift) >= kOrderBuckets) shift++;
+    auto bucketOf = [this, shift](uint64_t key) { return static_cast<size_t>((key - least_) >> shift); };
+    try {
+        std::vector<int64_t> counts(kOrderBuckets, 0);
+        for (int64_t i = 0; i < count_; i++)
+            if (IsDefinedValue(values_[i])) counts[bucketOf(OrderKeyOf(values_[i]))]++;
+        // The ranks in ascending order, each with its bucket and the rank the bucket starts at.
+        std::vector<size_t> order(n);
+        for (size_t i = 0; i < n; i++) order[i] = i;
+        std::sort(order.begin(), order.end(), [ranks](size_t a, size_t b) { return ranks[a] < ranks[b]; });
+        std::vector<size_t> bucketOfRank(n);
+        std::vector<int64_t> firstRankOfRank(n);
+        // The buckets that hold a rank, ascending; each one's place in the gathered keys.
+        std::vector<int32_t> slotOf(kOrderBuckets, -1);
+        std::vector<size_t> held;
+        int64_t start = 0;
+        size_t b = 0, gathered = 0;
+        for (size_t o : order) {
+            while (start + counts[b] <= ranks[o]) start += counts[b++];
+            bucketOfRank[o] = b;
+            firstRankOfRank[o] = start;
+            if (slotOf[b] < 0) {
+                slotOf[b] = static_cast<int32_t>(held.size());
+                held.push_back(b);
+                gathered += static_cast<size_t>(counts[b]);
+            }
+        }
+        // The held buckets' keys, bucket by bucket; where they are most of the values (few
+        // distinct keys, or values crowded into one bucket's span) all of them are sorted.
+        const bool all = gathered > static_cast<size_t>(defined_ / 4);
+        std::vector<uint64_t> keys(all ? static_cast<size_t>(defined_) : gathered);
+        std::vector<size_t> begin(held.size() + 1, 0);
+        for (size_t h = 0; h < held.size(); h++) begin[h + 1] = begin[h] + static_cast<size_t>(counts[held[h]]);
+        std::vector<size_t> next(begin.begin(), begin.end() - 1);
+        size_t filled = 0;
+        for (int64_t i = 0; i < count_; i++) {
+            const double x = values_[i];
+            if (!IsDefinedValue(x)) continue;
+            const uint64_t key = OrderKeyOf(x);
+            if (all) {
+                keys[filled++] = key;
+            } else if (const int32_t slot = slotOf[bucketOf(key)]; slot >= 0) {
+                keys[next[static_cast<size_t>(slot)]++] = key;
+            }
+        }
+        if (all) {
+            std::vector<uint64_t> spare(keys.size());
+            const uint64_t* sorted =
+                keys.size() >= static_cast<size_t>(kSortByBytesFrom)
+                    ? SortByKeyBytes(keys.data(), spare.data(), keys.size(), [](uint64_t key) { return key; })
+                    : nullptr;
+            if (!sorted) {
+                std::sort(keys.begin(), keys.end());
+                sorted = keys.data();
+            }
+            for (size_t i = 0; i < n; i++) out[i] = ValueOfOrderKey(sorted[ranks[i]]);
+            return true;
+        }
+        // Within each held bucket, its ranks selected in ascending order, each selection
+        // over what lies beyond the one before.
+        std::vector<size_t> settled(held.size(), 0);
+        for (size_t h = 0; h < held.size(); h++) settled[h] = begin[h];
+        for (size_t o : order) {
+            const auto h = static_cast<size_t>(slotOf[bucketOfRank[o]]);
+            const size_t at = begin[h] + static_cast<size_t>(ranks[o] - firstRankOfRank[o]);
+            if (at >= settled[h]) {
+                std::nth_element(keys.begin() + static_cast<std::ptrdiff_t>(settled[h]),
+                                 keys.begin() + static_cast<std::ptrdiff_t>(at),
+                                 keys.begin() + static_cast<std::ptrdiff_t>(begin[h + 1]));
+                settled[h] = at + 1;
+            }
+            out[o] = ValueOfOrderKey(keys[at]);
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+bool DefinedValueOrder::Beyond(double low, double high, std::vector<double>* out) const
+{
+    if (!out) return false;
+    try {
+        std::vector<uint64_t> keys;
+        for (int64_t i = 0; i < count_; i++) {
+            const double x = values_[i];
+            if (IsDefinedValue(x) && (x < low || x > high)) keys.push_back(OrderKeyOf(x));
+        }
+        std::sort(keys.begin(), keys.end());
+        out->clear();
+        out->reserve(keys.size());
+        for (uint64_t key : keys) out->push_back(ValueOfOrderKey(key));
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 void SortValuesAscending(double* values, int64_t count)

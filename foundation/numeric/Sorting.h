@@ -18,6 +18,8 @@
 #include "foundation/records/ObjectParameters.h"
 
 #include <cstdint>
+#include <cstddef>
+#include <vector>
 
 // A 64-bit date-time value kept as two 32-bit words, low word first; it orders as a
 // signed 64-bit integer.
@@ -115,12 +117,39 @@ char** CreateAListWithTheUniqueNumberOfStringEntriesInThisStringListAndNumOccure
 // integer arithmetic, each held inside 0 .. count-1) of an ascending index. The undefined
 // value for no values or q of 0.
 double Quantile(const double* values, const int32_t* index, int32_t count, int32_t p, int32_t q);
+// The two sorted positions Quantile averages, for a count above 0 and q above 0.
+void QuantilePositions(int64_t count, int32_t p, int32_t q, int64_t* lower, int64_t* upper);
 // Sorts values[0 .. count-1] ascending, as std::sort does (numbers only: no NaN): a large
 // column by the bytes of its values in a few linear passes, which is several times faster
 // than comparisons at 10^5 values and more; a small one, or one for which the passes'
 // memory cannot be had, by std::sort. Equal values are equal to the bit, apart from zeros:
 // -0 comes before +0.
 void SortValuesAscending(double* values, int64_t count);
+// The count from which SortValuesAscending sorts by the bytes of the values.
+constexpr int64_t kSortValuesByBytesFrom = 4096;
+// The defined values of values[0 .. count-1] (neither the undefined value nor NaN nor
+// infinite) as SortValuesAscending orders a column of thousands of them, read at a few
+// places without sorting them all: Select finds the values at given ranks from a count of
+// their order keys by buckets (one pass) and a selection inside the buckets that hold the
+// ranks (the few values gathered in a second pass), and Beyond gathers the values outside a
+// range in ascending order. Each answer is the value the sorted column holds there, to the
+// bit (-0 before +0). `values` is only read, and must outlive the object.
+class DefinedValueOrder {
+public:
+    DefinedValueOrder(const double* values, int64_t count);
+    int64_t Count() const { return defined_; }
+    // out[i] = the value at ranks[i], each in 0 .. Count()-1, in any order; false (out as it
+    // was) when a rank is outside or the memory cannot be had.
+    bool Select(const int64_t* ranks, size_t n, double* out) const;
+    // The values below low or above high, ascending; false when the memory cannot be had.
+    bool Beyond(double low, double high, std::vector<double>* out) const;
+
+private:
+    const double* values_;
+    int64_t count_;
+    int64_t defined_ = 0;
+    uint64_t least_ = ~uint64_t{0}, most_ = 0;   // the defined values' smallest and largest keys
+};
 // (Q75 - Q25) * 1.57 / sqrt(count); 0 for no values.
 double GetNotchHalfWidth(const double* values, const int32_t* index, int32_t count);
 // Class labels "0 - a", "a - b", ... of the nearest integers of the limits; a new array of

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -341,4 +342,60 @@ TEST(BoxFiguresTest, TheColumnsSortDrawsWhatTheIndexSortDraws)
             EXPECT_EQ(mine[k].y, theirs[k].y) << k;
         }
     }
+}
+
+// A box that reads only its outliers, or none of its values, is summarised to the bit as
+// the sorted column gives it (quartiles, percentiles, ends and the notch), and its outliers
+// of each "Whisk:" value are the sorted column's beyond the whisker ends, in its order:
+// long columns with undefined values, both zeros and far magnitudes; a short column, and a
+// column without its mean, keep every value sorted.
+TEST(BoxFiguresTest, ABoxOfItsOutliersOnlyHasTheSortedColumnsFigures)
+{
+    std::vector<double> shortColumn = {5, 2, 2, 9, 5, 5, 1, 7, 2, 5, 3, 3, 8, 5, 2};
+    std::vector<double> ties = LongColumnOfTiesAndSigns();
+    std::vector<double> wide(50000);
+    uint32_t seed = 5;
+    for (size_t i = 0; i < wide.size(); i++) {
+        seed = seed * 1664525u + 1013904223u;
+        wide[i] = i % 900 == 0 ? UNDEFINED_VALUE : ((seed >> 4) % 200001 - 100000.0) * 1e-4 * (i % 61 == 0 ? 40 : 1);
+    }
+    for (std::vector<double>* rows : {&shortColumn, &ties, &wide}) {
+        SCOPED_TRACE(rows->size());
+        double* arrays[1] = {rows->data()};
+        const auto n = static_cast<long>(rows->size());
+        const double mean = 0.25, se = 0.5, sd = 2;
+        const BoxColumnValues all = BoxColumnValuesOf(arrays, 1, n, &mean, &se, &sd)[0];
+        ASSERT_TRUE(all.all);
+        for (int whisk = 0; whisk <= 8; whisk++) {
+            for (BoxValuesKept kept : {BoxValuesKept::Outliers, BoxValuesKept::None}) {
+                SCOPED_TRACE(whisk);
+                const BoxColumnValues c = BoxColumnValuesOf(arrays, 1, n, &mean, &se, &sd, kept, whisk)[0];
+                EXPECT_EQ(c.all, rows->size() < 4096);
+                EXPECT_EQ(c.summary.m, all.summary.m);
+                EXPECT_EQ(std::memcmp(&c.summary.quantiles, &all.summary.quantiles, sizeof(BoxQuantiles)), 0);
+                for (auto [a, b] : {std::pair{c.summary.minimum, all.summary.minimum},
+                                    {c.summary.maximum, all.summary.maximum}, {c.summary.mean, all.summary.mean},
+                                    {c.summary.standardError, all.summary.standardError},
+                                    {c.summary.standardDeviation, all.summary.standardDeviation}})
+                    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+                EXPECT_EQ(BoxNotchHalfWidth(c.summary.quantiles),
+                          GetNotchHalfWidth(all.values.data(), all.index.data(), static_cast<int32_t>(all.summary.m)));
+                if (c.all) continue;
+                double lo = 0, hi = 0;
+                bool outliers = false;
+                std::vector<double> want;
+                if (kept == BoxValuesKept::Outliers && BoxWhiskerEnds(all.summary.quantiles, whisk, &lo, &hi, &outliers) &&
+                    outliers)
+                    for (double y : all.values)
+                        if (y < lo || y > hi) want.push_back(y);
+                ASSERT_EQ(c.values.size(), want.size());
+                EXPECT_EQ(std::memcmp(c.values.data(), want.data(), want.size() * sizeof(double)), 0);
+                EXPECT_TRUE(c.index.empty());
+            }
+        }
+    }
+    double* arrays[1] = {wide.data()};
+    EXPECT_TRUE(BoxColumnValuesOf(arrays, 1, static_cast<long>(wide.size()), nullptr, nullptr, nullptr,
+                                  BoxValuesKept::Outliers, 3)[0].all)
+        << "without the mean, which is then the sorted values' sum";
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -504,6 +505,60 @@ TEST(Sorting, SortValuesAscendingAgreesWithComparisons)
     SortValuesAscending(narrow.data(), static_cast<int64_t>(narrow.size()));
     EXPECT_EQ(narrow, expected);
     SortValuesAscending(nullptr, 10);
+}
+
+// The ranks read without a sort are the values the sort by bytes puts there, bit for bit
+// (-0 before +0), over columns that spread across many buckets, crowd into one bucket's
+// span beside values far apart, or hold few distinct values; undefined, NaN and infinite
+// values are passed over; the values beyond a range come ascending.
+TEST(Sorting, DefinedValueOrderReadsWhatTheSortedColumnHolds)
+{
+    uint32_t seed = 19;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    const double inf = std::numeric_limits<double>::infinity();
+    auto spread = [&](size_t i) {
+        if (i % 101 == 0) return i % 2 ? -0.0 : 0.0;
+        return (static_cast<double>(next() % 2000001) - 1e6) * 1e-3 * (i % 97 == 0 ? 1e5 : 1);
+    };
+    auto crowded = [&](size_t i) { return i % 500 == 0 ? (i % 1000 ? -1e300 : 1e300) : 1000 + (next() % 1000) * 1e-9; };
+    auto fewKinds = [&](size_t) { const double k[] = {-0.0, 0.0, 2.5, -7}; return k[next() % 4]; };
+    auto zeros = [&](size_t i) { return i % 3 == 0 ? -0.0 : i % 3 == 1 ? 0.0 : static_cast<double>(next() % 100) - 50; };
+    const std::vector<std::function<double(size_t)>> columns = {spread, crowded, fewKinds, zeros};
+    for (size_t kind = 0; kind < columns.size(); kind++) {
+        SCOPED_TRACE(kind);
+        std::vector<double> rows(60000);
+        for (size_t i = 0; i < rows.size(); i++) rows[i] = columns[kind](i);
+        for (size_t i = 0; i < rows.size(); i += 1234) rows[i] = i % 3 == 0 ? UNDEFINED_VALUE : i % 3 == 1 ? NAN : -inf;
+        std::vector<double> sorted;
+        for (double x : rows)
+            if (x != UNDEFINED_VALUE && std::isfinite(x)) sorted.push_back(x);
+        SortValuesAscending(sorted.data(), static_cast<int64_t>(sorted.size()));
+        const DefinedValueOrder order(rows.data(), static_cast<int64_t>(rows.size()));
+        ASSERT_EQ(order.Count(), static_cast<int64_t>(sorted.size()));
+        const int64_t last = order.Count() - 1;
+        // Out of order, repeated, both ends, neighbours in one bucket.
+        const std::vector<int64_t> ranks = {last / 2, 0, last, last / 4, last / 4, last / 4 + 1, last / 20, last - 1, 7};
+        std::vector<double> got(ranks.size());
+        ASSERT_TRUE(order.Select(ranks.data(), ranks.size(), got.data()));
+        for (size_t r = 0; r < ranks.size(); r++) {
+            const double want = sorted[static_cast<size_t>(ranks[r])];
+            EXPECT_EQ(std::memcmp(&got[r], &want, sizeof want), 0) << "rank " << ranks[r] << ": " << got[r];
+        }
+        const double low = sorted[sorted.size() / 50], high = sorted[sorted.size() - sorted.size() / 50];
+        std::vector<double> beyond, want;
+        for (double x : sorted)
+            if (x < low || x > high) want.push_back(x);
+        ASSERT_TRUE(order.Beyond(low, high, &beyond));
+        ASSERT_EQ(beyond.size(), want.size());
+        EXPECT_EQ(std::memcmp(beyond.data(), want.data(), want.size() * sizeof(double)), 0);
+    }
+    std::vector<double> two = {3, UNDEFINED_VALUE, 1};
+    const DefinedValueOrder small(two.data(), 3);
+    const int64_t outside[] = {2};
+    double out = -1;
+    EXPECT_FALSE(small.Select(outside, 1, &out)) << "only two defined values";
+    EXPECT_EQ(out, -1);
+    EXPECT_EQ(DefinedValueOrder(nullptr, 10).Count(), 0);
 }
 
 TEST(Sorting, StrengthCategoryNames)
