@@ -7,6 +7,7 @@
 #include "charts/distribution/BoxWhiskerCharts.h"
 
 #include "charts/common/ChartContext.h"
+#include "charts/common/ChartContextArrays.h"
 #include "charts/common/ChartDrawerFrame.h"
 #include "charts/common/SeriesChartPasses.h"
 #include "charts/distribution/BoxChartFillBackup.h"
@@ -76,7 +77,10 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     // the categories of the grouping variable.
     DefinedDataArrays* data = nullptr;
     int lent = 0;
-    auto release = [view, &lent](DefinedDataArrays* set) { view->GiveBackAnArrayBuild(set, lent); };
+    std::optional<ChartContextArraysToRead> read;
+    auto release = [view, &lent, &read](DefinedDataArrays* set) {
+        if (!read) view->GiveBackAnArrayBuild(set, lent);
+    };
     if (byGroup) {
         // Without the rows' points the figures read each cell's values alone, in row order:
         // the packed split holds only those, and a redraw of unchanged data is lent the split
@@ -87,7 +91,11 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
             data = view->BuildDefinedDFPArraysSplitByVariablePackedToRead(ids.data(), length, c.chart.picks[1], -1, &lent);
         if (!data && screen) services.DrawViewerGraphPaneTips(PaneNoValidData, port);
     } else {
-        data = BuildChartDataArrays(c, ids.data(), static_cast<int>(length), port, 0);
+        // The chart only reads its values: a redraw of unchanged data reads the set the view
+        // keeps instead of a copy.
+        read.emplace(c, ids.data(), static_cast<int>(length), port, 0);
+        data = read->Get();
+        lent = read->Lent() ? 1 : 0;
     }
     if (!data) {
         delete[] list;
@@ -103,8 +111,9 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     // 7. The Y range by form.
     const long k = data->GetNumberOfDefinedVariables();
     const long n = data->GetNumberOfDefinedObjects();
-    // A lent split holds the statistics an earlier drawing worked out of its values, which
-    // have not changed since; they are worked out again unless every cell has them.
+    // A lent set (or chart 84's split) holds the statistics an earlier drawing worked out of
+    // its values, which have not changed since; they are worked out again unless every
+    // variable (or cell) has them.
     const bool statisticsKept =
         lent && data->StatisticsHeld() == DefinedDataArrays::HeldStatistics::ForEveryVariable;
     constexpr auto figures = DefinedDataArrays::Figures::MeanAndSpread;

@@ -11,6 +11,8 @@
 #include "foundation/collections/HitLists.h"
 #include "graphics/axes/records/AxisDescription.h"
 #include "graphics/port/GraphicsPort.h"
+#include "model/view/KeptArrayBuilds.h"
+#include "model/worksheet/DataSheet.h"
 #include "numerics/distributions/ApproximateDistributions.h"
 #include "platform/testing/TestFixtures.h"
 #include "tests/support/SourceFolder.h"
@@ -241,4 +243,35 @@ TEST_F(BoxWhiskerChartTest, OutliersBeyondTheFencesAreMarkedInsideTheRange)
     EXPECT_NE(At(1.5, 20), kBoxWhite) << "the outlier's marker";
     EXPECT_NE(At(1.5, 6.5), kBoxWhite) << "the whisker below the fence";
     EXPECT_EQ(At(1.5, 12), kBoxWhite) << "no whisker between the fence and the outlier";
+}
+
+// A redraw of unchanged data reads the values the view kept, with the statistics the first
+// drawing worked out into them, and draws the same picture; a value typed into the
+// worksheet is drawn at the next drawing: the outlier 20 typed as 12.
+TEST_F(BoxWhiskerChartTest, RedrawsReadTheKeptValuesUntilAValueChanges)
+{
+    auto picture = [&] {
+        std::vector<uint32_t> pixels;
+        for (int v = 0; v < 800; v += 2)
+            for (int h = 0; h < 900; h += 2) pixels.push_back(WindowPixel(h, v));
+        return pixels;
+    };
+    Choose(1, 3, 1, {0, 0, 0, 0}, {3});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<uint32_t> first = picture();
+    EXPECT_EQ(At(1.5, 12), kBoxWhite);
+    uint64_t reused = TheNumberOfReusedArrayBuilds();
+    for (int redraw = 0; redraw < 2; redraw++) {
+        viewer->InvalidateDrawingArea();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_TRUE(picture() == first) << "redraw " << redraw;
+    }
+    EXPECT_GT(TheNumberOfReusedArrayBuilds(), reused);
+    reused = TheNumberOfReusedArrayBuilds();
+    ASSERT_NE(source->GetVirtualDataBase()->GetDataSheet(0), nullptr);
+    ASSERT_EQ(source->GetVirtualDataBase()->GetDataSheet(0)->SetValue(4L, "o", 12.0), 1);
+    viewer->InvalidateDrawingArea();
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    EXPECT_EQ(TheNumberOfReusedArrayBuilds(), reused);
+    EXPECT_NE(At(1.5, 12), kBoxWhite) << "the typed outlier's marker";
 }
