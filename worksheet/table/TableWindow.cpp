@@ -496,11 +496,16 @@ void BXTableWindow::GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(long*
 
 void BXTableWindow::GetTheNumberOfVariablesAndObjects(long* a, long* b, long* c, long* d)
 {
-    // Variables and objects of the view, then those of the owning database view.
-    if (a) *a = dataView ? dataView->GetTheNumberOfVariables() : 0;
-    if (b) *b = dataView ? dataView->GetTheNumberOfObjects() : 0;
-    if (c) *c = ownerDataView ? ownerDataView->GetTheNumberOfVariables() : -1;
-    if (d) *d = ownerDataView ? ownerDataView->GetTheNumberOfObjects() : -1;
+    // The objects and variables of the view, then the top-left visible cell (from 0), so
+    // that the go-to dialog starts where the user is looking.
+    if (!dataView) {
+        BaseWindow::GetTheNumberOfVariablesAndObjects(a, b, c, d);
+        return;
+    }
+    if (a) *a = dataView->GetTheNumberOfObjects();
+    if (b) *b = dataView->GetTheNumberOfVariables();
+    if (c) *c = anchorObject;
+    if (d) *d = anchorVariable;
 }
 
 // The window-state record of a worksheet file. The record comes from outside: a variation

@@ -9,7 +9,6 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/CoreText.h"
-#include "model/view/DataView.h"
 
 #include <string>
 #include <vector>
@@ -107,16 +106,20 @@ void FindAndReplaceDialog::HandleKeyDown(EventRecord& event)
 GotoCellDialog::GotoCellDialog(BaseWindow* parent, char* title) : DialogFrame(kGotoCellDialogID, parent, title, 0)
 {
     if (!dialogRecord) return;
-    long objects = 1, variables = 1;
-    if (BXVirtualDataBase* view = parent ? parent->GetVirtualDataBase() : nullptr) {
-        objects = view->GetTheNumberOfObjects();
-        variables = view->GetTheNumberOfVariables();
-    }
+    // The worksheet's objects and variables and its top-left visible cell: the fields start
+    // at that cell (counted from 1) and reach to the last row and column.
+    long objects = -1, variables = -1, top = -1, left = -1;
+    if (parent) parent->GetTheNumberOfVariablesAndObjects(&objects, &variables, &top, &left);
     auto most = [](long n) { return static_cast<int32_t>(n < 1 ? 1 : (n > INT32_MAX ? INT32_MAX : n)); };
+    auto start = [](long from, int32_t last) {
+        return static_cast<int32_t>(from < 0 ? 1 : (from >= last ? last : from + 1));
+    };
     DialogKindScope kind(platformWindow);
-    if (!SetUpEditTextArrowsCombination32(dialogRecord, kRowItem, kRowArrowsItem, 1, most(objects), 1))
+    if (!SetUpEditTextArrowsCombination32(dialogRecord, kRowItem, kRowArrowsItem, 1, most(objects),
+                                          start(top, most(objects))))
         SendCharMessage("Comb c 1 failed");
-    if (!SetUpEditTextArrowsCombination32(dialogRecord, kColumnItem, kColumnArrowsItem, 1, most(variables), 1))
+    if (!SetUpEditTextArrowsCombination32(dialogRecord, kColumnItem, kColumnArrowsItem, 1, most(variables),
+                                          start(left, most(variables))))
         SendCharMessage("Comb c 1 failed");
 }
 

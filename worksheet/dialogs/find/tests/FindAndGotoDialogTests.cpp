@@ -185,6 +185,33 @@ TEST_F(FindAndGotoDialogTest, GoToCellUsesTheArrowsAndMovesAtOnce)
     EXPECT_EQ(w->gotoCellDialog, nullptr);
 }
 
+// The dialog opens on the cell the user is looking at: the worksheet's top-left visible
+// cell, so an arrow steps from there rather than from the first row.
+TEST_F(FindAndGotoDialogTest, GoToCellStartsAtTheTopLeftVisibleCell)
+{
+    SearchRecordingWindow* w = OpenRecording();
+    w->ScrollToNewAnchorVaAndOb(12, 1);
+    long counts[4] = {0, 0, 0, 0};
+    w->GetTheNumberOfVariablesAndObjects(&counts[0], &counts[1], &counts[2], &counts[3]);
+    EXPECT_EQ(counts[0], 20);   // objects
+    EXPECT_EQ(counts[1], 3);    // variables
+    EXPECT_EQ(counts[2], 12);   // top visible row
+    EXPECT_EQ(counts[3], 1);    // left visible column
+
+    GotoCellDialog* dialog = OpenTheGoTo(w);
+    DialogRef d = dialog->GetfDialogPtr();
+    EXPECT_EQ(GetControl32BitValue(UDialogUtils::GetItemControlHandle(d, 4)), 13);
+    EXPECT_EQ(GetControl32BitValue(UDialogUtils::GetItemControlHandle(d, 6)), 2);
+    char text[16] = {};
+    UDialogUtils::GetItemTextAsCString(d, 3, text, sizeof text);
+    EXPECT_STREQ(text, "13");
+    arrowtest::PressTheArrow(dialog, 4, arrowtest::kUp);
+    ASSERT_EQ(w->cells.size(), 1u);
+    EXPECT_EQ(w->cells[0], (std::pair<long, long>{13, 1}));
+    dialog->HandleItemHit(2);
+    RunTheCloseDown();
+}
+
 } // namespace
 
 namespace {
