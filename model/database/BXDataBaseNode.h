@@ -116,6 +116,8 @@ public:
     // The windows of the visible open file nodes, and the visible closed file nodes with
     // selected objects, in tree order.
     void StackAllExternalWindowPointersForVisibleFileNodes(VoidPointerStack* out);
+    // The windows of every open file node below this folder, linked or not, in tree order.
+    void StackAllExternalWindowPointers(VoidPointerStack* out);
     void StackAllNodePointersForInVisibleFileNodesWithDataObjectSelections(VoidPointerStack* out);
 
     // ---- membership: aliases are resolved relative to the database file, unchanged

@@ -76,6 +76,17 @@ void BXDataBaseNode::StackAllExternalWindowPointersForVisibleFileNodes(VoidPoint
     });
 }
 
+void BXDataBaseNode::StackAllExternalWindowPointers(VoidPointerStack* out)
+{
+    if (!out || nodeType != kNodeFolder) return;
+    for (long i = 0; i < GetNumberOfChildNodes(); ++i) {
+        BXDataBaseNode* c = GetChildNodeNumber(i);
+        if (!c) continue;
+        if (c->nodeType == kNodeFolder) c->StackAllExternalWindowPointers(out);
+        else if (c->opened && c->worksheetWindow && !out->Push(c->worksheetWindow)) SendCharMessage("@ %%ff%%");
+    }
+}
+
 void BXDataBaseNode::StackAllNodePointersForInVisibleFileNodesWithDataObjectSelections(VoidPointerStack* out)
 {
     if (!out) return;

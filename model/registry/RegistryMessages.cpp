@@ -5,7 +5,9 @@
 #include "model/registry/PrimaryVirtualDataItemList.h"
 
 #include "app/window/BaseWindow.h"
+#include "foundation/collections/PointerList.h"
 #include "foundation/log/ErrorLog.h"
+#include "model/database/BXDataBaseNode.h"
 #include "model/view/DataView.h"
 #include "model/view/Pipeline.h"
 
@@ -146,10 +148,22 @@ void BXPrimaryVirtualDataItemList::InvalidateAllWindows()
     for (long i = 0; i < GetNumberOfRegistrants(); ++i) {
         BXPrimaryVirtualDataItem* item = GetItem(i);
         if (!item) continue;
-        if (BaseWindow* source = item->GetRegistrant())
+        if (BaseWindow* source = item->GetRegistrant()) {
             source->InvalidateDrawingArea();
-        else
+            // A database's worksheets open in windows of their own are no registrants, yet
+            // they show the same settings (separators, colours, formats) and are redrawn too.
+            if (BXVirtualDataBase* view = source->GetVirtualDataBase())
+                for (long d = 0; d < view->GetNumberOfDatabases(); ++d) {
+                    BXDataBaseMainContainer* database = view->GetDatabase(static_cast<int>(d));
+                    if (!database) continue;
+                    VoidPointerStack open;
+                    database->StackAllExternalWindowPointers(&open);
+                    for (void* p = open.GetFirst(); p; p = open.GetNext())
+                        static_cast<BaseWindow*>(p)->InvalidateDrawingArea();
+                }
+        } else {
             SendCharMessage("bwr NULL !");
+        }
         for (int32_t u = 0; u < item->GetNumUsers(); ++u)
             if (BaseWindow* user = item->GetUser(u)) user->InvalidateDrawingArea();
     }

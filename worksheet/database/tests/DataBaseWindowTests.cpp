@@ -38,6 +38,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 std::string DataBaseSummaryWorksheetName(const char* sourceTitle, std::string* windowTitle);
 
@@ -167,6 +168,36 @@ TEST_F(DataBaseWindowTest, AWorksheetOpenedFromItsRowShowsItsGutterAtOnce)
         }
     EXPECT_GT(dark, 20) << "the first row's gutter is blank";
     EXPECT_EQ(SnapshotWindowToPNG(sheet->GetWindowPtr(), ReviewPicturePath("database-opened-worksheet.png").c_str()), 1);
+}
+
+// Redrawing every window (after the preferences change the separators or the colours)
+// reaches the worksheets opened from the tree, linked or not: they are no registrants of
+// their own, and kept showing numbers in the old form beside new rows in the new one.
+TEST_F(DataBaseWindowTest, RedrawingEveryWindowReachesTheWorksheetsOpenedFromTheTree)
+{
+    auto w = NewWindow();
+    BXDataBaseMainContainer* root = w->GetBXDataBaseMainContainer();
+    BXDataBaseNode* folder = AddFolder(w.get(), root, "Unlinked");
+    BXDataBaseNode* top = Import(w.get(), root, WriteMember("top.qws", 3, 1));
+    BXDataBaseNode* inside = Import(w.get(), folder, WriteMember("inside.qws", 3, 1));
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(inside, nullptr);
+    std::vector<WindowRef> sheets;
+    for (BXDataBaseNode* file : {top, inside}) {
+        w->CheckIfWeShouldLetTheUsersSeeVariablesBelowOrOpenFileInWorksheetWindow(
+            static_cast<DataBrowserItemID>(file->GetUniqueID()));
+        auto* sheet = static_cast<BaseWindow*>(file->GetTheVoidBaseWindowPointer());
+        ASSERT_NE(sheet, nullptr);
+        sheets.push_back(sheet->GetWindowPtr());
+    }
+    folder->SetTheNodeLinkState(0);
+    EventRecord event{};
+    for (int i = 0; i < 40 && WaitNextEvent(updateMask, &event, 0, nullptr); ++i) DispatchMainLoopEvent(&event);
+    for (WindowRef sheet : sheets) ASSERT_FALSE(WindowHasPendingUpdate(sheet));
+
+    app->InvalidateAllWindows();
+    EXPECT_TRUE(WindowHasPendingUpdate(w->GetWindowPtr()));
+    for (WindowRef sheet : sheets) EXPECT_TRUE(WindowHasPendingUpdate(sheet));
 }
 
 TEST_F(DataBaseWindowTest, LinkBoxesStepTheirOwnStates)
