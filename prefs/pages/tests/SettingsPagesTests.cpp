@@ -14,6 +14,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
+#include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/testing/ScriptedAnswers.h"
 
@@ -367,6 +368,17 @@ TEST_F(GeneralPageTest, TheDatabaseDialogKeepsTheChosenExportState)
     DataBasePrefDialog dialog(&parent, title);
     ASSERT_TRUE(dialog.WasWindowCreationSuccessful());
     EXPECT_EQ(dialog.GetExportState(), 1);
+    // The pop-up offers the three representations of the database window's own pop-up,
+    // in its order and words: each entry is the export state it sets.
+    MenuRef choices = GetControlPopupMenuHandle(UDialogUtils::GetItemControlHandle(dialog.GetfDialogPtr(), 3));
+    ASSERT_NE(choices, nullptr);
+    ASSERT_EQ(CountMenuItems(choices), 3);
+    const char* words[] = {"Database", "Folders", "Worksheets"};
+    for (int16_t i = 1; i <= 3; ++i) {
+        EXPECT_STREQ(GetMenuItemTextUTF8(choices, static_cast<MenuItemIndex>(i)), words[i - 1]);
+        Choose(dialog, 3, i);
+        EXPECT_EQ(dialog.GetExportState(), i);
+    }
     dialog.SetExportState(2);
     EXPECT_EQ(Popup(dialog, 3), 2);
     Choose(dialog, 3, 1);
