@@ -284,6 +284,36 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
                    objects ? state[static_cast<size_t>(i)] : uint8_t{0}};
     }
     hitOrder.reserve(static_cast<size_t>(n));
+    // Dots of one colour on one place that no selection disc comes between are painted as
+    // one run: the same paints in the same order, the pen set once for them.
+    Rect runBox{};
+    RGBColor runPen{};
+    long runLength = 0;
+    auto paintTheRun = [&] {
+        if (runLength == 0) return;
+        port->RGBForeColor(&runPen);
+        if (!ellipses && !outlines) {
+            port->PaintCircle(&runBox, runLength);
+        } else {
+            for (long t = 0; t < runLength; t++) {
+                if (ellipses) {
+                    if (outlines) port->FrameOval(&runBox);
+                    else port->PaintOval(&runBox);
+                } else {
+                    port->DrawCircleOutline(&runBox);
+                }
+            }
+        }
+        runLength = 0;
+        RGBColor fill = chart.fillColour;
+        port->RGBForeColor(&fill);
+    };
+    auto sameBox = [](const Rect& a, const Rect& b) {
+        return a.top == b.top && a.left == b.left && a.bottom == b.bottom && a.right == b.right;
+    };
+    auto sameColour = [](const RGBColor& a, const RGBColor& b) {
+        return a.red == b.red && a.green == b.green && a.blue == b.blue;
+    };
     for (long kk = 0; kk < n; kk++) {
         const long c = columns.columnOf[static_cast<size_t>(kk)];
         const long j = ++placed[static_cast<size_t>(c)];
@@ -322,29 +352,29 @@ void GraViewDrawDotPlotHorizontalNew(ChartContext& context, double* values, long
         } else if (colouring == 1) {
             pen = chart.fillColour;
         }
-        port->RGBForeColor(&pen);
         if (!hits->AddNewPair(px, py, static_cast<int32_t>(i), dot.row, object))
             SendCharMessage("could not add pair");
         hitOrder.push_back(i);
-        if (ellipses) {
-            if (outlines) port->FrameOval(&box);
-            else port->PaintOval(&box);
-        } else {
-            if (outlines) port->DrawCircleOutline(&box);
-            else port->PaintCircle(&box);
-        }
-        if (object && (dot.state & kSelected)) {
+        const bool disc = object && (dot.state & kSelected);
+        if (runLength > 0 && !(sameBox(box, runBox) && sameColour(pen, runPen))) paintTheRun();
+        runBox = box;
+        runPen = pen;
+        runLength++;
+        if (disc) {
+            paintTheRun();
             port->RGBForeColor(&selection);
-            Rect disc = box;
-            if (disc.right - disc.left > 3) {
-                disc.left++;
-                disc.right--;
+            Rect discBox = box;
+            if (discBox.right - discBox.left > 3) {
+                discBox.left++;
+                discBox.right--;
             }
-            port->PaintCircle(&disc);
+            port->PaintCircle(&discBox);
+            RGBColor fill = chart.fillColour;
+            port->RGBForeColor(&fill);
         }
         pen = chart.fillColour;
-        port->RGBForeColor(&pen);
     }
+    paintTheRun();
     // 24. The names to be drawn.
     for (int32_t e = 0; e < hits->HowMany() && names && objects; e++) {
         const long i = hitOrder[static_cast<size_t>(e)];

@@ -322,6 +322,10 @@ public:
     void PaintOvaloid(const Rect* r);
     void DrawCircleOutline(const Rect* r);
     void PaintCircle(const Rect* r);
+    // `times` paints of the circle one after another (dots stacked on one place): the
+    // pixels and drawing calls of that many PaintCircle calls, where an image repaints it
+    // in about the time of one.
+    void PaintCircle(const Rect* r, long times);
     void PaintCircleWithFixedTransparency(const Rect* r);
     void FrameArc(const Rect* r, int start, int sweep);
     void PaintArc(const Rect* r, int start, int sweep);

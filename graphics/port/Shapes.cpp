@@ -280,8 +280,12 @@ void GraphicsPort::DrawCircleOutline(const Rect* r) {
     });
 }
 
-void GraphicsPort::PaintCircle(const Rect* r) {
-    DrawShape(r, [&] { ::PaintOval(r); }, [&] {
+void GraphicsPort::PaintCircle(const Rect* r) { PaintCircle(r, 1); }
+
+void GraphicsPort::PaintCircle(const Rect* r, long times) {
+    DrawShape(r, [&] {
+        for (long k = 0; k < times; ++k) ::PaintOval(r);
+    }, [&] {
         // A circle of one size filled again and again (the dots of a dense plot) is, on an
         // image, repainted from its first drawing at its centre; its path is built once.
         struct CircleLookKey {
@@ -289,10 +293,12 @@ void GraphicsPort::PaintCircle(const Rect* r) {
             float radius;
         } look{{'f', 'c', 'i', 'r'}, (float)(((double)r->right - r->left) / 2)};
         const float cx = (float)(CentreX(r) + pixelShiftX), cy = (float)(CentreY(r) + pixelShiftY);
-        if (CGContextBeginLook(quartzContext, &look, sizeof look, cx, cy)) return;
-        CirclePath(r);
-        CGContextFillPath(quartzContext);
-        CGContextEndLook(quartzContext);
+        for (long left = times; left > 0; --left) {
+            if (CGContextBeginLook(quartzContext, &look, sizeof look, cx, cy, left)) return;
+            CirclePath(r);
+            CGContextFillPath(quartzContext);
+            CGContextEndLook(quartzContext);
+        }
     });
 }
 

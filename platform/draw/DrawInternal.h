@@ -148,11 +148,12 @@ public:
     // caller paints the path).
     bool Paint(cairo_t* cr, const BatchStyle& style, const DevicePath& shape);
     size_t StampCount() const { return stamps_.size(); }
-    // The look recorded under `key` repainted with its anchor pixel at (ax, ay) under the
-    // clip of `clipSerial`; the colours its drawing left are given back. False when there is
-    // no such look or it cannot be composited here (the caller draws it).
+    // The look recorded under `key` repainted `times` times over (the pixels that many
+    // repaints one after another give) with its anchor pixel at (ax, ay) under the clip of
+    // `clipSerial`; the colours its drawing left are given back. False when there is no such
+    // look or it cannot be composited here (the caller draws it).
     bool RepaintLook(cairo_t* cr, const std::string& key, int ax, int ay, uint64_t clipSerial, const double** fill,
-                     const double** stroke);
+                     const double** stroke, long times = 1);
     // Records the paints that follow as the look `key` anchored at pixel (ax, ay), until
     // EndLook keeps it with the colours the drawing left.
     void BeginLook(const std::string& key, int ax, int ay);
@@ -173,7 +174,7 @@ private:
     bool ReadTarget(cairo_t* cr, Target* t);
     cairo_surface_t* KeepTheView(cairo_surface_t* target);
     bool Visible(int left, int top, int width, int height) const;
-    bool Composite(Target& t, const Image& image, int left, int top);
+    bool Composite(Target& t, const Image& image, int left, int top, long times = 1);
     bool UpdateClip(cairo_t* cr, uint64_t serial);
     void Forget();
     void ForgetLooks();

@@ -415,8 +415,12 @@ template <typename T> void AppendLookKey(std::string& key, const T& value) {
 }  // namespace
 
 bool CGContextBeginLook(CGContextRef c, const void* key, size_t keyBytes, CGFloat x, CGFloat y) {
+    return CGContextBeginLook(c, key, keyBytes, x, y, 1);
+}
+
+bool CGContextBeginLook(CGContextRef c, const void* key, size_t keyBytes, CGFloat x, CGFloat y, long times) {
     // A traced drawing shows every call it makes: a repainted look would make none.
-    if (!c || !c->cr || !key || !c->path.Empty() || draw_internal::gTraceHook) return false;
+    if (!c || !c->cr || !key || times < 1 || !c->path.Empty() || draw_internal::gTraceHook) return false;
     draw_internal::RasterStamps* stamps = c->batcher.RasterStampsForLooks();
     if (!stamps) return false;
     const GState& s = c->state;
@@ -458,7 +462,7 @@ bool CGContextBeginLook(CGContextRef c, const void* key, size_t keyBytes, CGFloa
     AppendLookKey(look, state);
     for (double d : s.dash) AppendLookKey(look, d);
     const double *fill = nullptr, *stroke = nullptr;
-    if (stamps->RepaintLook(c->cr, look, ax, ay, c->clipSerial, &fill, &stroke)) {
+    if (stamps->RepaintLook(c->cr, look, ax, ay, c->clipSerial, &fill, &stroke, times)) {
         std::copy(fill, fill + 4, c->state.fill);
         std::copy(stroke, stroke + 4, c->state.stroke);
         return true;

@@ -131,6 +131,10 @@ int CGContextGetRasterStampCount(CGContextRef context);
 // caller always draws. A look whose drawing depends on the anchor's place beyond its
 // position within the pixel must not be keyed so.
 bool CGContextBeginLook(CGContextRef context, const void* key, size_t keyBytes, CGFloat x, CGFloat y);
+// The same for `times` drawings of the look one after another at one anchor: true when the
+// look was repainted that many times over (the pixels as many repaints give, at the cost of
+// about one); false when the caller draws it once, as above, and asks again for the rest.
+bool CGContextBeginLook(CGContextRef context, const void* key, size_t keyBytes, CGFloat x, CGFloat y, long times);
 void CGContextEndLook(CGContextRef context);
 // our own, for tests: the looks the context keeps
 int CGContextGetLookCount(CGContextRef context);

@@ -287,8 +287,8 @@ bool RasterStamps::Visible(int left, int top, int width, int height) const {
     return false;
 }
 
-// The composite, inside each clip rectangle and the target.
-bool RasterStamps::Composite(Target& t, const Image& image, int left, int top) {
+// The composite, `times` times over, inside each clip rectangle and the target.
+bool RasterStamps::Composite(Target& t, const Image& image, int left, int top, long times) {
     if (!Visible(left, top, image.width, image.height)) return true;  // nothing of it would show
     if (!t.mapped) cairo_surface_flush(t.surface);
     unsigned char* data = t.mapped ? cairo_image_surface_get_data(t.mapped) : cairo_image_surface_get_data(t.surface);
@@ -302,9 +302,25 @@ bool RasterStamps::Composite(Target& t, const Image& image, int left, int top) {
         for (int y = ay; y < by; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(data + (size_t)(y + oy) * t.stride);
             const uint32_t* from = stampData + (size_t)(y - top) * stampWidth;
+            if (times == 1) {
+                for (int x = ax; x < bx; ++x) {
+                    const uint32_t s = from[x - left];
+                    if (s) row[x + ox] = OverPixel(s, row[x + ox] | t.opaqueBits);
+                }
+                continue;
+            }
+            // A pixel's next value depends on its value alone, so once a composite leaves it
+            // as it was, every later one does too.
             for (int x = ax; x < bx; ++x) {
                 const uint32_t s = from[x - left];
-                if (s) row[x + ox] = OverPixel(s, row[x + ox] | t.opaqueBits);
+                if (!s) continue;
+                uint32_t v = row[x + ox];
+                for (long k = 0; k < times; ++k) {
+                    const uint32_t next = OverPixel(s, v | t.opaqueBits);
+                    if (next == v) break;
+                    v = next;
+                }
+                row[x + ox] = v;
             }
         }
     }
@@ -450,7 +466,7 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
 }
 
 bool RasterStamps::RepaintLook(cairo_t* cr, const std::string& key, int ax, int ay, uint64_t clipSerial, const double** fill,
-                               const double** stroke) {
+                               const double** stroke, long times) {
     if (!lastLook_ || key != lastLookKey_) {
         auto found = looks_.find(key);
         if (found == looks_.end()) return false;
@@ -463,7 +479,12 @@ bool RasterStamps::RepaintLook(cairo_t* cr, const std::string& key, int ax, int 
     // Checked before anything is painted, so that a refusal leaves the look to be drawn whole.
     if (!(target.mapped ? cairo_image_surface_get_data(target.mapped) : cairo_image_surface_get_data(target.surface)))
         return false;
-    for (const Look::Placed& p : look.placed) Composite(target, *p.image, ax + p.dx, ay + p.dy);
+    // One stamp repeats pixel by pixel; stamps that cover one another repeat in their order.
+    if (look.placed.size() == 1)
+        Composite(target, *look.placed[0].image, ax + look.placed[0].dx, ay + look.placed[0].dy, times);
+    else
+        for (long k = 0; k < times; ++k)
+            for (const Look::Placed& p : look.placed) Composite(target, *p.image, ax + p.dx, ay + p.dy);
     *fill = look.fill;
     *stroke = look.stroke;
     return true;

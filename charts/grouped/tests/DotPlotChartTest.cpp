@@ -11,6 +11,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "viewer/drawing/ViewerChartServices.h"
 #include "platform/testing/TestFixtures.h"
+#include "platform/draw/Quartz.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 
@@ -216,6 +217,53 @@ TEST_F(DotPlotChartTest, TheNamedRowKeepsItsNameByItsDot)
         EXPECT_EQ(WindowPixel(hits[k].h + gx, hits[k].v + gy), k == 2 ? disc : 0xFF0000u) << k;
     ClearNameToBeDrawnFlag(named);
     ClearSelectedFlag(selected);
+}
+
+// Many values on few places stack many dots on one pixel: printed into an image, where the
+// dots of one colour on one place are painted in one call, the picture is the one their
+// paths give drawn one by one (to the rounding of a composite), in the fill colour and in
+// ramp colours, with selection discs among them.
+TEST_F(DotPlotChartTest, DenseStacksPrintAsTheirDotsDrawnOneByOne)
+{
+    struct StampingBack {
+        ~StampingBack() { CGContextSetStampingOfNewContexts(true); }
+    } stampingBack;
+    std::mt19937 random(127u);
+    std::normal_distribution<double> normal(50, 10);
+    std::vector<std::string> values;
+    for (int i = 0; i < 20000; i++) values.push_back(std::to_string(std::round(normal(random) * 20) / 20));
+    ASSERT_NO_FATAL_FAILURE(Make(values));
+    for (long row = 0; row < 20000; row += 97) SetSelectedFlag(viewer->chart.dataView->GetObject(row));
+    for (int i = 0; i < 256; i++)
+        viewer->chart.zMapColours[i] = RGBColor{static_cast<uint16_t>(i * 257), 20000, static_cast<uint16_t>(65535 - i * 257)};
+    Rect b{};
+    GetPortBounds(viewer->GetBaseWindowPort(), &b);
+    for (int colouring : {1, 4}) {
+        SCOPED_TRACE(testing::Message() << "colouring " << colouring);
+        Choose(1, colouring);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        cairo_surface_t* printed[2] = {};
+        for (int stamped = 0; stamped < 2; stamped++) {
+            CGContextSetStampingOfNewContexts(stamped == 1);
+            printed[stamped] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.right, b.bottom);
+            EXPECT_EQ(RunThePrintPass(viewer, printed[stamped], b.right, b.bottom), 1);
+        }
+        CGContextSetStampingOfNewContexts(true);
+        (void)cairo_surface_write_to_png(printed[1], ReviewPicturePath(("dot-plot-dense-" + std::to_string(colouring) + ".png").c_str()).c_str());
+        long inked = 0;
+        cairo_surface_flush(printed[0]);
+        for (int y = 0; y < b.bottom; y++)
+            for (int x = 0; x < b.right; x++) {
+                const uint32_t p = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(printed[0]) +
+                                                                     y * cairo_image_surface_get_stride(printed[0]))[x];
+                inked += (p & 0xffffff) != 0xffffff && (p >> 24) != 0;
+            }
+        EXPECT_GT(inked, 2000);
+        EXPECT_EQ(CompareSurfaces(printed[0], printed[1], 1), 0);
+        cairo_surface_destroy(printed[0]);
+        cairo_surface_destroy(printed[1]);
+    }
+    for (long row = 0; row < 20000; row += 97) ClearSelectedFlag(viewer->chart.dataView->GetObject(row));
 }
 
 TEST_F(DotPlotChartTest, RampColouringOutlinesAndConditions)

@@ -83,6 +83,47 @@ TEST(Shapes, CirclesPaintedAgainLandWhereTheirPathsDo) {
     EXPECT_LE(worst, 1);
 }
 
+// A circle painted many times over in one call paints what that many calls paint, pixel for
+// pixel: opaque and translucent pens, sizes whose edges are smoothed, stacks of 1 to 60, on
+// an image (the look repainted that many times) and through QuickDraw.
+TEST(Shapes, ACirclePaintedManyTimesOverIsThatManyPaints) {
+    const RGBColor colours[2] = {{0, 39321, 0}, {52000, 6000, 6000}};
+    for (bool quartz : {true, false}) {
+        PortDrawing once(160, 120, quartz), many(160, 120, quartz);
+        for (PortDrawing* d : {&once, &many}) {
+            d->MakeCurrent();
+            uint32_t seed = 5;
+            for (int k = 0; k < 80; ++k) {
+                seed = seed * 1664525u + 1013904223u;
+                const int size = 2 + static_cast<int>((seed >> 8) % 8);
+                const auto h = static_cast<int16_t>(4 + (seed >> 12) % 140);
+                const auto v = static_cast<int16_t>(4 + (seed >> 20) % 100);
+                const long times = 1 + static_cast<long>((seed >> 4) % 60);
+                if (k % 3 == 0)
+                    d->port->RGBForeColor(&colours[k % 2], 0.25f);
+                else
+                    d->port->RGBForeColor(&colours[k % 2]);
+                const Rect box{v, h, static_cast<int16_t>(v + size), static_cast<int16_t>(h + size)};
+                if (d == &many) {
+                    d->port->PaintCircle(&box, times);
+                } else {
+                    for (long t = 0; t < times; ++t) d->port->PaintCircle(&box);
+                }
+            }
+            d->port->FlushPort();
+        }
+        long differing = 0, inked = 0;
+        for (int v = 0; v < 120; ++v)
+            for (int h = 0; h < 160; ++h) {
+                const RGBColor a = once.Colour(h, v), b = many.Colour(h, v);
+                differing += a.red != b.red || a.green != b.green || a.blue != b.blue;
+                inked += once.Grey(h, v) < 60000;
+            }
+        EXPECT_GT(inked, 1000) << quartz;
+        EXPECT_EQ(differing, 0) << quartz;
+    }
+}
+
 TEST(Shapes, ArcsRunClockwiseFromTheTopInBothBackEnds) {
     Rect r{10, 10, 50, 50};
     for (bool quartz : {false, true}) {

@@ -1768,3 +1768,89 @@ TEST(QuartzLooks, ARepaintedLookIsWhatItsDrawingPaints) {
     cairo_destroy(cr);
     cairo_surface_destroy(traced);
 }
+
+// A look asked for many times at one anchor paints what that many repaints one after another
+// paint: a translucent disc (one stamp, its pixels darkening towards their limit), the disc
+// outlined (two stamps over each other), on an image with and without its own alpha, under a
+// clip of two rectangles across the look. Before it is kept, the look is drawn once and the
+// rest asked for again.
+TEST(QuartzLooks, ALookAskedForManyTimesPaintsAsThatManyRepaints) {
+    const CGFloat paleRed[4] = {0.9, 0.1, 0.2, 0.3}, blue[4] = {0, 0, 1, 0.7};
+    auto disc = [](CGContextRef c, double x, double y) {
+        CGContextBeginPath(c);
+        CGContextAddArc(c, x + 0.3, y + 0.6, 3.2, 0, 6.28, 0);
+        CGContextFillPath(c);
+    };
+    auto outlined = [](CGContextRef c, double x, double y) {
+        CGContextBeginPath(c);
+        CGContextAddArc(c, x + 0.3, y + 0.6, 3.2, 0, 6.28, 0);
+        CGContextDrawPath(c, kCGPathFillStroke);
+    };
+    using Draw = void (*)(CGContextRef, double, double);
+    const Draw looks[2] = {disc, outlined};
+    for (cairo_format_t format : {CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24})
+        for (int shape = 0; shape < 2; ++shape)
+            for (long times : {1L, 2L, 3L, 7L, 40L}) {
+                SCOPED_TRACE(testing::Message() << "format " << format << ", look " << shape << ", " << times << " times");
+                cairo_surface_t* images[2];
+                for (int pass = 0; pass < 2; ++pass) {
+                    images[pass] = cairo_image_surface_create(format, 60, 40);
+                    cairo_t* cr = cairo_create(images[pass]);
+                    cairo_set_source_rgb(cr, 0.2, 0.6, 0.4);
+                    cairo_rectangle(cr, 0, 0, 30, 40);
+                    cairo_fill(cr);
+                    CGContextRef c = CGContextCreateForCairo(cr, 40, true);
+                    const CGRect halves[2] = {CGRectMake(0, 0, 19, 40), CGRectMake(21, 0, 39, 40)};
+                    CGContextBeginPath(c);
+                    CGContextAddRects(c, halves, 2);
+                    CGContextClip(c);
+                    const int key = 11 + shape;
+                    for (double x : {20.0, 40.0}) {
+                        CGContextSetFillColor(c, paleRed);
+                        CGContextSetStrokeColor(c, blue);
+                        long left = times;
+                        if (pass == 0) {
+                            // Each drawing on its own: the first draws, the others repaint.
+                            for (; left > 0; --left)
+                                if (!CGContextBeginLook(c, &key, sizeof key, x, 20)) {
+                                    looks[shape](c, x, 20);
+                                    CGContextEndLook(c);
+                                }
+                            continue;
+                        }
+                        for (; left > 0; --left) {
+                            if (CGContextBeginLook(c, &key, sizeof key, x, 20, left)) break;
+                            looks[shape](c, x, 20);
+                            CGContextEndLook(c);
+                        }
+                        EXPECT_EQ(left, x == 20.0 ? times - 1 : times) << "the rest in one repaint";
+                    }
+                    CGContextRelease(c);
+                    cairo_destroy(cr);
+                }
+                EXPECT_EQ(CompareSurfaces(images[0], images[1], 0), 0);
+                cairo_surface_destroy(images[0]);
+                cairo_surface_destroy(images[1]);
+            }
+    // The repaints add up: forty translucent discs are not one.
+    cairo_surface_t* images[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        images[pass] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+        cairo_t* cr = cairo_create(images[pass]);
+        CGContextRef c = CGContextCreateForCairo(cr, 40, true);
+        const int key = 13;
+        CGContextSetFillColor(c, paleRed);
+        disc(c, 20, 20);
+        CGContextSetFillColor(c, paleRed);
+        if (!CGContextBeginLook(c, &key, sizeof key, 20, 20)) {
+            disc(c, 20, 20);
+            CGContextEndLook(c);
+        }
+        EXPECT_EQ(CGContextBeginLook(c, &key, sizeof key, 20, 20, pass == 0 ? 1 : 40), true);
+        CGContextRelease(c);
+        cairo_destroy(cr);
+    }
+    EXPECT_GT(CompareSurfaces(images[0], images[1], 0), 0);
+    cairo_surface_destroy(images[0]);
+    cairo_surface_destroy(images[1]);
+}
