@@ -255,14 +255,26 @@ Point SeriesHitPoint(int h, int v)
     return Point{static_cast<int16_t>(std::clamp(v, -32768, 32767)), static_cast<int16_t>(std::clamp(h, -32768, 32767))};
 }
 
+// An object whose pixel lies in the hit rectangle loses its out-of-range flag (a bit of the
+// record's own: the columns' bits stay as they are). The record (never null) is looked up in
+// the columns that hold it once, and its state bits as they stand after are told.
+uint16_t ClearTheOutOfRangeFlagAndTellTheFlags(const SeriesPassInput& in, ObjectParameters* o, int h, int v)
+{
+    RowStateColumns* columns = ColumnsHoldingRecord(o);
+    const uint16_t flags =
+        columns ? static_cast<uint16_t>((o->flags & ~kObjectBitsInColumns) | columns->BitsOf(o)) : o->flags;
+    if (h == kOffTheChart || !PtInRect(SeriesHitPoint(h, v), &in.hitRect)) return flags;
+    const auto cleared =
+        static_cast<uint16_t>(flags & ~(in.secondSet ? kObjectOutOfValueRange2Bit : kObjectOutOfValueRangeBit));
+    o->flags = cleared;
+    if (columns) columns->NoteRecordBits(cleared);
+    return cleared;
+}
+
 // An object whose pixel lies in the hit rectangle loses its out-of-range flag.
 void ClearTheOutOfRangeFlag(const SeriesPassInput& in, ObjectParameters* o, int h, int v)
 {
-    if (!o || h == kOffTheChart || !PtInRect(SeriesHitPoint(h, v), &in.hitRect)) return;
-    if (in.secondSet)
-        ClearBelongsToOutOfValueRangeBit2On(o);
-    else
-        ClearBelongsToOutOfValueRangeBitOn(o);
+    if (o) (void)ClearTheOutOfRangeFlagAndTellTheFlags(in, o, h, v);
 }
 
 void AddTheSeriesPair(const SeriesPassInput& in, int h, int v, long row, ObjectParameters* o)
@@ -311,10 +323,11 @@ SeriesRowMarks PlotTheSeriesPoints(const SeriesPassInput& in, const double* x, c
             const long row = first + i;
             const int h = placed[i] ? blockH[i] : kOffTheChart, v = placed[i] ? blockV[i] : kOffTheChart;
             ObjectParameters* o = in.objectList ? in.objectList[row] : nullptr;
-            ClearTheOutOfRangeFlag(in, o, h, v);
             if (o) {
-                marks.selected = marks.selected || IsSelected(o);
-                marks.named = marks.named || IsNameToBeDrawn(o);
+                constexpr uint16_t kSelectedAndActive = kObjectSelectedBit | kObjectActiveBit;
+                const uint16_t flags = ClearTheOutOfRangeFlagAndTellTheFlags(in, o, h, v);
+                marks.selected = marks.selected || (flags & kSelectedAndActive) == kSelectedAndActive;
+                marks.named = marks.named || (flags & kObjectNameToBeDrawnBit) != 0;
             }
             if (!order) {
                 AddTheSeriesPair(in, h, v, row, o);

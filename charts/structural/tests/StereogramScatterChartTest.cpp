@@ -6,6 +6,8 @@
 #include "charts/common/tests/ChartViewerLayersTest.h"
 #include "charts/line/tests/PrintAgreement.h"
 #include "charts/structural/Stereographics.h"
+#include "foundation/records/ObjectParameters.h"
+#include "model/worksheet/ObjectParametersOperations.h"
 #include "charts/structural/tests/StereoPictureCanvas.h"
 #include "foundation/collections/PointerList.h"
 #include "charts/scatter/tests/TraceCounts.h"
@@ -22,6 +24,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -308,4 +311,59 @@ TEST_F(StereogramScatterChartTest, PolesOnOnePixelPaintOnceOnAnImageAndEachOnAPa
     ASSERT_GT(apart[0], 4);
     EXPECT_EQ(apart[1], together[1]) << "every marker on the page";
     EXPECT_LT(together[0], apart[0]) << "one marker a pixel on the image";
+}
+
+// Plotting the poles takes the out-of-range mark off every row it places on the net, and tells
+// the later passes whether any row is selected or named: a selected row gets its halo, a
+// named row its name, and with neither the picture is the plain one.
+TEST_F(StereogramScatterChartTest, PlottedRowsLoseTheOutOfRangeMarkAndShowTheirSelectionAndName)
+{
+    Choose(0, 1);
+    BXVirtualDataBase* view = viewer->chart.dataView;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    cairo_surface_t* plain = ScreenPassImage(viewer);
+    ASSERT_NE(plain, nullptr);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 4u);
+    const int gx = viewer->drawing.globalOffset[0], gy = viewer->drawing.globalOffset[1];
+    auto differing = [](cairo_surface_t* a, cairo_surface_t* b, int h, int v, int radius) {
+        cairo_surface_flush(a);
+        cairo_surface_flush(b);
+        long n = 0;
+        for (int y = std::max(0, v - radius); y <= std::min(cairo_image_surface_get_height(a) - 1, v + radius); y++)
+            for (int x = std::max(0, h - radius); x <= std::min(cairo_image_surface_get_width(a) - 1, h + radius); x++) {
+                const auto pixel = [x, y](cairo_surface_t* s) {
+                    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) +
+                                                             y * cairo_image_surface_get_stride(s))[x];
+                };
+                n += pixel(a) != pixel(b);
+            }
+        return n;
+    };
+    const struct {
+        const char* what;
+        void (*mark)(ObjectParameters*);
+        void (*unmark)(ObjectParameters*);
+        int radius;  // the changed pixels lie within it of the row's pole
+    } cases[] = {
+        {"selected", SetSelectedFlag, ClearSelectedFlag, 8},
+        {"named", SetNameToBeDrawnFlag, ClearNameToBeDrawnFlag, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (long row = 0; row < 4; row++) SetBelongsToOutOfValueRangeBitOn(view->GetObject(row));
+        c.mark(view->GetObject(2));
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        cairo_surface_t* marked = ScreenPassImage(viewer);
+        ASSERT_NE(marked, nullptr);
+        for (long row = 0; row < 4; row++) EXPECT_FALSE(IsBelongsToOutOfValueRangeBitOn(view->GetObject(row))) << row;
+        EXPECT_GT(differing(plain, marked, hits[2].h + gx, hits[2].v + gy, c.radius), 0);
+        c.unmark(view->GetObject(2));
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        cairo_surface_t* again = ScreenPassImage(viewer);
+        EXPECT_EQ(CompareSurfaces(plain, again, 0), 0) << "neither: the plain picture";
+        cairo_surface_destroy(marked);
+        cairo_surface_destroy(again);
+    }
+    cairo_surface_destroy(plain);
 }
