@@ -5,6 +5,7 @@
 #include "charts/structural/StereoAngles.h"
 #include "foundation/numeric/BitMapsAndArrays.h"
 #include "foundation/numeric/ComplexColourUnits.h"
+#include "foundation/numeric/ParallelParts.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/port/GraphicsPort.h"
@@ -114,6 +115,16 @@ double SignedColatitude(int kind, double r)
     return r >= 0 ? 90 - r : r;
 }
 
+// part(from, to) over runs of the pairs [0, n) that together take each once: one run for a
+// few pairs, else runs of about equal length shared among the program's helper threads.
+template <class Part>
+void InRunsOfPairs(long n, const Part& part)
+{
+    constexpr int64_t kPairsWorthThreads = int64_t{1} << 16;
+    const long parts = PartsForValues(n, n, kPairsWorthThreads);
+    RunParts(parts, [&](long p) { part(n * p / parts, n * (p + 1) / parts); });
+}
+
 }  // namespace
 
 void Stereo_TransformInternalRepStrikeAndDipToRadians(int kind, double first, double second, double* azimuth,
@@ -166,17 +177,19 @@ Stereographics::Stereographics(double* first, double* second, long n, int* kindA
     // Both forms from one reading of each pair: the statistics form (negative dips kept)
     // where it is wanted and could be stored, and the plotting form in place of the pair.
     const bool statisticsForm = planeStrikeDegrees && planeDipDegreesToRight;
-    for (long i = 0; i < n; ++i) {
-        double l, r;
-        AzimuthAndComplement(dataKind, first[i], second[i], &l, &r);
-        const double azimuth = NetRadians(l);
-        if (statisticsForm) {
-            planeStrikeDegrees[i] = azimuth;
-            planeDipDegreesToRight[i] = NetRadians(SignedColatitude(dataKind, r));
+    InRunsOfPairs(n, [&](long from, long to) {
+        for (long i = from; i < to; ++i) {
+            double l, r;
+            AzimuthAndComplement(dataKind, first[i], second[i], &l, &r);
+            const double azimuth = NetRadians(l);
+            if (statisticsForm) {
+                planeStrikeDegrees[i] = azimuth;
+                planeDipDegreesToRight[i] = NetRadians(SignedColatitude(dataKind, r));
+            }
+            first[i] = azimuth;
+            second[i] = NetRadians(PlottedColatitude(dataKind, r));
         }
-        first[i] = azimuth;
-        second[i] = NetRadians(PlottedColatitude(dataKind, r));
-    }
+    });
     firstValues = first;
     secondValues = second;
     if (statistics) Calculate3DStatistics();
@@ -200,19 +213,22 @@ int Stereographics::ExecuteProjections()
         planeStrikeDegrees = new (std::nothrow) double[valueCount > 0 ? valueCount : 1];
         planeDipDegreesToRight = new (std::nothrow) double[valueCount > 0 ? valueCount : 1];
     }
-    if (planeStrikeDegrees && planeDipDegreesToRight)
-        for (int32_t i = 0; i < valueCount; ++i) {
-            double strike = FromRadiansToDegrees(firstValues[i]) + 90;
-            if (strike > 360) strike -= 360;
-            planeStrikeDegrees[i] = strike;
-            planeDipDegreesToRight[i] = 90 - FromRadiansToDegrees(secondValues[i]);
+    // Each pair alone: runs of pairs shared among threads give every value as one thread does.
+    InRunsOfPairs(valueCount, [this](long from, long to) {
+        if (planeStrikeDegrees && planeDipDegreesToRight)
+            for (long i = from; i < to; ++i) {
+                double strike = FromRadiansToDegrees(firstValues[i]) + 90;
+                if (strike > 360) strike -= 360;
+                planeStrikeDegrees[i] = strike;
+                planeDipDegreesToRight[i] = 90 - FromRadiansToDegrees(secondValues[i]);
+            }
+        for (long i = from; i < to; ++i) {
+            const double c = std::fabs(secondValues[i]), a = firstValues[i];
+            const double r = StereoProjectedRadius(projectionType, c);
+            firstValues[i] = std::sin(a) * r;
+            secondValues[i] = std::cos(a) * r;
         }
-    for (int32_t i = 0; i < valueCount; ++i) {
-        const double c = std::fabs(secondValues[i]), a = firstValues[i];
-        const double r = StereoProjectedRadius(projectionType, c);
-        firstValues[i] = std::sin(a) * r;
-        secondValues[i] = std::cos(a) * r;
-    }
+    });
     return valueCount;
 }
 

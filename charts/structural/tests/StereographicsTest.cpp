@@ -6,6 +6,7 @@
 #include "charts/structural/tests/StereoPictureCanvas.h"
 #include "charts/structural/tests/oracle/StructuralStatistics.inc"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/numeric/ComplexColourUnits.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "graphics/axes/records/StructAxisProperty.h"
 #include "graphics/contouring/tests/ContourTraceCanvas.h"
@@ -151,6 +152,44 @@ TEST(StereographicsConversionTest, ProjectionsTurnPairsIntoXYAndPlanes)
         EXPECT_NEAR(second[2], 0, 1e-12);
         EXPECT_NEAR(s.GetPointerToPlaneDipDegreesToRight()[2], 90, kAngleTolerance);
     }
+}
+
+// Enough pairs to be shared among threads: every pair converts and projects as it does
+// alone, to the bit, whatever the data kind, with angles past a turn, negative and
+// undefined values among them.
+TEST(StereographicsConversionTest, ManyPairsConvertAndProjectAsEachPairAlone)
+{
+    constexpr long kPairs = 200003;
+    for (int kind : {kStereoLineKind0, kStereoStrikeQuadrantDip, kStereoDipDirectionDip})
+        for (ProjectionType type : {kEqualAreaProjection, kEqualAngleProjection}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", projection " << type);
+            std::vector<double> first(kPairs), second(kPairs);
+            uint32_t seed = 17;
+            for (long i = 0; i < kPairs; i++) {
+                seed = seed * 1664525u + 1013904223u;
+                first[static_cast<size_t>(i)] = (seed >> 8) % 80000 / 100.0 - 200;
+                second[static_cast<size_t>(i)] = i % 1009 == 0 ? UNDEFINED_VALUE : (seed >> 4) % 60000 / 100.0 - 50;
+            }
+            const std::vector<double> read = first, readSecond = second;
+            int kindAndOk = kind;
+            Stereographics s(first.data(), second.data(), kPairs, &kindAndOk);
+            ASSERT_EQ(kindAndOk, 1);
+            s.SetProjectionType(type);
+            ASSERT_EQ(s.ExecuteProjections(), kPairs);
+            long differing = 0;
+            for (long i = 0; i < kPairs; i++) {
+                const size_t k = static_cast<size_t>(i);
+                double azimuth = 0, colatitude = 0;
+                Stereo_TransformInternalRepStrikeAndDipToRadians(kind, read[k], readSecond[k], &azimuth, &colatitude);
+                const double r = StereoProjectedRadius(type, std::fabs(colatitude));
+                double strike = FromRadiansToDegrees(azimuth) + 90;
+                if (strike > 360) strike -= 360;
+                differing += first[k] != std::sin(azimuth) * r || second[k] != std::cos(azimuth) * r ||
+                             s.GetPointerToPlaneStrikeDegrees()[k] != strike ||
+                             s.GetPointerToPlaneDipDegreesToRight()[k] != 90 - FromRadiansToDegrees(colatitude);
+            }
+            EXPECT_EQ(differing, 0);
+        }
 }
 
 TEST(StereographicsConversionTest, MeridionalAspectMatchesItsClosedForms)
