@@ -36,7 +36,7 @@ protected:
         ASSERT_EQ(GLAttachOffscreen(gl->Get(), kWidth, kHeight), 1);
     }
     // The charts' lit, blended state, turned as the spinning scatter turns its scene.
-    void BeginTheScene()
+    void BeginTheScene(double elevation = 30, double azimuth = 40)
     {
         glViewport(0, 0, kWidth, kHeight);
         BeginTheLitThreeDScene();
@@ -44,8 +44,8 @@ protected:
         glLoadIdentity();
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        glRotated(-30, 1, 0, 0);
-        glRotated(-40, 0, 1, 0);
+        glRotated(-elevation, 1, 0, 0);
+        glRotated(-azimuth, 0, 1, 0);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
@@ -54,9 +54,10 @@ protected:
         std::vector<uint32_t> depth;
     };
     // The cubes (those `keep` accepts) and then a blended line through them.
-    Frame Drawn(const std::vector<Cube>& cubes, const std::function<bool(const Cube&)>& keep)
+    Frame Drawn(const std::vector<Cube>& cubes, const std::function<bool(const Cube&)>& keep, double elevation = 30,
+                double azimuth = 40)
     {
-        BeginTheScene();
+        BeginTheScene(elevation, azimuth);
         {
             ThreeDQuadBatch quads;
             for (const Cube& k : cubes) {
@@ -99,28 +100,35 @@ std::vector<Cube> TheCloud(int n)
     return cubes;
 }
 
+// In the charts' view and in views where faces stand edge-on or nearly so (their planes the
+// steepest, their shadows the thinnest).
 TEST_F(ThreeDHiddenBoxesTest, LeavingOutTheHiddenBoxesChangesNoPixelOrDepth)
 {
     const std::vector<Cube> cubes = TheCloud(3000);
-    const Frame all = Drawn(cubes, [](const Cube&) { return true; });
-    BeginTheScene();
-    ThreeDHiddenBoxes hidden;
-    ASSERT_TRUE(hidden.Usable());
-    for (const Cube& k : cubes) hidden.Cover(k.c[0], k.c[1], k.c[2], k.h);
-    std::vector<char> leftOut;
-    for (const Cube& k : cubes) leftOut.push_back(!k.selected && hidden.Hidden(k.c[0], k.c[1], k.c[2], k.h));
-    size_t i = 0, count = 0;
-    const Frame some = Drawn(cubes, [&](const Cube&) { return !leftOut[i++]; });
-    for (char out : leftOut) count += out;
-    // Most of a cloud this dense lies behind its front.
-    EXPECT_GT(count, cubes.size() / 4);
-    long differing = 0, deeper = 0;
-    for (size_t p = 0; p < all.colour.size(); ++p) {
-        differing += all.colour[p] != some.colour[p];
-        deeper += all.depth[p] != some.depth[p];
+    const struct View {
+        double elevation, azimuth;
+    } views[] = {{30, 40}, {0, 0}, {0, 45}, {89.7, 10}, {-60, 200}, {45, 0.2}};
+    for (const View& view : views) {
+        const Frame all = Drawn(cubes, [](const Cube&) { return true; }, view.elevation, view.azimuth);
+        BeginTheScene(view.elevation, view.azimuth);
+        ThreeDHiddenBoxes hidden;
+        ASSERT_TRUE(hidden.Usable());
+        for (const Cube& k : cubes) hidden.Cover(k.c[0], k.c[1], k.c[2], k.h);
+        std::vector<char> leftOut;
+        for (const Cube& k : cubes) leftOut.push_back(!k.selected && hidden.Hidden(k.c[0], k.c[1], k.c[2], k.h));
+        size_t i = 0, count = 0;
+        const Frame some = Drawn(cubes, [&](const Cube&) { return !leftOut[i++]; }, view.elevation, view.azimuth);
+        for (char out : leftOut) count += out;
+        // Most of a cloud this dense lies behind its front.
+        EXPECT_GT(count, cubes.size() / 2) << view.elevation << ", " << view.azimuth;
+        long differing = 0, deeper = 0;
+        for (size_t p = 0; p < all.colour.size(); ++p) {
+            differing += all.colour[p] != some.colour[p];
+            deeper += all.depth[p] != some.depth[p];
+        }
+        EXPECT_EQ(differing, 0) << view.elevation << ", " << view.azimuth;
+        EXPECT_EQ(deeper, 0) << view.elevation << ", " << view.azimuth;
     }
-    EXPECT_EQ(differing, 0);
-    EXPECT_EQ(deeper, 0);
 }
 
 TEST_F(ThreeDHiddenBoxesTest, OnlyABoxWhollyBehindNearerBoxesIsHidden)
@@ -154,7 +162,11 @@ TEST_F(ThreeDHiddenBoxesTest, OnlyABoxWhollyBehindNearerBoxesIsHidden)
         {"small, behind the wall over the edge", 0.85, 0.1, 0.3, 0.02, true},
         {"large, behind the wall but wider than it", 0, 0, 0.3, 0.4, false},
         {"in front of the wall", 0, 0, -0.6, 0.02, false},
-        {"reaching into the wall", 0, 0, -0.26, 0.03, false},
+        // The wall's boxes reach from about -0.4 to -0.2: their fronts lie nearer than any
+        // point of a small box within them, though its nearest corner is nearer than their
+        // centres.
+        {"within the wall, behind its front", 0, 0, -0.31, 0.02, true},
+        {"within the wall, reaching out of its front", 0, 0, -0.37, 0.03, false},
         {"behind, off to the side", 0, 0.5, 0.3, 0.02, false},
         {"behind the wall, at the viewport's edge", 0.985, 0, 0.3, 0.02, false},
     };
