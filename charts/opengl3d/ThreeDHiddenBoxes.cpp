@@ -100,7 +100,8 @@ bool TheDepthStateKeepsTheNearest()
 struct SpareGrids {
     std::vector<float> cover, coarse, blocks;
     std::vector<ThreeDHiddenBoxes::Box> boxes;
-    std::vector<uint32_t> order, counts;
+    std::vector<ThreeDHiddenBoxes::Settled> settled;
+    std::vector<uint32_t> steps, counts;
     std::vector<char> hidden;
 };
 
@@ -119,7 +120,8 @@ ThreeDHiddenBoxes::~ThreeDHiddenBoxes()
     spare.coarse.swap(coarse);
     spare.blocks.swap(blocks);
     spare.boxes.swap(boxes);
-    spare.order.swap(order);
+    spare.settled.swap(settled);
+    spare.steps.swap(steps);
     spare.counts.swap(counts);
     spare.hidden.swap(hidden);
 }
@@ -132,14 +134,16 @@ ThreeDHiddenBoxes::ThreeDHiddenBoxes()
     coarse.swap(spare.coarse);
     blocks.swap(spare.blocks);
     boxes.swap(spare.boxes);
-    order.swap(spare.order);
+    settled.swap(spare.settled);
+    steps.swap(spare.steps);
     counts.swap(spare.counts);
     hidden.swap(spare.hidden);
     cover.clear();
     coarse.clear();
     blocks.clear();
     boxes.clear();
-    order.clear();
+    settled.clear();
+    steps.clear();
     counts.clear();
     hidden.clear();
     if (!TheDepthStateKeepsTheNearest()) return;
@@ -226,7 +230,7 @@ bool ThreeDHiddenBoxes::Place(double x, double y, double z, Placed* placed) cons
 
 void ThreeDHiddenBoxes::Cover(double x, double y, double z, double half)
 {
-    if (usable && hidden.empty()) boxes.push_back(Box{x, y, z, half, {0, 0, 0}, false});
+    if (usable && hidden.empty()) boxes.push_back(Box{x, y, z, half});
 }
 
 bool ThreeDHiddenBoxes::Hidden(double x, double y, double z, double half)
@@ -251,49 +255,53 @@ void ThreeDHiddenBoxes::Settle()
 {
     const size_t n = boxes.size();
     hidden.assign(n, 0);
-    for (size_t k = 0; k < n; ++k) {
-        Box& b = boxes[k];
-        Placed p{};
-        b.placeable = b.half > 0 && Place(b.x, b.y, b.z, &p);
-        b.at[0] = p.x;
-        b.at[1] = p.y;
-        b.at[2] = p.depth;
-        // Only whole cells inside the viewport, a few across the first box's inscribed
-        // sphere's shadow.
-        if (b.placeable && cover.empty() && std::fabs(p.depth) + std::sqrt(3.0) * b.half * length[2] < 1) {
-            const double a = b.half * length[0], s = b.half * length[1];
-            cell = static_cast<int32_t>(std::clamp(std::floor(std::min(a, s) / kCellsPerHalfAxis), 1.0, double(kLargestCell)));
-            columns = width / cell;
-            rows = height / cell;
-            cover.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), std::numeric_limits<float>::infinity());
-            coarse.assign(static_cast<size_t>(columns / 2) * static_cast<size_t>(rows / 2) + 1,
-                          std::numeric_limits<float>::infinity());
-            blockColumns = (columns + kBlockCells - 1) / kBlockCells;
-            blocks.assign(static_cast<size_t>(blockColumns) * static_cast<size_t>((rows + kBlockCells - 1) / kBlockCells),
-                          std::numeric_limits<float>::infinity());
-        }
-    }
-    if (cover.empty()) return;
     // Nearest first, by depth in steps (a counting sort keeps the covering order within a
     // step): a box is tested against the nearer boxes that are drawn and covers only when it
     // is drawn itself, so a hidden box never fills the cover, whose every value is then a
-    // drawn box's.
+    // drawn box's. A box without a place is left out (its step past the last).
     constexpr uint32_t kSteps = 4096;
-    counts.assign(kSteps + 1, 0);
-    auto stepOf = [&](size_t k) {
-        const double d = boxes[k].placeable ? (boxes[k].at[2] + 1) * 0.5 * kSteps : 0.0;
-        return static_cast<uint32_t>(std::clamp(d, 0.0, double(kSteps - 1)));
-    };
-    for (size_t k = 0; k < n; ++k) ++counts[stepOf(k) + 1];
-    for (uint32_t t = 0; t < kSteps; ++t) counts[t + 1] += counts[t];
-    order.resize(n);
-    for (size_t k = 0; k < n; ++k) order[counts[stepOf(k)]++] = static_cast<uint32_t>(k);
-    for (uint32_t k : order) {
+    counts.assign(kSteps + 2, 0);
+    steps.resize(n);
+    for (size_t k = 0; k < n; ++k) {
         const Box& b = boxes[k];
-        if (!b.placeable) continue;
-        const Placed p{b.at[0], b.at[1], b.at[2]};
+        Placed p{};
+        uint32_t at = kSteps;
+        if (b.half > 0 && Place(b.x, b.y, b.z, &p)) {
+            at = static_cast<uint32_t>(std::clamp((p.depth + 1) * 0.5 * kSteps, 0.0, double(kSteps - 1)));
+            // Only whole cells inside the viewport, a few across the first box's inscribed
+            // sphere's shadow.
+            if (cover.empty() && std::fabs(p.depth) + std::sqrt(3.0) * b.half * length[2] < 1) {
+                const double across = b.half * length[0], up = b.half * length[1];
+                cell = static_cast<int32_t>(
+                    std::clamp(std::floor(std::min(across, up) / kCellsPerHalfAxis), 1.0, double(kLargestCell)));
+                columns = width / cell;
+                rows = height / cell;
+                const float none = std::numeric_limits<float>::infinity();
+                cover.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), none);
+                coarse.assign(static_cast<size_t>(columns / 2) * static_cast<size_t>(rows / 2) + 1, none);
+                blockColumns = (columns + kBlockCells - 1) / kBlockCells;
+                blocks.assign(static_cast<size_t>(blockColumns) * static_cast<size_t>((rows + kBlockCells - 1) / kBlockCells),
+                              none);
+            }
+        }
+        steps[k] = at;
+        ++counts[at + 1];
+    }
+    if (cover.empty()) return;
+    for (uint32_t t = 0; t <= kSteps; ++t) counts[t + 1] += counts[t];
+    // The boxes in that order with their places, so that the walk reads them in turn.
+    settled.resize(counts[kSteps]);
+    for (size_t k = 0; k < n; ++k) {
+        if (steps[k] == kSteps) continue;
+        const Box& b = boxes[k];
+        Placed p{};
+        Place(b.x, b.y, b.z, &p);
+        settled[counts[steps[k]]++] = Settled{p.x, p.y, p.depth, b.half, static_cast<uint32_t>(k)};
+    }
+    for (const Settled& b : settled) {
+        const Placed p{b.x, b.y, b.depth};
         if (Covered(p, b.half)) {
-            hidden[k] = 1;
+            hidden[b.box] = 1;
             continue;
         }
         // A box the near or far plane cuts may not cover its shadow.

@@ -38,11 +38,14 @@ public:
     bool Hidden(double x, double y, double z, double half);
     bool Usable() const { return usable; }
 
-    // A covered box: its scene centre and half-edge, and (once settled) its window place.
+    // A covered box: its scene centre and half-edge; and as it is settled, its window place
+    // and its place among the covered.
     struct Box {
         double x, y, z, half;
-        double at[3];
-        bool placeable;
+    };
+    struct Settled {
+        double x, y, depth, half;
+        uint32_t box;
     };
 
 private:
@@ -85,9 +88,11 @@ private:
     std::vector<float> blocks;
     int32_t blockColumns = 0;
     // The covered boxes in their order, whether each is hidden (made at the first test), the
-    // order they were settled in, and the next one a test looks for first.
+    // boxes in the order they were settled in with each one's depth step and the steps'
+    // counts, and the next box a test looks for first.
     std::vector<Box> boxes;
     std::vector<char> hidden;
-    std::vector<uint32_t> order, counts;
+    std::vector<Settled> settled;
+    std::vector<uint32_t> steps, counts;
     size_t next = 0;
 };
