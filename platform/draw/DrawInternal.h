@@ -10,6 +10,7 @@
 typedef struct _PangoLayout PangoLayout;
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -147,7 +148,7 @@ public:
     // Paints `shape` in `style` into cr's target through a stamp; false when it cannot (the
     // caller paints the path).
     bool Paint(cairo_t* cr, const BatchStyle& style, const DevicePath& shape);
-    size_t StampCount() const { return stamps_.size(); }
+    size_t StampCount() const { return images_.size(); }
     // The look recorded under `key` repainted `times` times over (the pixels that many
     // repaints one after another give) with its anchor pixel at (ax, ay) under the clip of
     // `clipSerial`; the colours its drawing left are given back. False when there is no such
@@ -167,7 +168,12 @@ public:
     void ReleaseTheView();
 
 private:
-    struct Image;
+    // A stamp's pixels are rows of `width` in the table's pool, from `offset`.
+    struct Image {
+        size_t offset = 0;
+        int dx = 0, dy = 0;  // the stamp's top left, in pixels from the shape's key pixel
+        int width = 0, height = 0;
+    };
     struct Scratch;
     struct Target;
     struct Look;
@@ -181,12 +187,30 @@ private:
     void ForgetScratch();
     // Renders the shape (moved to the stamp's top left) into the image's pixels in the pool.
     bool Render(const BatchStyle& style, const DevicePath& moved, Image* image);
-    std::unordered_map<std::string, Image*> stamps_;
+    // The stamp of a key, or null. `hash` is the key's hash.
+    Image* FindStamp(uint64_t hash) const;
+    void FileStamp(uint64_t hash, Image* image);
+    // True the first time a crisp shape's key hash is met.
+    bool MeetOnce(uint64_t hash);
+    // The stamps by key: open addressing on the key's hash, with the keys' bytes in one
+    // string (a table of tens of thousands of string keys missed the cache at every look-up,
+    // and most look-ups of a filled area miss). A slot is free while its image is null.
+    struct StampSlot {
+        uint64_t hash;
+        uint32_t keyOffset, keyLength;
+        Image* image;
+    };
+    std::vector<StampSlot> slots_;
+    std::string keys_;
+    std::deque<Image> images_;  // every stamp, its place kept while the table lasts
     std::vector<uint32_t> pool_;  // every stamp's pixels
     std::unordered_map<uint64_t, Scratch*> scratch_;  // by width and height
     // Hashes of the keys of crisp shapes met once: such a shape is painted as its
     // path the first time (the stamp would give the same pixels), and stamped when it recurs.
-    std::unordered_set<size_t> metOnce_;
+    // Open addressing, 0 a free slot; a hash met by two keys only makes the second stamped at
+    // once, with the same pixels.
+    std::vector<uint64_t> metOnce_;
+    size_t metOnceCount_ = 0;
     std::string key_;
     size_t bytes_ = 0;
     // The last stamp painted, its style and its outline relative to its key pixel.

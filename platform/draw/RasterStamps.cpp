@@ -52,13 +52,6 @@ struct RasterStamps::Target {
     }
 };
 
-// A stamp's pixels are rows of `width` in the table's pool, from `offset`.
-struct RasterStamps::Image {
-    size_t offset = 0;
-    int dx = 0, dy = 0;  // the stamp's top left, in pixels from the shape's key pixel
-    int width = 0, height = 0;
-};
-
 // A surface of one stamp size that stamps of that size are rendered in, one after another,
 // with a context of its own (a surface and context for each stamp cost more than a marker's
 // paint).
@@ -171,12 +164,73 @@ void RasterStamps::Forget() {
     ForgetLooks();
     // A look being recorded may hold stamps about to go.
     lookBroken_ = true;
-    for (auto& entry : stamps_) delete entry.second;
-    stamps_.clear();
+    slots_.clear();
+    keys_.clear();
+    images_.clear();
     pool_.clear();
     // The shapes met once stay known: one met again after the table starts afresh is stamped.
     bytes_ = 0;
     last_ = nullptr;
+}
+
+RasterStamps::Image* RasterStamps::FindStamp(uint64_t hash) const {
+    if (slots_.empty()) return nullptr;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = (size_t)hash & mask;; i = (i + 1) & mask) {
+        const StampSlot& slot = slots_[i];
+        if (!slot.image) return nullptr;
+        if (slot.hash == hash && slot.keyLength == key_.size() && std::memcmp(keys_.data() + slot.keyOffset, key_.data(), key_.size()) == 0)
+            return slot.image;
+    }
+}
+
+// Files `image` under key_, which the table does not hold.
+void RasterStamps::FileStamp(uint64_t hash, Image* image) {
+    // At most half full (images_ holds the new stamp already).
+    if (images_.size() * 2 > slots_.size()) {
+        std::vector<StampSlot> old(std::max<size_t>(slots_.size() * 2, 1024), StampSlot{0, 0, 0, nullptr});
+        old.swap(slots_);
+        const size_t mask = slots_.size() - 1;
+        for (const StampSlot& slot : old) {
+            if (!slot.image) continue;
+            size_t i = (size_t)slot.hash & mask;
+            while (slots_[i].image) i = (i + 1) & mask;
+            slots_[i] = slot;
+        }
+    }
+    const size_t mask = slots_.size() - 1;
+    size_t i = (size_t)hash & mask;
+    while (slots_[i].image) i = (i + 1) & mask;
+    slots_[i] = StampSlot{hash, (uint32_t)keys_.size(), (uint32_t)key_.size(), image};
+    keys_ += key_;
+}
+
+bool RasterStamps::MeetOnce(uint64_t hash) {
+    if (hash == 0) hash = 1;  // 0 marks a free slot
+    if (metOnceCount_ >= kMaxMetOnce) {
+        std::fill(metOnce_.begin(), metOnce_.end(), 0);
+        metOnceCount_ = 0;
+    }
+    if ((metOnceCount_ + 1) * 2 > metOnce_.size()) {
+        std::vector<uint64_t> old(std::max<size_t>(metOnce_.size() * 2, 1024), 0);
+        old.swap(metOnce_);
+        const size_t mask = metOnce_.size() - 1;
+        for (uint64_t h : old) {
+            if (!h) continue;
+            size_t i = (size_t)h & mask;
+            while (metOnce_[i]) i = (i + 1) & mask;
+            metOnce_[i] = h;
+        }
+    }
+    const size_t mask = metOnce_.size() - 1;
+    for (size_t i = (size_t)hash & mask;; i = (i + 1) & mask) {
+        if (metOnce_[i] == hash) return false;
+        if (metOnce_[i] == 0) {
+            metOnce_[i] = hash;
+            ++metOnceCount_;
+            return true;
+        }
+    }
 }
 
 void RasterStamps::ForgetScratch() {
@@ -387,15 +441,15 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
         }
     }
 
+    uint64_t hash = 0;
     if (!image) {
-        auto found = stamps_.find(key_);
-        if (found != stamps_.end()) image = found->second;
+        hash = std::hash<std::string>{}(key_);
+        image = FindStamp(hash);
     }
     // A crisp shape met for the first time is painted as its path (a look being recorded
     // needs every paint a stamp).
     if (!image && !recording_ && StampIsThePathsPixels(style)) {
-        if (metOnce_.size() >= kMaxMetOnce) metOnce_.clear();
-        if (metOnce_.insert(std::hash<std::string>{}(key_)).second) return false;
+        if (MeetOnce(hash)) return false;
     }
     Target target;
     if (!ReadTarget(cr, &target)) return BreakLook(), false;
@@ -429,23 +483,24 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
     // 4. A new key's stamp.
     if (!image) {
         const size_t bytes = (size_t)width * (size_t)height * 4 + key_.size();
-        if (stamps_.size() >= kMaxRasterStamps || bytes_ + bytes > kMaxRasterStampBytes) Forget();
+        if (images_.size() >= kMaxRasterStamps || bytes_ + bytes > kMaxRasterStampBytes) Forget();
         DevicePath moved = shape;
         for (PathOp& op : moved.ops)
             for (PathPoint& p : op.p) {
                 p.x -= left;
                 p.y -= top;
             }
-        image = new Image;
+        images_.emplace_back();
+        image = &images_.back();
         image->dx = left - (int)keyX;
         image->dy = top - (int)keyY;
         image->width = width;
         image->height = height;
         if (!Render(style, moved, image)) {
-            delete image;
+            images_.pop_back();
             return BreakLook(), false;
         }
-        stamps_.emplace(key_, image);
+        FileStamp(hash, image);
         bytes_ += bytes;
     }
     if (image != last_) {
