@@ -359,7 +359,11 @@ bool RasterStamps::Composite(Target& t, const Image& image, int left, int top, l
             if (times == 1) {
                 for (int x = ax; x < bx; ++x) {
                     const uint32_t s = from[x - left];
-                    if (s) row[x + ox] = OverPixel(s, row[x + ox] | t.opaqueBits);
+                    // An opaque pixel is itself over anything (OverPixel gives it unchanged).
+                    if (s >= 0xff000000u)
+                        row[x + ox] = s;
+                    else if (s)
+                        row[x + ox] = OverPixel(s, row[x + ox] | t.opaqueBits);
                 }
                 continue;
             }
@@ -368,6 +372,11 @@ bool RasterStamps::Composite(Target& t, const Image& image, int left, int top, l
             for (int x = ax; x < bx; ++x) {
                 const uint32_t s = from[x - left];
                 if (!s) continue;
+                // An opaque pixel stays itself at every repaint.
+                if (s >= 0xff000000u) {
+                    row[x + ox] = s;
+                    continue;
+                }
                 uint32_t v = row[x + ox];
                 for (long k = 0; k < times; ++k) {
                     const uint32_t next = OverPixel(s, v | t.opaqueBits);
