@@ -74,6 +74,14 @@ void EmitDevicePath(cairo_t* cr, const DevicePath& path);
 // The operations as they stand, under the caller's matrix, with no checks.
 void AddPathOps(cairo_t* cr, const std::vector<PathOp>& ops);
 
+// A clip that is whole-pixel rectangles cut by one convex polygon (a chart's triangle), in
+// device space: Cairo cannot list it as rectangles, but a raster stamp wholly inside the
+// polygon is painted there as without it.
+struct ClipPolygon {
+    std::vector<cairo_rectangle_t> rectangles;  // the clip before the polygon cut it
+    std::vector<PathPoint> corners;               // convex, in order
+};
+
 // Fill batching on vector surfaces: shapes of one style gathered into one path.
 struct BatchStyle {
     int operation = 0;  // 1 fill, 2 stroke, 3 fill then stroke
@@ -90,6 +98,8 @@ struct BatchStyle {
     cairo_operator_t op = CAIRO_OPERATOR_OVER;
     cairo_antialias_t antialias = CAIRO_ANTIALIAS_DEFAULT;
     uint64_t clipSerial = 0;
+    // The clip's polygon under clipSerial, when it has one (not part of the style's look).
+    const ClipPolygon* clipPolygon = nullptr;
     bool SameAs(const BatchStyle& other) const;
 };
 
@@ -181,7 +191,9 @@ private:
     cairo_surface_t* KeepTheView(cairo_surface_t* target);
     bool Visible(int left, int top, int width, int height) const;
     bool Composite(Target& t, const Image& image, int left, int top, long times = 1);
-    bool UpdateClip(cairo_t* cr, uint64_t serial);
+    bool UpdateClip(cairo_t* cr, uint64_t serial, const ClipPolygon* polygon);
+    // Whether the device box lies wholly inside the clip's polygon (true when it has none).
+    bool InsideThePolygon(int left, int top, int width, int height) const;
     void Forget();
     void ForgetLooks();
     void ForgetScratch();
@@ -219,6 +231,8 @@ private:
     std::vector<PathOp> lastOps_;
     // The clip in target pixels, for the clip serial it was read under.
     std::vector<cairo_rectangle_int_t> clip_;
+    // The clip's polygon as inward edges: a x + b y + c >= 0 inside.
+    std::vector<double> polygonEdges_;
     uint64_t clipSerial_ = 0;
     const void* clipTarget_ = nullptr;
     bool clipUsable_ = false;

@@ -130,6 +130,7 @@ cairo_t* QuartzCairo(CGContextRef c) {
     // Whoever draws on the Cairo context directly may clip it: what was read of the clip
     // under the old serial no longer holds. Nor is a look being recorded whole.
     ++c->clipSerial;
+    c->state.clipPolygon = nullptr;
     if (draw_internal::RasterStamps* stamps = c->batcher.RasterStampsForLooks()) stamps->BreakLook();
     return c->cr;
 }
@@ -215,6 +216,7 @@ OSStatus ClipCGContextToRegion(CGContextRef c, const Rect* portRect, RgnHandle r
     cairo_clip(c->cr);
     PutBackPendingPath(c->cr, pending);
     ++c->clipSerial;
+    c->state.clipPolygon = nullptr;
     return noErr;
 }
 
@@ -345,6 +347,7 @@ void CGContextBeginPage(CGContextRef c, const CGRect* mediaBox) {
     // Each page starts with a fresh state: y up, the origin at the media box's corner.
     while (!c->stack.empty()) CGContextRestoreGState(c);
     cairo_reset_clip(c->cr);
+    c->state.clipPolygon = nullptr;
     cairo_identity_matrix(c->cr);
     cairo_translate(c->cr, 0, box.size.height);
     cairo_scale(c->cr, 1, -1);
@@ -594,13 +597,76 @@ void CGContextSetInterpolationQuality(CGContextRef c, CGInterpolationQuality q) 
     if (c) c->state.interpolation = q;
 }
 
+namespace {
+
+// The corners of a path that is one convex polygon of lines within the safe range, going
+// round once (either way); false for anything else.
+bool ConvexCorners(const DevicePath& path, std::vector<PathPoint>* corners) {
+    const std::vector<PathOp>& ops = path.ops;
+    if (ops.size() < 3 || ops.front().kind != PathOp::Move) return false;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        const PathOp& op = ops[i];
+        if (op.kind == PathOp::Close && i + 1 == ops.size()) break;
+        if (op.kind == PathOp::Curve || op.kind == PathOp::Close || (op.kind == PathOp::Move && i > 0)) return false;
+        const PathPoint p = op.p[0];
+        if (!(std::fabs(p.x) <= kSafeCoordinate && std::fabs(p.y) <= kSafeCoordinate)) return false;
+        if (corners->empty() || p.x != corners->back().x || p.y != corners->back().y) corners->push_back(p);
+    }
+    while (corners->size() > 1 && corners->back().x == corners->front().x && corners->back().y == corners->front().y)
+        corners->pop_back();
+    const size_t n = corners->size();
+    if (n < 3) return false;
+    // Every turn the same way, and the turns together once round.
+    int sign = 0;
+    double turning = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const PathPoint &a = (*corners)[i], &b = (*corners)[(i + 1) % n], &c = (*corners)[(i + 2) % n];
+        const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+        const double cross = ux * vy - uy * vx;
+        if (cross != 0) {
+            const int s = cross > 0 ? 1 : -1;
+            if (sign && s != sign) return false;
+            sign = s;
+        }
+        turning += std::atan2(cross, ux * vx + uy * vy);
+    }
+    return sign != 0 && std::fabs(std::fabs(turning) - 2 * M_PI) < 1e-6;
+}
+
+// The clip as device-space rectangles, when Cairo can list it so.
+bool ClipRectangles(cairo_t* cr, std::vector<cairo_rectangle_t>* out) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    const bool listed = list->status == CAIRO_STATUS_SUCCESS;
+    if (listed && out) out->assign(list->rectangles, list->rectangles + list->num_rectangles);
+    cairo_rectangle_list_destroy(list);
+    return listed;
+}
+
+}  // namespace
+
 static void ClipWith(CGContextRef c, cairo_fill_rule_t rule) {
     c->batcher.Flush(c->cr);
+    // A convex polygon cutting a clip of whole rectangles (a chart's triangle) is kept for the
+    // raster stamps, which can tell the pixels it covers fully; any other clip after it is not.
+    std::shared_ptr<ClipPolygon> polygon;
+    std::vector<PathPoint> corners;
+    std::vector<cairo_rectangle_t> rectangles;
+    if (!c->state.clipPolygon && ConvexCorners(c->path, &corners) && ClipRectangles(c->cr, &rectangles)) {
+        polygon = std::make_shared<ClipPolygon>();
+        polygon->rectangles = std::move(rectangles);
+        polygon->corners = std::move(corners);
+    }
     EmitDevicePath(c->cr, c->path);
     cairo_set_fill_rule(c->cr, rule);
     cairo_clip(c->cr);
     c->path.Clear();
     ++c->clipSerial;
+    // A clip that is still rectangles needs no polygon (and leaves the next clip free to be one).
+    if (polygon && ClipRectangles(c->cr, nullptr)) polygon = nullptr;
+    c->state.clipPolygon = std::move(polygon);
 }
 void CGContextClip(CGContextRef c) {
     if (c) ClipWith(c, CAIRO_FILL_RULE_WINDING);
@@ -806,6 +872,7 @@ void PaintPath(CGContextRef c, int operation, cairo_fill_rule_t rule) {
     cairo_get_matrix(c->cr, &style.matrix);
     style.antialias = s.antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE;
     style.clipSerial = c->clipSerial;
+    style.clipPolygon = c->state.clipPolygon.get();
     if (operation & 1) DRAW_TRACE("fill", nullptr, 0, style.fill, style.stroke, s.alpha, s.lineWidth);
     if (operation & 2) DRAW_TRACE("stroke", nullptr, 0, style.fill, style.stroke, s.alpha, s.lineWidth);
     bool shadow = s.shadowColor[3] > 0 && (s.shadowOffset[0] != 0 || s.shadowOffset[1] != 0 || s.shadowBlur > 0);

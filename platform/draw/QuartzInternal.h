@@ -5,6 +5,7 @@
 
 #include <poppler.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,9 @@ struct GState {
     double shadowBlur = 0;
     double shadowColor[4] = {0, 0, 0, 0};
     int interpolation = 0;
+    // The convex polygon the clip was last cut by, with the rectangles it cut, when the
+    // raster stamps may use it (see ClipWith); null otherwise.
+    std::shared_ptr<const draw_internal::ClipPolygon> clipPolygon;
 };
 
 struct CGContext : PlatformCFObject {

@@ -302,36 +302,69 @@ bool RasterStamps::ReadTarget(cairo_t* cr, Target* t) {
     return true;
 }
 
-bool RasterStamps::UpdateClip(cairo_t* cr, uint64_t serial) {
+bool RasterStamps::UpdateClip(cairo_t* cr, uint64_t serial, const ClipPolygon* polygon) {
     // The serial changes with every clip our own calls set, and whenever the Cairo context
-    // is handed out for drawing directly.
+    // is handed out for drawing directly; a clip's polygon stays while its serial does.
     const void* target = cairo_get_group_target(cr);
     if (serial == clipSerial_ && target == clipTarget_) return clipUsable_;
     clipSerial_ = serial;
     clipTarget_ = target;
     clip_.clear();
+    polygonEdges_.clear();
     clipUsable_ = false;
+    // Whole-pixel rectangles within the safe range, at most kMaxRasterClipRects of them.
+    auto take = [this](const cairo_rectangle_t* rectangles, size_t count) {
+        if (count > kMaxRasterClipRects) return false;
+        for (size_t i = 0; i < count; ++i) {
+            const cairo_rectangle_t& r = rectangles[i];
+            const double x1 = r.x + r.width, y1 = r.y + r.height;
+            if (r.x != std::floor(r.x) || r.y != std::floor(r.y) || x1 != std::floor(x1) || y1 != std::floor(y1) ||
+                std::fabs(r.x) > kSafeCoordinate || std::fabs(r.y) > kSafeCoordinate || std::fabs(x1) > kSafeCoordinate ||
+                std::fabs(y1) > kSafeCoordinate)
+                return false;
+            if (r.width > 0 && r.height > 0) clip_.push_back({(int)r.x, (int)r.y, (int)r.width, (int)r.height});
+        }
+        return true;
+    };
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
     cairo_restore(cr);
-    if (list->status == CAIRO_STATUS_SUCCESS && (size_t)list->num_rectangles <= kMaxRasterClipRects) {
-        clipUsable_ = true;
-        for (int i = 0; i < list->num_rectangles && clipUsable_; ++i) {
-            const cairo_rectangle_t& r = list->rectangles[i];
-            const double x1 = r.x + r.width, y1 = r.y + r.height;
-            if (r.x != std::floor(r.x) || r.y != std::floor(r.y) || x1 != std::floor(x1) || y1 != std::floor(y1) ||
-                std::fabs(r.x) > kSafeCoordinate || std::fabs(r.y) > kSafeCoordinate || std::fabs(x1) > kSafeCoordinate ||
-                std::fabs(y1) > kSafeCoordinate) {
-                clipUsable_ = false;
-                break;
-            }
-            if (r.width > 0 && r.height > 0) clip_.push_back({(int)r.x, (int)r.y, (int)r.width, (int)r.height});
+    if (list->status == CAIRO_STATUS_SUCCESS) {
+        clipUsable_ = take(list->rectangles, (size_t)list->num_rectangles);
+    } else if (polygon && polygon->corners.size() >= 3 && take(polygon->rectangles.data(), polygon->rectangles.size())) {
+        // The polygon's edges, each turned to face inwards (the corners go either way round).
+        const size_t n = polygon->corners.size();
+        double area = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const PathPoint &a = polygon->corners[i], &b = polygon->corners[(i + 1) % n];
+            area += a.x * b.y - b.x * a.y;
+        }
+        const double turn = area > 0 ? 1 : -1;
+        clipUsable_ = area != 0 && std::isfinite(area);
+        for (size_t i = 0; i < n && clipUsable_; ++i) {
+            const PathPoint &a = polygon->corners[i], &b = polygon->corners[(i + 1) % n];
+            const double nx = -(b.y - a.y) * turn, ny = (b.x - a.x) * turn, length = std::hypot(nx, ny);
+            if (!(length > 0)) continue;  // a repeated corner
+            polygonEdges_.insert(polygonEdges_.end(), {nx / length, ny / length, -(nx * a.x + ny * a.y) / length});
         }
     }
     cairo_rectangle_list_destroy(list);
-    if (!clipUsable_) clip_.clear();
+    if (!clipUsable_) clip_.clear(), polygonEdges_.clear();
     return clipUsable_;
+}
+
+// Every corner of the box at least kPolygonMargin inside every edge: each of its pixels lies
+// wholly inside the polygon, beyond the rounding of its corners to Cairo's fixed point, so
+// the clip covers it fully and a crisp paint there is as without the polygon.
+bool RasterStamps::InsideThePolygon(int left, int top, int width, int height) const {
+    constexpr double kPolygonMargin = 1.0 / 16;
+    const double xs[2] = {(double)left, (double)left + width}, ys[2] = {(double)top, (double)top + height};
+    for (size_t e = 0; e + 2 < polygonEdges_.size(); e += 3)
+        for (double x : xs)
+            for (double y : ys)
+                if (!(polygonEdges_[e] * x + polygonEdges_[e + 1] * y + polygonEdges_[e + 2] >= kPolygonMargin)) return false;
+    return true;
 }
 
 // The clip is in device space; the target's pixels are device space moved by its offset.
@@ -464,7 +497,7 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
     if (!ReadTarget(cr, &target)) return BreakLook(), false;
 
     // 3. The clip, and shapes wholly outside it.
-    if (!UpdateClip(cr, style.clipSerial)) return BreakLook(), false;
+    if (!UpdateClip(cr, style.clipSerial, style.clipPolygon)) return BreakLook(), false;
     int left, top, width, height;
     if (image) {
         left = (int)keyX + image->dx;
@@ -488,6 +521,10 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
         // Nothing of it would show; a look being recorded needs the stamp made.
         if (!Visible(left, top, width, height) && !recording_) return true;
     }
+    // Under a clip's polygon only a crisp stamp wholly inside it: a crisp paint covers its
+    // pixels or not, and the clip covers these fully.
+    if (!polygonEdges_.empty() && !(StampIsThePathsPixels(style) && InsideThePolygon(left, top, width, height)))
+        return BreakLook(), false;
 
     // 4. A new key's stamp.
     if (!image) {
@@ -538,7 +575,8 @@ bool RasterStamps::RepaintLook(cairo_t* cr, const std::string& key, int ax, int 
         lastLookKey_ = key;
     }
     Target target;
-    if (!ReadTarget(cr, &target) || !UpdateClip(cr, clipSerial)) return false;
+    // Under a clip's polygon each stamp would need its own test: the caller draws the look.
+    if (!ReadTarget(cr, &target) || !UpdateClip(cr, clipSerial, nullptr) || !polygonEdges_.empty()) return false;
     const Look& look = *lastLook_;
     // Checked before anything is painted, so that a refusal leaves the look to be drawn whole.
     if (!(target.mapped ? cairo_image_surface_get_data(target.mapped) : cairo_image_surface_get_data(target.surface)))

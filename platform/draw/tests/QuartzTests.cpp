@@ -1682,6 +1682,73 @@ TEST(QuartzRasterStamps, ThousandsOfRecurringShapesKeepTheirStampsAndTheirPathsP
     EXPECT_EQ(differing, 0u);
 }
 
+// Crisp shapes recurring everywhere under an anti-aliased clip: a convex polygon cutting the
+// rectangles (a ternary chart's triangle), the same with a rectangle cut after it, and a
+// concave arrowhead. Stamps go only where the clip covers every pixel of theirs, so the
+// picture is the paths' under the clip, at the polygon's edges and in the arrowhead's notch.
+TEST(QuartzRasterStamps, CrispShapesUnderAClipPathPaintAsThePathsUnderIt) {
+    struct Case {
+        const char* name;
+        std::vector<CGPoint> clip;
+        bool rectangleAfter;
+        bool stamps;  // the shapes wholly inside the triangle are stamped
+    };
+    const Case cases[] = {
+        {"triangle", {{10.3, 150.6}, {190.7, 140.2}, {97.45, 8.8}}, false, true},
+        {"triangle, then a rectangle", {{10.3, 150.6}, {190.7, 140.2}, {97.45, 8.8}}, true, false},
+        {"arrowhead", {{10.5, 150.25}, {100.5, 100.75}, {190.25, 150.5}, {100.25, 9.5}}, false, false},
+    };
+    for (const Case& k : cases) {
+        auto draw = [&k](Bitmap& b, bool stamped) {
+            CGContextRef c = b.context;
+            CGContextSetStamping(c, stamped);
+            for (int i = 0; i < 20; ++i) {
+                CGContextSetRGBFillColor(c, i % 3 / 2.0, i % 5 / 4.0, i % 7 / 6.0, 1);
+                CGContextFillRect(c, CGRectMake(i * 10, 0, 10, 160));
+            }
+            CGContextSaveGState(c);
+            CGContextClipToRect(c, CGRectMake(4, 3, 190, 152));
+            CGContextBeginPath(c);
+            CGContextMoveToPoint(c, k.clip[0].x, k.clip[0].y);
+            for (size_t i = 1; i < k.clip.size(); ++i) CGContextAddLineToPoint(c, k.clip[i].x, k.clip[i].y);
+            CGContextClosePath(c);
+            CGContextClip(c);
+            if (k.rectangleAfter) CGContextClipToRect(c, CGRectMake(6, 5, 185, 148));
+            CGContextSetShouldAntialias(c, false);
+            CGContextSetLineJoin(c, kCGLineJoinRound);
+            // Three passes over a grid of band-like pieces, shifted by whole pixels, so that
+            // each shape recurs; half the outlines translucent.
+            for (int pass = 0; pass < 3; ++pass)
+                for (int i = 0; i < 1200; ++i) {
+                    const double x = (i * 7 + pass * 2) % 196, y = (i / 28 * 4 + pass * 3) % 158;
+                    const double dx = (i % 4) * 0.25, dy = (i / 4 % 4) * 0.25;
+                    CGContextBeginPath(c);
+                    CGContextMoveToPoint(c, x + dx, y + dy);
+                    CGContextAddLineToPoint(c, x + 5 + dy, y + 1);
+                    CGContextAddLineToPoint(c, x + 2, y + 4 + dx);
+                    if (i % 3 == 0) CGContextAddLineToPoint(c, x - 1, y + 2);
+                    CGContextClosePath(c);
+                    const bool outline = i % 2;
+                    if (outline)
+                        CGContextSetRGBStrokeColor(c, 0.2, 0.1 * (i % 8), 0.9, i % 4 == 1 ? 0.6 : 1);
+                    else
+                        CGContextSetRGBFillColor(c, 0.1 * (i % 10), 0.5, 0.3, 1);
+                    CGContextDrawPath(c, outline ? kCGPathStroke : kCGPathFill);
+                }
+            CGContextRestoreGState(c);
+            CGContextFlush(c);
+            return CGContextGetRasterStampCount(c);
+        };
+        Bitmap stamped(200, 160), paths(200, 160);
+        const int stamps = draw(stamped, true);
+        draw(paths, false);
+        EXPECT_EQ(stamps > 0, k.stamps) << k.name;
+        size_t differing = 0;
+        for (size_t i = 0; i < stamped.pixels.size(); ++i) differing += stamped.pixels[i] != paths.pixels[i];
+        EXPECT_EQ(differing, 0u) << k.name;
+    }
+}
+
 TEST(QuartzLooks, ARepaintedLookIsWhatItsDrawingPaints) {
     // The colours in force before a look are part of it (a drawing might paint with them):
     // set alike before each.
