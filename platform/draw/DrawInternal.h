@@ -183,6 +183,8 @@ private:
         size_t offset = 0;
         int dx = 0, dy = 0;  // the stamp's top left, in pixels from the shape's key pixel
         int width = 0, height = 0;
+        // The box of its pixels that are not clear, from its top left (empty when all are).
+        int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
     };
     struct Scratch;
     struct Target;

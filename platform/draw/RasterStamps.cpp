@@ -267,8 +267,19 @@ bool RasterStamps::Render(const BatchStyle& style, const DevicePath& moved, Imag
     const int stride = cairo_image_surface_get_stride(scratch->surface);
     image->offset = pool_.size();
     pool_.resize(pool_.size() + (size_t)image->width * (size_t)image->height);
-    for (int y = 0; y < image->height; ++y)
-        std::memcpy(pool_.data() + image->offset + (size_t)y * image->width, data + (size_t)y * stride, (size_t)image->width * 4);
+    int inkLeft = image->width, inkTop = image->height, inkRight = 0, inkBottom = 0;
+    for (int y = 0; y < image->height; ++y) {
+        uint32_t* row = pool_.data() + image->offset + (size_t)y * image->width;
+        std::memcpy(row, data + (size_t)y * stride, (size_t)image->width * 4);
+        for (int x = 0; x < image->width; ++x)
+            if (row[x]) {
+                inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
+                inkTop = std::min(inkTop, y), inkBottom = y + 1;
+            }
+    }
+    if (inkRight > inkLeft) {
+        image->inkLeft = inkLeft, image->inkTop = inkTop, image->inkRight = inkRight, image->inkBottom = inkBottom;
+    }
     return true;
 }
 
@@ -521,10 +532,8 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
         // Nothing of it would show; a look being recorded needs the stamp made.
         if (!Visible(left, top, width, height) && !recording_) return true;
     }
-    // Under a clip's polygon only a crisp stamp wholly inside it: a crisp paint covers its
-    // pixels or not, and the clip covers these fully.
-    if (!polygonEdges_.empty() && !(StampIsThePathsPixels(style) && InsideThePolygon(left, top, width, height)))
-        return BreakLook(), false;
+    // Under a clip's polygon only a crisp shape (its stamp is made anyway).
+    if (!polygonEdges_.empty() && !StampIsThePathsPixels(style)) return BreakLook(), false;
 
     // 4. A new key's stamp.
     if (!image) {
@@ -559,6 +568,13 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
                 p.y -= keyY;
             }
     }
+
+    // Under a clip's polygon, only a stamp whose pixels lie wholly inside it: a crisp paint
+    // covers its pixels or not, and the clip covers these fully. Its clear pixels are left
+    // alone either way.
+    if (!polygonEdges_.empty() && !InsideThePolygon(left + image->inkLeft, top + image->inkTop, image->inkRight - image->inkLeft,
+                                                    image->inkBottom - image->inkTop))
+        return BreakLook(), false;
 
     // 5. The composite.
     if (!Composite(target, *image, left, top)) return BreakLook(), false;
