@@ -7,6 +7,7 @@
 #include "platform/draw/QuartzInternal.h"
 #include "platform/files/Files.h"
 #include "platform/testing/TestFixtures.h"
+#include "tests/support/SourceFolder.h"
 
 #include <cairo-pdf.h>
 #include <poppler.h>
