@@ -6,6 +6,7 @@
 #include "foundation/platform/FilePrimitives.h"
 #include "foundation/text/CoreText.h"
 #include "platform/core/Memory.h"
+#include "platform/core/Untraced.h"
 #include "platform/files/Alias.h"
 #include "platform/files/Folders.h"
 
@@ -27,17 +28,29 @@ const char kLittleEndianText[] = "LittleEndian";
 const char kHandleTypeName[] = "Endian_Neutral_Mac_Handle_Content";
 
 struct LeafTypeName { const char* name; BlockType type; };
+// In runs of the same first letter, which TypeOfName picks by that letter.
 const LeafTypeName kLeafTypeNames[] = {
     {"i_8", kBlock_i_8},   {"i_16", kBlock_i_16}, {"i_32", kBlock_i_32},     {"i_64", kBlock_i_64},
     {"f_32", kBlock_f_32}, {"f_64", kBlock_f_64}, {"rgb_48", kBlock_rgb_48}, {kHandleTypeName, kBlock_Handle},
 };
 
 // Every block's name passes here, most of them a leaf's: a name is compared in full only
-// with the leaf names that share its first characters.
+// with the leaf names that share its first characters, found by its first one (a fuzzing
+// build traces a switch once, where a walk of the table traced each step).
 BlockType TypeOfName(const char* name)
 {
-    for (const LeafTypeName& leaf : kLeafTypeNames)
-        if (leaf.name[0] == name[0] && leaf.name[1] == name[1] && std::strcmp(name, leaf.name) == 0) return leaf.type;
+    size_t first = 0, last = 0;
+    switch (name[0]) {
+    case 'i': first = 0, last = 4; break;
+    case 'f': first = 4, last = 6; break;
+    case 'r': first = 6, last = 7; break;
+    case 'E': first = 7, last = 8; break;
+    default: return kBlock_Named;
+    }
+    for (size_t i = first; i < last; ++i) {
+        const LeafTypeName& leaf = kLeafTypeNames[i];
+        if (leaf.name[1] == name[1] && std::strcmp(name, leaf.name) == 0) return leaf.type;
+    }
     return kBlock_Named;
 }
 
@@ -201,7 +214,10 @@ void BxFile_Handler::ComputeSwapFlag()
     swap_ = (machineKind_ == 1 && byteOrder_ == kLittleEndian) || (machineKind_ == 2 && byteOrder_ == kBigEndian);
 }
 
-int BxFile_Handler::PushOpenBlock(const char* name)
+// The open blocks' list, the cursor and the taking of bytes are bookkeeping that every block
+// passes through many times: untraced in a fuzzing build, where their callers' tests of what
+// they answer are traced.
+QUOREL_UNTRACED int BxFile_Handler::PushOpenBlock(const char* name)
 {
     const size_t start = openNames_.size();
     try {
@@ -216,7 +232,7 @@ int BxFile_Handler::PushOpenBlock(const char* name)
     return 1;
 }
 
-void BxFile_Handler::DropInnermostOpenBlock()
+QUOREL_UNTRACED void BxFile_Handler::DropInnermostOpenBlock()
 {
     if (openStarts_.empty()) return;
     openNames_.resize(openStarts_.back());
@@ -463,7 +479,7 @@ int BxFile_Handler::LoadBufferFromFile()
     return 1;
 }
 
-char* BxFile_Handler::PeekAtNextByte()
+QUOREL_UNTRACED char* BxFile_Handler::PeekAtNextByte()
 {
     if (cursor_ + 1 >= validBytes_) {
         if (!LoadBufferFromFile()) return nullptr;
@@ -472,20 +488,20 @@ char* BxFile_Handler::PeekAtNextByte()
     return reinterpret_cast<char*>(buffer_ + cursor_ + 1);
 }
 
-char* BxFile_Handler::GetNextByte()
+QUOREL_UNTRACED char* BxFile_Handler::GetNextByte()
 {
     char* next = PeekAtNextByte();
     if (next) ++cursor_;
     return next;
 }
 
-int64_t BxFile_Handler::BytesLeftToRead() const
+QUOREL_UNTRACED int64_t BxFile_Handler::BytesLeftToRead() const
 {
     int64_t consumed = filePosition_ - validBytes_ + cursor_ + 1;
     return fileLength_ > consumed ? fileLength_ - consumed : 0;
 }
 
-int BxFile_Handler::TakeBytes(uint8_t* dest, uint64_t length)
+QUOREL_UNTRACED int BxFile_Handler::TakeBytes(uint8_t* dest, uint64_t length)
 {
     while (length > 0) {
         if (cursor_ + 1 >= validBytes_ && !LoadBufferFromFile()) return 0;

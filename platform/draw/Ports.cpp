@@ -2,6 +2,7 @@
 // and visible regions; the port's Cairo context; pixel maps and CopyBits.
 #include "platform/draw/DrawInternal.h"
 #include "platform/core/TextConversion.h"
+#include "platform/core/Untraced.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -654,16 +655,11 @@ namespace {
 
 // The per-pixel loops of a copy hold no branch worth a fuzzer's notice, yet a fuzzing build
 // traces each of their comparisons: a rotated label's image of a megapixel then cost far
-// more in tracing than in copying. Clang leaves them untraced; other compilers ignore this.
-#if defined(__clang__)
-#define QUOREL_UNTRACED_PIXEL_LOOP __attribute__((no_sanitize("coverage")))
-#else
-#define QUOREL_UNTRACED_PIXEL_LOOP
-#endif
+// more in tracing than in copying.
 
 // One-bit rows of `data` from (sx0, sy0) expanded into w by h ARGB32 pixels of `out`: set bits
 // `ink`, clear bits `paper`, pixels outside the sw by sh source `paper` too.
-QUOREL_UNTRACED_PIXEL_LOOP void ExpandBitRows(const unsigned char* data, int stride, int64_t sw, int64_t sh, int64_t sx0,
+QUOREL_UNTRACED void ExpandBitRows(const unsigned char* data, int stride, int64_t sw, int64_t sh, int64_t sx0,
                                               int64_t sy0, unsigned char* out, int ostride, int64_t w, int64_t h,
                                               uint32_t ink, uint32_t paper) {
     for (int64_t y = 0; y < h; ++y) {
@@ -679,7 +675,7 @@ QUOREL_UNTRACED_PIXEL_LOOP void ExpandBitRows(const unsigned char* data, int str
 }
 
 // Every pixel of the w by h ARGB32 rows equal to `key` made transparent.
-QUOREL_UNTRACED_PIXEL_LOOP void KeyOutPixels(unsigned char* out, int ostride, int64_t w, int64_t h, uint32_t key) {
+QUOREL_UNTRACED void KeyOutPixels(unsigned char* out, int ostride, int64_t w, int64_t h, uint32_t key) {
     for (int64_t y = 0; y < h; ++y) {
         uint32_t* row = (uint32_t*)(out + y * ostride);
         for (int64_t x = 0; x < w; ++x)

@@ -148,6 +148,34 @@ TEST_F(BlockFileTest, EveryLeafTypeRoundTripsOnBothMachineKindsAndOrders)
     }
 }
 
+// A leaf is known by its whole name: names that share a leaf name's first letters, or are
+// one cut short or run on, are named blocks.
+TEST_F(BlockFileTest, NamesNearALeafsNameAreNamedBlocks)
+{
+    const char* near[] = {"i",    "i_",   "i_9",  "i_80", "i_320", "I_8",   "f",   "f_8",  "f_640",
+                          "r",    "rgb",  "rgb_4", "rgb_480", "E",  "Endian", "Endian_Neutral_Mac_Handle", "j_8", "_8"};
+    {
+        auto writer = Writer("near");
+        for (const char* name : near) {
+            ASSERT_EQ(writer->writeStartOfBlock(name), 1) << name;
+            ASSERT_EQ(writer->writeEndOfBlock(name), 1) << name;
+        }
+        ASSERT_EQ(writer->Close(), 1);
+    }
+    auto reader = Reader("near");
+    for (const char* name : near) {
+        char* read = nullptr;
+        void* data = nullptr;
+        unsigned long long count = 0;
+        BlockType type = kBlock_Nothing;
+        ASSERT_EQ(reader->Readblock(&read, &data, &count, &type), 1) << name;
+        EXPECT_EQ(type, kBlock_Named) << name;
+        EXPECT_STREQ(read, name);
+        std::free(read);
+        std::free(data);
+    }
+}
+
 TEST_F(BlockFileTest, SwappedWritesReverseEveryWideNumberButNoBytes)
 {
     // Machine kind 1 writing a little-endian file takes the swapping path: on this
