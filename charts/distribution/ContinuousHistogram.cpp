@@ -51,7 +51,7 @@ struct ContinuousHistogramSeries {
     const double* values = nullptr;
     long defined = 0;
     std::vector<long> counts, selected;
-    std::vector<long> binOf;   // per object: its bin, -1 without one (made for a marquee only)
+    std::vector<int32_t> binOf;   // per object: its bin, negative without one (made for a marquee only)
 };
 
 // What the two public forms hand to the one core.
@@ -187,43 +187,41 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
     RGBColor* fillColour = call.fillColour;
     PatternMod* fillPattern = call.fillPattern;
     RGBColor* lineColour = call.lineColour;
-    // 1. Defined values; palette modes.
+    // 1. Defined values and their range; palette modes.
     if (!port || !values || count < 1 || !hits) return;
-    auto definedOf = [count](const double* a) {
-        long n = 0;
-        for (long i = 0; i < count; i++) n += a[i] != UNDEFINED_VALUE && std::isfinite(a[i]);
-        return n;
-    };
     const bool two = values2 != nullptr;
     ContinuousHistogramSeries series[2];
+    DefinedValueSpan spans[2];
     series[0].values = values;
-    series[0].defined = definedOf(values);
+    spans[0] = TheDefinedSpanOf(values, count);
+    series[0].defined = spans[0].defined;
     if (series[0].defined == 0) return;
     if (two) {
         series[1].values = values2;
-        series[1].defined = definedOf(values2);
+        spans[1] = TheDefinedSpanOf(values2, count);
+        series[1].defined = spans[1].defined;
         if (series[1].defined == 0) return;
     }
     const bool startAtMinimum = services.GetPallettesCheckBoxValue(3) != 0;
     const bool integerMode = TheHistogramCountsIntegers(services);
 
-    // 2. Manual bins; integer values.
+    // 2. Manual bins; integer values, whose range is taken again (rounding leaves the
+    // defined values defined).
     const ManualHistogramBins manual = TheManualBinsOfThePick(context.chart);
-    if (integerMode && !manual.on)
+    if (integerMode && !manual.on) {
         for (long i = 0; i < count; i++) {
             values[i] = HistogramIntegerValue(values[i]);
             if (two) values2[i] = HistogramIntegerValue(values2[i]);
         }
+        for (int s = 0; s < (two ? 2 : 1); s++) spans[s] = TheDefinedSpanOf(series[s].values, count);
+    }
 
-    // 3. The range of both variables together.
-    double lo = UNSET_MINIMUM, hi = UNSET_MAXIMUM;
-    for (int s = 0; s < (two ? 2 : 1); s++)
-        for (long i = 0; i < count; i++) {
-            const double x = series[s].values[i];
-            if (x == UNDEFINED_VALUE || !std::isfinite(x)) continue;
-            lo = std::min(lo, x);
-            hi = std::max(hi, x);
-        }
+    // 3. The range of both variables together, the first variable's first of equal ends.
+    double lo = spans[0].lo, hi = spans[0].hi;
+    if (two) {
+        lo = std::min(lo, spans[1].lo);
+        hi = std::max(hi, spans[1].hi);
+    }
     if (lo == hi) {
         services.DrawViewerGraphPaneTips(PaneNoDataVariability, port);
         return;
@@ -262,28 +260,17 @@ void DrawTheContinuousHistogram(ChartContext& context, const ContinuousHistogram
         ContinuousHistogramSeries& h = series[s];
         h.counts.assign(static_cast<size_t>(bins.n), 0);
         h.selected.assign(static_cast<size_t>(bins.n), 0);
-        for (long i = 0; i < count; i++) {
-            const double x = h.values[i];
-            if (x == UNDEFINED_VALUE || !std::isfinite(x)) continue;
-            const long b = HistogramBinOfValue(bins, x);
-            if (b < 0) {
-                SendCharMessage("Wrong pos");
-                continue;
-            }
-            h.counts[static_cast<size_t>(b)]++;
-            if (selectedCounted && objects) h.selected[static_cast<size_t>(b)] += chosen[static_cast<size_t>(i)];
-        }
+        const long outside = CountTheValuesIntoBins(bins, h.values, count, selectedCounted && objects ? chosen.data() : nullptr,
+                                                    h.counts.data(), h.selected.data());
+        for (long k = 0; k < outside; k++) SendCharMessage("Wrong pos");
         largest[s] = *std::max_element(h.counts.begin(), h.counts.end());
     }
     // Each object's bin, for a marquee's selection, and the selected counts after it.
     auto findTheBinOfEachObject = [&]() {
         for (int s = 0; s < (two ? 2 : 1); s++) {
             ContinuousHistogramSeries& h = series[s];
-            h.binOf.assign(static_cast<size_t>(count), -1);
-            for (long i = 0; i < count; i++) {
-                const double x = h.values[i];
-                if (x != UNDEFINED_VALUE && std::isfinite(x)) h.binOf[static_cast<size_t>(i)] = HistogramBinOfValue(bins, x);
-            }
+            h.binOf.resize(static_cast<size_t>(count));
+            TheBinsOfTheValues(bins, h.values, count, h.binOf.data());
         }
     };
     auto countTheSelected = [&]() {

@@ -52,6 +52,30 @@ inline long HistogramBinOfValue(const HistogramBinChoice& bins, double v)
     if (index < 0 || index >= static_cast<double>(bins.n)) return -1;
     return static_cast<long>(index);
 }
+// What TheBinsOfTheValues writes for a value that is undefined, infinite or NaN.
+constexpr int32_t kNoValueForTheBins = -2;
+// Each value's bin, as HistogramBinOfValue gives it (-1 outside every bin), or
+// kNoValueForTheBins, for count values into out. A block at a time: the quotient of each is
+// formed by the width's reciprocal, and only a value whose quotient lies too near a bin's
+// edge for the product to tell its side is divided as HistogramBinOfValue does.
+void TheBinsOfTheValues(const HistogramBinChoice& bins, const double* values, long count, int32_t* out);
+// Counts the defined values into the bins, as HistogramBinOfValue places them: counts[b]
+// gains 1 for each, and selected[b] its chosen[i] (0 or 1; nothing when chosen is null).
+// Both arrays hold bins.n entries and are added to. Answers how many defined values fell
+// outside every bin (the caller logs "Wrong pos" for each).
+long CountTheValuesIntoBins(const HistogramBinChoice& bins, const double* values, long count, const uint8_t* chosen,
+                            long* counts, long* selected);
+
+// The defined values of an array (neither undefined, infinite nor NaN): how many, and the
+// smallest and largest as a walk keeping std::min and std::max from UNSET_MINIMUM and
+// UNSET_MAXIMUM finds them (of equal values the first: a zero keeps the sign of the first
+// zero). Those bounds when nothing is below or above them.
+struct DefinedValueSpan {
+    long defined = 0;
+    double lo = 0, hi = 0;
+};
+DefinedValueSpan TheDefinedSpanOf(const double* values, long count);
+
 // The edges of bin i without the visual spacing.
 void HistogramBinEdges(const HistogramBinChoice& bins, long i, double* start, double* end);
 // The value axis's range before rounding for a histogram kind (1 to 6).
