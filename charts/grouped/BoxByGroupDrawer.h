@@ -17,6 +17,17 @@ inline bool BoxByGroupDrawsTheRows(int type, bool pointsChecked)
     return pointsChecked && (form == 1 || form == 2 || form == 11);
 }
 
+// Which of a cell's values the core reads besides its summary ("Type:" value `type`, the
+// mean marker's check box `meanMarker`): all of them for the percentile outline and the mean
+// marker, none for any other figure (its outliers walk the cell's rows in row order).
+inline BoxValuesKept TheValuesTheGroupedCellsRead(int type, bool meanMarker)
+{
+    const int form = BoxChartFormOfType(type);
+    if (form == 2 && type == 3) return BoxValuesKept::All;
+    if (meanMarker && (form == 1 || form == 2 || form == 4)) return BoxValuesKept::All;
+    return BoxValuesKept::None;
+}
+
 // Draws the split columns: 1 when drawn, 0 when the arrays have no group or memory runs
 // out; singleVariable is 1 for at most one selected variable; lineForm, the category
 // line's places on X: 0 each cell, 1 each category, 2 each group; `cells` holds each split

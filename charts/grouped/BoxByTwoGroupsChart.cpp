@@ -164,10 +164,13 @@ void DrawTheBoxChartByTwoGroups(ChartContext& context, GraphicsPort* port)
                                 0, DefinedDataArrays::Figures::MeanAndSpread) == 0)
         failed = true;
     double** arrays = cells->GetDefinedDFPArrays();
-    // The cells' sorted values and statistics, made once: the range reads their summaries
-    // and the core draws them.
-    const std::vector<BoxColumnValues> columns = BoxColumnValuesOf(
-        arrays, C, n, cells->GetMeanValues(), cells->GetStdErrorValues(), cells->GetStdDeviationValues());
+    // The cells' values and statistics, made once: the range reads their summaries and the
+    // core draws them; a figure that reads no values besides its summary leaves the cells
+    // unsorted.
+    const std::vector<BoxColumnValues> columns =
+        BoxColumnValuesOf(arrays, C, n, cells->GetMeanValues(), cells->GetStdErrorValues(),
+                          cells->GetStdDeviationValues(),
+                          TheValuesTheGroupedCellsRead(type, services.GetPallettesCheckBoxValue(0) != 0));
     std::vector<BoxColumnSummary> summaries;
     for (const BoxColumnValues& c : columns) summaries.push_back(c.summary);
     TwoGroupBoxRange range =

@@ -241,4 +241,57 @@ TEST_F(BoxByTwoGroupsChartTest, ChecksAndTheCategoryLineExtent)
     EXPECT_DOUBLE_EQ(XMax(), 2);
 }
 
+// Cells of thousands of values are summarised without their values unless a figure reads
+// them: the percentile outline and the mean marker are drawn from the values all the same.
+// A-u and A-v each hold 4500 ones and 500 thousands: the box of ones, its fences at 1 and the
+// thousands marked beyond them, the 5-95 box from 1 to 1000; the mean 100.9 alone in its band
+// but for the mean marker.
+TEST_F(BoxByTwoGroupsChartTest, FiguresThatReadTheValuesDrawThemOverLargeCells)
+{
+    std::vector<std::string> x, f, s;
+    for (int i = 0; i < 10000; i++) {
+        x.push_back(i % 20 < 2 ? "1000" : "1");
+        f.push_back("A");
+        s.push_back(i % 2 ? "v" : "u");
+    }
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Large cells", {{"x", kBXSubNumbers, x}, {"f", kBXSubText, f},
+                                                          {"s", kBXSubText, s}}));
+    SetChartTypeByID(viewer, bx_2Way_Split_BW_BarEtc_Diagram);
+    viewer->chart.boxColour[0] = RGBColor{52000, 56000, 65535};
+    viewer->chart.boxFlags[1][0] = 1, viewer->chart.boxByte[0] = 0;
+    viewer->chart.legendOn = 0;
+    const uint32_t fill = 0xCBDAFF;
+    // The pixels of the band from y0 to y1 around the first cell's centre line neither white
+    // nor the box's fill.
+    auto marked = [&](double x0, double x1, double y0, double y1) {
+        int h0 = 0, v0 = 0, h1 = 0, v1 = 0;
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        if (!port) return -1;
+        port->GetIntegerCoordinates(x0, y1, &h0, &v0);
+        port->GetIntegerCoordinates(x1, y0, &h1, &v1);
+        int count = 0;
+        for (int v = v0; v <= v1; v++)
+            for (int h = h0; h <= h1; h++) count += WindowPixel(h, v) != kWhite && WindowPixel(h, v) != fill;
+        return count;
+    };
+    const struct {
+        int type, meanMarker;
+        bool markerDrawn;
+    } cases[] = {{1, 0, false}, {1, 1, true}, {2, 1, true}, {4, 1, true}, {4, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << ", mean marker " << c.meanMarker);
+        Choose(c.type, 3, 1, {c.meanMarker, 0, 0, 0}, 0, 1, 2);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(marked(1.4, 1.6, 60, 140) > 0, c.markerDrawn);
+        EXPECT_EQ(marked(1.4, 1.6, 200, 900), 0) << "nothing else in the band";
+    }
+    // The percentile outline's shape is made of the cells' values: both cells filled.
+    Choose(3, 3, 1, {0, 0, 0, 0}, 0, 1, 2);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), ReviewPicturePath("two-group-box-large-cells.png").c_str());
+    EXPECT_EQ(At(1.5, 500), fill);
+    EXPECT_EQ(At(2.5, 500), fill);
+    EXPECT_EQ(ReadLog().find("Plot failed"), std::string::npos);
+}
+
 }  // namespace two_group_box_test
