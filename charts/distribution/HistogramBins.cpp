@@ -135,26 +135,26 @@ bool TheProductServes(const HistogramBinChoice& bins, BinProduct* p)
     p->n = static_cast<int32_t>(bins.n);
     p->top = static_cast<double>(bins.n) + 2;
     p->slack = std::ldexp(static_cast<double>(bins.n) + 4, -46);
-    return true;
+    // An undefined value's quotient must be held at the top, as NaN and infinite ones are
+    // held at a bound, so that the division sees every value that is not a number.
+    return (UNDEFINED_VALUE - p->lower + p->half) * p->inverse >= p->top;
 }
 
 #if defined(__SSE2__)
 // The bins of m values by the product, two at a time: each quotient held in [-2, top] and
 // shifted by 2, so that its whole part is the quotient's floor plus 2; a floor of -1 is the
 // first bin (the quotient's whole part towards zero is 0), one of n the last (a quotient of
-// n counts there), any other beyond 0 to n - 1 none. An odd last value is left to the caller;
-// *near tells whether a value was marked for the division.
+// n counts there), any other beyond 0 to n - 1 none. A value that is not a number is held at
+// a bound and so marked for the division with those near an edge. An odd last value is left
+// to the caller; *near tells whether a value was marked.
 template <bool kFromMinimum>
 long BinsByTheProduct(const BinProduct& p, const double* v, long m, int32_t* out, bool* near)
 {
     const __m128d lower = _mm_set1_pd(p.lower), half = _mm_set1_pd(p.half), inverse = _mm_set1_pd(p.inverse);
     const __m128d least = _mm_set1_pd(-2.0), top = _mm_set1_pd(p.top), two = _mm_set1_pd(2.0);
     const __m128d slack = _mm_set1_pd(p.slack), apart = _mm_set1_pd(1.0 - p.slack);
-    const __m128d undefined = _mm_set1_pd(UNDEFINED_VALUE);
-    const __m128d largest = _mm_set1_pd(std::numeric_limits<double>::max());
-    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFF));
     const __m128i n = _mm_set1_epi32(p.n), minusOne = _mm_set1_epi32(-1), shift = _mm_set1_epi32(2);
-    const __m128i marked = _mm_set1_epi32(kNearAnEdge), noValue = _mm_set1_epi32(kNoValueForTheBins);
+    const __m128i marked = _mm_set1_epi32(kNearAnEdge);
     __m128i anyMarked = _mm_setzero_si128();
     long i = 0;
     for (; i + 2 <= m; i += 2) {
@@ -167,18 +167,13 @@ long BinsByTheProduct(const BinProduct& p, const double* v, long m, int32_t* out
         const __m128i whole = _mm_cvttpd_epi32(shifted);
         const __m128d part = _mm_sub_pd(shifted, _mm_cvtepi32_pd(whole));
         const __m128d close = _mm_or_pd(_mm_cmplt_pd(part, slack), _mm_cmpgt_pd(part, apart));
-        const __m128d defined =
-            _mm_and_pd(_mm_cmpneq_pd(x, undefined), _mm_cmple_pd(_mm_and_pd(x, magnitude), largest));
         const __m128i floor = _mm_sub_epi32(whole, shift);
         __m128i bin = _mm_add_epi32(_mm_sub_epi32(floor, _mm_cmpeq_epi32(floor, minusOne)), _mm_cmpeq_epi32(floor, n));
         bin = _mm_or_si128(bin, _mm_or_si128(_mm_cmplt_epi32(floor, minusOne), _mm_cmpgt_epi32(floor, n)));
         // The two 64-bit masks as two 32-bit ones.
         const __m128i closeHere = _mm_shuffle_epi32(_mm_castpd_si128(close), _MM_SHUFFLE(2, 0, 2, 0));
-        const __m128i definedHere = _mm_shuffle_epi32(_mm_castpd_si128(defined), _MM_SHUFFLE(2, 0, 2, 0));
-        const __m128i markedHere = _mm_and_si128(closeHere, definedHere);
-        anyMarked = _mm_or_si128(anyMarked, markedHere);
+        anyMarked = _mm_or_si128(anyMarked, closeHere);
         bin = _mm_or_si128(_mm_and_si128(closeHere, marked), _mm_andnot_si128(closeHere, bin));
-        bin = _mm_or_si128(_mm_and_si128(definedHere, bin), _mm_andnot_si128(definedHere, noValue));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), bin);
     }
     *near = _mm_movemask_epi8(anyMarked) != 0;

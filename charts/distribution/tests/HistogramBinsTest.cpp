@@ -186,6 +186,7 @@ TEST(HistogramBinsTest, BlocksPlaceEveryValueAsTheDivisionDoes)
         {"integer bins beyond the 32-bit range", Bins(-1e12, 1e12, 20, true, false)},
         {"5000 of the user's bins", Bins(0.5, 4999.5, 20, false, true, {0, 1, 1})},
         {"200 bins near the largest doubles", Bins(-1e307, 1e307, 200, false, true)},
+        {"bins so wide that the undefined value lies among them", Bins(0, 1.7e308, 20, false, true)},
         {"bins a few units in the last place wide", Bins(1, std::nextafter(std::nextafter(1.0, 2.0), 2.0), 2, false, true)},
         {"a width no product serves: subnormal", tiny},
         {"a width of 0", zeroWidth},
