@@ -337,12 +337,25 @@ SeriesRowMarks PlotTheSeriesPoints(const SeriesPassInput& in, const double* x, c
             pixels[static_cast<size_t>(2 * row + 1)] = v;
         }
     }
-    if (order)
-        for (long k = 0; k < count; k++) {
-            const long row = order[k];
-            AddTheSeriesPair(in, pixels[static_cast<size_t>(2 * row)], pixels[static_cast<size_t>(2 * row + 1)], row,
-                             in.objectList ? in.objectList[row] : nullptr);
+    if (!order) return marks;
+    // In the hit list's order the rows come at random: a block's pixels and records are
+    // gathered first in a loop of nothing but reads, so that many of them are under way at
+    // once, and appended after.
+    ObjectParameters* blockObject[kBlock];
+    int32_t blockIndex[kBlock];
+    for (long first = 0; first < count; first += kBlock) {
+        const long m = std::min(kBlock, count - first);
+        for (long i = 0; i < m; i++) {
+            const long row = order[first + i];
+            blockH[i] = pixels[static_cast<size_t>(2 * row)];
+            blockV[i] = pixels[static_cast<size_t>(2 * row + 1)];
+            blockObject[i] = in.objectList ? in.objectList[row] : nullptr;
+            blockIndex[i] = in.arrayIndex ? in.arrayIndex[row] : 0;
         }
+        for (long i = 0; i < m; i++)
+            if (!in.hits->AddNewPair(blockH[i], blockV[i], order[first + i], blockIndex[i], blockObject[i]))
+                SendCharMessage("Mem err could not add pair");
+    }
     return marks;
 }
 

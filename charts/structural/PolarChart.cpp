@@ -211,16 +211,27 @@ int DrawThePolar(ChartContext& c, GraphicsPort* port, double, double, double rad
     DrawTheSelectionHalos(c, in);
     RGBColor colours[256];
     for (int i = 0; i < 256; i++) colours[i] = chart.lineColour[i];
+    // A series' points in order of angle, gathered first in a loop of nothing but reads, so
+    // that many of its reads across the arrays are under way at once; the line then walks
+    // them in memory order.
+    std::vector<double> lineX, lineY;
     for (long s = 0; s < n; s++) {
         const int slot = static_cast<int>(s % 256);
         if (chart.lineType[slot] == kNoSeriesLine) continue;
         port->PenThickness(chart.lineWidth[slot], chart.lineWidth[slot]);
         port->RGBForeColor(&chart.lineColour[slot]);
-        ThinnedPolyline line(port, SeriesDashMask(c, chart.lineType[slot]));
+        lineX.resize(static_cast<size_t>(objects));
+        lineY.resize(static_cast<size_t>(objects));
+        const double* seriesX = px.data() + static_cast<size_t>(s * objects);
+        const double* seriesY = py.data() + static_cast<size_t>(s * objects);
         for (long k = 0; k < objects; k++) {
-            const size_t at = static_cast<size_t>(s * objects + order[static_cast<size_t>(k)]);
-            if (px[at] != UNDEFINED_VALUE) line.Add(px[at], py[at]);
+            const int32_t row = order[static_cast<size_t>(k)];
+            lineX[static_cast<size_t>(k)] = seriesX[row];
+            lineY[static_cast<size_t>(k)] = seriesY[row];
         }
+        ThinnedPolyline line(port, SeriesDashMask(c, chart.lineType[slot]));
+        for (long k = 0; k < objects; k++)
+            if (lineX[static_cast<size_t>(k)] != UNDEFINED_VALUE) line.Add(lineX[static_cast<size_t>(k)], lineY[static_cast<size_t>(k)]);
     }
     DrawTheSeriesMarkers(c, in);
     DrawTheSeriesLabels(c, in);

@@ -22,6 +22,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -109,6 +110,59 @@ TEST_F(PolarChartTest, PointsLandAtTheirAnglesAndRadii)
     cairo_surface_destroy(shown);
 }
 
+// Thousands of rows, more than the passes take in one block, angles of seven values so that
+// most rows tie, and a second series with gaps: every series lists each row once, in one
+// order of angle for all, each entry with its row's record and pixel; the print agrees.
+TEST_F(PolarChartTest, ManyTiedRowsKeepOneOrderOfAngleInEverySeries)
+{
+    constexpr int kRows = 2500;
+    std::vector<std::string> angle(kRows), r1(kRows), r2(kRows);
+    for (int k = 0; k < kRows; ++k) {
+        angle[k] = std::to_string(k * 37 % 7 * 50);
+        r1[k] = std::to_string(1 + k % 11);
+        r2[k] = k % 13 == 0 ? "" : std::to_string(2 + k % 5);
+    }
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer(
+        "Polar many", {{"Angle", kBXSubNumbers, angle}, {"R1", kBXSubNumbers, r1}, {"R2", kBXSubNumbers, r2}}));
+    Choose({1, 2});
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 2u * kRows);
+    const auto& extras = viewer->chart.polarExtras;
+    const double lo = extras.radialMinimum, hi = extras.radialMaximum;
+    GraphicsPort* port = viewer->GetGraphicsPort();
+    for (int series = 0; series < 2; ++series) {
+        SCOPED_TRACE(series);
+        std::vector<int> seen(kRows, 0);
+        for (int k = 0; k < kRows; ++k) {
+            const HitListEntry& e = hits[static_cast<size_t>(series * kRows + k)];
+            const int32_t row = e.definedIndex;
+            ASSERT_GE(row, 0);
+            ASSERT_LT(row, kRows);
+            seen[static_cast<size_t>(row)]++;
+            // Every angle is defined: each row is its own object.
+            EXPECT_EQ(row, hits[static_cast<size_t>(k)].definedIndex) << k;
+            EXPECT_EQ(e.objectIndex, row) << k;
+            EXPECT_EQ(e.data, viewer->chart.dataView->GetObject(row)) << k;
+            if (k > 0) EXPECT_LE(std::stod(angle[hits[static_cast<size_t>(series * kRows + k - 1)].definedIndex]),
+                                 std::stod(angle[row])) << k;
+            const std::string& text = series == 0 ? r1[row] : r2[row];
+            if (text.empty()) {
+                EXPECT_EQ(e.h, -32000) << k;
+                continue;
+            }
+            const double phi = (90 - std::stod(angle[row])) * M_PI / 180;
+            const double rho = (std::stod(text) - lo) / (hi - lo);
+            int h, v;
+            port->GetIntegerCoordinates(rho * std::cos(phi), rho * std::sin(phi), &h, &v);
+            EXPECT_NEAR(e.h, h, 1) << k;
+            EXPECT_NEAR(e.v, v, 1) << k;
+        }
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kRows);
+    }
+    ExpectTheScreenAndPrintToAgree(viewer, "structural-polar-42-many");
+}
+
 TEST_F(PolarChartTest, ScaleMapsAnglesOntoTheirRays)
 {
     struct Case {
@@ -192,6 +246,45 @@ TEST_F(PolarChartTest, ScatterSeriesTypeTakesItsOwnLineFlags)
         EXPECT_EQ(SegmentsIn(trace, kPolarRed) >= 4, c.line);
         // The series looks are the drawing's alone.
         EXPECT_EQ(viewer->chart.lineType[0], 1);
+    }
+}
+
+// Each series' line runs through its own defined points in order of angle, across the row
+// its radius leaves undefined: the vertices stroked in its colour are its points' pixels.
+TEST_F(PolarChartTest, EachSeriesLineRunsThroughItsOwnPointsInOrderOfAngle)
+{
+    Choose({1, 2});
+    DrawTraceCapture trace;
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    const std::vector<HitListEntry> hits = ScreenHitList(viewer);
+    ASSERT_EQ(hits.size(), 10u);
+    const RGBColor colours[2] = {kPolarRed, kPolarGreen};
+    for (int series = 0; series < 2; ++series) {
+        SCOPED_TRACE(series);
+        std::vector<std::pair<double, double>> stroked, pending;
+        for (const auto& e : trace.Entries()) {
+            if ((e.operation == "CGContextMoveToPoint" || e.operation == "CGContextAddLineToPoint") &&
+                e.arguments.size() >= 2)
+                pending.emplace_back(e.arguments[0], e.arguments[1]);
+            if (e.operation == "stroke" || e.operation == "CGContextStrokePath") {
+                const RGBColor& c = colours[series];
+                if (std::fabs(e.strokeColor[0] - c.red / 65535.0) < 0.02 &&
+                    std::fabs(e.strokeColor[1] - c.green / 65535.0) < 0.02 &&
+                    std::fabs(e.strokeColor[2] - c.blue / 65535.0) < 0.02)
+                    stroked.insert(stroked.end(), pending.begin(), pending.end());
+                pending.clear();
+            }
+        }
+        std::vector<std::pair<int, int>> points;
+        for (int k = 0; k < 5; ++k) {
+            const HitListEntry& e = hits[static_cast<size_t>(series * 5 + k)];
+            if (e.h != -32000) points.emplace_back(e.h, e.v);
+        }
+        ASSERT_EQ(stroked.size(), points.size());
+        for (size_t k = 0; k < points.size(); ++k) {
+            EXPECT_NEAR(stroked[k].first, points[k].first, 1) << k;
+            EXPECT_NEAR(stroked[k].second, points[k].second, 1) << k;
+        }
     }
 }
 
