@@ -290,6 +290,7 @@ inline void TimeThePrintPassIntoImage(benchmark::State& state, BXGraphicsViewerW
     for (auto _ : state) {
         cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 800, 600);
         RunThePrintPass(viewer, image, 800, 600);
+        if (getenv("QUOREL_BENCH_PNG")) cairo_surface_write_to_png(image, getenv("QUOREL_BENCH_PNG"));
         cairo_surface_destroy(image);
     }
     state.SetComplexityN(n);
