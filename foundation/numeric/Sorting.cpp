@@ -219,8 +219,9 @@ void ReplayFromRanks(int32_t count, const std::vector<int32_t>& rank, std::vecto
         const bool interleaved = previous == 2 * gap;
         how.walkFailed = false;
         const int32_t longest = (count - 1) / gap + 1;
-        // Short gaps stride little: their long chains go one at a time.
-        const int32_t tiled = gap >= 64 * kTile ? kTile : 1;
+        // Below a line of memory's worth of cells (8) the chains share lines anyway: they
+        // go one at a time.
+        const int32_t tiled = gap >= 8 ? std::min(kTile, gap) : 1;
         in.resize(static_cast<size_t>(longest) * tiled);
         out.resize(in.size());
         for (int32_t r0 = 0; r0 < gap; r0 += tiled) {
