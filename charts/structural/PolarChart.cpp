@@ -122,13 +122,27 @@ void DrawThePolarChart(ChartContext& c, GraphicsPort* port)
 }
 
 
+namespace {
+
+// The cosine and sine of an angle's direction on the chart: the angle within one turn, and
+// in geometric degrees in the first mode.
+void PolarDirection(double angle, int mode, double* cosine, double* sine)
+{
+    double a = std::fmod(angle, 360.0);
+    if (mode) a = StructuralAngleDegreesFromGeometricDegreesAndViceVersa(a);
+    *cosine = COS_DEG(a);
+    *sine = SIN_DEG(a);
+}
+
+}  // namespace
+
 void ScaleTheDataForPolarChart(double* angle, double* radius, double min, double max, int mode)
 {
-    double a = std::fmod(*angle, 360.0);
-    if (mode) a = StructuralAngleDegreesFromGeometricDegreesAndViceVersa(a);
+    double cosine = 0, sine = 0;
+    PolarDirection(*angle, mode, &cosine, &sine);
     const double rho = (*radius - min) / (max - min);
-    *angle = rho * COS_DEG(a);
-    *radius = rho * SIN_DEG(a);
+    *angle = rho * cosine;
+    *radius = rho * sine;
 }
 
 int DrawThePolar(ChartContext& c, GraphicsPort* port, double, double, double radiusMin, double radiusMax, double,
@@ -176,18 +190,26 @@ int DrawThePolar(ChartContext& c, GraphicsPort* port, double, double, double rad
 
     std::vector<int32_t> order(static_cast<size_t>(objects));
     if (objects > 0) SortDPFVectorIndex(arrays[n], order.data(), static_cast<int32_t>(objects));
-    // World points per series, undefined where the radius is.
+    // World points per series, undefined where the radius is. An object's direction is the
+    // same in every series: its cosine and sine are taken once.
     std::vector<double> px(static_cast<size_t>(objects * n)), py(static_cast<size_t>(objects * n));
-    for (long s = 0; s < n; s++)
-        for (long k = 0; k < objects; k++) {
-            double x = arrays[n][k], y = arrays[s][k];
-            if (y == UNDEFINED_VALUE || x == UNDEFINED_VALUE || !std::isfinite(x) || !std::isfinite(y))
-                x = y = UNDEFINED_VALUE;
-            else
-                ScaleTheDataForPolarChart(&x, &y, radiusMin, radiusMax, mode);
+    for (long k = 0; k < objects; k++) {
+        const double angle = arrays[n][k];
+        const bool direction = angle != UNDEFINED_VALUE && std::isfinite(angle);
+        double cosine = 0, sine = 0;
+        if (direction) PolarDirection(angle, mode, &cosine, &sine);
+        for (long s = 0; s < n; s++) {
+            const double radius = arrays[s][k];
+            double x = UNDEFINED_VALUE, y = UNDEFINED_VALUE;
+            if (direction && radius != UNDEFINED_VALUE && std::isfinite(radius)) {
+                const double rho = (radius - radiusMin) / (radiusMax - radiusMin);
+                x = rho * cosine;
+                y = rho * sine;
+            }
             px[static_cast<size_t>(s * objects + k)] = x;
             py[static_cast<size_t>(s * objects + k)] = y;
         }
+    }
 
     SeriesPassInput in;
     FillTheSeriesPassInput(&in, port, hits, data, n);
