@@ -5,6 +5,7 @@
 #include "foundation/files/FileObject.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/UndefinedValue.h"
+#include "foundation/text/NumberText.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/primitives/plots/UnivariateHistograms.h"
 #include "numerics/fit/Interpolation.h"
@@ -393,7 +394,7 @@ int WirelineManip::ReadASCIIWireline(FileObject* ascii, FileObject* binary)
     auto number = [&](double* v) {
         if (!next()) return false;
         char* end = nullptr;
-        const double read = std::strtod(token, &end);
+        const double read = StrtodFullStop(token, &end);
         if (end == token) return false;
         *v = read;
         return true;

@@ -85,7 +85,7 @@ int FileObject::ReadLine()
                     }
                     if (lineBuffer_[i] == '"') ++quotes;
                 }
-                if (lineLength_ >= 7 && strncasecmp(lineBuffer_, "Comment", 7) == 0) {
+                if (lineLength_ >= 7 && (lineBuffer_[0] | 0x20) == 'c' && strncasecmp(lineBuffer_, "Comment", 7) == 0) {
                     if (!ReadNextLineIntoBuffer()) return 0;
                     if (lineLength_ < 1 || lineBuffer_[0] != '{') {
                         SetStatus(kFileStatusBadComment, "Incorrectly formatted Comment");
@@ -129,6 +129,12 @@ int FileObject::ProceedToNextSubstring()
 
 int FileObject::LookAheadKeepingStatus()
 {
+    // A next token on the line is found without reading, and the status stays as it is.
+    if (tokenReady_) {
+        int32_t i = tokenEnd_ + 1;
+        while (i < lineLength_ && IsWhite(lineBuffer_[i])) ++i;
+        if (i < lineLength_) return ProceedToNextSubstring();
+    }
     int32_t code = status_;
     char text[kFileObjectStatusSize];
     std::memcpy(text, statusText_, sizeof text);
@@ -316,7 +322,22 @@ int FileObject::GetSubStringMain(char* piece, size_t size, const char* delimiter
         }
     }
 
-    auto isDelimiter = [delimiters](char c) { return c != 0 && delimiters && std::strchr(delimiters, c); };
+    // The delimiters as a set of bytes, so that each byte of the piece is one test (the four
+    // words held apart, so that making the set is no chain of stores to one word).
+    uint64_t set0 = 0, set1 = 0, set2 = 0, set3 = 0;
+    for (const char* d = delimiters; d && *d; ++d) {
+        const unsigned char u = (unsigned char)*d;
+        const uint64_t bit = uint64_t{1} << (u & 63);
+        set0 |= u < 64 ? bit : 0;
+        set1 |= u >= 64 && u < 128 ? bit : 0;
+        set2 |= u >= 128 && u < 192 ? bit : 0;
+        set3 |= u >= 192 ? bit : 0;
+    }
+    auto isDelimiter = [=](char c) {
+        const unsigned char u = (unsigned char)c;
+        const uint64_t word = u < 64 ? set0 : u < 128 ? set1 : u < 192 ? set2 : set3;
+        return (word >> (u & 63) & 1) != 0;
+    };
     size_t cut = pendingPiece_.size();
     if (isDelimiter(pendingPiece_[0])) {
         cut = 1;

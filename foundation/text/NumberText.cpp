@@ -507,6 +507,25 @@ double strtorealAssumeDecimalPoint(const char* text)
     return StrToRealWith(text, '.', true);
 }
 
+double StrtodFullStop(const char* text, char** end)
+{
+    // The digits (or the full stop) must come at once, after a minus sign at most: leading
+    // white space, '+', "0x", "inf" and "nan" are std::strtod's to read.
+    const char* first = text;
+    const char* body = *first == '-' ? first + 1 : first;
+    const bool plain = (*body >= '0' && *body <= '9' && !(body[0] == '0' && (body[1] == 'x' || body[1] == 'X'))) ||
+                       (*body == '.' && body[1] >= '0' && body[1] <= '9');
+    if (plain) {
+        double value = 0;
+        const auto [stop, error] = std::from_chars(first, first + std::strlen(first), value, std::chars_format::general);
+        if (error == std::errc()) {
+            if (end) *end = const_cast<char*>(stop);
+            return value;
+        }
+    }
+    return std::strtod(text, end);
+}
+
 int strtoint(const char* text)
 {
     int ok = 0;

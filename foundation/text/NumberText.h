@@ -91,6 +91,11 @@ int LegalFloatingPointValueAssumeDecimalPoint(const char* text, double* value);
 // The number at the start of the text in the user's separator, or the undefined value.
 double strtoreal(const char* text);
 double strtorealAssumeDecimalPoint(const char* text);
+// std::strtod's answer under the C library's numeric locale of the program (the full stop),
+// value and end alike, found without the C library's multiple-precision scan where the
+// number is plain decimal; hexadecimal, signed with '+', infinite, not-a-number and out of
+// range texts go to std::strtod itself.
+double StrtodFullStop(const char* text, char** end);
 int strtoint(const char* text);               // 0 when no number is read
 int strtoint(const char* text, int* ok);
 // "a;b" of two legal numbers, or one legal number for both: 1; else 0.

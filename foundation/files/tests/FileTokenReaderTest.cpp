@@ -165,6 +165,17 @@ TEST_F(FileTokenReaderTest, QuotedAndDelimitedPieces)
         while (file->GetSubStringMain(piece, ",;", &quoted)) pieces.push_back((quoted ? "=" : "") + std::string(piece));
         EXPECT_EQ(pieces, c.pieces);
     }
+    {
+        // Delimiters from each quarter of the byte values (the high ones as UTF-8's bytes are);
+        // a byte beside one in its quarter ('!', 'A') is none.
+        auto file = Open("a\x01" "b~c\x80" "d\xc3" "e!A\n");
+        std::vector<std::string> pieces;
+        char piece[kFileObjectTokenSize];
+        int quoted = 0;
+        while (file->GetSubStringMain(piece, "\x01~\x80\xc3", &quoted)) pieces.push_back(piece);
+        const std::vector<std::string> expected = {"a", "\x01", "b", "~", "c", "\x80", "d", "\xc3", "e!A"};
+        EXPECT_EQ(pieces, expected);
+    }
 
     auto file = Open("#Upper shale# 40\n#Lower#\n#x y\n");
     char piece[kFileObjectTokenSize];

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -348,4 +349,31 @@ TEST(NumberText, ShortestRoundTripTextsReadBackToTheSameDouble)
     EXPECT_STREQ(text, "");
     realtostrShortestRoundTrip(text, sizeof text, 5.0);
     EXPECT_STREQ(text, "5");
+}
+
+// The fast reading must be std::strtod's to the bit and to the byte where it stops: texts on
+// both sides of its plain-decimal path, halfway cases between doubles, long mantissas,
+// subnormals, overflow and underflow, and forms only std::strtod reads.
+TEST(NumberText, StrtodFullStopReadsAsStrtod)
+{
+    const char* const texts[] = {
+        "0", "-0", "1000.000", "80.0000", "5e2", "-1.25e-1", ".5", "-.5", "5.", "1e", "1e+", "1e-x", "1.5;",
+        "9007199254740993", "9007199254740992.5", "2.2250738585072011e-308", "4.9406564584124654e-324",
+        "2e-324", "1e-400", "-1e-400", "1.7976931348623157e308", "1.7976931348623159e308", "1e400", "-1e400",
+        "0.1000000000000000055511151231257827021181583404541015625",
+        "123456789012345678901234567890123456789012345678901234567890e-40", "00012.50", "1E5", "1.e3",
+        // std::strtod's alone
+        "+5", "+-5", " 7", "0x10", "-0X1p3", "inf", "-infinity", "nan", "NaN(1)", "-", ".", "-.", ".e5", "e5", "", "abc",
+    };
+    for (const char* text : texts) {
+        char* expectedEnd = nullptr;
+        char* end = nullptr;
+        const double expected = std::strtod(text, &expectedEnd);
+        const double got = StrtodFullStop(text, &end);
+        EXPECT_EQ(end - text, expectedEnd - text) << text;
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(got)) << text;
+        else
+            EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text << ": " << got << " for " << expected;
+    }
 }
