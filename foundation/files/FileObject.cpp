@@ -385,11 +385,18 @@ long FileObject::ReadRawLine(char* line, long n, bool endCR, bool endLF)
         long take = available < n - 1 - stored ? available : n - 1 - stored;
         long k = 0;
         bool ended = false;
-        while (k < take) {
-            unsigned char c = from[k++];
-            if ((c == '\r' && endCR) || (c == '\n' && endLF)) {
-                ended = true;
-                break;
+        if (endCR != endLF) {
+            // One line end: found by memchr, the line end taken with the line.
+            const void* at = take > 0 ? std::memchr(from, endCR ? '\r' : '\n', (size_t)take) : nullptr;
+            ended = at != nullptr;
+            k = ended ? static_cast<const unsigned char*>(at) - from + 1 : take;
+        } else {
+            while (k < take) {
+                unsigned char c = from[k++];
+                if ((c == '\r' && endCR) || (c == '\n' && endLF)) {
+                    ended = true;
+                    break;
+                }
             }
         }
         std::memcpy(line + stored, from, (size_t)k);

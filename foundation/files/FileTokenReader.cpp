@@ -75,9 +75,11 @@ int FileObject::ReadLine()
             if (lineBuffer_[0] == '/' && lineBuffer_[1] == '/') {
                 lineLength_ = 0;
             } else {
-                // A "//" ends the line unless it stands inside a double-quoted text.
+                // A "//" ends the line unless it stands inside a double-quoted text (a line
+                // without a '/' has none).
                 int quotes = 0;
-                for (int32_t i = 0; i < lineLength_; ++i) {
+                const bool slash = std::memchr(lineBuffer_, '/', (size_t)lineLength_) != nullptr;
+                for (int32_t i = 0; slash && i < lineLength_; ++i) {
                     if (i >= 1 && i + 1 < lineLength_ && lineBuffer_[i] == '/' && lineBuffer_[i + 1] == '/'
                         && quotes % 2 == 0) {
                         lineLength_ = i;
@@ -347,6 +349,12 @@ int FileObject::GetSubStringMain(char* piece, size_t size, const char* delimiter
                 cut = k;
                 break;
             }
+    }
+    if (cut == pendingPiece_.size()) {
+        // The whole piece: handed out as it stands.
+        if (!StoreOut(pendingPiece_, piece, size)) return 0;
+        pendingPiece_.clear();
+        return 1;
     }
     if (!StoreOut(pendingPiece_.substr(0, cut), piece, size)) return 0;
     pendingPiece_.erase(0, cut);
