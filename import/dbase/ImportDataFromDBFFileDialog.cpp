@@ -183,6 +183,8 @@ void ImportDataFromDBFFileDialog::HandleClick(EventRecord& event)
     EnableImport();
 }
 
+void ImportDataFromDBFFileDialog::AdjustMenus() { OfferOnlySelectAllWhileInFront(list && recordCount > 0); }
+
 void ImportDataFromDBFFileDialog::DoSelectAllCommand()
 {
     if (!list) return;

@@ -28,6 +28,8 @@ public:
     void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
     void HandleMouseWheelAxisX(int, int, int, int, int) override {}
     void DoSelectAllCommand() override;
+    // Select All (the menu item and its key) reaches the list, as in the shapefile picker.
+    void AdjustMenus() override;
     void GrowTheWindow(Point start) override;
     void Resize(short width, short height) override;
     void HandleClick(EventRecord& event) override;

@@ -447,6 +447,8 @@ void ImportDataFromShapeFileDialog::DoSelectAllCommand()
     RedrawMap();
 }
 
+void ImportDataFromShapeFileDialog::AdjustMenus() { OfferOnlySelectAllWhileInFront(list && rowCount > 0); }
+
 void ImportDataFromShapeFileDialog::HandleMouseWheelAxisY(int, int, int, int, int delta)
 {
     ScrollListWithTheWheel(list, delta);

@@ -46,6 +46,9 @@ public:
     void HandleMouseWheelAxisY(int, int, int, int, int delta) override;
     void HandleMouseWheelAxisX(int, int, int, int, int) override {}
     void DoSelectAllCommand() override;
+    // Select All (the menu item and its key) reaches the list: the list has the focus, which
+    // is no text field, so the dialog's default would switch the whole Edit menu off.
+    void AdjustMenus() override;
     void GrowTheWindow(Point start) override;
     void Resize(short, short) override {}
     void HandleClick(EventRecord& event) override;

@@ -5,6 +5,7 @@
 #include "app/window/testing/ApplicationTest.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "import/dbase/ImportDataFromDBFFileDialog.h"
+#include "import/testing/PickerMenus.h"
 #include "import/testing/TableAndShapeFixtures.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
@@ -199,6 +200,16 @@ TEST_F(dBasePickerTest, TheButtonsKeepToTheRightAndTheListGrowsWithTheWindow)
     GetWindowBounds(picker->GetWindowPtr(), kWindowContentRgn, &content);
     EXPECT_EQ(content.right - content.left, 800) << "never below 800 by 400";
     EXPECT_EQ(content.bottom - content.top, 400);
+}
+
+TEST_F(dBasePickerTest, CommandASelectsEveryLiveRecordThroughTheEditMenu)
+{
+    ShowWindow(picker->GetWindowPtr());
+    SetKeyboardFocus(picker->GetWindowPtr(), picker->GetList(), kControlFocusNextPart);
+    PressTheCommandKey('a');
+    for (DataBrowserItemID item : {1, 2, 3, 5}) EXPECT_TRUE(IsDataBrowserItemSelected(picker->GetList(), item)) << item;
+    EXPECT_TRUE(ImportActive());
+    EXPECT_EQ(EditItemsOn(), std::vector<int>{7});
 }
 
 TEST_F(dBasePickerTest, EscapeGoesBackAndNeverImports)

@@ -8,6 +8,7 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/numeric/UndefinedValue.h"
 #include "import/shapefile/ImportDataFromShapeFileDialog.h"
+#include "import/testing/PickerMenus.h"
 #include "import/testing/TableAndShapeFixtures.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/VariableDescription.h"
@@ -393,6 +394,18 @@ TEST_F(ShapeFileImportTest, ButtonsFollowTheSelectionTheFlagsAndTheExtraNameCasc
     picker->HandleKeyDown(escape);
     EXPECT_EQ(parent->hits, std::vector<short>{D::kBack});
     EXPECT_EQ(picker->ImportFlag(5), 0);
+}
+
+TEST_F(ShapeFileImportTest, CommandASelectsEveryRowThroughTheEditMenuWhileTheListHasTheFocus)
+{
+    MakePicker();
+    ShowWindow(picker->GetWindowPtr());
+    SetKeyboardFocus(picker->GetWindowPtr(), picker->GetList(), kControlFocusNextPart);
+    PressTheCommandKey('a');
+    EXPECT_EQ(Selected(), std::vector<bool>(static_cast<size_t>(picker->GetRowCount()), true));
+    EXPECT_TRUE(Active(ImportDataFromShapeFileDialog::kMarkImport));
+    // Nothing else of the Edit menu acts on the list.
+    EXPECT_EQ(EditItemsOn(), std::vector<int>{7});
 }
 
 TEST_F(ShapeFileImportTest, ATableWithoutFieldsDisablesTheNamingItems)

@@ -308,13 +308,18 @@ void DialogFrame::InstallTranslucencySlider(short item)
     SetControlData(slider, kControlEntireControl, kControlSizeTag, sizeof small, &small);
 }
 
-void DialogFrame::DisableTheEditMenuWhileInFront()
+void DialogFrame::DisableTheEditMenuWhileInFront() { OfferOnlySelectAllWhileInFront(false); }
+
+void DialogFrame::OfferOnlySelectAllWhileInFront(bool somethingToSelect)
 {
     short file = 0, edit = 130;
     if (TheGlobalApplicationClass) TheApplicationMenus()->GetFileMenuAndEditMenuID(&file, &edit);
     MenuRef menu = GetMenuHandle(edit);
     if (!menu) return;
     for (int item : {0, 1, 3, 4, 5, 6, 7, 9}) DisableMenuItem(menu, static_cast<MenuItemIndex>(item));
+    if (!somethingToSelect) return;
+    EnableMenuItem(menu, 0);
+    EnableMenuItem(menu, 7);
 }
 
 bool DialogFrame::AnswerReturnOrEscape(char key, short focusedField)

@@ -101,6 +101,9 @@ protected:
     void InstallTranslucencySlider(short item);
     // The Edit menu and its editing items off, whatever has the focus.
     void DisableTheEditMenuWhileInFront();
+    // The Edit menu of a dialog whose list answers Select All: of its items only Select All,
+    // and only while there is something to select.
+    void OfferOnlySelectAllWhileInFront(bool somethingToSelect);
     // HandleClick of a dialog with such a slider at `sliderItem`: the slider's live action
     // installed ("Scrollbar err" logged and the click ignored without the item), the click
     // to the Dialog Manager, then both windows opaque again.
