@@ -260,14 +260,12 @@ Point SeriesHitPoint(int h, int v)
 // the columns that hold it once, and its state bits as they stand after are told.
 uint16_t ClearTheOutOfRangeFlagAndTellTheFlags(const SeriesPassInput& in, ObjectParameters* o, int h, int v)
 {
-    RowStateColumns* columns = ColumnsHoldingRecord(o);
-    const uint16_t flags =
-        columns ? static_cast<uint16_t>((o->flags & ~kObjectBitsInColumns) | columns->BitsOf(o)) : o->flags;
+    RowStateColumns* columns = nullptr;
+    const uint16_t flags = GetObjectFlagsAndHolder(o, &columns);
     if (h == kOffTheChart || !PtInRect(SeriesHitPoint(h, v), &in.hitRect)) return flags;
     const auto cleared =
         static_cast<uint16_t>(flags & ~(in.secondSet ? kObjectOutOfValueRange2Bit : kObjectOutOfValueRangeBit));
-    o->flags = cleared;
-    if (columns) columns->NoteRecordBits(cleared);
+    SetObjectRecordFlags(o, columns, cleared);
     return cleared;
 }
 

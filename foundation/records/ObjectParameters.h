@@ -402,6 +402,23 @@ inline void SetObjectFlags(ObjectParameters* record, uint16_t flags)
         columns->NoteRecordBits(flags);
     }
 }
+// GetObjectFlags with the columns that hold the record (null when it holds its bits itself)
+// told, for a caller that then changes only the record's own bits (SetObjectRecordFlags) and
+// so looks the columns up once.
+inline uint16_t GetObjectFlagsAndHolder(const ObjectParameters* record, RowStateColumns** holder)
+{
+    RowStateColumns* columns = ColumnsHoldingRecord(record);
+    if (holder) *holder = columns;
+    if (!columns) return record->flags;
+    return static_cast<uint16_t>((record->flags & ~kObjectBitsInColumns) | columns->BitsOf(record));
+}
+// SetObjectFlags for flags whose column bits are those the holder (from
+// GetObjectFlagsAndHolder) already keeps: the columns' bits are left as they are.
+inline void SetObjectRecordFlags(ObjectParameters* record, RowStateColumns* holder, uint16_t flags)
+{
+    record->flags = flags;
+    if (holder) holder->NoteRecordBits(flags);
+}
 // True when any of bits is on.
 inline bool HasObjectBits(const ObjectParameters* record, uint16_t bits)
 {
