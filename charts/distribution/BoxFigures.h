@@ -111,9 +111,11 @@ inline int BoxByGroupLayout(int type, int arrangement, long selected)
 // `kept` says which values a drawing reads besides the summary: all of them, sorted, with
 // the identity index; or, for a box of form 1 without the mean marker, only the outliers
 // of "Whisk:" value `whisk` (the values beyond its whisker ends, ascending: the order the
-// sorted column holds them in) or none, and no index. Those columns of thousands of values
-// with the statistics given are summarised without sorting them (the same figures to the
-// bit), the others are sorted and hold all their values (`all` says which a column holds).
+// sorted column holds them in); or none, for a grouped chart's figure that reads only the
+// summary (TheValuesTheGroupedCellsRead); those two without an index. Those columns of
+// thousands of values with the statistics given are summarised without sorting them (the
+// same figures to the bit), the others are sorted and hold all their values (`all` says
+// which a column holds).
 enum class BoxValuesKept { All, Outliers, None };
 struct BoxColumnValues {
     std::vector<double> values;

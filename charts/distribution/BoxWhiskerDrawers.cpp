@@ -121,11 +121,15 @@ void DrawTheBoxWhiskerChart(ChartContext& c, GraphicsPort* port, int chartId)
     if (failed) data->CalculateUnivariateStatisticsAllowUndefinedOrInsufficientVariables(0, figures);
     double** arrays = data->GetDefinedDFPArrays();
     // The columns' sorted values and statistics, made once: the range reads their summaries
-    // and the core draws them. A box without the mean marker reads only its outliers of the
-    // values, and chart 84's boxes none (they draw the outliers in row order).
+    // and the core draws them. Chart 41's box without the mean marker reads only its
+    // outliers of the values; chart 84's cells are read as the grouped core reads them (its
+    // outliers walk the rows, its diamonds pool the split's own arrays).
     BoxValuesKept kept = BoxValuesKept::All;
-    if (form == 1 && services.GetPallettesCheckBoxValue(0) == 0)
-        kept = byGroup ? BoxValuesKept::None : BoxValuesKept::Outliers;
+    const bool meanMarker = services.GetPallettesCheckBoxValue(0) != 0;
+    if (byGroup)
+        kept = TheValuesTheGroupedCellsRead(type, meanMarker);
+    else if (form == 1 && !meanMarker)
+        kept = BoxValuesKept::Outliers;
     const std::vector<BoxColumnValues> cells =
         BoxColumnValuesOf(arrays, k, n, data->GetMeanValues(), data->GetStdErrorValues(), data->GetStdDeviationValues(),
                           kept, services.GetPallettesPopupMenuValue(1));

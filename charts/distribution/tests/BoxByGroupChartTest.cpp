@@ -181,3 +181,63 @@ TEST_F(BoxByGroupChartTest, TheByGroupChartKeepsTheVariablesOwnFills)
     EXPECT_EQ(viewer->chart.boxColour[0].red, before.red);
     EXPECT_EQ(viewer->chart.boxColour[0].green, before.green);
 }
+
+// Cells of thousands of values are summarised without their values unless a figure reads
+// them: the percentile outline and the mean marker are drawn from the values all the same,
+// from the packed split and, with the rows' points, from the split of every row. The cells u
+// and v of x each hold 4500 ones and 500 thousands: the box of ones, its fences at 1 and the
+// thousands marked beyond them, the 5-95 box from 1 to 1000, the bars up to 1000; the mean
+// 100.9 alone in its band but for the mean marker.
+TEST_F(BoxByGroupChartTest, FiguresThatReadTheValuesDrawThemOverLargeCells)
+{
+    std::vector<std::string> x, g;
+    for (int i = 0; i < 10000; i++) {
+        x.push_back(i % 20 < 2 ? "1000" : "1");
+        g.push_back(i % 2 ? "v" : "u");
+    }
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Large cells", {{"x", kBXSubNumbers, x}, {"g", kBXSubText, g}}));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 7, 6), 1);
+    viewer->chart.boxColour[0] = RGBColor{52000, 56000, 65535};
+    viewer->chart.boxFlags[1][0] = 1, viewer->chart.boxByte[0] = 0;
+    viewer->chart.legendOn = 0;
+    const uint32_t fill = 0xCBDAFF;
+    auto choose = [&](int type, int meanMarker, int points) {
+        SetPaletteValues(viewer, {}, {meanMarker, points, 0, 0, 0}, {type, 3, 1, 2});
+        ASSERT_EQ(SetSelectionLists(viewer, {{0}, {1}}), 1);
+        SetVariablePicks(viewer, 0, 1);
+    };
+    // The pixels of the band from y0 to y1 around the first cell's centre line neither white
+    // nor the box's fill.
+    auto marked = [&](double y0, double y1) {
+        int h0 = 0, v0 = 0, h1 = 0, v1 = 0;
+        GraphicsPort* port = viewer->GetGraphicsPort();
+        if (!port) return -1;
+        port->GetIntegerCoordinates(1.4, y1, &h0, &v0);
+        port->GetIntegerCoordinates(1.6, y0, &h1, &v1);
+        int count = 0;
+        for (int v = v0; v <= v1; v++)
+            for (int h = h0; h <= h1; h++) count += WindowPixel(h, v) != 0xFFFFFFu && WindowPixel(h, v) != fill;
+        return count;
+    };
+    const struct {
+        int type, meanMarker, points;
+        bool markerDrawn;
+    } cases[] = {{1, 0, 0, false}, {1, 1, 0, true},  {2, 1, 0, true}, {4, 1, 0, true},
+                 {4, 0, 0, false}, {6, 1, 0, true},  {6, 0, 0, false}, {1, 1, 1, true}, {1, 0, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << ", mean marker " << c.meanMarker << ", points "
+                                          << c.points);
+        choose(c.type, c.meanMarker, c.points);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(marked(60, 140) > 0, c.markerDrawn);
+        EXPECT_EQ(marked(200, 900), 0) << "nothing else in the band";
+    }
+    // The percentile outline's shape is made of the cells' values: both cells filled.
+    for (int points : {0, 1}) {
+        choose(3, 0, points);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        EXPECT_EQ(At(1.5, 500), fill) << "points " << points;
+        EXPECT_EQ(At(2.5, 500), fill) << "points " << points;
+    }
+    EXPECT_EQ(ReadLog().find("Plot failed"), std::string::npos);
+}
