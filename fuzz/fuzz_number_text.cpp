@@ -39,6 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     GetOneOrTwoFloatingPointValuesForAxisMinMax(text, &first, &second);
     strtoint(text);
 
+    // The well log's fast reading is std::strtod's to the bit and to the byte where it stops.
+    char* expectedEnd = nullptr;
+    char* fastEnd = nullptr;
+    const double expected = std::strtod(text, &expectedEnd);
+    const double fast = StrtodFullStop(text, &fastEnd);
+    if (fastEnd != expectedEnd) std::abort();
+    if (std::isnan(expected) ? !std::isnan(fast) : std::memcmp(&fast, &expected, sizeof fast) != 0) std::abort();
+
     // Printing with every form stays inside a buffer of the stated size.
     char out[kNumberTextMaximum];
     int decimals = static_cast<int>(data[0] % 20) - 2;
