@@ -233,6 +233,7 @@ private:
     std::vector<PathOp> lastOps_;
     // The clip in target pixels, for the clip serial it was read under.
     std::vector<cairo_rectangle_int_t> clip_;
+    std::vector<cairo_rectangle_t> listedClip_;  // as Cairo listed it, kept for its memory
     // The clip's polygon as inward edges: a x + b y + c >= 0 inside.
     std::vector<double> polygonEdges_;
     uint64_t clipSerial_ = 0;
@@ -485,6 +486,9 @@ PangoLayout* MakeTextLayout(cairo_t* cr, const std::string& family, int face, do
 // Whether the text caches (font descriptions, kept measurements) are in use: the text
 // benchmark measures both ways.
 bool TextCachesEnabled();
+// The clip of `cr` as device-space rectangles into `out` (may be null), when Cairo can list
+// it so; false for a clip that is no set of rectangles.
+bool DeviceClipRectangles(cairo_t* cr, std::vector<cairo_rectangle_t>* out);
 // The Cairo context behind a Quartz context, its pending fills painted.
 cairo_t* QuartzCairo(CGContextRef context);
 // The recording behind a picture record's bytes, when they are one of ours.

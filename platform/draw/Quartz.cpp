@@ -633,8 +633,9 @@ bool ConvexCorners(const DevicePath& path, std::vector<PathPoint>* corners) {
     return sign != 0 && std::fabs(std::fabs(turning) - 2 * M_PI) < 1e-6;
 }
 
-// The clip as device-space rectangles, when Cairo can list it so.
-bool ClipRectangles(cairo_t* cr, std::vector<cairo_rectangle_t>* out) {
+}  // namespace
+
+bool draw_internal::DeviceClipRectangles(cairo_t* cr, std::vector<cairo_rectangle_t>* out) {
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
@@ -645,8 +646,6 @@ bool ClipRectangles(cairo_t* cr, std::vector<cairo_rectangle_t>* out) {
     return listed;
 }
 
-}  // namespace
-
 static void ClipWith(CGContextRef c, cairo_fill_rule_t rule) {
     c->batcher.Flush(c->cr);
     // A convex polygon cutting a clip of whole rectangles (a chart's triangle) is kept for the
@@ -654,7 +653,7 @@ static void ClipWith(CGContextRef c, cairo_fill_rule_t rule) {
     std::shared_ptr<ClipPolygon> polygon;
     std::vector<PathPoint> corners;
     std::vector<cairo_rectangle_t> rectangles;
-    if (!c->state.clipPolygon && ConvexCorners(c->path, &corners) && ClipRectangles(c->cr, &rectangles)) {
+    if (!c->state.clipPolygon && ConvexCorners(c->path, &corners) && DeviceClipRectangles(c->cr, &rectangles)) {
         polygon = std::make_shared<ClipPolygon>();
         polygon->rectangles = std::move(rectangles);
         polygon->corners = std::move(corners);
@@ -665,7 +664,7 @@ static void ClipWith(CGContextRef c, cairo_fill_rule_t rule) {
     c->path.Clear();
     ++c->clipSerial;
     // A clip that is still rectangles needs no polygon (and leaves the next clip free to be one).
-    if (polygon && ClipRectangles(c->cr, nullptr)) polygon = nullptr;
+    if (polygon && DeviceClipRectangles(c->cr, nullptr)) polygon = nullptr;
     c->state.clipPolygon = std::move(polygon);
 }
 void CGContextClip(CGContextRef c) {

@@ -337,12 +337,8 @@ bool RasterStamps::UpdateClip(cairo_t* cr, uint64_t serial, const ClipPolygon* p
         }
         return true;
     };
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-    cairo_restore(cr);
-    if (list->status == CAIRO_STATUS_SUCCESS) {
-        clipUsable_ = take(list->rectangles, (size_t)list->num_rectangles);
+    if (DeviceClipRectangles(cr, &listedClip_)) {
+        clipUsable_ = take(listedClip_.data(), listedClip_.size());
     } else if (polygon && polygon->corners.size() >= 3 && take(polygon->rectangles.data(), polygon->rectangles.size())) {
         // The polygon's edges, each turned to face inwards (the corners go either way round).
         const size_t n = polygon->corners.size();
@@ -360,7 +356,6 @@ bool RasterStamps::UpdateClip(cairo_t* cr, uint64_t serial, const ClipPolygon* p
             polygonEdges_.insert(polygonEdges_.end(), {nx / length, ny / length, -(nx * a.x + ny * a.y) / length});
         }
     }
-    cairo_rectangle_list_destroy(list);
     if (!clipUsable_) clip_.clear(), polygonEdges_.clear();
     return clipUsable_;
 }
@@ -400,29 +395,18 @@ bool RasterStamps::Composite(Target& t, const Image& image, int left, int top, l
         for (int y = ay; y < by; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(data + (size_t)(y + oy) * t.stride);
             const uint32_t* from = stampData + (size_t)(y - top) * stampWidth;
-            if (times == 1) {
-                for (int x = ax; x < bx; ++x) {
-                    const uint32_t s = from[x - left];
-                    // An opaque pixel is itself over anything (OverPixel gives it unchanged).
-                    if (s >= 0xff000000u)
-                        row[x + ox] = s;
-                    else if (s)
-                        row[x + ox] = OverPixel(s, row[x + ox] | t.opaqueBits);
-                }
-                continue;
-            }
             // A pixel's next value depends on its value alone, so once a composite leaves it
-            // as it was, every later one does too.
+            // as it was, every later one does too; an opaque pixel is itself over anything
+            // (OverPixel gives it unchanged).
             for (int x = ax; x < bx; ++x) {
                 const uint32_t s = from[x - left];
                 if (!s) continue;
-                // An opaque pixel stays itself at every repaint.
                 if (s >= 0xff000000u) {
                     row[x + ox] = s;
                     continue;
                 }
-                uint32_t v = row[x + ox];
-                for (long k = 0; k < times; ++k) {
+                uint32_t v = OverPixel(s, row[x + ox] | t.opaqueBits);
+                for (long k = 1; k < times; ++k) {
                     const uint32_t next = OverPixel(s, v | t.opaqueBits);
                     if (next == v) break;
                     v = next;
