@@ -387,13 +387,17 @@ inline void RowStateColumns::SetFlagsOfRow(std::size_t row, uint16_t flags)
 // The record's state bits and drawing attributes as they stand, without the selection rules or
 // the null log of the operations below and in the model: the one place besides the
 // record's own operations that knows where a row's state is kept, so that callers do not
-// depend on the layout. The record must not be null.
-inline uint16_t GetObjectFlags(const ObjectParameters* record)
+// depend on the layout. The record must not be null. GetObjectFlagsAndHolder tells the
+// columns that hold the record too (null when it holds its bits itself), for a caller that
+// then changes only the record's own bits (SetObjectRecordFlags) with one look-up.
+inline uint16_t GetObjectFlagsAndHolder(const ObjectParameters* record, RowStateColumns** holder)
 {
-    const RowStateColumns* columns = ColumnsHoldingRecord(record);
+    RowStateColumns* columns = ColumnsHoldingRecord(record);
+    if (holder) *holder = columns;
     if (!columns) return record->flags;
     return static_cast<uint16_t>((record->flags & ~kObjectBitsInColumns) | columns->BitsOf(record));
 }
+inline uint16_t GetObjectFlags(const ObjectParameters* record) { return GetObjectFlagsAndHolder(record, nullptr); }
 inline void SetObjectFlags(ObjectParameters* record, uint16_t flags)
 {
     record->flags = flags;
@@ -401,16 +405,6 @@ inline void SetObjectFlags(ObjectParameters* record, uint16_t flags)
         columns->SetBitsOf(record, flags);
         columns->NoteRecordBits(flags);
     }
-}
-// GetObjectFlags with the columns that hold the record (null when it holds its bits itself)
-// told, for a caller that then changes only the record's own bits (SetObjectRecordFlags) and
-// so looks the columns up once.
-inline uint16_t GetObjectFlagsAndHolder(const ObjectParameters* record, RowStateColumns** holder)
-{
-    RowStateColumns* columns = ColumnsHoldingRecord(record);
-    if (holder) *holder = columns;
-    if (!columns) return record->flags;
-    return static_cast<uint16_t>((record->flags & ~kObjectBitsInColumns) | columns->BitsOf(record));
 }
 // SetObjectFlags for flags whose column bits are those the holder (from
 // GetObjectFlagsAndHolder) already keeps: the columns' bits are left as they are.
