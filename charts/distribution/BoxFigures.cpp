@@ -94,7 +94,7 @@ int BoxQuantilesOf(const double* values, const int32_t* index, int32_t m, BoxQua
 double BoxNotchHalfWidth(const BoxQuantiles& q)
 {
     if (q.m <= 0) return 0;
-    return (q.q3 - q.q1) * 1.57 / std::sqrt(static_cast<double>(q.m));
+    return NotchHalfWidthOfQuartiles(q.q1, q.q3, q.m);
 }
 
 int BoxWhiskerEnds(const BoxQuantiles& q, int whisk, double* lo, double* hi, bool* outliers)

@@ -1066,9 +1066,8 @@ void SortValuesAscending(double* values, int64_t count)
 double GetNotchHalfWidth(const double* values, const int32_t* index, int32_t count)
 {
     if (count <= 0) return 0;
-    double q75 = Quantile(values, index, count, 75, 100);
-    double q25 = Quantile(values, index, count, 25, 100);
-    return (q75 - q25) * 1.57 / std::sqrt(static_cast<double>(count));
+    return NotchHalfWidthOfQuartiles(Quantile(values, index, count, 25, 100), Quantile(values, index, count, 75, 100),
+                                     count);
 }
 
 char** CreateStrengthCatNames(const double* limits, int32_t count)

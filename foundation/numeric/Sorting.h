@@ -17,6 +17,7 @@
 #include "foundation/collections/TypedLists.h"
 #include "foundation/records/ObjectParameters.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstddef>
 #include <vector>
@@ -152,6 +153,11 @@ private:
 };
 // (Q75 - Q25) * 1.57 / sqrt(count); 0 for no values.
 double GetNotchHalfWidth(const double* values, const int32_t* index, int32_t count);
+// The same of quartiles already found: (q75 - q25) * 1.57 / sqrt(count), count above 0.
+inline double NotchHalfWidthOfQuartiles(double q25, double q75, int64_t count)
+{
+    return (q75 - q25) * 1.57 / std::sqrt(static_cast<double>(count));
+}
 // Class labels "0 - a", "a - b", ... of the nearest integers of the limits; a new array of
 // new strings (delete[] each, then the array), null without limits or memory.
 char** CreateStrengthCatNames(const double* limits, int32_t count);
