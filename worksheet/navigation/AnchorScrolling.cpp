@@ -145,9 +145,14 @@ void BXTableWindow::CheckThatScrollBarMaximumsAreOK()
         SetControl32BitMaximum(horizontalScrollBar, static_cast<SInt32>(variables + 1));
         SetControlViewSize(horizontalScrollBar, static_cast<SInt32>(lastVisibleVariable - anchorVariable + 1));
     }
-    if (verticalScrollBar && GetControl32BitMaximum(verticalScrollBar) < objects) {
-        SetControl32BitMaximum(verticalScrollBar, static_cast<SInt32>(objects + 1));
-        SetControlViewSize(verticalScrollBar, static_cast<SInt32>(lastVisibleObject - anchorObject + 1));
+    // The rows' bar ends where its thumb shows the last page, as when it is set up: raising
+    // it to the count and one more put a page of empty rows below the data after every
+    // appended column, on a sheet whose rows all fitted the window.
+    const long page = lastVisibleObject - anchorObject + 1;
+    const long last = std::max(objects - page + 1, 1L);
+    if (verticalScrollBar && GetControl32BitMaximum(verticalScrollBar) < last) {
+        SetControl32BitMaximum(verticalScrollBar, static_cast<SInt32>(last));
+        SetControlViewSize(verticalScrollBar, static_cast<SInt32>(page));
     }
 }
 

@@ -162,7 +162,9 @@ TEST_F(AnchorScrollingTest, ScrollBarMaximumsGrowWithTheDataButNeverShrink)
         view->InsertNewColumns(-1, variable, 1, 1);
     }
     w->CheckThatScrollBarMaximumsAreOK();
-    EXPECT_EQ(GetControl32BitMaximum(w->verticalScrollBar), 5021);
+    const long page = w->lastVisibleObject - w->anchorObject + 1;
+    ASSERT_GT(page, 1);
+    EXPECT_EQ(GetControl32BitMaximum(w->verticalScrollBar), 5020 - page + 1) << "the thumb's end shows the last page";
     EXPECT_GE(GetControl32BitMaximum(w->horizontalScrollBar), 8);
     SetControl32BitMaximum(w->horizontalScrollBar, 2);
     w->CheckThatScrollBarMaximumsAreOK();
@@ -170,6 +172,19 @@ TEST_F(AnchorScrollingTest, ScrollBarMaximumsGrowWithTheDataButNeverShrink)
     SetControl32BitMaximum(w->verticalScrollBar, 9000);
     w->CheckThatScrollBarMaximumsAreOK();
     EXPECT_EQ(GetControl32BitMaximum(w->verticalScrollBar), 9000);
+}
+
+TEST_F(AnchorScrollingTest, AColumnAppendedToASheetThatFitsLeavesNothingToScroll)
+{
+    Open(3, 12);
+    w->CalculateSpreadsheetSize();
+    w->SetupVerticalScrollBarValues(1);
+    ASSERT_GT(w->lastVisibleObject - w->anchorObject + 1, 12) << "every row fits the window";
+    ASSERT_EQ(GetControl32BitMaximum(w->verticalScrollBar), 1);
+    char variable[] = "More";
+    ASSERT_TRUE(w->GetVirtualDataBase()->InsertNewColumns(-1, variable, 1, 1));
+    w->CheckThatScrollBarMaximumsAreOK();
+    EXPECT_EQ(GetControl32BitMaximum(w->verticalScrollBar), 1) << "no page of empty rows below the data";
 }
 
 TEST_F(AnchorScrollingTest, GoingToACellFillsTheWindowWithTheLastColumns)
