@@ -49,6 +49,92 @@ T TakeLogField(const unsigned char* bytes, size_t offset)
     return v;
 }
 
+// The pieces of an ASCII log's records, in turn. A "CC:" log's first record is a piece, the
+// depth, a piece and the value, each later one a piece, the depth, two pieces and the value; a
+// "T/D:" log's first record is the depth and the value, each later one a piece before them.
+class LogRecordSteps {
+public:
+    enum Kind : char { kPiece = 's', kDepth = 'd', kValue = 'v' };
+    explicit LogRecordSteps(bool cc) : steps_(cc ? "sdsv" : "dv"), later_(cc ? "sdssv" : "sdv") {}
+    Kind Step() const { return static_cast<Kind>(steps_[at_]); }
+    void Advance()
+    {
+        if (!steps_[++at_]) {
+            steps_ = later_;
+            at_ = 0;
+        }
+    }
+    bool AtALaterRecordsStart() const { return steps_ == later_ && at_ == 0; }
+    double depth = 0;
+
+private:
+    const char* steps_;
+    const char* later_;
+    int at_ = 0;
+};
+
+constexpr char kLogSeparators[] = "{},;()!<>[]";
+
+// What a byte is to a line the reader splits itself: the token reader's white space, a
+// separator (a piece of its own), a byte of a plain decimal number, or any other byte (a
+// quote, a macro's '%', the letters of "inf", "nan" or hexadecimal, a byte outside ASCII, a
+// NUL), which leaves the line to the token reader.
+enum LogByte : unsigned char { kOtherByte, kWhiteByte, kSeparatorByte, kNumberByte };
+
+struct LogByteKinds {
+    LogByte kind[256] = {};
+    constexpr LogByteKinds()
+    {
+        for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) kind[c] = kWhiteByte;
+        for (const char* s = kLogSeparators; *s; ++s) kind[(unsigned char)*s] = kSeparatorByte;
+        for (unsigned char c : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-', '+', 'e', 'E'})
+            kind[c] = kNumberByte;
+    }
+};
+constexpr LogByteKinds kLogByteKinds;
+
+// The pieces of a line as GetSubStringMain hands them out (white space ends a token, a
+// separator is a piece of its own), taken at the steps from `at` on: true with the records
+// they complete in points (depth and value in turn) and `at` past them; false, with `at` and
+// the records unusable, where the token reader must read the line: a byte it alone reads, a
+// piece too long for the reader's buffer, or a piece at a number's place that is not plain
+// decimal (the token reader reads "+1", "0x1p3", "inf", "1e" and the like, or refuses it).
+bool ReadPlainLogLine(const char* line, int32_t length, LogRecordSteps* at, std::vector<double>* points)
+{
+    points->clear();
+    const char* const end = line + length;
+    for (const char* p = line; p < end;) {
+        const LogByte kind = kLogByteKinds.kind[(unsigned char)*p];
+        if (kind == kWhiteByte) {
+            ++p;
+            continue;
+        }
+        if (kind == kOtherByte) return false;
+        const char* piece = p++;
+        if (kind == kNumberByte) {
+            while (p < end && kLogByteKinds.kind[(unsigned char)*p] == kNumberByte) ++p;
+            if (p - piece >= kFileObjectTokenSize) return false;
+        }
+        const LogRecordSteps::Kind step = at->Step();
+        if (step != LogRecordSteps::kPiece) {
+            double v;
+            if (!PlainDecimalFullStop(piece, p, &v)) return false;
+            if (step == LogRecordSteps::kDepth) {
+                at->depth = v;
+            } else {
+                try {
+                    points->push_back(at->depth);
+                    points->push_back(v);
+                } catch (const std::bad_alloc&) {
+                    return false;
+                }
+            }
+        }
+        at->Advance();
+    }
+    return true;
+}
+
 }   // namespace
 
 // ---------------------------------------------------------------------------- Wireline
@@ -153,34 +239,47 @@ int Wireline::MovingAverage(int n, double x)
     return 1;
 }
 
+int Wireline::Grow()
+{
+    // The arrays grow by the block size or by what they hold, whichever is more, so that a
+    // long log is not copied once per block.
+    const long step = std::max<long>(blockSize_, capacity_);
+    if ((long)capacity_ + step > INT_MAX) return 0;
+    const int grown = (int)(capacity_ + step);
+    double* v = new (std::nothrow) double[(size_t)grown];
+    double* d = new (std::nothrow) double[(size_t)grown];
+    if (!v || !d) {
+        delete[] v;
+        delete[] d;
+        return 0;
+    }
+    if (count_ > 0) {
+        std::copy(values_, values_ + count_, v);
+        std::copy(depths_, depths_ + count_, d);
+    }
+    FreeArrays();
+    values_ = v;
+    depths_ = d;
+    capacity_ = grown;
+    return 1;
+}
+
+int Wireline::MakeRoomFor(long n)
+{
+    if (n <= 0) return 1;
+    if (blockSize_ == 0 || (count_ > 0 && (!values_ || !depths_))) return 0;
+    while (count_ + n > capacity_ || !values_ || !depths_)
+        if (!Grow()) return 0;
+    return 1;
+}
+
 int Wireline::AddItem(double depth, double value)
 {
     if (blockSize_ == 0) return 0;
     if (count_ > 0 && (!values_ || !depths_)) return 0;   // unloaded: points stay in the file
     state_ = 0;
     extremesValid_ = 0;
-    if (count_ >= capacity_ || !values_ || !depths_) {
-        // The arrays grow by the block size or by what they hold, whichever is more, so
-        // that a long log is not copied once per block.
-        const long step = std::max<long>(blockSize_, capacity_);
-        if ((long)capacity_ + step > INT_MAX) return 0;
-        const int grown = (int)(capacity_ + step);
-        double* v = new (std::nothrow) double[(size_t)grown];
-        double* d = new (std::nothrow) double[(size_t)grown];
-        if (!v || !d) {
-            delete[] v;
-            delete[] d;
-            return 0;
-        }
-        if (count_ > 0) {
-            std::copy(values_, values_ + count_, v);
-            std::copy(depths_, depths_ + count_, d);
-        }
-        FreeArrays();
-        values_ = v;
-        depths_ = d;
-        capacity_ = grown;
-    }
+    if ((count_ >= capacity_ || !values_ || !depths_) && !Grow()) return 0;
     depths_[count_] = inputUnit_ == 0 ? depth * kFeetToMetres : depth;
     values_[count_] = value;
     ++count_;
@@ -381,15 +480,9 @@ int WirelineManip::ReadASCIIWireline(FileObject* ascii, FileObject* binary)
 
     if (!ascii->OpenASCIIFileForRead()) return 0;
     ascii->AcceptDoubleQuotesAsText(1);
-    static const char kSeparators[] = "{},;()!<>[]";
     char token[kFileObjectTokenSize];
     int quoted = 0;
-    auto next = [&]() { return ascii->GetSubStringMain(token, sizeof token, kSeparators, &quoted); };
-    auto skip = [&](int n) {
-        for (int k = 0; k < n; ++k)
-            if (!next()) return 0;
-        return 1;
-    };
+    auto next = [&]() { return ascii->GetSubStringMain(token, sizeof token, kLogSeparators, &quoted); };
     // A number is the token's leading number, as "%le" reads it, without the scan's set-up.
     auto number = [&](double* v) {
         if (!next()) return false;
@@ -410,22 +503,39 @@ int WirelineManip::ReadASCIIWireline(FileObject* ascii, FileObject* binary)
         if (std::strcmp(token, "CC:") == 0) form = 1;
         else if (std::strcmp(token, "T/D:") == 0) form = 2;
     }
-    double depth, value;
-    if (form == 1) {
-        if (!skip(1) || !number(&depth) || !skip(1) || !number(&value)) return finish(0);
-        if (!log->AddItem(depth, value)) return finish(0);
-        for (;;) {
-            if (!skip(1)) return finish(1);
-            if (!number(&depth) || !skip(2) || !number(&value)) return finish(0);
-            if (!log->AddItem(depth, value)) return finish(0);
-        }
-    }
-    if (!number(&depth) || !number(&value)) return finish(0);
-    if (!log->AddItem(depth, value)) return finish(0);
+    LogRecordSteps at(form == 1);
+    std::vector<double> points;      // a plain line's records, depth and value in turn
+    int32_t lineLeftToTheReader = -1;   // a line the direct split refused
     for (;;) {
-        if (!skip(1)) return finish(1);
-        if (!number(&depth) || !number(&value)) return finish(0);
-        if (!log->AddItem(depth, value)) return finish(0);
+        int32_t length = 0;
+        const char* line = plainLinesDirectly_ && ascii->GetLineCounter() != lineLeftToTheReader
+                               ? ascii->TheRestOfTheLine(&length)
+                               : nullptr;
+        if (line) {
+            LogRecordSteps after = at;
+            if (ReadPlainLogLine(line, length, &after, &points) && log->MakeRoomFor((long)points.size() / 2)) {
+                for (size_t k = 0; k < points.size(); k += 2) log->AddItem(points[k], points[k + 1]);
+                ascii->TakeTheRestOfTheLine();
+                at = after;
+                continue;
+            }
+            lineLeftToTheReader = ascii->GetLineCounter();
+        }
+        switch (at.Step()) {
+            case LogRecordSteps::kPiece:
+                // The file may end only where a record would begin.
+                if (!next()) return finish(at.AtALaterRecordsStart() ? 1 : 0);
+                break;
+            case LogRecordSteps::kDepth:
+                if (!number(&at.depth)) return finish(0);
+                break;
+            case LogRecordSteps::kValue: {
+                double value;
+                if (!number(&value) || !log->AddItem(at.depth, value)) return finish(0);
+                break;
+            }
+        }
+        at.Advance();
     }
 }
 

@@ -57,6 +57,9 @@ public:
     double* GetPointerToValues() { return values_; }
     double* GetPointerToDepth() { return depths_; }
     int AddItem(double depth, double value);
+    // Grows the arrays as adding n points one by one would (AddItem then takes them without
+    // growing); 0 where AddItem would refuse one of them or memory is short.
+    int MakeRoomFor(long n);
     int GetMinMax(double* minDepth, double* maxDepth, double* minValue, double* maxValue);
     Wireline* SetDepthType(DepthType type);
     DepthType GetDepthType() const { return depthType_; }
@@ -84,6 +87,8 @@ public:
 
 private:
     void FreeArrays();
+    // One step of the arrays' growth; 0 when memory is short or the step would pass INT_MAX.
+    int Grow();
 
     FileObject* file_ = nullptr;
     char name_[kWirelineNameSize] = {};
@@ -113,6 +118,10 @@ public:
     // 1 when the file ended right after a complete record, else 0. An eleventh log is
     // refused (0, nothing added).
     int ReadASCIIWireline(FileObject* ascii, FileObject* binary);
+    // The reader splits a line of plain numbers and separators itself, without a string a
+    // piece, and leaves every other line to the file's token reader: the same points, result
+    // and file status either way. Off, the token reader reads every line (to compare).
+    void ReadPlainLinesDirectly(int on) { plainLinesDirectly_ = on; }
     int MakeLastReadPermanent();
     int MakePermanent(int selector, int index);
     int FromMicroSecondsPrFeetToMetersPrSecond(int selector, int index);
@@ -148,6 +157,7 @@ private:
     int derivedCount_ = 0;
     Wireline* readLogs_[kWirelineSlots] = {};
     Wireline* derivedLogs_[kWirelineSlots] = {};
+    int plainLinesDirectly_ = 1;
 };
 
 // The path of the column dump.

@@ -207,6 +207,13 @@ public:
     // text comes out whole without its quotes and *quoted = 1.
     int GetSubStringMain(char* piece, const char* delimiters, int* quoted);
     int GetSubStringMain(char* piece, size_t size, const char* delimiters, int* quoted);
+    // A caller that splits the pieces of a line itself: the line from the token the reader
+    // stands on to its end (length bytes, comments already cut off), or null when no token
+    // stands ready or a piece of a split token is still pending. TakeTheRestOfTheLine then
+    // takes every token of it as that many calls of GetSubString would (the line and column
+    // of the last one kept for messages) and looks ahead to the next token.
+    const char* TheRestOfTheLine(int32_t* length) const;
+    int TakeTheRestOfTheLine();
     // Text enclosed in a pair of c, blanks made '_'; else the token as it is.
     int GetSubStringDelimitedBy(char* piece, char c);
     int GetSubStringDelimitedBy(char* piece, size_t size, char c);
@@ -282,7 +289,8 @@ private:
     std::string backupName_;
     char lineBuffer_[kFileObjectBufferSize];
     std::string lineCopy_;       // the line of the last token taken
-    int32_t lineCopyLine_ = -1;  // the line counter when it was copied
+    int32_t lineCopyLine_ = -1;  // the line counter when it was copied (-1: none; a line taken
+                                 // whole by TakeTheRestOfTheLine is not copied)
     std::string pendingPiece_;   // rest of a token being split by GetSubStringMain
     std::string numberText_;
     std::string unwritten_;      // text a failed SendString left for the next one

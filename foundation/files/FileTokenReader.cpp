@@ -361,6 +361,33 @@ int FileObject::GetSubStringMain(char* piece, size_t size, const char* delimiter
     return 1;
 }
 
+const char* FileObject::TheRestOfTheLine(int32_t* length) const
+{
+    if (!open_ || mode_ != kModeTextRead || !tokenReady_ || !pendingPiece_.empty()) return nullptr;
+    *length = lineLength_ - tokenStart_;
+    return lineBuffer_ + tokenStart_;
+}
+
+int FileObject::TakeTheRestOfTheLine()
+{
+    int32_t length = 0;
+    if (!TheRestOfTheLine(&length)) return 0;
+    // The last token of the line is the last one taken; the line itself is copied only for
+    // the quoted text of a token split further, and none of this line's is left pending.
+    int32_t end = lineLength_;
+    while (end > tokenStart_ && IsWhite(lineBuffer_[end - 1])) --end;
+    int32_t start = end;
+    while (start > tokenStart_ && !IsWhite(lineBuffer_[start - 1])) --start;
+    lastTokenLine_ = lineCounter_;
+    lastTokenColumn_ = start;
+    lastTokenLength_ = end - start;
+    lineCopyLine_ = -1;
+    tokenStart_ = start;
+    tokenEnd_ = end - 1;
+    LookAheadKeepingStatus();
+    return 1;
+}
+
 int FileObject::GetSubStringDelimitedBy(char* piece, char c)
 {
     return GetSubStringDelimitedBy(piece, kFileObjectTokenSize, c);

@@ -4,10 +4,12 @@
 #include "foundation/numeric/UndefinedValue.h"
 #include "foundation/text/StringUtilities.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -524,6 +526,46 @@ double StrtodFullStop(const char* text, char** end)
         }
     }
     return std::strtod(text, end);
+}
+
+int PlainDecimalFullStop(const char* first, const char* last, double* value)
+{
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = first;
+    const bool negative = p < last && *p == '-';
+    p += negative;
+    auto digit = [&](const char* at) { return at < last && static_cast<unsigned>(*at - '0') < 10; };
+    uint64_t whole = 0;
+    int digits = 0, fraction = 0;
+    for (; digit(p); ++p, ++digits) whole = whole * 10 + static_cast<unsigned>(*p - '0');
+    if (p < last && *p == '.') {
+        for (++p; digit(p); ++p, ++digits, ++fraction) whole = whole * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (digits == 0) return 0;
+    int exponent = 0;
+    if (p < last && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool down = p < last && *p == '-';
+        if (p < last && (*p == '-' || *p == '+')) ++p;
+        if (!digit(p)) return 0;
+        for (; digit(p); ++p) exponent = std::min(exponent * 10 + (*p - '0'), 100000);
+        if (down) exponent = -exponent;
+    }
+    if (p != last) return 0;
+    // More than 19 digits may have wrapped the integer.
+    const int scale = exponent - fraction;
+    if (digits <= 19 && whole <= (uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
+        const double w = static_cast<double>(whole);
+        const double v = scale < 0 ? w / kPowersOfTen[-scale] : w * kPowersOfTen[scale];
+        *value = negative ? -v : v;
+        return 1;
+    }
+    double v = 0;
+    const auto [stop, error] = std::from_chars(first, last, v, std::chars_format::general);
+    if (error != std::errc() || stop != last) return 0;
+    *value = v;
+    return 1;
 }
 
 int strtoint(const char* text)

@@ -96,6 +96,13 @@ double strtorealAssumeDecimalPoint(const char* text);
 // number is plain decimal; hexadecimal, signed with '+', infinite, not-a-number and out of
 // range texts go to std::strtod itself.
 double StrtodFullStop(const char* text, char** end);
+// 1 with StrtodFullStop's value when the whole of first .. last is a plain decimal number
+// with the full stop: a minus sign at most, digits with or without a fraction (or a fraction
+// alone), and an exponent of at least one digit; 0 (nothing set) for any other text, and
+// for one out of range. Few digits and a small power of ten are read without a library
+// call: the one product or quotient of two exact doubles is correctly rounded, as the
+// library's reading is.
+int PlainDecimalFullStop(const char* first, const char* last, double* value);
 int strtoint(const char* text);               // 0 when no number is read
 int strtoint(const char* text, int* ok);
 // "a;b" of two legal numbers, or one legal number for both: 1; else 0.

@@ -275,6 +275,97 @@ TEST_F(WirelineTest, TheAsciiReaderTakesBothFormsAndTellsHowTheFileEnded)
     EXPECT_NEAR(manip.GetPointerToValues(0, 0)[0], 3810, 1e-9);
 }
 
+// The reader splits lines of plain numbers itself and leaves every other line to the file's
+// token reader: each odd line must give the points (to the bit), the arrays' capacity, the
+// result and the file's status, line and column the token reader alone gives.
+TEST_F(WirelineTest, PlainLinesReadDirectlyGiveWhatTheTokenReaderGives)
+{
+    std::string records, longLine = "T/D:", longPiece(300, '7');
+    for (int i = 0; i < 30000; ++i) records += " " + std::to_string(1000 + i) + ".25 " + std::to_string(i % 97) + "e-1 ;\n";
+    records += " 1 2";
+    for (int i = 0; i < 9000; ++i) longLine += " " + std::to_string(i) + ".5 -" + std::to_string(i) + " ;";
+    longLine += " 1 2\n 3 4";
+    const std::string cases[] = {
+        "T/D: 100 1.5 ; 101 1.6",
+        "T/D: 100 1.5 ; 101 1.6 ;",
+        "T/D: 1 2 ;\n\n   \n\t\n 3 4 ;\n 5 6\n",
+        "T/D: 1 2 ; // a note\n// a whole line\n 3 4 ; 5 6 //\n",
+        "T/D: 1 2 ;\nComment\n{\n 9 9 ;\n}\n 3 4",
+        "T/D: 1 2 ;\nComment\n 9 9 ;\n 3 4",
+        "T/D: +1 2 ; 3 +4 ;\n 5 6",
+        "T/D: 0x10 2 ; 3 0x1p3 ;\n 5 6",
+        "T/D: inf 2 ; 3 nan ; -inf -nan ;\n Infinity 1 ; 7 8",
+        "T/D: 1e5 2E-3 ; 5.e3 .5e1 ; -.5 -0 ; -0.0 00012.50",
+        "T/D: 1 2 ; 1e 2 ;\n 3 4",
+        "T/D: 1 2 ; 1e+ 2 ; 5 6",
+        "T/D: 1 2 ; 1e400 1e-400 ; 4.9e-324 2.2250738585072011e-308 ; 5 6",
+        "T/D: 9007199254740993 0.1000000000000000055511151231257827 ; 123456789012345678901234567890 1e22 ; 1e23 7",
+        "T/D: 1 2 ;\r\n 3 4 ;\r\n 5 6\r\n",
+        "T/D: 1 2 ;\r 3 4 ;\r 5 6\r",
+        "T/D: 1 2 ;\n\r 3 4 ;\n\r 5 6\n\r",
+        "T/D: 1 2 ;\n 3 4\n",
+        "T/D:\t1\t2\t;\n\t3\t4\v;\f5 6",
+        "T/D: 1 2;3 4;;5 6 ;7 8",
+        "T/D: 1 2 ; 3abc 4 ; 3.5.5 6 ; 1-2 3 ; 7 8",
+        "T/D: 1 2 ; \"3\" 4 ; 5 \"6 7\" ; 8 9",
+        "T/D: 1 2 ; %PsiToBar(100) 4 ; 5 6",
+        std::string("T/D: 1 2 ; 3\0 4 ; 5 6", 22),
+        "T/D: 1 2 ; 3 4\xc3\xa9 ; 5 6",
+        "T/D: 1 2 ; 3 x ; 5 6",
+        "T/D: 1\n2\n;\n3\n4\n;\n5",
+        "T/D: 1 2 ; 3",
+        "T/D: 1 2 ; " + longPiece + " 4 ; 5 6",
+        "T/D: 1 2 " + longPiece + " 3 4 ; 5 6",
+        "T/D: 1 2 ; 3 4 ; (5) [6] ; {7} <8> ! 9 10",
+        "CC: (1,2) 3 ,, 4\n (5,6) 7 ,, 8\n",
+        "CC: (1,2) 3 ,, 4 (5",
+        "CC: (1,2)\n 3 ,\n, 4 ; 9 x , , 8",
+        "words T/D: 1 2 ;\n 3 4",
+        "",
+        records,
+        longLine,
+    };
+    for (const std::string& text : cases) {
+        const std::string what = text.substr(0, 60);
+        struct Read {
+            int result, capacity, status, lineCounter, line, column;
+            std::string statusText;
+            std::vector<double> depths, values;
+        } read[2];
+        for (int direct = 0; direct < 2; ++direct) {
+            WirelineManip manip;
+            manip.ReadPlainLinesDirectly(direct);
+            FileObject* ascii = File(Make("odd.txt", text));
+            Read& r = read[direct];
+            r.result = manip.ReadASCIIWireline(ascii, File(PathOf("odd.bwl")));
+            Wireline* log = manip.GetLog(0, 0);
+            ASSERT_NE(log, nullptr) << what;
+            r.capacity = log->GetCapacity();
+            r.status = ascii->GetStatusCode();
+            r.statusText = ascii->GetPointerToErrorString();
+            r.lineCounter = ascii->GetLineCounter();
+            r.line = ascii->GetLineOfLastToken();
+            r.column = ascii->GetColumnOfLastToken();
+            if (log->GetNumberOfPoints() > 0) {
+                r.depths.assign(log->GetPointerToDepth(), log->GetPointerToDepth() + log->GetNumberOfPoints());
+                r.values.assign(log->GetPointerToValues(), log->GetPointerToValues() + log->GetNumberOfPoints());
+            }
+        }
+        EXPECT_EQ(read[1].result, read[0].result) << what;
+        EXPECT_EQ(read[1].capacity, read[0].capacity) << what;
+        EXPECT_EQ(read[1].status, read[0].status) << what;
+        EXPECT_EQ(read[1].statusText, read[0].statusText) << what;
+        EXPECT_EQ(read[1].lineCounter, read[0].lineCounter) << what;
+        EXPECT_EQ(read[1].line, read[0].line) << what;
+        EXPECT_EQ(read[1].column, read[0].column) << what;
+        ASSERT_EQ(read[1].depths.size(), read[0].depths.size()) << what;
+        const size_t bytes = read[0].depths.size() * sizeof(double);
+        if (bytes == 0) continue;
+        EXPECT_EQ(std::memcmp(read[1].depths.data(), read[0].depths.data(), bytes), 0) << what;
+        EXPECT_EQ(std::memcmp(read[1].values.data(), read[0].values.data(), bytes), 0) << what;
+    }
+}
+
 TEST_F(WirelineTest, TheListsHoldTenLogsAndRefuseIndexesOutside)
 {
     WirelineManip manip;

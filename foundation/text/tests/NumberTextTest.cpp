@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -351,9 +352,10 @@ TEST(NumberText, ShortestRoundTripTextsReadBackToTheSameDouble)
     EXPECT_STREQ(text, "5");
 }
 
-// The fast reading must be std::strtod's to the bit and to the byte where it stops: texts on
-// both sides of its plain-decimal path, halfway cases between doubles, long mantissas,
-// subnormals, overflow and underflow, and forms only std::strtod reads.
+// The fast readings (of a text's leading number, of a whole plain text) must be std::strtod's
+// to the bit and to the byte where it stops: texts on both sides of their plain-decimal paths,
+// halfway cases between doubles, long mantissas, subnormals, overflow and underflow, and forms
+// only std::strtod reads.
 TEST(NumberText, StrtodFullStopReadsAsStrtod)
 {
     const char* const texts[] = {
@@ -362,6 +364,8 @@ TEST(NumberText, StrtodFullStopReadsAsStrtod)
         "2e-324", "1e-400", "-1e-400", "1.7976931348623157e308", "1.7976931348623159e308", "1e400", "-1e400",
         "0.1000000000000000055511151231257827021181583404541015625",
         "123456789012345678901234567890123456789012345678901234567890e-40", "00012.50", "1E5", "1.e3",
+        "-0.0", "123.456e-5", "1e22", "1e23", "9007199254740992e22", "9007199254740992e-23", "1234567890123456789",
+        "12345678901234567890", "0.000000000000000000000000001", "1e+0", "1e-0000000000000000000000022", "1e99999999",
         // std::strtod's alone
         "+5", "+-5", " 7", "0x10", "-0X1p3", "inf", "-infinity", "nan", "NaN(1)", "-", ".", "-.", ".e5", "e5", "", "abc",
     };
@@ -375,5 +379,19 @@ TEST(NumberText, StrtodFullStopReadsAsStrtod)
             EXPECT_TRUE(std::isnan(got)) << text;
         else
             EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << text << ": " << got << " for " << expected;
+        // A whole text of plain decimal form within range is read to the same bit; any
+        // other is refused.
+        errno = 0;
+        std::strtod(text, nullptr);
+        const bool inRange = errno != ERANGE;
+        const size_t n = std::strlen(text);
+        const bool whole = n > 0 && expectedEnd == text + n;
+        double plain = 0;
+        if (PlainDecimalFullStop(text, text + n, &plain)) {
+            EXPECT_TRUE(whole) << text;
+            EXPECT_EQ(std::memcmp(&plain, &expected, sizeof plain), 0) << text << ": " << plain << " for " << expected;
+        } else if (whole && inRange && std::strspn(text, "0123456789.eE-") == n) {
+            ADD_FAILURE() << "a plain text refused: " << text;
+        }
     }
 }
