@@ -245,9 +245,13 @@ int Wireline::Grow()
     // long log is not copied once per block.
     const long step = std::max<long>(blockSize_, capacity_);
     if ((long)capacity_ + step > INT_MAX) return 0;
-    const int grown = (int)(capacity_ + step);
-    double* v = new (std::nothrow) double[(size_t)grown];
-    double* d = new (std::nothrow) double[(size_t)grown];
+    return Reallocate((int)(capacity_ + step));
+}
+
+int Wireline::Reallocate(int capacity)
+{
+    double* v = new (std::nothrow) double[(size_t)capacity];
+    double* d = new (std::nothrow) double[(size_t)capacity];
     if (!v || !d) {
         delete[] v;
         delete[] d;
@@ -260,7 +264,7 @@ int Wireline::Grow()
     FreeArrays();
     values_ = v;
     depths_ = d;
-    capacity_ = grown;
+    capacity_ = capacity;
     return 1;
 }
 
@@ -413,21 +417,7 @@ int Wireline::GetItem(double* depth, double* value, long index)
 int Wireline::SetupAsPermanent()
 {
     if (count_ <= 0 || !values_ || !depths_) return 0;
-    if (count_ < capacity_) {
-        double* v = new (std::nothrow) double[(size_t)count_];
-        double* d = new (std::nothrow) double[(size_t)count_];
-        if (!v || !d) {
-            delete[] v;
-            delete[] d;
-            return 0;
-        }
-        std::copy(values_, values_ + count_, v);
-        std::copy(depths_, depths_ + count_, d);
-        FreeArrays();
-        values_ = v;
-        depths_ = d;
-        capacity_ = count_;
-    }
+    if (count_ < capacity_ && !Reallocate(count_)) return 0;
     extremes_[0] = depths_[0];
     extremes_[1] = depths_[count_ - 1];
     extremes_[2] = extremes_[3] = values_[0];

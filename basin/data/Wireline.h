@@ -89,6 +89,9 @@ private:
     void FreeArrays();
     // One step of the arrays' growth; 0 when memory is short or the step would pass INT_MAX.
     int Grow();
+    // The arrays replaced by ones of capacity points holding the points; 0 (nothing changed)
+    // when memory is short.
+    int Reallocate(int capacity);
 
     FileObject* file_ = nullptr;
     char name_[kWirelineNameSize] = {};
