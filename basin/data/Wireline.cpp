@@ -101,7 +101,6 @@ constexpr LogByteKinds kLogByteKinds;
 // decimal (the token reader reads "+1", "0x1p3", "inf", "1e" and the like, or refuses it).
 bool ReadPlainLogLine(const char* line, int32_t length, LogRecordSteps* at, std::vector<double>* points)
 {
-    points->clear();
     const char* const end = line + length;
     for (const char* p = line; p < end;) {
         const LogByte kind = kLogByteKinds.kind[(unsigned char)*p];
@@ -133,6 +132,46 @@ bool ReadPlainLogLine(const char* line, int32_t length, LogRecordSteps* at, std:
         at->Advance();
     }
     return true;
+}
+
+// The whole lines after the reader's current one that ReadPlainLogLine reads, up to the first
+// it refuses or the end of what the reader holds: their records added to points and `at`
+// past them. Lines are short here: a longer one is left to the reader, which cuts a line of
+// 64 KB into several.
+FileLinesTaken ReadPlainLogLinesAhead(FileObject* ascii, LogRecordSteps* at, std::vector<double>* points)
+{
+    FileLinesTaken taken;
+    const int32_t kind = ascii->GetLineEndKind();
+    int32_t n = 0;
+    const char* const ahead = ascii->TheBytesAfterTheLine(&n);
+    if (!ahead || (kind != kLineEndLF && kind != kLineEndCR && kind != kLineEndLFCR)) return taken;
+    const char lineEnd = kind == kLineEndLF ? '\n' : '\r';
+    const char* const last = ahead + n;
+    for (const char* p = ahead; p < last;) {
+        const char* end = static_cast<const char*>(std::memchr(p, lineEnd, (size_t)(last - p)));
+        if (!end || end - p >= 4096) break;
+        ++end;
+        LogRecordSteps steps = *at;
+        const size_t held = points->size();
+        if (!ReadPlainLogLine(p, (int32_t)(end - p), &steps, points)) {
+            points->resize(held);
+            break;
+        }
+        *at = steps;
+        ++taken.lines;
+        const char* tokenEnd = end;
+        while (tokenEnd > p && kLogByteKinds.kind[(unsigned char)tokenEnd[-1]] == kWhiteByte) --tokenEnd;
+        if (tokenEnd > p) {
+            const char* tokenStart = tokenEnd;
+            while (tokenStart > p && kLogByteKinds.kind[(unsigned char)tokenStart[-1]] != kWhiteByte) --tokenStart;
+            taken.last = taken.lines;
+            taken.column = (int32_t)(tokenStart - p);
+            taken.length = (int32_t)(tokenEnd - tokenStart);
+        }
+        p = end;
+        taken.bytes = (int32_t)(p - ahead);
+    }
+    return taken;
 }
 
 }   // namespace
@@ -503,11 +542,16 @@ int WirelineManip::ReadASCIIWireline(FileObject* ascii, FileObject* binary)
                                : nullptr;
         if (line) {
             LogRecordSteps after = at;
-            if (ReadPlainLogLine(line, length, &after, &points) && log->MakeRoomFor((long)points.size() / 2)) {
-                for (size_t k = 0; k < points.size(); k += 2) log->AddItem(points[k], points[k + 1]);
-                ascii->TakeTheRestOfTheLine();
-                at = after;
-                continue;
+            points.clear();
+            if (ReadPlainLogLine(line, length, &after, &points)) {
+                // The whole plain lines the reader holds after it go with it.
+                const FileLinesTaken taken = ReadPlainLogLinesAhead(ascii, &after, &points);
+                if (log->MakeRoomFor((long)points.size() / 2)) {
+                    for (size_t k = 0; k < points.size(); k += 2) log->AddItem(points[k], points[k + 1]);
+                    ascii->TakeTheRestOfTheLine(taken);
+                    at = after;
+                    continue;
+                }
             }
             lineLeftToTheReader = ascii->GetLineCounter();
         }

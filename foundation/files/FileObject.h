@@ -90,6 +90,13 @@ private:
     int count_ = 0;
 };
 
+// Whole lines after the current one taken with it: `lines` lines of `bytes` bytes in all, the
+// last token taken standing at `column` for `length` bytes on line `last` of them (1 to
+// lines; 0 when it is on the current line, the lines after it holding only white space).
+struct FileLinesTaken {
+    int32_t bytes = 0, lines = 0, last = 0, column = 0, length = 0;
+};
+
 class FileObject {
 public:
     // The name is a full path (volume and folder 0).
@@ -213,7 +220,12 @@ public:
     // takes every token of it as that many calls of GetSubString would (the line and column
     // of the last one kept for messages) and looks ahead to the next token.
     const char* TheRestOfTheLine(int32_t* length) const;
-    int TakeTheRestOfTheLine();
+    int TakeTheRestOfTheLine(const FileLinesTaken& after = {});
+    // The bytes the reader holds beyond the current line (n of them, the first line's first
+    // byte first), or null when TheRestOfTheLine is or none are held: whole lines of them,
+    // each ended by the byte of the file's kind of line end, may be taken with the rest of
+    // the line (FileLinesTaken), as the token reader would have read them.
+    const char* TheBytesAfterTheLine(int32_t* n) const;
     // Text enclosed in a pair of c, blanks made '_'; else the token as it is.
     int GetSubStringDelimitedBy(char* piece, char c);
     int GetSubStringDelimitedBy(char* piece, size_t size, char c);

@@ -368,10 +368,21 @@ const char* FileObject::TheRestOfTheLine(int32_t* length) const
     return lineBuffer_ + tokenStart_;
 }
 
-int FileObject::TakeTheRestOfTheLine()
+const char* FileObject::TheBytesAfterTheLine(int32_t* n) const
 {
     int32_t length = 0;
+    if (!TheRestOfTheLine(&length) || !readBuffer_ || readCursor_ + 1 >= bytesInBuffer_) return nullptr;
+    *n = bytesInBuffer_ - (readCursor_ + 1);
+    return reinterpret_cast<const char*>(readBuffer_.get()) + readCursor_ + 1;
+}
+
+int FileObject::TakeTheRestOfTheLine(const FileLinesTaken& after)
+{
+    int32_t length = 0, held = 0;
     if (!TheRestOfTheLine(&length)) return 0;
+    if (after.lines < 0 || after.last < 0 || after.last > after.lines || after.bytes < 0 ||
+        (after.lines > 0 && (!TheBytesAfterTheLine(&held) || after.bytes > held)))
+        return 0;
     // The last token of the line is the last one taken; the line itself is copied only for
     // the quoted text of a token split further, and none of this line's is left pending.
     int32_t end = lineLength_;
@@ -384,6 +395,21 @@ int FileObject::TakeTheRestOfTheLine()
     lineCopyLine_ = -1;
     tokenStart_ = start;
     tokenEnd_ = end - 1;
+    if (after.lines > 0) {
+        // The lines after it read as the look-ahead would have read them, the reader now at
+        // the end of the last one.
+        readCursor_ += after.bytes;
+        if (after.last > 0) {
+            lastTokenLine_ = lineCounter_ + after.last;
+            lastTokenColumn_ = after.column;
+            lastTokenLength_ = after.length;
+        }
+        lineCounter_ += after.lines;
+        lineLength_ = 0;
+        lineBuffer_[0] = 0;
+        tokenStart_ = 0;
+        tokenEnd_ = -1;
+    }
     LookAheadKeepingStatus();
     return 1;
 }
