@@ -10,6 +10,8 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <cstdlib>
+
 enum class BenchSurface : int { kImage = 0, kPdf = 1, kRecording = 2 };
 
 inline cairo_status_t CountBenchPdfBytes(void* closure, const unsigned char*, unsigned int length)
@@ -30,9 +32,22 @@ double DrawOnBenchSurface(BenchSurface kind, int width, int height, Draw draw)
     cairo_surface_t* surface = kind == BenchSurface::kPdf
                                    ? cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, &bytes, width, height)
                                    : cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_surface_reference(surface);   // the port releases its own
     {
         CairoQuartzPort page(surface, width, height, kind == BenchSurface::kRecording);
         draw(page.Port());
     }
+    // QUOREL_BENCH_PNG names a file that takes a recording played into an image, so that a
+    // change's drawing can be compared with the one before it.
+    if (kind == BenchSurface::kRecording && std::getenv("QUOREL_BENCH_PNG")) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* cr = cairo_create(image);
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_write_to_png(image, std::getenv("QUOREL_BENCH_PNG"));
+        cairo_surface_destroy(image);
+    }
+    cairo_surface_destroy(surface);
     return bytes;
 }

@@ -116,7 +116,7 @@ void GraphicsPort::ContourTriangle(double x1, double y1, double z1, double x2, d
     const double e = triangle_crossing::Tolerance(v);
     const double hi = std::max({z1, z2, z3}), lo = std::min({z1, z2, z3});
     // The ascending list is entered at its middle when that is still below the triangle.
-    int k = levels[count / 2] < lo ? count / 2 : 0;
+    int k = triangle_crossing::PassLevelsBelow(levels, levels[count / 2] < lo ? count / 2 : 0, count, lo, hi, false);
     for (; k < count; ++k) {
         const double level = levels[k];
         if (level > hi) break;

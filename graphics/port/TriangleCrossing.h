@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace triangle_crossing {
 
 struct Vertex {
@@ -27,6 +31,30 @@ inline double Tolerance(const Vertex v[3])
 }
 
 inline bool Closed(double t) { return t >= 0 && t <= 1; }
+
+// The first k' >= k (count when none) from which a walk of the levels from k must look at
+// a level: the walks stop at a level above `hi` and look at one above `lo` (`atLow`: at
+// `lo` too); every level before k' they would pass over without effect. The tests are the
+// walks' own, negated, so any list (unsorted, or holding values that are not numbers) is
+// passed over as the walk would. A long list mostly lies below a small triangle's values,
+// and a level at a time costs more there than the rest of the walk: four are tested at once.
+inline int PassLevelsBelow(const double* levels, int k, int count, double lo, double hi, bool atLow)
+{
+#if defined(__SSE2__)
+    const __m128d low = _mm_set1_pd(lo), high = _mm_set1_pd(hi);
+    // Where a lane looks: above hi, or above lo (not below lo); a comparison with a value that
+    // is not a number is false, as the walk's own.
+    auto looks = [&](__m128d l) {
+        const __m128d above = _mm_cmpgt_pd(l, high);
+        return _mm_or_pd(above, atLow ? _mm_cmpnlt_pd(l, low) : _mm_cmplt_pd(low, l));
+    };
+    for (; k + 4 <= count; k += 4)
+        if (_mm_movemask_pd(_mm_or_pd(looks(_mm_loadu_pd(levels + k)), looks(_mm_loadu_pd(levels + k + 2))))) break;
+#endif
+    auto look = [&](double level) { return level > hi || (atLow ? !(level < lo) : lo < level); };
+    while (k < count && !look(levels[k])) ++k;
+    return k;
+}
 
 inline void Along(const Vertex& a, const Vertex& b, double t, double* x, double* y)
 {

@@ -4,6 +4,7 @@
 // and in PDF, and the band areas of an independent contourer.
 #include "graphics/port/ContourLineFragment.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/port/TriangleCrossing.h"
 #include "graphics/port/tests/oracle/TriangleContourOracle.inc"
 #include "graphics/primitives/shared/tests/PrimitiveCanvas.h"
 #include "platform/gl/GLContext.h"
@@ -16,6 +17,7 @@
 #include <poppler.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -524,6 +526,42 @@ TEST_F(ContourBands, BandAreasAndLineLengthsAgreeWithAnIndependentContourer)
     CGContextRelease(context);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
+}
+
+// The walks of a level list look at a level from the first one above the triangle's lowest
+// value (or at it) on, or stop at one above its highest; what they pass over is skipped four
+// levels at a time. Every list, start, range and count here (sorted or not, with repeats,
+// infinities and values that are not numbers, short of a block or crossing one) is passed
+// over to the same level as the walk one level at a time.
+TEST(ContourLevelWalk, PassesOverTheLevelsTheWalkWouldPassOver)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = HUGE_VAL;
+    const std::vector<std::vector<double>> lists = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+        {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3},
+        {5, 1, 7, 2, 9, 0, 3, 8, 4, 6, 2},
+        {0, 1, nan, 3, 4, 5, nan, 7, 8, 9},
+        {-inf, 0, 1, 2, inf, 3, 4, 5, 6},
+        {9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+    };
+    const double ends[] = {-inf, -1, 0, 0.5, 1, 2, 2.5, 3, 4, 5, 6.5, 7, 9, 10, 11, inf, nan};
+    auto walk = [](const std::vector<double>& l, int k, int count, double lo, double hi, bool atLow) {
+        for (; k < count; ++k)
+            if (l[(size_t)k] > hi || (atLow ? !(l[(size_t)k] < lo) : lo < l[(size_t)k])) break;
+        return k;
+    };
+    for (const auto& list : lists)
+        for (int count = 0; count <= (int)list.size(); ++count)
+            for (int k : {0, 1, 3, count / 2, count})
+                for (double lo : ends)
+                    for (double hi : ends)
+                        for (bool atLow : {false, true}) {
+                            if (k > count) continue;
+                            EXPECT_EQ(triangle_crossing::PassLevelsBelow(list.data(), k, count, lo, hi, atLow),
+                                      walk(list, k, count, lo, hi, atLow))
+                                << "list " << (&list - lists.data()) << ", count " << count << ", from " << k << ", lo "
+                                << lo << ", hi " << hi << (atLow ? ", at the low end" : "");
+                        }
 }
 
 }  // namespace
