@@ -24,9 +24,16 @@ template <typename Draw>
 double DrawOnBenchSurface(BenchSurface kind, int width, int height, Draw draw)
 {
     double bytes = 0;
+    // QUOREL_BENCH_PNG names a file that takes the image (or a recording played into one), so
+    // that a change's drawing can be compared with the one before it.
     if (kind == BenchSurface::kImage) {
         OffscreenQuartzPort image(width, height);
         draw(image.Port());
+        if (std::getenv("QUOREL_BENCH_PNG")) {
+            image.Port().FlushPort();
+            if (image.Context()) CGContextFlush(image.Context());
+            cairo_surface_write_to_png(GetPortSurface(image.Port().GetOffscreenGWorld()), std::getenv("QUOREL_BENCH_PNG"));
+        }
         return 0;
     }
     cairo_surface_t* surface = kind == BenchSurface::kPdf
@@ -37,8 +44,7 @@ double DrawOnBenchSurface(BenchSurface kind, int width, int height, Draw draw)
         CairoQuartzPort page(surface, width, height, kind == BenchSurface::kRecording);
         draw(page.Port());
     }
-    // QUOREL_BENCH_PNG names a file that takes a recording played into an image, so that a
-    // change's drawing can be compared with the one before it.
+    // A recording played into an image, for the same comparison.
     if (kind == BenchSurface::kRecording && std::getenv("QUOREL_BENCH_PNG")) {
         cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         cairo_t* cr = cairo_create(image);
