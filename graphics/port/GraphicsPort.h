@@ -747,7 +747,8 @@ private:
     int PushNode(int32_t h, int32_t v);
     void FreeBuilder();
     void StrokeBuilderSolid();
-    void StrokeNodesSolid(const std::vector<PolyLineNode>& nodes);
+    void StrokeNodesSolid(const std::vector<PolyLineNode>& nodes) { StrokeNodesSolid(nodes.data(), nodes.size()); }
+    void StrokeNodesSolid(const PolyLineNode* nodes, size_t count);
     void ApplyQuartzColour(const RGBColor* c, float strokeAlpha, float fillAlpha);
     // The pen colour's common steps (the port flushed, the colour kept, QuickDraw's pen set
     // without a Quartz context); 1 when a Quartz context is there to take it with an opacity.

@@ -15,6 +15,13 @@
 
 namespace {
 inline bool IsGap(const PolyLineNode& n) { return n.v == kPolyLineGapNodeV; }
+// A run of nodes to walk with a range for.
+struct Nodes {
+    const PolyLineNode* first;
+    size_t count;
+    const PolyLineNode* begin() const { return first; }
+    const PolyLineNode* end() const { return first + count; }
+};
 }  // namespace
 
 void GraphicsPort::PenAdjust(int* h, int* v) const {
@@ -267,16 +274,16 @@ namespace {
 // True when the pixels the line paints (its length times the pen's width) come to more than
 // eight times its bounding box: the box is then covered over and over, and no stroke's
 // smoothed edge survives the strokes drawn across it.
-bool LineBuriesItsOwnEdges(const std::vector<PolyLineNode>& nodes, int penWidth)
+bool LineBuriesItsOwnEdges(const PolyLineNode* nodes, size_t count, int penWidth)
 {
     constexpr double kCoverings = 8;
     constexpr size_t kFewestNodes = 4096;  // a short line is always smoothed
-    if (nodes.size() < kFewestNodes) return false;
+    if (count < kFewestNodes) return false;
     double length = 0;
     int64_t left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
     bool open = false;
     double lastH = 0, lastV = 0;
-    for (const PolyLineNode& n : nodes) {
+    for (const PolyLineNode& n : Nodes{nodes, count}) {
         if (IsGap(n)) {
             open = false;
             continue;
@@ -294,9 +301,9 @@ bool LineBuriesItsOwnEdges(const std::vector<PolyLineNode>& nodes, int penWidth)
 
 }  // namespace
 
-void GraphicsPort::StrokeNodesSolid(const std::vector<PolyLineNode>& nodes) {
+void GraphicsPort::StrokeNodesSolid(const PolyLineNode* nodes, size_t count) {
     // A gap node ends the sub-path; the next node starts a new one.
-    if (nodes.empty()) return;
+    if (count == 0) return;
     if (quartzContext) {
         // The rasteriser's cost grows with the square of the crossings within one stroke, and
         // a line through many scattered points crosses itself everywhere: a long line is
@@ -306,7 +313,7 @@ void GraphicsPort::StrokeNodesSolid(const std::vector<PolyLineNode>& nodes) {
         // leaves no edge of its own to smooth: every edge pixel is painted again by other
         // segments. It is rasterised without anti-aliasing, which costs a fraction of the
         // smoothed stroke and draws the same solid area.
-        const bool buried = LineBuriesItsOwnEdges(nodes, penWidth);
+        const bool buried = LineBuriesItsOwnEdges(nodes, count, penWidth);
         if (buried) {
             CGContextSaveGState(quartzContext);
             CGContextSetShouldAntialias(quartzContext, false);
@@ -315,7 +322,7 @@ void GraphicsPort::StrokeNodesSolid(const std::vector<PolyLineNode>& nodes) {
         bool open = false;
         long segments = 0;
         float lastX = 0, lastY = 0;
-        for (const PolyLineNode& n : nodes) {
+        for (const PolyLineNode& n : Nodes{nodes, count}) {
             if (IsGap(n)) {
                 open = false;
                 continue;
@@ -341,7 +348,7 @@ void GraphicsPort::StrokeNodesSolid(const std::vector<PolyLineNode>& nodes) {
         return;
     }
     bool open = false;
-    for (const PolyLineNode& n : nodes) {
+    for (const PolyLineNode& n : Nodes{nodes, count}) {
         if (IsGap(n)) {
             open = false;
             continue;

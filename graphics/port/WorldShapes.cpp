@@ -6,6 +6,7 @@
 #include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/numeric/NumericVectors.h"
+#include "foundation/numeric/UndefinedValue.h"
 #include "graphics/patterns/PatternMod.h"
 
 #include <algorithm>
@@ -105,6 +106,25 @@ void GraphicsPort::PaintArcNewCG(double x1, double y1, double x2, double y2, dou
 
 void GraphicsPort::DrawLine(double x1, double y1, double x2, double y2) {
     FlushPort();
+    if (quartzContext && !hasBuilder && !retainBuilder && !recordedPolygon) {
+        // The line of two nodes the builder would stroke, and the pen where it would leave
+        // it, without the builder: a contour's segments are tens of thousands of such lines.
+        int h1, v1;
+        TakeWorldPenPlace(x1, y1, &h1, &v1);
+        currentDeviceH = h1;
+        currentDeviceV = v1;
+        const PolyLineNode first{v1, h1};
+        PolyLineNode nodes[2] = {first, PolyLineNode{kPolyLineGapNodeV, 0}};
+        if (x2 != UNDEFINED_VALUE && y2 != UNDEFINED_VALUE) {
+            int h2, v2;
+            GetIntegerCoordinates(x2, y2, &h2, &v2);
+            currentDeviceH = h2;
+            currentDeviceV = v2;
+            nodes[1] = PolyLineNode{v2, h2};
+        }
+        StrokeNodesSolid(nodes, 2);
+        return;
+    }
     PortMoveto(x1, y1);
     Drawto(x2, y2);
     FlushPort();

@@ -236,4 +236,85 @@ TEST(PolyLine, ExtendsAFlatLineToTheGivenEnds) {
     d.port->KillPolyLineBuilder();
 }
 
+// A line drawn by DrawLine is the line the builder strokes from a move and a draw: the same
+// calls reach the surface with the same points, the same pixels are inked, and the pen (in
+// device and world coordinates) and the builder are left as the builder leaves them: on plain,
+// reversed and logarithmic axes, off the device, with an undefined end, after a pending line,
+// with the builder retained and in QuickDraw mode.
+TEST(PolyLine, ADrawnLineIsTheBuildersLine) {
+    struct Case {
+        const char* name;
+        bool quartz, reverseX, logY, pending, retained;
+        double x1, y1, x2, y2;
+    };
+    const double u = UNDEFINED_VALUE;
+    const Case cases[] = {
+        {"plain", true, false, false, false, false, 3.3, 4.6, 31.2, 27.9},
+        {"reversed x", true, true, false, false, false, 3.3, 4.6, 31.2, 27.9},
+        {"logarithmic y", true, false, true, false, false, 3.3, 4.6, 31.2, 27.9},
+        {"off the device", true, false, false, false, false, -80, 12, 95, 1e6},
+        {"undefined end", true, false, false, false, false, 10, 10, u, 20},
+        {"undefined start", true, false, false, false, false, u, 10, 20, 20},
+        {"after a pending line", true, false, false, true, false, 5, 35, 35, 5},
+        {"builder retained", true, false, false, true, true, 5, 35, 35, 5},
+        {"QuickDraw", false, false, false, true, false, 5, 35, 35, 5},
+    };
+    struct Outcome {
+        std::vector<std::string> calls;
+        int h = 0, v = 0, movedH = 0, movedV = 0;
+        std::vector<PolyLineNode> nodes;
+        std::vector<int> inked;
+    };
+    auto run = [](const Case& k, bool drawLine) {
+        Outcome out;
+        PortDrawing d(40, 40, k.quartz);
+        if (k.reverseX) d.port->AxisOrientation(1, 0);
+        if (k.logY) d.port->SetGraphicsPortInLogarithmicModeForY(1, 1, 40);
+        TraceRecorder trace;
+        if (k.pending) {
+            d.port->PortMoveto(2, 3);
+            d.port->Drawto(30, 7);
+        }
+        if (k.retained) d.port->SetRetainThePolyLineBuilderTo(1);
+        if (drawLine) {
+            d.port->DrawLine(k.x1, k.y1, k.x2, k.y2);
+        } else {
+            d.port->FlushPort();
+            d.port->PortMoveto(k.x1, k.y1);
+            d.port->Drawto(k.x2, k.y2);
+            d.port->FlushPort();
+        }
+        d.port->GetCurrentIntegerDeviceCoordinates(&out.h, &out.v);
+        out.nodes = Nodes(d.port);
+        // A relative move starts from the world place the line left.
+        d.port->Direct_Move(1, 1);
+        d.port->GetCurrentIntegerDeviceCoordinates(&out.movedH, &out.movedV);
+        if (k.retained) d.port->SetRetainThePolyLineBuilderTo(0);
+        d.port->FlushPort();
+        for (const DrawTraceRecord& r : TraceRecorder::Records()) {
+            std::string call = r.operation;
+            for (int i = 0; i < r.argumentCount; ++i) call += " " + std::to_string(r.arguments[i]);
+            out.calls.push_back(call);
+        }
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) out.inked.push_back(d.Inked(x, y));
+        return out;
+    };
+    for (const Case& k : cases) {
+        const Outcome direct = run(k, true), built = run(k, false);
+        EXPECT_EQ(direct.calls, built.calls) << k.name;
+        EXPECT_EQ(direct.h, built.h) << k.name;
+        EXPECT_EQ(direct.v, built.v) << k.name;
+        EXPECT_EQ(direct.movedH, built.movedH) << k.name;
+        EXPECT_EQ(direct.movedV, built.movedV) << k.name;
+        ASSERT_EQ(direct.nodes.size(), built.nodes.size()) << k.name;
+        for (size_t i = 0; i < direct.nodes.size(); ++i) {
+            EXPECT_EQ(direct.nodes[i].h, built.nodes[i].h) << k.name;
+            EXPECT_EQ(direct.nodes[i].v, built.nodes[i].v) << k.name;
+        }
+        EXPECT_EQ(direct.inked, built.inked) << k.name;
+        EXPECT_FALSE(direct.calls.empty()) << k.name;
+    }
+}
+
 }  // namespace
