@@ -398,6 +398,11 @@ static void TellTheUserTheDocumentWasNotSaved(const unsigned char* name, const c
     AlertTheUserWithThisMessage(message.c_str(), PlatformExplanationWithTheReason(explanation, status).c_str());
 }
 
+// A viewer's writers tell the user of a failed save themselves, with the reason the system
+// gave, and answer a code of their own (-43 whatever the cause), not the system's status: a
+// second alert would repeat the first, and read that code as a folder gone.
+static bool WritersTellTheirOwnFailures(BaseWindow* window) { return window->GetWindowType() == kWindowTypeViewer; }
+
 // The document into the chosen file: retitled first, written, and on failure the old title
 // and file back and the user told. 0, or the writer's failure.
 static int WriteTheDocumentIntoTheChosenFile(BaseWindow* window, FSSpec* file, OSType fileType)
@@ -422,8 +427,9 @@ static int WriteTheDocumentIntoTheChosenFile(BaseWindow* window, FSSpec* file, O
     if (status != noErr) {
         window->ChangeAllRootNames(oldName, hadFile ? &oldFile : nullptr);
         window->DoWriteAlert(static_cast<short>(status));
-        TellTheUserTheDocumentWasNotSaved(newName, "Any file of that name was left as it was.",
-                                          static_cast<OSErr>(status));
+        if (!WritersTellTheirOwnFailures(window))
+            TellTheUserTheDocumentWasNotSaved(newName, "Any file of that name was left as it was.",
+                                              static_cast<OSErr>(status));
         return status;
     }
     FInfo info = {};
@@ -519,7 +525,8 @@ int BaseWindow::SaveToTheAssociatedFile()
     const int status = WriteExistingFile(&file);
     if (status != noErr) {
         DoWriteAlert(static_cast<short>(status));
-        TellTheUserTheDocumentWasNotSaved(file.name, "The file was left as it was.", static_cast<OSErr>(status));
+        if (!WritersTellTheirOwnFailures(this))
+            TellTheUserTheDocumentWasNotSaved(file.name, "The file was left as it was.", static_cast<OSErr>(status));
         return 0;
     }
     SetWindowHasUnsavedChanges(0);

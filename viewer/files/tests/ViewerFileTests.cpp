@@ -260,6 +260,59 @@ TEST_F(ViewerFileTest, ARefusedSaveSaysWhyTheSystemRefusedIt)
     EXPECT_EQ(Read(kept), before);
 }
 
+// A Save As through the sheet that the system refuses is told once, with the reason the
+// system gave: by the viewer when its writer was refused (no second alert reads the viewer's
+// own code as a folder gone), by the save itself when the folder went before any writing.
+// The viewer keeps its title, file and unsaved mark.
+TEST_F(ViewerFileTest, ARefusedSaveAsThroughTheSheetIsToldOnceWithItsReason)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewerOverSources({"Rocks.qws"});
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_EQ(mkdir(PathOf("Locked").c_str(), 0755), 0);
+    const std::string kept = PathOf("Kept.qvi");
+    AllowHeadlessAnswers();
+    ScriptPutFile(kept);
+    viewer->DoWindowSaveAs();
+    ASSERT_TRUE(Exists(kept)) << ReadLog();
+    const std::string title = viewer->GetPointerToWindowTitle();
+    EXPECT_EQ(title, "Kept.qvi");
+    const struct {
+        const char* what;
+        std::string path, immutable, alert;
+    } cases[] = {
+        {"a folder that cannot be written", PathOf("Locked/New.qvi"), PathOf("Locked"),
+         "An unknown error occurred during the save operation. / No viewer file was written ! You do not have "
+         "permission to write there."},
+        {"a folder gone", PathOf("Gone/New.qvi"), "",
+         "The document \u201CNew.qvi\u201D could not be saved. / Any file of that name was left as it was. The "
+         "folder is no longer there."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<ImmutableWhileHeld> fixed;
+        if (!c.immutable.empty()) {
+            fixed = ImmutableForTheCase(c.immutable);
+            if (!fixed) continue;
+        }
+        const size_t shown = ModalTranscript().size();
+        AllowHeadlessAnswers();
+        viewer->SetWindowHasUnsavedChanges(1);
+        ScriptPutFile(c.path);
+        viewer->DoWindowSaveAs();
+        std::vector<std::string> alerts;
+        for (size_t i = shown; i < ModalTranscript().size(); ++i)
+            if (ModalTranscript()[i].kind == kModalStandardAlert)
+                alerts.push_back(ModalTranscript()[i].title + " / " + ModalTranscript()[i].message);
+        EXPECT_EQ(alerts, std::vector<std::string>{c.alert});
+        EXPECT_EQ(viewer->GetPointerToWindowTitle(), title);
+        FSSpec file{};
+        ASSERT_TRUE(viewer->FillInYourAssociatedFile(&file));
+        EXPECT_STREQ(file.path, kept.c_str());
+        EXPECT_TRUE(viewer->AreThereAnyUnsavedChanges());
+        EXPECT_FALSE(Exists(c.path));
+    }
+}
+
 TEST_F(ViewerFileTest, ASourceNeverSavedStopsTheSaveWithItsAlert)
 {
     auto* unsaved = new HeadlessWorksheet("Unsaved", {{"A", kBXSubNumbers, {"1", "2"}}});
