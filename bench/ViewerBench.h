@@ -278,7 +278,9 @@ inline double TimeThePrintPassIntoPDF(benchmark::State& state, BXGraphicsViewerW
         struct stat info {};
         bytes = stat(path.c_str(), &info) == 0 ? static_cast<double>(info.st_size) : 0;
     }
-    std::remove(path.c_str());
+    // QUOREL_BENCH_PDF names a place to keep the last file, to look at or compare.
+    if (getenv("QUOREL_BENCH_PDF") == nullptr || std::rename(path.c_str(), getenv("QUOREL_BENCH_PDF")) != 0)
+        std::remove(path.c_str());
     state.SetComplexityN(n);
     state.SetItemsProcessed(state.iterations() * n);
     return bytes;

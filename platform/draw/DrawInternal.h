@@ -326,10 +326,12 @@ class FillBatcher {
 public:
     static constexpr int kMaxShapes = 512;
     static constexpr size_t kMaxGlyphs = 8192;
-    // Pending translucent outlines of one style are sorted into this many runs of glyphs,
-    // each a text object of outlines that do not meet.
+    // Pending translucent outlines of one style are sorted into sets of this many runs of
+    // glyphs, each run a text object of outlines that do not meet; as many sets as come, up
+    // to about kMaxApartGlyphs shapes pending.
     static constexpr int kOutlineRuns = 32;
     static_assert(kOutlineRuns >= 1 && kOutlineRuns <= 32, "a run is a bit of a cell's set");
+    static constexpr size_t kMaxApartGlyphs = 1 << 16;
     bool enabled = false;
     // Recurring opaque fills on PDF pages become glyphs, and recurring small shapes on image
     // surfaces become raster stamps (tests turn both off to compare).
@@ -360,16 +362,33 @@ private:
     static bool SamePaint(const BatchStyle& a, const BatchStyle& b);
     void FlushShapes(cairo_t* cr);
     void FlushGlyphs(cairo_t* cr);
+    // The pending runs painted one after another, or (several sets) by levels (Paths.cpp).
+    void PaintTheRunsInTurn(cairo_t* cr);
+    void PaintTheSets(cairo_t* cr);
     bool Overlaps(double x0, double y0, double x1, double y1) const;
     void Mark(double x0, double y0, double x1, double y1);
     std::unique_ptr<ShapeStamps> stamps_;  // made on the first stamp
     std::unique_ptr<RasterStamps> rasterStamps_;  // made on the first raster paint
-    // Placements pending, all in glyphStyle_, by run (fills take the first run alone).
-    std::vector<cairo_glyph_t> runs_[kOutlineRuns];
+    // Placements pending, all in glyphStyle_, by set and run (fills take the first run
+    // alone); the last set is open. A translucent shape's placement keeps the cells of the
+    // fine grid it reaches, and the level it is painted at.
+    struct Placement {
+        cairo_glyph_t glyph;
+        int32_t cells[4];  // first column, first row, last column, last row
+        uint32_t level;
+    };
+    std::vector<std::vector<Placement>> runs_ = std::vector<std::vector<Placement>>(kOutlineRuns);
+    size_t sets_ = 1;
     size_t pendingGlyphs_ = 0;
-    // The cells of a fine grid that the pending outlines reach, each with the runs (a bit
+    size_t setGlyphs_ = 0;  // the open set's placements
+    int32_t batchCells_[4] = {};  // the cells the pending translucent shapes reach span these
+    // The cells of a fine grid that the open set's outlines reach, each with the runs (a bit
     // each) whose outlines reach it.
     CellSet outlineCells_;
+    // What painting by levels uses: each cell's first level free, the glyphs by level.
+    std::vector<uint32_t> levelGrid_;
+    std::vector<cairo_glyph_t> levelGlyphs_;
+    std::vector<uint32_t> levelStarts_;
     BatchStyle glyphStyle_;
     BatchStyle style_;
     DevicePath path_;

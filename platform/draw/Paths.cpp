@@ -458,6 +458,7 @@ constexpr int kMaxCellsPerShape = 64;
 constexpr double kOutlineCell = 8;
 constexpr double kMaxCellsPerOutline = 8192;
 uint64_t CellKey(int64_t cx, int64_t cy) { return ((uint64_t)(uint32_t)cx << 32) | (uint32_t)cy; }
+bool GlyphsByRows(const cairo_glyph_t& a, const cairo_glyph_t& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
 }  // namespace
 
 // The glyphs of a style that are sorted into runs of shapes that do not meet: translucent
@@ -631,7 +632,7 @@ bool FillBatcher::Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& 
     }
     if (pendingGlyphs_ > 0 && (!style.SameAs(glyphStyle_) || pendingGlyphs_ >= kMaxGlyphs)) FlushGlyphs(cr);
     if (pendingGlyphs_ == 0) glyphStyle_ = style;
-    runs_[0].push_back(glyph);
+    runs_[0].push_back({glyph, {}, 0});
     ++pendingGlyphs_;
     return true;
 }
@@ -639,7 +640,7 @@ bool FillBatcher::Stamp(cairo_t* cr, const BatchStyle& style, const DevicePath& 
 void FillBatcher::PlaceApart(cairo_t* cr, const BatchStyle& style, const cairo_glyph_t& glyph, const double* ink) {
     // Outlines alone keep to one pen a set; fills join the outlines of their paint.
     const bool joins = style.operation == 2 && glyphStyle_.operation == 2 ? style.SameAs(glyphStyle_) : SamePaint(style, glyphStyle_);
-    if (pendingGlyphs_ > 0 && (!joins || pendingGlyphs_ >= kMaxGlyphs)) FlushGlyphs(cr);
+    if (pendingGlyphs_ > 0 && !joins) FlushGlyphs(cr);
     // Translucent shapes that overlap must be painted one after the other (the glyphs of one
     // text object knock each other out where they meet). The pending shapes are sorted into
     // runs: each joins the first run with no shape in the cells it reaches (what it inks, and
@@ -648,14 +649,16 @@ void FillBatcher::PlaceApart(cairo_t* cr, const BatchStyle& style, const cairo_g
     // (painting one colour at one opacity over another paint of it commutes, to a
     // rasteriser's rounding), so a shape painted before an earlier one it meets changes
     // nothing: a marker's fill and outline of one paint, and its neighbours', share a set.
-    // When every run is met, the runs are painted and a new set begins.
+    // When every run is met, or the set holds kMaxGlyphs shapes, a new set begins; the sets
+    // are painted so that every pixel sees its shapes in the order of the sets' runs in turn
+    // (PaintTheSets).
     const double cells[4] = {std::floor((ink[0] - 1) / kOutlineCell), std::floor((ink[1] - 1) / kOutlineCell),
                              std::floor((ink[2] + 1) / kOutlineCell), std::floor((ink[3] + 1) / kOutlineCell)};
     if (!((cells[2] - cells[0] + 1) * (cells[3] - cells[1] + 1) <= kMaxCellsPerOutline)) {
         // A shape of no measure, or one reaching too far, meets every other: alone.
         FlushGlyphs(cr);
         glyphStyle_ = style;
-        runs_[0].push_back(glyph);
+        runs_[0].push_back({glyph, {}, 0});
         pendingGlyphs_ = 1;
         FlushGlyphs(cr);
         return;
@@ -665,17 +668,111 @@ void FillBatcher::PlaceApart(cairo_t* cr, const BatchStyle& style, const cairo_g
     for (int64_t cy = cy0; cy <= cy1; ++cy)
         for (int64_t cx = cx0; cx <= cx1; ++cx) met |= outlineCells_.Bits(CellKey(cx, cy));
     constexpr uint32_t kEveryRun = ~0u >> (32 - kOutlineRuns);
-    if ((met & kEveryRun) == kEveryRun) {
-        FlushGlyphs(cr);
+    if (pendingGlyphs_ > 0 && ((met & kEveryRun) == kEveryRun || setGlyphs_ >= kMaxGlyphs)) {
+        // With many pending, the batch is painted where a new set would begin (the order is
+        // the same); a set's shapes join by the style that began it, as a batch's do.
+        if (pendingGlyphs_ >= kMaxApartGlyphs) {
+            FlushGlyphs(cr);
+        } else {
+            outlineCells_.Clear();
+            setGlyphs_ = 0;
+            if (++sets_ * kOutlineRuns > runs_.size()) runs_.resize(sets_ * kOutlineRuns);
+        }
+        glyphStyle_ = style;
         met = 0;
     }
     int run = 0;
     while (met & (1u << run)) ++run;
     for (int64_t cy = cy0; cy <= cy1; ++cy)
         for (int64_t cx = cx0; cx <= cx1; ++cx) outlineCells_.Insert(CellKey(cx, cy), 1u << run);
-    if (pendingGlyphs_ == 0) glyphStyle_ = style;
-    runs_[run].push_back(glyph);
+    const Placement placed{glyph, {(int32_t)cx0, (int32_t)cy0, (int32_t)cx1, (int32_t)cy1}, 0};
+    if (pendingGlyphs_ == 0) {
+        glyphStyle_ = style;
+        std::copy(placed.cells, placed.cells + 4, batchCells_);
+    } else {
+        batchCells_[0] = std::min(batchCells_[0], placed.cells[0]);
+        batchCells_[1] = std::min(batchCells_[1], placed.cells[1]);
+        batchCells_[2] = std::max(batchCells_[2], placed.cells[2]);
+        batchCells_[3] = std::max(batchCells_[3], placed.cells[3]);
+    }
+    runs_[(sets_ - 1) * kOutlineRuns + run].push_back(placed);
     ++pendingGlyphs_;
+    ++setGlyphs_;
+}
+
+void FillBatcher::PaintTheRunsInTurn(cairo_t* cr) {
+    for (std::vector<Placement>& run : runs_) {
+        if (run.empty()) continue;
+        levelGlyphs_.clear();
+        for (const Placement& p : run) levelGlyphs_.push_back(p.glyph);
+        run.clear();
+        // No two translucent shapes of a run meet, so their order is free: by rows, the
+        // placements' steps are short and the page smaller.
+        if (PaintedApart(glyphStyle_))
+            std::sort(levelGlyphs_.begin(), levelGlyphs_.end(), GlyphsByRows);
+        cairo_show_glyphs(cr, levelGlyphs_.data(), (int)levelGlyphs_.size());
+        ++glyphRuns;
+    }
+}
+
+// The runs of several sets in as few text objects as keep the order in which the runs in
+// turn paint every pixel. In that order each shape takes the first level above the levels of
+// the shapes before it whose cells it shares: no two shapes of a level meet, and a shape is
+// painted after every shape before it that it meets. Where the levels are fewer than the runs
+// by an eighth or more, they are painted, and stacks of markers at places apart (a box plot's
+// outliers below and above its box, which begin a set each time every run at their place is
+// met) share text objects; otherwise the runs are, in turn (glyphs moved into other text
+// objects without making fewer of them only lengthen the steps between placements). The
+// levels of cells are held in a grid over the cells the shapes reach, when it is not large.
+void FillBatcher::PaintTheSets(cairo_t* cr) {
+    constexpr int64_t kMaxGridCells = 1 << 20;
+    const int64_t columns = (int64_t)batchCells_[2] - batchCells_[0] + 1, rows = (int64_t)batchCells_[3] - batchCells_[1] + 1;
+    if (columns * rows > kMaxGridCells) return PaintTheRunsInTurn(cr);
+    levelGrid_.assign((size_t)(columns * rows), 0);
+    auto cell = [&](int64_t cx, int64_t cy) -> uint32_t& { return levelGrid_[(size_t)((cy - batchCells_[1]) * columns + (cx - batchCells_[0]))]; };
+    uint32_t levels = 0, inTurn = 0;
+    // A stack's shapes follow each other with the same cells: the level of the shape before
+    // is written into its cells when a shape with other cells comes.
+    const Placement* last = nullptr;
+    for (size_t k = 0; k < sets_; ++k) {
+        for (int r = 0; r < kOutlineRuns; ++r) {
+            std::vector<Placement>& run = runs_[k * kOutlineRuns + r];
+            if (run.empty()) break;  // a set's runs are its first ones
+            ++inTurn;
+            for (Placement& p : run) {
+                if (last && std::equal(p.cells, p.cells + 4, last->cells)) {
+                    p.level = last->level + 1;
+                } else {
+                    if (last)
+                        for (int64_t cy = last->cells[1]; cy <= last->cells[3]; ++cy)
+                            for (int64_t cx = last->cells[0]; cx <= last->cells[2]; ++cx) cell(cx, cy) = last->level + 1;
+                    p.level = 0;
+                    for (int64_t cy = p.cells[1]; cy <= p.cells[3]; ++cy)
+                        for (int64_t cx = p.cells[0]; cx <= p.cells[2]; ++cx) p.level = std::max(p.level, cell(cx, cy));
+                }
+                last = &p;
+                levels = std::max(levels, p.level + 1);
+            }
+        }
+    }
+    if ((uint64_t)levels * 8 > (uint64_t)inTurn * 7) return PaintTheRunsInTurn(cr);
+    // The glyphs by level, each level's by rows.
+    levelStarts_.assign(levels + 1, 0);
+    for (const std::vector<Placement>& run : runs_)
+        for (const Placement& p : run) ++levelStarts_[p.level + 1];
+    for (uint32_t l = 0; l < levels; ++l) levelStarts_[l + 1] += levelStarts_[l];
+    levelGlyphs_.resize(levelStarts_[levels]);
+    for (std::vector<Placement>& run : runs_) {
+        for (const Placement& p : run) levelGlyphs_[levelStarts_[p.level]++] = p.glyph;
+        run.clear();
+    }
+    for (uint32_t l = 0, start = 0; l < levels; start = levelStarts_[l++]) {
+        cairo_glyph_t* glyphs = levelGlyphs_.data() + start;
+        const int count = (int)(levelStarts_[l] - start);
+        std::sort(glyphs, glyphs + count, GlyphsByRows);
+        cairo_show_glyphs(cr, glyphs, count);
+        ++glyphRuns;
+    }
 }
 
 void FillBatcher::FlushGlyphs(cairo_t* cr) {
@@ -692,18 +789,14 @@ void FillBatcher::FlushGlyphs(cairo_t* cr) {
     cairo_font_options_destroy(options);
     const double* colour = glyphStyle_.operation == 2 ? glyphStyle_.stroke : glyphStyle_.fill;
     cairo_set_source_rgba(cr, colour[0], colour[1], colour[2], colour[3]);
-    for (std::vector<cairo_glyph_t>& run : runs_) {
-        if (run.empty()) continue;
-        // No two translucent shapes of a run meet, so their order is free: by rows, the
-        // placements' steps are short and the page smaller.
-        if (PaintedApart(glyphStyle_))
-            std::sort(run.begin(), run.end(), [](const cairo_glyph_t& a, const cairo_glyph_t& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
-        cairo_show_glyphs(cr, run.data(), (int)run.size());
-        run.clear();
-        ++glyphRuns;
-    }
+    if (sets_ > 1)
+        PaintTheSets(cr);
+    else
+        PaintTheRunsInTurn(cr);
     cairo_restore(cr);
     pendingGlyphs_ = 0;
+    sets_ = 1;
+    setGlyphs_ = 0;
     outlineCells_.Clear();
     ++flushes;
 }

@@ -1227,9 +1227,13 @@ TEST(QuartzBatching, TranslucentOutlinesApartShareARunAndOverlappingOnesDoNot) {
 // picture is the paths' picture. Markers of another paint drawn among them (red ones beside
 // the black) keep their order against the others: a run mixing paints would paint the red
 // in the black's colour, or under the black where they meet. Translucent fills alone are
-// stamped in runs the same way.
+// stamped in runs the same way. Two stacks apart (a box plot's outliers below and above its
+// box) share text objects, each stack's markers needing a run apiece whether the stacks are
+// drawn one after the other or in turn; every pixel is painted in the order its shapes were
+// drawn, so both orders give the same pixels, to the bit.
 TEST(QuartzBatching, TranslucentFilledAndOutlinedMarkersAreStampedInRuns) {
-    auto draw = [](bool stamped, bool secondPaint, CGPathDrawingMode mode, int* runs) {
+    enum Places { kOneStack, kStacksInTurn, kStacksOneAfterTheOther };
+    auto draw = [](bool stamped, bool secondPaint, CGPathDrawingMode mode, Places places, int* runs) {
         std::string path = TemporaryPDF();
         CGRect box = CGRectMake(0, 0, 100, 100);
         CGContextRef c = MakePDF(path, box);
@@ -1242,7 +1246,12 @@ TEST(QuartzBatching, TranslucentFilledAndOutlinedMarkersAreStampedInRuns) {
             const double a = red ? 0.5 : 0.8;
             CGContextSetRGBFillColor(c, red ? 0.9 : 0, 0.1, 0.1, a);
             CGContextSetRGBStrokeColor(c, red ? 0.9 : 0, 0.1, 0.1, a);
-            const double x = 40.5 + (red ? 1 : 0), y = 20.5 + (i * 7 % 9);
+            double x = 40.5 + (red ? 1 : 0), y = 20.5 + (i * 7 % 9);
+            if (places != kOneStack) {
+                const int stack = places == kStacksInTurn ? i % 2 : i / 300, k = places == kStacksInTurn ? i / 2 : i % 300;
+                x = stack ? 70.5 : 20.5;
+                y = x + k * 7 % 3;
+            }
             CGContextBeginPath(c);
             CGContextAddArc(c, x, y, 1.3, 0, 2 * M_PI, 0);
             CGContextDrawPath(c, mode);
@@ -1256,22 +1265,33 @@ TEST(QuartzBatching, TranslucentFilledAndOutlinedMarkersAreStampedInRuns) {
         const char* name;
         bool secondPaint;
         CGPathDrawingMode mode;
+        Places places;
     } cases[] = {
-        {"filled and outlined in one paint", false, kCGPathFillStroke},
-        {"two paints interleaved", true, kCGPathFillStroke},
-        {"translucent fills", false, kCGPathFill},
+        {"filled and outlined in one paint", false, kCGPathFillStroke, kOneStack},
+        {"two paints interleaved", true, kCGPathFillStroke, kOneStack},
+        {"translucent fills", false, kCGPathFill, kOneStack},
+        {"two stacks in turn", false, kCGPathFillStroke, kStacksInTurn},
+        {"two stacks one after the other", false, kCGPathFillStroke, kStacksOneAfterTheOther},
     };
+    std::vector<uint32_t> stacks[2];
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         int runs = 0, pathRuns = 0;
-        const std::vector<uint32_t> stamped = draw(true, k.secondPaint, k.mode, &runs),
-                                    paths = draw(false, k.secondPaint, k.mode, &pathRuns);
+        const std::vector<uint32_t> stamped = draw(true, k.secondPaint, k.mode, k.places, &runs),
+                                    paths = draw(false, k.secondPaint, k.mode, k.places, &pathRuns);
         ASSERT_EQ(stamped.size(), paths.size());
         EXPECT_LE(Unmatched(stamped, paths, 300, 0, 24), 300 * 300 / 5000);
         EXPECT_LE(Unmatched(paths, stamped, 300, 0, 24), 300 * 300 / 5000);
         EXPECT_GT(runs, 100);  // stacked markers meet: many runs
         EXPECT_EQ(pathRuns, 0);
+        if (k.places != kOneStack) {
+            // A fill and an outline for each of a stack's 300 markers (the first ones paths).
+            EXPECT_LE(runs, 600);
+            EXPECT_GE(runs, 590);
+            stacks[k.places == kStacksInTurn ? 0 : 1] = stamped;
+        }
     }
+    EXPECT_TRUE(stacks[0] == stacks[1]);
 }
 
 
