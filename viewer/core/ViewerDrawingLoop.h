@@ -729,6 +729,8 @@ public:
     // The width, at magnification 1, a result table's columns may grow to as it goes on the
     // page: the page's width less the 25-unit margin the page leaves at each side.
     long TheWidestAPlacedTableMayGrow();
+    // 1 when the statistics palette's box lets a full page grow a new page for result tables.
+    int TheStatisticsPaletteAllowsNewPages();
     // The palette (made when missing) laid out for the loaded chart with the selected
     // cell's remembered state, as the viewer comes to the front.
     // The option values the loaded chart's record holds (the palette's starting values for

@@ -20,6 +20,7 @@
 #include "model/worksheet/ObjectParametersOperations.h"
 #include "model/worksheet/VariableDescription.h"
 #include "platform/draw/QuickDraw.h"
+#include "statistics/framework/palette/StatisticsPaletteWindow.h"
 #include "viewer/core/ChartResultTables.h"
 #include "viewer/core/SurvivalTables.h"
 #include "viewer/core/TheViewersSwapSpaceClass.h"
@@ -506,6 +507,7 @@ void ViewerDrawingLoop::FlushCreatedTablesIntoThePlottingPipeline()
         if (auto* owner = static_cast<TheViewersSwapSpaceClass*>(pages.chartList->GetItem(pages.activeChart)))
             stored = owner->GetPointerToViewerSwapSpace();
     const int32_t n = queue->Howmany();
+    const bool newPages = TheStatisticsPaletteAllowsNewPages();
     for (int32_t k = 0; k < n; ++k) {
         auto* table = static_cast<BXTableObjects*>(queue->GetItem(k));
         if (!table) continue;
@@ -527,7 +529,12 @@ void ViewerDrawingLoop::FlushCreatedTablesIntoThePlottingPipeline()
         frame.left = pane.left + o;
         frame.bottom = frame.top + static_cast<int32_t>(height);
         frame.right = frame.left + static_cast<int32_t>(width);
-        FillInBestRectLocationOnCurrectPage(&frame);
+        // A full page gets a new one after the last, when the user allows it, rather than
+        // the table printed over what the page holds; the later tables follow it there.
+        if (!FillInBestRectLocationOnCurrectPage(&frame) && newPages && CreateNewPage(0)) {
+            stored = nullptr;
+            FillInBestRectLocationOnCurrectPage(&frame);
+        }
         auto* object = new (std::nothrow) BXOtherPlotObjects(this);
         if (!object) {
             delete table;
@@ -552,6 +559,14 @@ void ViewerDrawingLoop::FlushCreatedTablesIntoThePlottingPipeline()
 }
 
 int ViewerInteraction::ShouldWeAutocreatePages() { return 0; }
+
+int ViewerDrawingLoop::TheStatisticsPaletteAllowsNewPages()
+{
+    // The palette's check box stands for the viewer's choice; without a palette the page
+    // keeps what it was given.
+    auto* palette = static_cast<NewStatisticsPaletteWindow*>(window.statisticsPalette);
+    return palette && palette->ShouldWeAutocreatePages() == 1 ? 1 : 0;
+}
 
 long ViewerDrawingLoop::TheWidestAPlacedTableMayGrow()
 {

@@ -7,7 +7,11 @@
 #include "graphics/tables/BXTableObjects.h"
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
+#include "platform/controls/Controls.h"
+#include "statistics/framework/palette/MethodStatDrawer.h"
+#include "statistics/framework/palette/StatisticsPaletteWindow.h"
 #include "viewer/core/ChartResultTables.h"
+#include "viewer/core/ViewerPage.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "worksheet/table/BXTableWindow.h"
@@ -18,6 +22,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +115,101 @@ TEST_F(IdleResultsTest, ATableNamingALongVariableStaysWithinThePagesWidth)
     EXPECT_LE(f.right, page.right);
     EXPECT_GT(f.right - f.left, (page.right - page.left) / 2) << "the name's column still grew";
 }
+
+bool Overlap(const longRect& a, const longRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Tables flushed onto a page that has no room left: with the statistics palette's box
+// "Allow Automatic Viewer Page Creation" on, they go on new pages after the last, each
+// inside its page and none over another; with the box off, or without a palette, they stay
+// where they were put below the chart, over what the page holds, as before.
+struct FullPageCase {
+    const char* what;
+    int palette;           // 0 none, 1 box on, 2 box off
+    double width, height;  // of each table, as parts of the page's
+    int tables;
+    long pages;            // after the flush
+};
+
+void PrintTo(const FullPageCase& c, std::ostream* os) { *os << c.what; }
+
+class IdleResultsFullPageTest : public IdleResultsTest, public testing::WithParamInterface<FullPageCase> {};
+
+TEST_P(IdleResultsFullPageTest, TablesThatFindAFullPageGoOnNewPagesWhenThePaletteAllowsIt)
+{
+    const FullPageCase& c = GetParam();
+    const longRect P = viewer->well.livePrintableArea;
+    const int32_t W = P.right - P.left, H = P.bottom - P.top;
+    ASSERT_GT(W, 200);
+    ASSERT_GT(H, 200);
+    if (c.palette) {
+        viewer->DoVieweToggleGStatisticsPalette(1);
+        auto* palette = static_cast<NewStatisticsPaletteWindow*>(viewer->window.statisticsPalette);
+        ASSERT_NE(palette, nullptr) << ReadLog();
+        ASSERT_NE(palette->GetDrawer(), nullptr);
+        SetControl32BitValue(palette->GetDrawer()->autoPagesCheckBox, c.palette == 1 ? 1 : 0);
+    }
+    const longRect pane{100, 300, 100, 400};
+    viewer->chart.frame = pane;
+    AddPageObject(viewer, 1, P);   // the page is full
+    ASSERT_EQ(viewer->GetNumberOfPages(), 1);
+    for (int k = 0; k < c.tables; ++k)
+        viewer->requests.newTables->Push(NewTable(static_cast<int>(c.width * W / 40) + 1,
+                                                  static_cast<int>(c.height * H / 12) + 1));
+    viewer->FlushCreatedTablesIntoThePlottingPipeline();
+    ASSERT_EQ(viewer->GetNumberOfPages(), c.pages);
+
+    // Every page's tables, the active page's in the viewer, the others' in their records.
+    std::vector<std::vector<longRect>> frames(static_cast<size_t>(c.pages));
+    for (long page = 0; page < c.pages; ++page) {
+        VoidPointerStack* objects = viewer->pages.objects;
+        if (page != viewer->GetActivePage()) {
+            auto* record = static_cast<ViewerPage*>(
+                viewer->pages.pageList->GetPointerToDataAbsolutePos(static_cast<int32_t>(page)));
+            ASSERT_NE(record, nullptr) << page;
+            objects = record->objects;
+        }
+        for (int32_t i = 0; objects && i < objects->Howmany(); ++i) {
+            auto* o = static_cast<BXOtherPlotObjects*>(objects->GetItem(i));
+            if (o && o->GetState() == kPageObjectTable) frames[static_cast<size_t>(page)].push_back(*o->GetFrame());
+        }
+    }
+    size_t placed = 0;
+    for (const auto& list : frames) placed += list.size();
+    EXPECT_EQ(placed, static_cast<size_t>(c.tables));
+    if (c.pages == 1) {
+        // The old placement: 30 pixels further down and right each, below the chart.
+        ASSERT_EQ(frames[0].size(), static_cast<size_t>(c.tables));
+        for (int k = 0; k < c.tables; ++k) {
+            EXPECT_EQ(frames[0][k].top, pane.bottom + 30 * k) << k;
+            EXPECT_EQ(frames[0][k].left, pane.left + 30 * k) << k;
+        }
+        return;
+    }
+    EXPECT_TRUE(frames[0].empty()) << "the full page took a table";
+    const int32_t corner = static_cast<int32_t>(P.left + 25 * viewer->GetImageWellScaling());
+    for (size_t page = 1; page < frames.size(); ++page) {
+        ASSERT_FALSE(frames[page].empty()) << "page " << page << " made for nothing";
+        EXPECT_EQ(frames[page][0].left, corner) << "a new page's first table starts at its corner";
+        for (size_t i = 0; i < frames[page].size(); ++i) {
+            const longRect f = frames[page][i];
+            EXPECT_GE(f.left, P.left) << page << ":" << i;
+            EXPECT_LE(f.right, P.right) << page << ":" << i;
+            EXPECT_GE(f.top, P.top) << page << ":" << i;
+            EXPECT_LE(f.bottom, P.bottom) << page << ":" << i;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(f, frames[page][j])) << page << ":" << i << " on " << j;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IdleResultsFullPageTest,
+                         testing::Values(FullPageCase{"APageEachForTablesTooTallForTwo", 1, 0.6, 0.6, 3, 4},
+                                         FullPageCase{"SmallTablesShareOneNewPage", 1, 0.2, 0.1, 5, 2},
+                                         FullPageCase{"BoxOff", 2, 0.2, 0.1, 3, 1},
+                                         FullPageCase{"NoPalette", 0, 0.2, 0.1, 3, 1}),
+                         [](const testing::TestParamInfo<FullPageCase>& info) { return std::string(info.param.what); });
 
 TEST_F(IdleResultsTest, AFirstFlushGivesAChartWithoutPaneItsDefaultPaneOfTheFixedSize)
 {
