@@ -219,6 +219,16 @@ double QcrAverageMovingRange(const double* x, long n)
 
 }  // namespace
 
+CentreAndLimits PredefinedChartLimits(double mean, double sd, double k)
+{
+    CentreAndLimits r;
+    r.centre = mean;
+    r.ucl = mean + k * sd;
+    r.lcl = mean - k * sd;
+    r.limits = true;
+    return r;
+}
+
 CentreAndLimits IndividualsChartLimits(const double* x, long n, double k)
 {
     CentreAndLimits r;
@@ -670,8 +680,9 @@ bool SeriesYRange(int kind, const double* x, const double* s, long n, double k, 
     double lo = HUGE_VAL, hi = -HUGE_VAL;
     double limitLow = UNDEFINED_VALUE, limitHigh = UNDEFINED_VALUE;
     if (user.predefined) {
-        limitLow = user.mean - k * user.sd;
-        limitHigh = user.mean + k * user.sd;
+        const CentreAndLimits l = PredefinedChartLimits(user.mean, user.sd, k);
+        limitLow = l.lcl;
+        limitHigh = l.ucl;
     }
     switch (kind) {
     case kQCLeveyJennings: {

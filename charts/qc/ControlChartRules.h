@@ -58,6 +58,8 @@ struct CentreAndLimits {
     double centre = UNDEFINED_VALUE, ucl = UNDEFINED_VALUE, lcl = UNDEFINED_VALUE;
     bool limits = false;   // false: only the centre exists (a single value)
 };
+// The centre and limits the user gave: mean ± k·sd.
+CentreAndLimits PredefinedChartLimits(double mean, double sd, double k);
 // x̄ ± k·MR̄·(1/d2(2)); a single value has no moving range and so no limits.
 CentreAndLimits IndividualsChartLimits(const double* x, long n, double k);
 // MR̄ and MR̄ ± (k·d3(2)·MR̄)/d2(2), the lower limit held at 0 since a range is never

@@ -687,7 +687,12 @@ void QccDrawTheMeasurementChart(ChartContext& ctx, bool moving, GraphicsPort* po
     }
     const double* x = arrays[0];
     const double k = QccKSigma(ctx);
-    const CentreAndLimits c = moving ? MovingRangeChartLimits(x, n, k) : IndividualsChartLimits(x, n, k);
+    // The user's mean and deviation, when in use, give the individuals chart its centre and
+    // limits, as the range it is drawn in was made for them rather than for the data's own.
+    const UserValues user = QccTheUserValues(ctx, kQCIndividuals, false);
+    const CentreAndLimits c = moving            ? MovingRangeChartLimits(x, n, k)
+                              : user.predefined ? PredefinedChartLimits(user.mean, user.sd, k)
+                                                : IndividualsChartLimits(x, n, k);
     const ControlZones zones = ControlZonesInThirds(c.centre, c.ucl, c.lcl);
     if (c.limits && ctx.services.GetPallettesPopupMenuValue(2) == 2) DrawTheZoneBands(&f, zones);
     DrawTheReferenceLine(&f, c.centre, kCentreLineSlot);

@@ -217,6 +217,66 @@ TEST_F(ControlChartTest, IndividualsHitListLinesAndTheWecoRequest)
     EXPECT_EQ(Tables(), before + 1) << "one table per request";
 }
 
+// The individuals chart with "Use User-Defined Mean & Std. Dev" on and the kind's mean and
+// deviation stored draws the user's centre and limits, mean ± k·sd, and judges the run by
+// them; before, it drew the data's own, which the range made for the user's values need not
+// hold, so that they were drawn outside the pane. With only a mean stored, or the box off,
+// the data's own stay. Column 4 holds 1 … 6: x̄ = 3.5, MR̄ = 1.
+TEST_F(ControlChartTest, TheIndividualsChartDrawsTheUsersCentreAndLimits)
+{
+    const double kData = 2.659574468085 / 3;   // the data's half width per unit of K Sigma
+    const struct {
+        const char* what;
+        double k, mean, sd;
+        int box;
+        double centre, ucl, lcl;
+        const char* rule;
+    } cases[] = {
+        {"the user's", 4, 3, 0.25, 1, 3, 4, 2, "Rule 1"},
+        {"a mean alone", 3, 3, UNDEFINED_VALUE, 1, 3.5, 3.5 + 3 * kData, 3.5 - 3 * kData, "Rule 3"},
+        {"the box off", 3, 3, 0.25, 0, 3.5, 3.5 + 3 * kData, 3.5 - 3 * kData, "Rule 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        viewer->mirrors.qualityControl[0][kQCIndividuals - 1] = c.mean;
+        viewer->mirrors.qualityControl[1][kQCIndividuals - 1] = c.sd;
+        Choose(kQCIndividuals, 4, -1, 0, c.k, 1, 1, {0, c.box, 0, 0});
+        viewer->chart.markersShown[0] = 0;
+        viewer->actionRequests.controlChart[0] = 1;
+        const int32_t before = Tables();
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                ReviewPicturePath(("qc-individuals-user-" + std::to_string(&c - cases) + ".png").c_str()).c_str());
+        // The column left of the first point, from far above the pane to far below it: the
+        // centre's colour only at the centre, the limits' only at the two limits.
+        int h = 0, centre = 0, upper = 0, lower = 0;
+        Pixel(1.2, c.centre, &h, &centre);
+        Pixel(1.2, c.ucl, &h, &upper);
+        Pixel(1.2, c.lcl, &h, &lower);
+        const int span = lower - upper;
+        ASSERT_GT(span, 20);
+        std::vector<int> green, red;
+        for (int v = upper - 2 * span; v <= lower + 2 * span; v++) {
+            const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), h + viewer->drawing.globalOffset[0],
+                                              v + viewer->drawing.globalOffset[1]) &
+                               0xFFFFFF;
+            if (Greenish(p)) green.push_back(v);
+            if (Reddish(p)) red.push_back(v);
+        }
+        ASSERT_FALSE(green.empty());
+        ASSERT_FALSE(red.empty());
+        for (int v : green) EXPECT_LE(std::abs(v - centre), 2) << "a centre line at " << v << ", not " << centre;
+        for (int v : red)
+            EXPECT_LE(std::min(std::abs(v - upper), std::abs(v - lower)), 2)
+                << "a limit at " << v << ", not " << upper << " or " << lower;
+        EXPECT_TRUE(std::any_of(red.begin(), red.end(), [&](int v) { return std::abs(v - upper) <= 2; }));
+        EXPECT_TRUE(std::any_of(red.begin(), red.end(), [&](int v) { return std::abs(v - lower) <= 2; }));
+        // The run is judged by the lines drawn: 5 and 6 lie above the user's 4.
+        ASSERT_EQ(Tables(), before + 1);
+        EXPECT_EQ(LastTable()[5], c.rule);
+    }
+}
+
 // A request made while a p chart shows stays pending until a chart that answers it draws;
 // a single value answers with the unavailable title (its moving range is 0/0).
 TEST_F(ControlChartTest, RequestsWaitForAChartThatAnswersThem)
