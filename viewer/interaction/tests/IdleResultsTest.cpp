@@ -8,6 +8,8 @@
 #include "model/view/DataView.h"
 #include "model/worksheet/DataSheet.h"
 #include "platform/controls/Controls.h"
+#include "platform/dialogs/Alerts.h"
+#include "platform/testing/ScriptedAnswers.h"
 #include "statistics/framework/palette/MethodStatDrawer.h"
 #include "statistics/framework/palette/StatisticsPaletteWindow.h"
 #include "viewer/core/ChartResultTables.h"
@@ -59,6 +61,25 @@ protected:
         t->AddColumns(columns);
         if (rows > 1) t->AddRows(rows - 1);
         return t;
+    }
+    // The statistics palette made, its box "Allow Automatic Viewer Page Creation" set to box.
+    void MakeThePalette(int box)
+    {
+        viewer->DoVieweToggleGStatisticsPalette(1);
+        auto* palette = static_cast<NewStatisticsPaletteWindow*>(viewer->window.statisticsPalette);
+        ASSERT_NE(palette, nullptr) << ReadLog();
+        ASSERT_NE(palette->GetDrawer(), nullptr);
+        SetControl32BitValue(palette->GetDrawer()->autoPagesCheckBox, box);
+    }
+    // An object over the whole page, so that no table finds room on it.
+    void FillThePage() { AddPageObject(viewer, 1, viewer->well.livePrintableArea); }
+    // Tables of the parts width and height of the page's.
+    void QueueTables(int count, double width, double height)
+    {
+        const longRect P = viewer->well.livePrintableArea;
+        for (int k = 0; k < count; ++k)
+            viewer->requests.newTables->Push(NewTable(static_cast<int>(width * (P.right - P.left) / 40) + 1,
+                                                      static_cast<int>(height * (P.bottom - P.top) / 12) + 1));
     }
     std::vector<BXOtherPlotObjects*> Tables()
     {
@@ -144,20 +165,12 @@ TEST_P(IdleResultsFullPageTest, TablesThatFindAFullPageGoOnNewPagesWhenThePalett
     const int32_t W = P.right - P.left, H = P.bottom - P.top;
     ASSERT_GT(W, 200);
     ASSERT_GT(H, 200);
-    if (c.palette) {
-        viewer->DoVieweToggleGStatisticsPalette(1);
-        auto* palette = static_cast<NewStatisticsPaletteWindow*>(viewer->window.statisticsPalette);
-        ASSERT_NE(palette, nullptr) << ReadLog();
-        ASSERT_NE(palette->GetDrawer(), nullptr);
-        SetControl32BitValue(palette->GetDrawer()->autoPagesCheckBox, c.palette == 1 ? 1 : 0);
-    }
+    if (c.palette) ASSERT_NO_FATAL_FAILURE(MakeThePalette(c.palette == 1 ? 1 : 0));
     const longRect pane{100, 300, 100, 400};
     viewer->chart.frame = pane;
-    AddPageObject(viewer, 1, P);   // the page is full
+    FillThePage();
     ASSERT_EQ(viewer->GetNumberOfPages(), 1);
-    for (int k = 0; k < c.tables; ++k)
-        viewer->requests.newTables->Push(NewTable(static_cast<int>(c.width * W / 40) + 1,
-                                                  static_cast<int>(c.height * H / 12) + 1));
+    QueueTables(c.tables, c.width, c.height);
     viewer->FlushCreatedTablesIntoThePlottingPipeline();
     ASSERT_EQ(viewer->GetNumberOfPages(), c.pages);
 
@@ -210,6 +223,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, IdleResultsFullPageTest,
                                          FullPageCase{"BoxOff", 2, 0.2, 0.1, 3, 1},
                                          FullPageCase{"NoPalette", 0, 0.2, 0.1, 3, 1}),
                          [](const testing::TestParamInfo<FullPageCase>& info) { return std::string(info.param.what); });
+
+// The idle tick tells how many pages the results take when their flush added pages, until
+// the user answers "Do Not Show Again"; a flush that adds none says nothing.
+TEST_F(IdleResultsTest, TheIdleTickTellsHowManyPagesTheResultsTakeUntilSilenced)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeThePalette(1));
+    viewer->chart.frame = longRect{100, 300, 100, 400};
+    FillThePage();
+    AllowHeadlessAnswers();
+    auto said = [] {
+        std::vector<std::string> messages;
+        for (const ModalTranscriptEntry& e : ModalTranscript())
+            if (e.kind == kModalStandardAlert) messages.push_back(e.title);
+        return messages;
+    };
+    ScriptStandardAlert(kAlertStdAlertOKButton);
+    QueueTables(2, 0.6, 0.6);   // a page each
+    viewer->Idle();
+    ASSERT_EQ(viewer->GetNumberOfPages(), 3);
+    EXPECT_EQ(said(), std::vector<std::string>{"Results are displayed on 3 pages"});
+    QueueTables(1, 0.1, 0.1);   // room on the last page
+    viewer->Idle();
+    EXPECT_EQ(viewer->GetNumberOfPages(), 3);
+    EXPECT_EQ(said().size(), 1u);
+    ScriptStandardAlert(kAlertStdAlertCancelButton);
+    QueueTables(1, 0.6, 0.6);
+    viewer->Idle();
+    EXPECT_EQ(said().size(), 2u);
+    QueueTables(1, 0.6, 0.6);
+    viewer->Idle();
+    EXPECT_EQ(viewer->GetNumberOfPages(), 5);
+    EXPECT_EQ(said().size(), 2u) << "silenced";
+    EXPECT_EQ(PendingScriptedAnswers(), 0u);
+}
 
 TEST_F(IdleResultsTest, AFirstFlushGivesAChartWithoutPaneItsDefaultPaneOfTheFixedSize)
 {
