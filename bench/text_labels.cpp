@@ -1,6 +1,7 @@
 // TextLabelList through the port: measuring and drawing 10^4 labels with style tokens in Quartz
 // mode, with and without the platform's cache of font descriptions; contour labels on 100
-// lines of 100 and 1,000 nodes.
+// lines of 100 and 1,000 nodes; a turned label of 40 and 150 letters into a picture clipped
+// to its frame.
 #include "foundation/globals/GlobalFlags.h"
 #include "graphics/port/GraphicsPort.h"
 #include "platform/draw/Fonts.h"
@@ -106,8 +107,34 @@ void BM_ContourLabels(benchmark::State& state) {
 
 }  // namespace
 
+// A label of n letters at 34.3 degrees into a 200 by 60 picture clipped to its frame, the
+// picture closed and killed: a turned label goes into a picture as an image.
+void BM_TurnedLabelIntoAClippedPicture(benchmark::State& state) {
+    if (!TheGlobalApplicationFlags) CreateTheGlobalFlagRecords();
+    int ok = 0;
+    GraphicsPort port(longRect{0, 60, 0, 200}, 32, &ok);
+    port.BeginDrawing(nullptr, 1);
+    port.World(0, 0, 200, 60);
+    const std::string label(static_cast<size_t>(state.range(0)), 'W');
+    SetGWorld(port.GetOffscreenGWorld(), nullptr);
+    Rect frame{0, 0, 60, 200};
+    ClipRect(&frame);
+    for (auto _ : state) {
+        PicHandle picture = OpenPicture(&frame);
+        port.SetTextRotationAngle(34.3);
+        port.MoveTo(20, 50);
+        port.DrawCharStr(label.c_str());
+        ClosePicture();
+        KillPicture(picture);
+    }
+    port.SetTextRotationAngle(0);
+    port.EndDrawing();
+    SetGWorld(nullptr, nullptr);
+}
+
 BENCHMARK(BM_GetStringWidthCached)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetStringWidthUncached)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawCharStrCached)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawCharStrUncached)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ContourLabels)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurnedLabelIntoAClippedPicture)->Arg(40)->Arg(150)->Unit(benchmark::kMillisecond);

@@ -69,13 +69,22 @@ void DrawTheLabel(const LabelPort& p, int choice, const std::string& text)
         // Rotated text into a recorded picture goes in as an offscreen image.
         port->ProvideCGContextForScreenDrawingOnlyForReference(nullptr, &r);
         SetGWorld(port->GetOffscreenGWorld(), nullptr);
+        // The picture is clipped to its frame, so that its rotated labels' images are made of
+        // the part the frame shows (a whole one is up to four million pixels).
         Rect frame{0, 0, 60, 200};
+        RgnHandle kept = NewRgn();
+        if (kept) GetClip(kept);
+        ClipRect(&frame);
         if (PicHandle picture = OpenPicture(&frame)) {
             port->SetTextRotationAngle(kLabelAngles[(choice >> 1) & 3] + 1);
             port->MoveTo(20, 50);
             port->DrawCharStr(text.c_str());
             ClosePicture();
             KillPicture(picture);
+        }
+        if (kept) {
+            SetClip(kept);
+            DisposeRgn(kept);
         }
     }
     port->SetTextRotationAngle(0);

@@ -630,8 +630,11 @@ public:
     // A glyph text in the font of the given font identifier, with the port's style, size,
     // colour and rotation; the width of the last drawn string is not changed.
     void DrawCharStrSymbol(const char* text, unsigned long fontID);
+    // The rotated text's image (and with `wantMask` its one-bit mask) in a box of its own;
+    // `part`, when given, is the piece of that box to make (box pixels, top down), the
+    // worlds then that piece's size with the text where it falls in the piece.
     int CreateGWorldsForText(const char* text, OpaqueGrafPtr** image, OpaqueGrafPtr** mask, long width, long height, longRect* box,
-                             long* originX, long* originY, int wantMask);
+                             long* originX, long* originY, int wantMask, const longRect* part = nullptr);
     void GetSizeOfRectAndStringOrigo(long width, long height, long* originX, long* originY, longRect* box);
 
     // ---- style runs and placed text (angles in degrees, anticlockwise on the screen)

@@ -413,24 +413,51 @@ void GraphicsPort::DrawRotatedTextIntoPicture(const char* text) {
     OpaqueGrafPtr* mask = nullptr;
     longRect box = {};
     long originX = 0, originY = info.descent;
+    Point pen;
+    ::GetPen(&pen);
+    // Only the part of the image inside the clip's bounds can reach the picture: the image
+    // is made of that part alone, the same pixels where they land. A label's whole image
+    // is up to millions of pixels, of which a picture clipped to its frame keeps a few.
+    // The one-bit mask of a part is not always the whole mask's part (some pixels at the
+    // glyphs' edges differ), so a masked label's image is made whole.
+    longRect part = {};
+    {
+        long partX = originX, partY = originY;
+        GetSizeOfRectAndStringOrigo(width, info.ascent + info.descent, &partX, &partY, &box);
+        const int64_t left = (int64_t)pen.h - partX, top = (int64_t)pen.v - box.bottom + partY;
+        Rect bounds = {0, 0, 0, 0};
+        if (RgnHandle clip = NewRgn()) {
+            GetClip(clip);
+            GetRegionBounds(clip, &bounds);
+            DisposeRgn(clip);
+        }
+        part.left = (int32_t)std::clamp<int64_t>(bounds.left - left, 0, box.right);
+        part.right = (int32_t)std::clamp<int64_t>(bounds.right - left, 0, box.right);
+        part.top = (int32_t)std::clamp<int64_t>(bounds.top - top, 0, box.bottom);
+        part.bottom = (int32_t)std::clamp<int64_t>(bounds.bottom - top, 0, box.bottom);
+        // Nothing inside: one pixel still goes in, clipped away, so the picture holds the
+        // same operations.
+        if (part.right <= part.left || part.bottom <= part.top) part = longRect{0, 1, 0, 1};
+        if (useRegionMaskForRotatedText) part = longRect{0, box.bottom, 0, box.right};
+    }
     int made = CreateGWorldsForText(text, &image, &mask, width, info.ascent + info.descent, &box, &originX, &originY,
-                                    useRegionMaskForRotatedText);
+                                    useRegionMaskForRotatedText, useRegionMaskForRotatedText ? nullptr : &part);
     SetGWorld(port, nullptr);
     SwapPortPicSaveHandle(port, recording);
     if (!made) return;
 
-    Point pen;
-    ::GetPen(&pen);
     const RGBColor black = {0, 0, 0}, white = {65535, 65535, 65535};
     ::RGBForeColor(&black);
     ::RGBBackColor(&white);
-    int32_t boxWidth = box.right - box.left, boxHeight = box.bottom - box.top;
+    int32_t boxHeight = box.bottom - box.top;
+    // The whole image's place, for the comments; the part's, for the pixels.
     Rect dest;
     dest.left = (int32_t)(pen.h - originX);
-    dest.right = dest.left + boxWidth;
+    dest.right = dest.left + (box.right - box.left);
     dest.top = (int32_t)(pen.v - boxHeight + originY);
     dest.bottom = dest.top + boxHeight;
-    Rect source = {0, 0, boxHeight, boxWidth};
+    Rect pixels = {dest.top + part.top, dest.left + part.left, dest.top + part.bottom, dest.left + part.right};
+    Rect source = {0, 0, part.bottom - part.top, part.right - part.left};
 
     RgnHandle maskRegion = nullptr;
     if (mask) {
@@ -439,7 +466,7 @@ void GraphicsPort::DrawRotatedTextIntoPicture(const char* text) {
             DisposeRgn(maskRegion);
             maskRegion = nullptr;
         }
-        if (maskRegion) OffsetRgn(maskRegion, dest.left, dest.top);
+        if (maskRegion) OffsetRgn(maskRegion, pixels.left, pixels.top);
     }
 
     Handle comment = nullptr;
@@ -475,7 +502,7 @@ void GraphicsPort::DrawRotatedTextIntoPicture(const char* text) {
             SetClip(clip);
         }
     }
-    CopyBits(GetPortBitMapForCopyBits(image), GetPortBitMapForCopyBits(port), &source, &dest, maskRegion ? srcCopy : transparent, maskRegion);
+    CopyBits(GetPortBitMapForCopyBits(image), GetPortBitMapForCopyBits(port), &source, &pixels, maskRegion ? srcCopy : transparent, maskRegion);
     DisposeGWorld(image);
     if (mask) DisposeGWorld(mask);
     if (maskRegion) DisposeRgn(maskRegion);
@@ -534,7 +561,7 @@ void GraphicsPort::GetSizeOfRectAndStringOrigo(long W, long H, long* originX, lo
 }
 
 int GraphicsPort::CreateGWorldsForText(const char* text, OpaqueGrafPtr** image, OpaqueGrafPtr** mask, long width, long height, longRect* box,
-                                       long* originX, long* originY, int wantMask) {
+                                       long* originX, long* originY, int wantMask, const longRect* part) {
     if (!image || !mask || !box || !originX || !originY) return 0;
     *image = nullptr;
     *mask = nullptr;
@@ -549,8 +576,20 @@ int GraphicsPort::CreateGWorldsForText(const char* text, OpaqueGrafPtr** image, 
         SendCharMessage("Text image too large");
         return 0;
     }
+    // The piece made: the whole box unless a part inside it is asked for. The text's origin
+    // is counted from the box's bottom left, so within the piece it moves by the piece's
+    // left and by its bottom's distance from the box's.
+    int32_t pieceWidth = r.right, pieceHeight = r.bottom;
+    double penX = (double)*originX, penY = (double)*originY;
+    if (part && part->left >= 0 && part->top >= 0 && part->right <= r.right && part->bottom <= r.bottom && part->right > part->left &&
+        part->bottom > part->top) {
+        pieceWidth = part->right - part->left;
+        pieceHeight = part->bottom - part->top;
+        penX = (double)(*originX - part->left);
+        penY = (double)(*originY - (r.bottom - part->bottom));
+    }
     longRect frame = {};
-    SetlongRect(&frame, 0, 0, r.right, r.bottom);
+    SetlongRect(&frame, 0, 0, pieceWidth, pieceHeight);
     const RGBColor black = {0, 0, 0};
     // One pass: a port of the given depth with the text drawn at the origin; 1 with its
     // world handed over, 0 when the port could not be made or (strict) the text failed.
@@ -562,10 +601,10 @@ int GraphicsPort::CreateGWorldsForText(const char* text, OpaqueGrafPtr** image, 
             return 0;
         }
         offscreen->BeginDrawing(window, 1);
-        offscreen->World(0, 0, r.right, r.bottom);
+        offscreen->World(0, 0, pieceWidth, pieceHeight);
         offscreen->AxisOrientation(0, 0);
         offscreen->SetPortATSUMode(1);
-        offscreen->PortMoveto((double)*originX, (double)*originY);
+        offscreen->PortMoveto(penX, penY);
         int drawn = 1;
         int made = greekRunActive ? 1 : 0;
         BXUnicodeObject object(text, &made);

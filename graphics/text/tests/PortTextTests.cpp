@@ -182,6 +182,68 @@ TEST(PortTextDraw, RotatedTextInAPictureIsAnImage) {
     EXPECT_EQ(anywhere, 0);
 }
 
+// A picture clipped to a rectangle keeps of a rotated label only the part inside it, and
+// makes the label's image of that part alone: replayed under the clip, every pixel is the
+// one the whole image recorded without a clip gives, for parts at the image's edges and
+// inside it, and for a clip the label misses; a masked label (whose image is made whole)
+// too.
+TEST(PortTextDraw, RotatedTextInAClippedPictureHasTheWholeImagesPixels) {
+    struct Case {
+        double angle;
+        std::string text;
+        short penH, penV;
+        Rect clip;
+        int mask;
+    };
+    const std::vector<Case> cases = {
+        {34.3, "Rotated label Wq", 40, 100, {20, 10, 90, 150}, 0},
+        {34.3, std::string(150, 'W'), 30, 110, {0, 0, 120, 160}, 0},
+        {91, "A label turned past upright", 80, 110, {30, 60, 70, 100}, 0},
+        {271, "Down the page, masked", 70, 10, {15, 40, 100, 90}, 1},
+        {33.3, "Masked and cut at both ends of the clip", 5, 115, {50, 20, 80, 140}, 1},
+        {1, "Beyond the clip", 10, 20, {90, 100, 120, 160}, 0},
+    };
+    const int w = 160, h = 120;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + " at " + std::to_string(c.angle));
+        // The same label into a picture without a clip and into one clipped to the rectangle.
+        auto record = [&](PortDrawing& d, bool clipped) {
+            d.MakeCurrent();
+            d.port->SetTextSize(14);
+            d.port->SetUseRegionMaskWhenPlacingRotatedTextInPict(c.mask);
+            Rect frame{0, 0, h, w};
+            if (clipped) ClipRect(&c.clip);
+            PicHandle picture = OpenPicture(&frame);
+            EXPECT_NE(picture, nullptr);
+            d.port->MoveTo(c.penH, c.penV);
+            d.port->SetTextRotationAngle(c.angle);
+            d.port->DrawCharStrOutPut(c.text.c_str());
+            ClosePicture();
+            // Replayed on white under the clip.
+            ClipRect(&c.clip);
+            RGBColor white{65535, 65535, 65535};
+            RGBForeColor(&white);
+            PaintRect(&frame);
+            DrawPicture(picture, &frame);
+            KillPicture(picture);
+        };
+        PortDrawing whole(w, h, false), part(w, h, false);
+        record(whole, false);
+        record(part, true);
+        int differing = 0, inked = 0;
+        for (int v = 0; v < h; ++v)
+            for (int x = 0; x < w; ++x) {
+                const RGBColor a = whole.Colour(x, v), b = part.Colour(x, v);
+                differing += a.red != b.red || a.green != b.green || a.blue != b.blue;
+                inked += whole.Inked(x, v);
+            }
+        EXPECT_EQ(differing, 0);
+        // The label reaches the clip in all but the last case.
+        if (c.angle != 1) EXPECT_GT(inked, 10);
+        else EXPECT_EQ(inked, 0);
+    }
+}
+
 TEST(PortTextGeometry, RotatedBoxAndOrigin) {
     GraphicsPort port(longRect{0, 100, 0, 100});
     long ox = 0, oy = 4;
