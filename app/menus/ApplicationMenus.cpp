@@ -321,6 +321,10 @@ void ApplicationMenus::AdjustTheseMenus(int menuID, int count, int* states)
     MenuRef menu = GetMenuHandle(static_cast<MenuID>(menuID));
     if (!menu) return;
     int n = std::min<int>(CountMenuItems(menu), count);
+    // The states of the Windows menu are for its fixed and palette items: the window items
+    // below them carry the front window's check and the marks of unsaved or collapsed
+    // windows, and a state array laid out for other palette items would reach them.
+    if (menuID == kWindowsMenuID) n = std::min(n, TheWindowsMenuFirstWindowItem - 1);
     if (!states || n < 0) n = 0;
 
     int positive = 0;

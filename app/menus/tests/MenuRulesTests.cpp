@@ -397,6 +397,31 @@ TEST_F(MenuRules, AdjustTheseMenusLeavesTheWindowsMenuWithoutPaletteItems)
     EXPECT_EQ(ItemState(131, 0), 0);
 }
 
+// The viewer's fifteen Windows-menu states are laid out for its own palette items (12 to 14);
+// while a worksheet's palette items stand there instead, the array reaches the window items,
+// whose marks (the bullet of unsaved changes, the check of the front window) must stay.
+TEST_F(MenuRules, AdjustTheseMenusNeverTouchesTheWindowItemsOfTheWindowsMenu)
+{
+    app->InsertNewWindowInWindowsMenu(const_cast<char*>("changed.qws"), 1, nullptr);
+    app->InsertNewWindowInWindowsMenu(const_cast<char*>("front.qvi"), 2, nullptr);
+    int viewerStates[15] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, 1, -1, 2, 2, 2, 2};
+    struct Case {
+        int paletteOwnerType;
+        const char* layout;
+    } cases[] = {{2, "worksheet palette items"}, {1, "viewer palette items"}};
+    for (const Case& c : cases) {
+        TestWindow owner(c.paletteOwnerType);
+        app->ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(&owner, 1);
+        app->SetWindowsMenuItemMark(0, kMenuBulletMark);
+        app->CheckWindowMenuItem(1, 1);
+        app->AdjustTheseMenus(131, 15, viewerStates);
+        EXPECT_EQ(app->GetWindowsMenuItemMark(0), kMenuBulletMark) << c.layout;
+        EXPECT_EQ(app->GetWindowsMenuItemMark(1), checkMark) << c.layout;
+        EXPECT_EQ(ItemState(131, 12), 1) << c.layout << ": the palette item takes its state";
+        app->ManageWindowsMenusPalleteWindowsDisplaysAndContextualItemsOnHelpMenu(&owner, 0);
+    }
+}
+
 // ---- DisableAllMenus and the modal state -------------------------------------------------------
 
 TEST_F(MenuRules, DisableAllMenusLeavesOpenAndImport)
