@@ -417,11 +417,18 @@ LeveyJenningsLines LeveyJenningsChartLines(const double* first, const double* se
         l.lcl = l.lowerThird = yMin;
         return l;
     }
+    return LeveyJenningsLinesAbout(mean, sd, k);
+}
+
+LeveyJenningsLines LeveyJenningsLinesAbout(double mean, double sd, double k)
+{
+    LeveyJenningsLines l;
     l.statistics = true;
     l.mean = mean;
     l.sd = sd;
-    l.ucl = mean + k * sd;
-    l.lcl = mean - k * sd;
+    const CentreAndLimits limits = PredefinedChartLimits(mean, sd, k);
+    l.ucl = limits.ucl;
+    l.lcl = limits.lcl;
     l.upperThird = mean + (k * 0.333333333) * sd;
     l.lowerThird = mean + (k * (-0.333333333)) * sd;
     l.upperTwoThirds = mean + (k * 0.666666666) * sd;

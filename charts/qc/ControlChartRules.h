@@ -108,6 +108,8 @@ struct LeveyJenningsLines {
 // one-third lines take the range ends.
 LeveyJenningsLines LeveyJenningsChartLines(const double* first, const double* second, long n, double k, double yMin,
                                            double yMax);
+// The lines about a given mean and deviation (the user's, or the data's own above).
+LeveyJenningsLines LeveyJenningsLinesAbout(double mean, double sd, double k);
 // Decimals of the label values by the deviation, and of the multiples by k.
 int LeveyJenningsValueDecimals(double sd);
 int LeveyJenningsMultipleDecimals(double k);

@@ -605,6 +605,21 @@ void DrawSChart(ChartContext& ctx, GraphicsPort* port, long* order, DefinedDataA
 
 namespace {
 
+// Zones (when asked), the centre line and, when the chart has them, the two limits, each
+// with its value.
+void QccDrawTheConstantLines(ControlChartFrame* f, const CentreAndLimits& c, const ControlZones& zones,
+                             bool bands)
+{
+    if (bands) DrawTheZoneBands(f, zones);
+    DrawTheReferenceLine(f, c.centre, kCentreLineSlot);
+    DrawTheLineLabel(f, c.centre, "Avg = " + ControlNumberText(c.centre));
+    if (!c.limits) return;
+    DrawTheReferenceLine(f, c.ucl, kLimitLineSlot);
+    DrawTheLineLabel(f, c.ucl, "UCL = " + ControlNumberText(c.ucl), LabelSide::Upper);
+    DrawTheReferenceLine(f, c.lcl, kLimitLineSlot);
+    DrawTheLineLabel(f, c.lcl, "LCL = " + ControlNumberText(c.lcl), LabelSide::Lower);
+}
+
 void QccDrawTheAttributeChart(ChartContext& ctx, int kind, GraphicsPort* port, double xMin, double xMax,
                            double yMin, double yMax, DefinedDataArrays* data, int axisMode)
 {
@@ -627,11 +642,19 @@ void QccDrawTheAttributeChart(ChartContext& ctx, int kind, GraphicsPort* port, d
         return;
     }
     if (a.proportionsRejected && f.screen) Core_Sys_Beep(100);
-    if (kind == kQCnp && a.constantSizes && ctx.services.GetPallettesPopupMenuValue(2) == 2)
-        DrawTheZoneBands(&f, NpChartZones(a, sizes[0], k));
-    DrawTheReferenceLine(&f, a.centre, kCentreLineSlot);
-    DrawTheLineLabel(&f, a.centre, "Avg = " + ControlNumberText(a.centre));
-    for (int side = 0; side < 2; side++) {
+    const bool bands = kind == kQCnp && ctx.services.GetPallettesPopupMenuValue(2) == 2;
+    // The user's mean and deviation, when in use, give constant limits in the plotted units,
+    // as the range was made for them rather than for the data's own per-sample limits.
+    const UserValues user = QccTheUserValues(ctx, kind, false);
+    if (user.predefined) {
+        const CentreAndLimits c = PredefinedChartLimits(user.mean, user.sd, k);
+        QccDrawTheConstantLines(&f, c, ControlZonesInThirds(c.centre, c.ucl, c.lcl), bands);
+    } else {
+        if (bands && a.constantSizes) DrawTheZoneBands(&f, NpChartZones(a, sizes[0], k));
+        DrawTheReferenceLine(&f, a.centre, kCentreLineSlot);
+        DrawTheLineLabel(&f, a.centre, "Avg = " + ControlNumberText(a.centre));
+    }
+    for (int side = 0; side < 2 && !user.predefined; side++) {
         const std::vector<double>& level = side == 0 ? a.ucl : a.lcl;
         const auto line = kind == kQCnp ? NpStepLine(level.data(), n, f.w3, xMin, xMax)
                                         : SampleStepLine(level.data(), n, f.w3);
@@ -687,22 +710,14 @@ void QccDrawTheMeasurementChart(ChartContext& ctx, bool moving, GraphicsPort* po
     }
     const double* x = arrays[0];
     const double k = QccKSigma(ctx);
-    // The user's mean and deviation, when in use, give the individuals chart its centre and
-    // limits, as the range it is drawn in was made for them rather than for the data's own.
-    const UserValues user = QccTheUserValues(ctx, kQCIndividuals, false);
-    const CentreAndLimits c = moving            ? MovingRangeChartLimits(x, n, k)
-                              : user.predefined ? PredefinedChartLimits(user.mean, user.sd, k)
-                                                : IndividualsChartLimits(x, n, k);
+    // The user's mean and deviation, when in use, give the chart its centre and limits, as
+    // the range it is drawn in was made for them rather than for the data's own.
+    const UserValues user = QccTheUserValues(ctx, moving ? kQCMovingRange : kQCIndividuals, false);
+    const CentreAndLimits c = user.predefined ? PredefinedChartLimits(user.mean, user.sd, k)
+                              : moving        ? MovingRangeChartLimits(x, n, k)
+                                              : IndividualsChartLimits(x, n, k);
     const ControlZones zones = ControlZonesInThirds(c.centre, c.ucl, c.lcl);
-    if (c.limits && ctx.services.GetPallettesPopupMenuValue(2) == 2) DrawTheZoneBands(&f, zones);
-    DrawTheReferenceLine(&f, c.centre, kCentreLineSlot);
-    DrawTheLineLabel(&f, c.centre, "Avg = " + ControlNumberText(c.centre));
-    if (c.limits) {
-        DrawTheReferenceLine(&f, c.ucl, kLimitLineSlot);
-        DrawTheLineLabel(&f, c.ucl, "UCL = " + ControlNumberText(c.ucl), LabelSide::Upper);
-        DrawTheReferenceLine(&f, c.lcl, kLimitLineSlot);
-        DrawTheLineLabel(&f, c.lcl, "LCL = " + ControlNumberText(c.lcl), LabelSide::Lower);
-    }
+    QccDrawTheConstantLines(&f, c, zones, c.limits && ctx.services.GetPallettesPopupMenuValue(2) == 2);
     std::vector<double> plotted(x, x + n);
     if (moving) {
         const std::vector<double> ranges = MovingRanges(x, n);
@@ -754,7 +769,11 @@ void PlotLeveyJenkinsChart(ChartContext& ctx, GraphicsPort* port, double xMin, d
     const double* first = arrays[0];
     const double* second = data->GetNumberOfDefinedVariables() > 1 ? arrays[1] : nullptr;
     const double k = QccKSigma(ctx);
-    const LeveyJenningsLines l = LeveyJenningsChartLines(first, second, n, k, yMin, yMax);
+    // The user's mean and deviation, when in use, give the lines, as the range was made for
+    // them; the rules then judge the run by them too.
+    const UserValues user = QccTheUserValues(ctx, kQCLeveyJennings, false);
+    const LeveyJenningsLines l = user.predefined ? LeveyJenningsLinesAbout(user.mean, user.sd, k)
+                                                 : LeveyJenningsChartLines(first, second, n, k, yMin, yMax);
     const int show = ctx.services.GetPallettesPopupMenuValue(2);
     if (l.statistics && (show == 2 || show == 3)) {
         ControlZones z;

@@ -38,6 +38,9 @@
 
 namespace {
 
+bool Greenish(uint32_t p) { return (p >> 8 & 255) > 100 && (p >> 16 & 255) < 80 && (p & 255) < 80; }
+bool Reddish(uint32_t p) { return (p >> 16 & 255) > 140 && (p >> 8 & 255) < 90 && (p & 255) < 90; }
+
 // Columns: 0 x (20 values in 4 subgroups of 5), 1 n (sample sizes), 2 g (subgroups 10, 2,
 // 9, 4 by number), 3 t (the same as texts), 4 s (1 … 6, then the rest of the rows empty).
 class ControlChartTest : public ChartViewerLayersTest {
@@ -90,6 +93,18 @@ protected:
                               v + viewer->drawing.globalOffset[1]) &
                0xFFFFFF;
     }
+    // The rows from top to bottom of window column h (pane pixels) in the centre line's and
+    // the limits' colours.
+    void ColumnColours(int h, int top, int bottom, std::vector<int>* green, std::vector<int>* red)
+    {
+        for (int v = top; v <= bottom; v++) {
+            const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), h + viewer->drawing.globalOffset[0],
+                                              v + viewer->drawing.globalOffset[1]) &
+                               0xFFFFFF;
+            if (Greenish(p)) green->push_back(v);
+            if (Reddish(p)) red->push_back(v);
+        }
+    }
     // The cell texts of the last queued table.
     std::vector<std::string> LastTable()
     {
@@ -119,9 +134,6 @@ protected:
     }
     static constexpr int kCentre = 254, kLimits = 255;
 };
-
-bool Greenish(uint32_t p) { return (p >> 8 & 255) > 100 && (p >> 16 & 255) < 80 && (p & 255) < 80; }
-bool Reddish(uint32_t p) { return (p >> 16 & 255) > 140 && (p >> 8 & 255) < 90 && (p & 255) < 90; }
 
 }  // namespace
 
@@ -256,13 +268,7 @@ TEST_F(ControlChartTest, TheIndividualsChartDrawsTheUsersCentreAndLimits)
         const int span = lower - upper;
         ASSERT_GT(span, 20);
         std::vector<int> green, red;
-        for (int v = upper - 2 * span; v <= lower + 2 * span; v++) {
-            const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), h + viewer->drawing.globalOffset[0],
-                                              v + viewer->drawing.globalOffset[1]) &
-                               0xFFFFFF;
-            if (Greenish(p)) green.push_back(v);
-            if (Reddish(p)) red.push_back(v);
-        }
+        ColumnColours(h, upper - 2 * span, lower + 2 * span, &green, &red);
         ASSERT_FALSE(green.empty());
         ASSERT_FALSE(red.empty());
         for (int v : green) EXPECT_LE(std::abs(v - centre), 2) << "a centre line at " << v << ", not " << centre;
@@ -274,6 +280,97 @@ TEST_F(ControlChartTest, TheIndividualsChartDrawsTheUsersCentreAndLimits)
         // The run is judged by the lines drawn: 5 and 6 lie above the user's 4.
         ASSERT_EQ(Tables(), before + 1);
         EXPECT_EQ(LastTable()[5], c.rule);
+    }
+}
+
+// The moving-range, Levey-Jennings and attribute charts with "Use User-Defined Mean & Std.
+// Dev" on and the kind's mean and deviation stored draw the user's centre and constant limits,
+// mean ± k·sd (the Levey-Jennings chart its thirds between them too), as the range is made for
+// them; the data's own limits lay outside that pane. With the box off they keep the data's own.
+// The column through the first sample, from far above the pane to far below it: the centre's
+// colour only at the centre, the limits' only at the limits, each limit drawn.
+TEST_F(ControlChartTest, TheSingleSeriesChartsDrawTheUsersCentreAndLimits)
+{
+    const struct {
+        int kind;
+        int32_t x, y;
+        double mean, sd;
+        int box;
+    } cases[] = {
+        {kQCMovingRange, 4, -1, 1, 0.1, 1},  {kQCMovingRange, 4, -1, 1, 0.1, 0},
+        {kQCLeveyJennings, 4, -1, 3.5, 0.5, 1}, {kQCLeveyJennings, 4, -1, 3.5, 0.5, 0},
+        {kQCp, 0, 1, 0.65, 0.02, 1},          {kQCp, 0, 1, 0.65, 0.02, 0},
+        {kQCnp, 0, 1, 13.5, 0.5, 1},          {kQCnp, 0, 1, 13.5, 0.5, 0},
+        {kQCc, 0, 1, 13.5, 0.5, 1},           {kQCc, 0, 1, 13.5, 0.5, 0},
+        {kQCu, 0, 1, 0.65, 0.02, 1},          {kQCu, 0, 1, 0.65, 0.02, 0},
+    };
+    const double k = 3;
+    viewer->chart.lineColour[0] = {0, 0, 60000};
+    // The fixture's columns 4 (s), 0 (x) and 1 (n).
+    std::vector<double> s = {1, 2, 3, 4, 5, 6}, x, sizes;
+    for (int i = 0; i < 20; i++) {
+        x.push_back(10 + (i * 7) % 5 + (i / 5));
+        sizes.push_back(20 + (i % 3));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.box ? " with the user's values" : " with the box off"));
+        viewer->mirrors.qualityControl[0][c.kind - 1] = c.mean;
+        viewer->mirrors.qualityControl[1][c.kind - 1] = c.sd;
+        Choose(c.kind, c.x, c.y, c.x == 4 ? 0 : 2, k, 1, 1, {0, c.box, 0, 0});
+        viewer->chart.markersShown[0] = 0;
+        const int32_t before = Tables();
+        if (c.kind == kQCLeveyJennings) viewer->actionRequests.controlChart[1] = 1;
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        if (c.kind == kQCLeveyJennings) {
+            // The Westgard rules judge the run by the lines drawn: 1 and 6 lie beyond the
+            // user's 3 SD, 2.0 and 5.0, but within the data's.
+            ASSERT_EQ(Tables(), before + 1);
+            EXPECT_EQ(LastTable()[5] == "Rule 1(3s)", c.box == 1) << LastTable()[5];
+        }
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                ReviewPicturePath(("qc-user-" + std::to_string(c.kind) + "-" +
+                                                   std::to_string(c.box) + ".png").c_str()).c_str());
+        // Where the lines belong: the user's, or the data's at the first sample.
+        double centre = c.mean;
+        std::vector<double> limits = {c.mean + k * c.sd, c.mean - k * c.sd};
+        if (c.kind == kQCLeveyJennings)
+            for (double m : {k / 3, 2 * k / 3}) limits.insert(limits.end(), {c.mean + m * c.sd, c.mean - m * c.sd});
+        if (!c.box && c.kind == kQCMovingRange) {
+            const CentreAndLimits l = MovingRangeChartLimits(s.data(), 6, k);
+            centre = l.centre;
+            limits = {l.ucl, l.lcl};
+        } else if (!c.box && c.kind == kQCLeveyJennings) {
+            const LeveyJenningsLines l = LeveyJenningsChartLines(s.data(), nullptr, 6, k, 0, 0);
+            centre = l.mean;
+            limits = {l.ucl, l.lcl, l.upperThird, l.lowerThird, l.upperTwoThirds, l.lowerTwoThirds};
+        } else if (!c.box) {
+            AttributeChart a;
+            ASSERT_TRUE(AttributeChartLimits(c.kind, x.data(), sizes.data(), 20, k, false, &a));
+            centre = a.centre;
+            limits = {a.ucl[0], a.lcl[0]};
+        }
+        int h = 0, at = 0;
+        Pixel(1.5, centre, &h, &at);
+        std::vector<int> places;
+        for (double level : limits) {
+            int v = 0;
+            Pixel(1.5, level, &h, &v);
+            places.push_back(v);
+        }
+        const int top = *std::min_element(places.begin(), places.end());
+        const int bottom = *std::max_element(places.begin(), places.end());
+        const int span = bottom - top;
+        ASSERT_GT(span, 20);
+        std::vector<int> green, red;
+        ColumnColours(h, top - 2 * span, bottom + 2 * span, &green, &red);
+        ASSERT_FALSE(green.empty());
+        for (int v : green) EXPECT_LE(std::abs(v - at), 2) << "a centre line at " << v << ", not " << at;
+        for (int v : red)
+            EXPECT_TRUE(std::any_of(places.begin(), places.end(), [&](int p) { return std::abs(v - p) <= 2; }))
+                << "a limit at " << v;
+        for (int p : places)
+            EXPECT_TRUE(std::any_of(red.begin(), red.end(), [&](int v) { return std::abs(v - p) <= 2; }))
+                << "no limit at " << p;
     }
 }
 
