@@ -661,8 +661,9 @@ bool SubgroupYRange(int kind, const std::vector<SubgroupStatistics>& groups, dou
     if (user.predefined) {
         const double a = kind == kQCRange ? rmin : kind == kQCStdDev ? smin : mmin;
         const double b = kind == kQCRange ? rmax : kind == kQCStdDev ? smax : mmax;
-        lo = std::min(a, user.mean - k * user.sd);
-        hi = std::max(b, user.mean + k * user.sd);
+        const CentreAndLimits l = PredefinedChartLimits(user.mean, user.sd, k);
+        lo = std::min(a, l.lcl);
+        hi = std::max(b, l.ucl);
     } else {
         lo = kind == kQCRange ? rmin : kind == kQCStdDev ? smin : mmin;
         hi = kind == kQCRange ? rmax : kind == kQCStdDev ? smax : mmax;

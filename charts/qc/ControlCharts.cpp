@@ -499,6 +499,21 @@ int DrawTheQC_ANALYSISByGroupEtc(ChartContext& ctx, GraphicsPort* port, double x
 
 namespace {
 
+// Zones (when asked), the centre line and, when the chart has them, the two limits, each
+// with its value.
+void QccDrawTheConstantLines(ControlChartFrame* f, const CentreAndLimits& c, const ControlZones& zones,
+                             bool bands)
+{
+    if (bands) DrawTheZoneBands(f, zones);
+    DrawTheReferenceLine(f, c.centre, kCentreLineSlot);
+    DrawTheLineLabel(f, c.centre, "Avg = " + ControlNumberText(c.centre));
+    if (!c.limits) return;
+    DrawTheReferenceLine(f, c.ucl, kLimitLineSlot);
+    DrawTheLineLabel(f, c.ucl, "UCL = " + ControlNumberText(c.ucl), LabelSide::Upper);
+    DrawTheReferenceLine(f, c.lcl, kLimitLineSlot);
+    DrawTheLineLabel(f, c.lcl, "LCL = " + ControlNumberText(c.lcl), LabelSide::Lower);
+}
+
 // The four subgroup charts: statistics, zones, centre line, limits, series, labels and,
 // for the X-bar charts, the WECO request.
 void QccDrawTheSubgroupChart(ChartContext& ctx, int kind, GraphicsPort* port, const long* order,
@@ -520,21 +535,29 @@ void QccDrawTheSubgroupChart(ChartContext& ctx, int kind, GraphicsPort* port, co
                             user.predefined, user.mean, user.sd);
     const bool xbar = kind == kQCXBarR || kind == kQCXBarS;
     const ControlZones zones = SubgroupControlZones(c.centre, c.ucl, c.lcl);
-    if (xbar && c.constant && ctx.services.GetPallettesPopupMenuValue(2) == 2) DrawTheZoneBands(&f, zones);
-    DrawTheReferenceLine(&f, c.centre, kCentreLineSlot);
-    DrawTheLineLabel(&f, c.centre, "Avg = " + ControlNumberText(c.centre));
+    // The R and S charts with the user's mean and deviation in use draw those as their centre
+    // and constant limits, as the range was made for them rather than for the data's own.
+    const bool theUsers = user.predefined && !xbar;
+    if (theUsers) {
+        const CentreAndLimits u = PredefinedChartLimits(user.mean, user.sd, k);
+        QccDrawTheConstantLines(&f, u, ControlZonesInThirds(u.centre, u.ucl, u.lcl), false);
+    } else {
+        if (xbar && c.constant && ctx.services.GetPallettesPopupMenuValue(2) == 2) DrawTheZoneBands(&f, zones);
+        DrawTheReferenceLine(&f, c.centre, kCentreLineSlot);
+        DrawTheLineLabel(&f, c.centre, "Avg = " + ControlNumberText(c.centre));
+    }
     if (user.userLimits) {
         DrawTheReferenceLine(&f, user.ucl, kLimitLineSlot);
         DrawTheLineLabel(&f, user.ucl, "UCL (User)", LabelSide::Upper);
         DrawTheReferenceLine(&f, user.lcl, kLimitLineSlot);
         DrawTheLineLabel(&f, user.lcl, "LCL (User)", LabelSide::Lower);
     }
-    if (c.constant) {
+    if (!theUsers && c.constant) {
         DrawTheReferenceLine(&f, c.ucl, kLimitLineSlot);
         DrawTheLineLabel(&f, c.ucl, QccLimitLabel("UCL", true, c.ucl), LabelSide::Upper);
         DrawTheReferenceLine(&f, c.lcl, kLimitLineSlot);
         DrawTheLineLabel(&f, c.lcl, QccLimitLabel("LCL", true, c.lcl), LabelSide::Lower);
-    } else {
+    } else if (!theUsers) {
         for (int side = 0; side < 2; side++) {
             const std::vector<double>& level = side == 0 ? c.upper : c.lower;
             std::vector<std::pair<double, double>> qualifying;
@@ -604,21 +627,6 @@ void DrawSChart(ChartContext& ctx, GraphicsPort* port, long* order, DefinedDataA
 // ---- the single-series charts
 
 namespace {
-
-// Zones (when asked), the centre line and, when the chart has them, the two limits, each
-// with its value.
-void QccDrawTheConstantLines(ControlChartFrame* f, const CentreAndLimits& c, const ControlZones& zones,
-                             bool bands)
-{
-    if (bands) DrawTheZoneBands(f, zones);
-    DrawTheReferenceLine(f, c.centre, kCentreLineSlot);
-    DrawTheLineLabel(f, c.centre, "Avg = " + ControlNumberText(c.centre));
-    if (!c.limits) return;
-    DrawTheReferenceLine(f, c.ucl, kLimitLineSlot);
-    DrawTheLineLabel(f, c.ucl, "UCL = " + ControlNumberText(c.ucl), LabelSide::Upper);
-    DrawTheReferenceLine(f, c.lcl, kLimitLineSlot);
-    DrawTheLineLabel(f, c.lcl, "LCL = " + ControlNumberText(c.lcl), LabelSide::Lower);
-}
 
 void QccDrawTheAttributeChart(ChartContext& ctx, int kind, GraphicsPort* port, double xMin, double xMax,
                            double yMin, double yMax, DefinedDataArrays* data, int axisMode)

@@ -283,10 +283,11 @@ TEST_F(ControlChartTest, TheIndividualsChartDrawsTheUsersCentreAndLimits)
     }
 }
 
-// The moving-range, Levey-Jennings and attribute charts with "Use User-Defined Mean & Std.
-// Dev" on and the kind's mean and deviation stored draw the user's centre and constant limits,
-// mean ± k·sd (the Levey-Jennings chart its thirds between them too), as the range is made for
-// them; the data's own limits lay outside that pane. With the box off they keep the data's own.
+// The R, S, moving-range, Levey-Jennings and attribute charts with "Use User-Defined Mean &
+// Std. Dev" on and the kind's mean and deviation stored draw the user's centre and constant
+// limits, mean ± k·sd (the Levey-Jennings chart its thirds between them too), as the range is
+// made for them; the data's own limits lay outside that pane. With the box off they keep the
+// data's own. Column 0 in its four subgroups has R = 4 and s = √2.5 in each.
 // The column through the first sample, from far above the pane to far below it: the centre's
 // colour only at the centre, the limits' only at the limits, each limit drawn.
 TEST_F(ControlChartTest, TheSingleSeriesChartsDrawTheUsersCentreAndLimits)
@@ -297,6 +298,8 @@ TEST_F(ControlChartTest, TheSingleSeriesChartsDrawTheUsersCentreAndLimits)
         double mean, sd;
         int box;
     } cases[] = {
+        {kQCRange, 0, -1, 4.2, 0.2, 1},       {kQCRange, 0, -1, 4.2, 0.2, 0},
+        {kQCStdDev, 0, -1, 1.7, 0.05, 1},     {kQCStdDev, 0, -1, 1.7, 0.05, 0},
         {kQCMovingRange, 4, -1, 1, 0.1, 1},  {kQCMovingRange, 4, -1, 1, 0.1, 0},
         {kQCLeveyJennings, 4, -1, 3.5, 0.5, 1}, {kQCLeveyJennings, 4, -1, 3.5, 0.5, 0},
         {kQCp, 0, 1, 0.65, 0.02, 1},          {kQCp, 0, 1, 0.65, 0.02, 0},
@@ -335,7 +338,16 @@ TEST_F(ControlChartTest, TheSingleSeriesChartsDrawTheUsersCentreAndLimits)
         std::vector<double> limits = {c.mean + k * c.sd, c.mean - k * c.sd};
         if (c.kind == kQCLeveyJennings)
             for (double m : {k / 3, 2 * k / 3}) limits.insert(limits.end(), {c.mean + m * c.sd, c.mean - m * c.sd});
-        if (!c.box && c.kind == kQCMovingRange) {
+        if (!c.box && (c.kind == kQCRange || c.kind == kQCStdDev)) {
+            std::vector<const double*> arrays;
+            const std::vector<long> lengths(4, 5);
+            for (int g = 0; g < 4; g++) arrays.push_back(x.data() + 5 * g);
+            const SubgroupChart l = SubgroupChartLimits(
+                c.kind, SubgroupStatisticsOf(arrays.data(), 4, lengths.data()),
+                GrandMeanOfSubgroups(arrays.data(), 4, lengths.data()), k, true, false, 0, 0);
+            centre = l.centre;
+            limits = {l.ucl, l.lcl};
+        } else if (!c.box && c.kind == kQCMovingRange) {
             const CentreAndLimits l = MovingRangeChartLimits(s.data(), 6, k);
             centre = l.centre;
             limits = {l.ucl, l.lcl};
@@ -349,12 +361,14 @@ TEST_F(ControlChartTest, TheSingleSeriesChartsDrawTheUsersCentreAndLimits)
             centre = a.centre;
             limits = {a.ucl[0], a.lcl[0]};
         }
+        // The subgroups' series lies on the data's centre, so their column is left of it.
+        const double column = c.kind == kQCRange || c.kind == kQCStdDev ? 1.2 : 1.5;
         int h = 0, at = 0;
-        Pixel(1.5, centre, &h, &at);
+        Pixel(column, centre, &h, &at);
         std::vector<int> places;
         for (double level : limits) {
             int v = 0;
-            Pixel(1.5, level, &h, &v);
+            Pixel(column, level, &h, &v);
             places.push_back(v);
         }
         const int top = *std::min_element(places.begin(), places.end());
