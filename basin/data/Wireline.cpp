@@ -526,9 +526,16 @@ int WirelineManip::ReadASCIIWireline(FileObject* ascii, FileObject* binary)
         return result;
     };
 
+    // A token reader that gives no piece has either met the file's end or failed (a piece too
+    // long for its buffer, a bad comment, a read error): only the end is a place to stop.
+    auto atTheEnd = [&]() { return ascii->GetStatusCode() == kFileStatusEndOfFile; };
+
     int form = 0;   // 1 "CC:", 2 "T/D:" (or the end of the file)
     while (!form) {
-        if (!next()) break;
+        if (!next()) {
+            if (!atTheEnd()) return finish(0);
+            break;
+        }
         if (std::strcmp(token, "CC:") == 0) form = 1;
         else if (std::strcmp(token, "T/D:") == 0) form = 2;
     }
@@ -558,7 +565,7 @@ int WirelineManip::ReadASCIIWireline(FileObject* ascii, FileObject* binary)
         switch (at.Step()) {
             case LogRecordSteps::kPiece:
                 // The file may end only where a record would begin.
-                if (!next()) return finish(at.AtALaterRecordsStart() ? 1 : 0);
+                if (!next()) return finish(at.AtALaterRecordsStart() && atTheEnd() ? 1 : 0);
                 break;
             case LogRecordSteps::kDepth:
                 if (!number(&at.depth)) return finish(0);

@@ -241,8 +241,16 @@ TEST_F(WirelineTest, TheAsciiReaderTakesBothFormsAndTellsHowTheFileEnded)
         int result;
         std::vector<double> depths, values;
     };
+    // A reader that fails where a record would begin has not found the file's end.
+    const std::string tooLong(300, '7');
     const Case cases[] = {
         {"T/D ends after a record", "T/D: 100 1.5 ; 101 1.6", 1, {100, 101}, {1.5, 1.6}},
+        {"T/D piece too long at a record's start", "T/D: 100 1.5 " + tooLong + " 101 1.6", 0, {100}, {1.5}},
+        {"T/D quoted text too long at a record's start", "T/D: 100 1.5 \"" + tooLong + "\"", 0, {100}, {1.5}},
+        {"CC piece too long at a record's start", "CC: (1,2) 3 ,, 4 " + tooLong, 0, {1, 3}, {2, 4}},
+        // The look-ahead past 1.5 meets the first bad comment, the record's piece the second.
+        {"bad comment at a record's start", "T/D: 100 1.5\nComment\nx\nComment\n 101 1.6", 0, {100}, {1.5}},
+        {"bad comment before the keyword", "Comment\n 100 1.5\n 101 1.6", 0, {}, {}},
         {"T/D with a final separator", "T/D: 100 1.5 ; 101 1.6 ;", 0, {100, 101}, {1.5, 1.6}},
         {"T/D word in the middle", "x 100 T/D: 5e2 -1.25e-1", 1, {500}, {-0.125}},
         {"not a number", "T/D: 100 1.5 ; abc 1", 0, {100}, {1.5}},
@@ -317,6 +325,9 @@ TEST_F(WirelineTest, PlainLinesReadDirectlyGiveWhatTheTokenReaderGives)
         "T/D: 1 2 ; " + longPiece + " 4 ; 5 6",
         "T/D: 1 2 " + longPiece + " 3 4 ; 5 6",
         "T/D: 1 2 ; 3 4 ; (5) [6] ; {7} <8> ! 9 10",
+        "T/D: 1 2\nComment\n 3 4\n 5 6",
+        "T/D: 1 2\nComment\nx\nComment\n 3 4",
+        "Comment\n 1 2\n 3 4",
         "CC: (1,2) 3 ,, 4\n (5,6) 7 ,, 8\n",
         "CC: (1,2) 3 ,, 4 (5",
         "CC: (1,2)\n 3 ,\n, 4 ; 9 x , , 8",
