@@ -516,6 +516,10 @@ void GtkDestroyControl(OpaqueControlRef* c)
             g_signal_handlers_disconnect_by_data(inner, c->list);
         }
     }
+    // A pop-up's open menu is closed first. The toolkit lets go of the menu of a combo box
+    // being destroyed before it would close it: the menu, taken out of its window but still
+    // open, kept its hold on the input, and every later click and key went to it and was lost.
+    if (inner && GTK_IS_COMBO_BOX(inner)) gtk_combo_box_popdown(GTK_COMBO_BOX(inner));
     gtk_widget_destroy(w);
 }
 

@@ -2,8 +2,9 @@
 // values and texts through the widgets, edit selections in UTF-16 units, a data browser
 // whose cells ask for the rows that are shown only, a slider whose owner sets its value
 // showing its thumb there, real presses on a control's widget in a window that tracks its
-// controls itself, and a control with a tracking handler of its own tracking from the
-// press. Skipped cleanly without a display.
+// controls itself, a control with a tracking handler of its own tracking from the press,
+// and a pop-up disposed with its menu open letting go of the input. Skipped cleanly
+// without a display.
 #include "platform/appearance/Appearance.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/tests/TextColumnList.h"
@@ -1082,6 +1083,64 @@ TEST_F(ControlsDisplayTest, APopUpShowsItemsAddedToItsMenuAfterItWasShown)
     EXPECT_EQ(rows(), 1);
     EXPECT_EQ(shown(), "Deutsch");
     DisposeMenu(menu);
+}
+
+// A pop-up whose menu is open when it goes, alone or with its window (a dialog closed by a
+// key or a command while its menu was open): the toolkit would drop the open menu's
+// window without closing it, and the menu's hold on the input with it: the menu's
+// window stayed on the screen and every later click and key went to the dead menu, so
+// the application no longer answered the user at all.
+TEST_F(ControlsDisplayTest, APopUpThatGoesWithItsMenuOpenLeavesNoHoldOnTheInput)
+{
+    for (const bool withItsWindow : {false, true}) {
+        SCOPED_TRACE(withItsWindow ? "the window disposed" : "the pop-up disposed");
+        if (!window_) {
+            Rect bounds{100, 100, 400, 500};
+            ASSERT_EQ(CreateNewWindow(kDocumentWindowClass, kWindowStandardHandlerAttribute, &bounds, &window_), noErr);
+            ShowWindow(window_);
+        }
+        Rect r{20, 20, 40, 140};
+        MenuRef menu = nullptr;
+        ASSERT_EQ(CreateNewMenu(3005, 0, &menu), noErr);
+        AppendMenuItemTextWithCFString(menu, CFSTR("Linear"), 0, 0, nullptr);
+        AppendMenuItemTextWithCFString(menu, CFSTR("Logarithmic"), 0, 0, nullptr);
+        ControlRef popup = nullptr;
+        ASSERT_EQ(CreatePopupButtonControl(window_, &r, nullptr, 0, false, 0, 0, 0, &popup), noErr);
+        SetControlPopupMenuHandle(popup, menu);
+        Settle();
+        GList* kids = gtk_container_get_children(GTK_CONTAINER(GetWindowControlLayer(window_)));
+        ASSERT_EQ(g_list_length(kids), 1u);
+        GtkComboBox* combo = GTK_COMBO_BOX(kids->data);
+        g_list_free(kids);
+        gtk_combo_box_popup(combo);
+        PumpUntil([](void* c) {
+            gboolean shown = FALSE;
+            g_object_get(c, "popup-shown", &shown, nullptr);
+            return shown != FALSE;
+        }, combo, 2000);
+        GtkWidget* open = gtk_grab_get_current();
+        ASSERT_TRUE(open && GTK_IS_MENU(open)) << "the menu is open and holds the input";
+        GtkWidget* menuWindow = gtk_widget_get_toplevel(open);
+        g_object_ref(open);
+        g_object_ref(menuWindow);
+
+        if (withItsWindow) {
+            DisposeWindow(window_);
+            window_ = nullptr;
+        } else {
+            DisposeControl(popup);
+        }
+        PumpFor(50);
+        GtkWidget* left = gtk_grab_get_current();
+        EXPECT_EQ(left, nullptr) << "held by " << (left ? G_OBJECT_TYPE_NAME(left) : "");
+        EXPECT_FALSE(gtk_widget_get_visible(menuWindow)) << "the menu's window is still shown";
+        // Left behind, the hold would deafen every later test of this program too.
+        while (GtkWidget* g = gtk_grab_get_current()) gtk_grab_remove(g);
+        gtk_widget_hide(menuWindow);
+        g_object_unref(menuWindow);
+        g_object_unref(open);
+        DisposeMenu(menu);
+    }
 }
 
 namespace {
