@@ -41,6 +41,17 @@ protected:
     }
     void TearDown() override { ResetPlatformForTest(); }
 
+    // A pop-up's menu opened as a click opens it, and shown before the test goes on.
+    static void OpenTheMenuOf(GtkComboBox* combo)
+    {
+        gtk_combo_box_popup(combo);
+        PumpUntil([](void* c) {
+            gboolean shown = FALSE;
+            g_object_get(c, "popup-shown", &shown, nullptr);
+            return shown != FALSE;
+        }, combo, 2000);
+    }
+
     static bool Drawn(void* w)
     {
         GtkWidget* layer = GetWindowControlLayer(static_cast<WindowRef>(w));
@@ -1011,12 +1022,7 @@ TEST_F(ControlsDisplayTest, APopUpShowsItsSeparatorsAndReportsTheShownItemChosen
         gtk_tree_model_iter_next(model, &row);
     }
 
-    gtk_combo_box_popup(combo);
-    PumpUntil([](void* c) {
-        gboolean shown = FALSE;
-        g_object_get(c, "popup-shown", &shown, nullptr);
-        return shown != FALSE;
-    }, combo, 2000);
+    OpenTheMenuOf(combo);
     AtkObject* accessible = gtk_combo_box_get_popup_accessible(combo);
     ASSERT_NE(accessible, nullptr);
     GtkWidget* shownMenu = gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible));
@@ -1112,12 +1118,7 @@ TEST_F(ControlsDisplayTest, APopUpThatGoesWithItsMenuOpenLeavesNoHoldOnTheInput)
         ASSERT_EQ(g_list_length(kids), 1u);
         GtkComboBox* combo = GTK_COMBO_BOX(kids->data);
         g_list_free(kids);
-        gtk_combo_box_popup(combo);
-        PumpUntil([](void* c) {
-            gboolean shown = FALSE;
-            g_object_get(c, "popup-shown", &shown, nullptr);
-            return shown != FALSE;
-        }, combo, 2000);
+        OpenTheMenuOf(combo);
         GtkWidget* open = gtk_grab_get_current();
         ASSERT_TRUE(open && GTK_IS_MENU(open)) << "the menu is open and holds the input";
         GtkWidget* menuWindow = gtk_widget_get_toplevel(open);
