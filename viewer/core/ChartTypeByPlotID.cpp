@@ -2,9 +2,11 @@
 // and menu item, its numbers go into the loaded chart, the palette is laid out anew, and a
 // few chart types pick their first variables on their own the first time they are chosen.
 #include "viewer/core/ViewerPointer.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include "app/application/ApplicationCommands.h"
+#include "foundation/geometry/PlaneGeometry.h"
 #include "foundation/records/PaletteRecords.h"
 #include "numerics/fit/CurveFitParameters.h"
 #include "platform/controls/Controls.h"
@@ -295,6 +297,7 @@ int ViewerInteraction::SetCurrentChartInstanceToThisChartUsingTheseVariableSelec
     const StatisticsRequest r{{x, y, z, z2},      {xCount, yCount, zCount, z2Count}, checkBoxes, checkBoxCount,
                               popUps,             popUpCount,                       sliders,    sliderCount,
                               chartType,          data};
+    MoveAnEmptyPaneOffThePageObjectsInIt();
     SetUpTheLoadedChartFromARequest(r, kind);
     if (kind == 1 && data) TakeTheRequestedCurveFit(data, true, &chart.curveFit);
     if (kind == 6 && chart.chartType == bxBinarySeriesHorisontal) ApplyTheStatisticsPresetOfTheHorizontalScatter();
@@ -365,6 +368,29 @@ int ViewerInteraction::CreateNewChartUsingTheseSourcesVariableSelectionsAndSetti
         pages.undoMode = 2;
     }
     return 1;
+}
+
+// An empty pane is no obstacle to the result tables a method places, so tables of an
+// earlier run may lie in it; a chart that takes the pane's place would be drawn over them.
+// The pane, with its legends, first moves to the page's best free place for its size (a
+// page without one leaves it where it is).
+void ViewerInteraction::MoveAnEmptyPaneOffThePageObjectsInIt()
+{
+    if (chart.chartType != kChartTypeNone && chart.chartType != kNoChartTypeID) return;
+    if (chart.frame.left == -1) return;
+    PlottableObjectIndex layers;
+    IndexThePlottableObjects(&layers);
+    const bool covered = std::any_of(layers.objects.begin(), layers.objects.end(), [&](BXOtherPlotObjects* object) {
+        return object->GetState() != kPageObjectChartAnchor && AnyOverlapBetweenTheTwoRects(&chart.frame, object->GetFrame());
+    });
+    if (!covered) return;
+    longRect place = chart.frame;
+    if (!FillInBestRectLocationOnCurrectPage(&place)) return;
+    const int32_t dx = place.left - chart.frame.left, dy = place.top - chart.frame.top;
+    OffsetlongRectAndDFPRect(&chart.frame, &mirrors.liveDiagramArea, dx, dy);
+    for (longRect& legend : chart.legendRect)
+        if (legend.left != -1) OffsetlongRect(&legend, dx, dy);
+    InvalidateDrawingArea();
 }
 
 void ViewerInteraction::ReturnToTheChartBeforeTheRequest(long remembered)

@@ -1,8 +1,12 @@
 // Charts set up by statistics methods, by direct calls: which curve-fit fields a fit record
-// hands over in each request, and the fixed look of the horizontal scatter preset.
+// hands over in each request, the fixed look of the horizontal scatter preset, and where a
+// chart that replaces an empty pane lands.
 #include "viewer/core/tests/HeadlessViewerLayersTest.h"
 
+#include "foundation/geometry/PlaneGeometry.h"
 #include "numerics/fit/CurveFitParameters.h"
+#include "viewer/core/ViewerInteractionRecords.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/records/ChartTypeTable.h"
 
 #include <gtest/gtest.h>
@@ -110,5 +114,53 @@ TEST_F(StatisticsRequestsTest, AChartAMethodAddsBesideTheActiveOneGoesWhereThePa
     const bool overlap = pie.left < box.right && box.left < pie.right && pie.top < box.bottom && box.top < pie.bottom;
     EXPECT_FALSE(overlap) << pie.left << "," << pie.top << " on " << box.left << "," << box.top;
 }
+
+// Tables a method placed while the pane was empty lie in it (an empty pane is no obstacle to
+// them); a chart a later run asks to replace that pane moves with its legends to a free
+// place instead of being drawn over them. A pane nothing covers, or a page without room,
+// keeps its place.
+enum EmptyPaneTables { kOverThePane, kNone, kOverThePage };
+
+class EmptyPaneReplacedTest : public StatisticsRequestsTest, public testing::WithParamInterface<EmptyPaneTables> {};
+
+TEST_P(EmptyPaneReplacedTest, AChartReplacingAnEmptyPaneMovesOffTheTablesInIt)
+{
+    const EmptyPaneTables tables = GetParam();
+    ASSERT_EQ(viewer->chart.chartType, kChartTypeNone);
+    viewer->EnsureLiveDiagramAreaOfFirstChartOnPageHasSize();
+    const longRect pane = viewer->chart.frame;
+    ASSERT_NE(pane.left, -1);
+    viewer->chart.legendRect[0] = longRect{pane.top, pane.top + 100, pane.right, pane.right + 80};
+    viewer->chart.legendRect[1] = longRect{-1, -1, -1, -1};
+    const longRect page = viewer->well.livePrintableArea;
+    if (tables == kOverThePane)
+        AddPageObject(viewer, kPageObjectTable, longRect{pane.top, pane.top + 120, pane.left, pane.left + 200});
+    if (tables == kOverThePage) AddPageObject(viewer, kPageObjectTable, page);
+    ASSERT_EQ(SetCurrent(bxFullKaplanMeyer, nullptr, 255), 1);
+    ASSERT_EQ(viewer->chart.chartType, bxFullKaplanMeyer);
+    longRect now = viewer->chart.frame;
+    EXPECT_EQ(now.right - now.left, pane.right - pane.left);
+    EXPECT_EQ(now.bottom - now.top, pane.bottom - pane.top);
+    const int32_t dx = now.left - pane.left, dy = now.top - pane.top;
+    if (tables != kOverThePane) {
+        EXPECT_EQ(dx, 0);
+        EXPECT_EQ(dy, 0);
+    } else {
+        EXPECT_TRUE(dx != 0 || dy != 0);
+        viewerrecords::PlottableObjectIndex layers;
+        viewer->IndexThePlottableObjects(&layers);
+        for (BXOtherPlotObjects* object : layers.objects)
+            if (object->GetState() != kPageObjectChartAnchor)
+                EXPECT_FALSE(AnyOverlapBetweenTheTwoRects(&now, object->GetFrame()))
+                    << now.left << "," << now.top << " " << now.right << "," << now.bottom;
+        EXPECT_GE(now.left, page.left);
+        EXPECT_LE(now.bottom, page.bottom);
+    }
+    EXPECT_EQ(viewer->chart.legendRect[0].left, pane.right + dx);
+    EXPECT_EQ(viewer->chart.legendRect[0].top, pane.top + dy);
+    EXPECT_EQ(viewer->chart.legendRect[1].left, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, EmptyPaneReplacedTest, testing::Values(kOverThePane, kNone, kOverThePage));
 
 } // namespace
