@@ -67,7 +67,9 @@ ViewerPageDrawerWindow::~ViewerPageDrawerWindow()
 bool ViewerPageDrawerWindow::MakeTheControls()
 {
     PortScope port(windowPort);
-    Rect bounds = {6, 6, 27, 106};
+    // Wide enough for its title in the interface font, which the trash well's left edge
+    // leaves room for.
+    Rect bounds = {6, 6, 27, 146};
     CFStringRef title = Text("Create New Page");
     CreateBevelButtonControl(platformWindow, &bounds, title, kControlBevelButtonNormalBevel, 0, nullptr, 0, 0, 0,
                              &createButton);
