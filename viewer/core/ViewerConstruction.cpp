@@ -509,6 +509,8 @@ BXGraphicsViewerWindow::~BXGraphicsViewerWindow()
         delete settings;
     }
     CloseTheViewersDialogs();
+    // The page drawer hangs on the viewer's window: it goes before it.
+    toolWindows.pagesDrawer.reset();
     // An open Export sheet reports to this viewer: it goes with it.
     delete exportDialog;
     exportDialog = nullptr;

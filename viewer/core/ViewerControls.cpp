@@ -38,6 +38,8 @@ constexpr int kLabelIcons[3] = {103, 104, 105};
 constexpr int kMarkerSizeMenu = 3906;
 constexpr int kMagnificationMenu = 4003;
 constexpr int kMarkerSizeNeutralItem = 11;
+// The page drawer's button: a drawer to open, or one to close.
+constexpr int kOpenThePagesDrawerIcon = 46, kCloseThePagesDrawerIcon = 47;
 
 OpaqueIconRef* ViewerIcon(int k)
 {
@@ -145,6 +147,16 @@ int ViewerInteraction::MakeTheControls()
     CFStringRef t = Text("T");
     CreateStaticTextControl(w, &label, t, &style, &c.sliderLabel);
     if (t) CFRelease(t);
+    // The page drawer's button, the header's last control: the drawer is the one way to the
+    // viewer's other pages, those a user makes and those the statistics results add.
+    Rect pages{0, 0, 32, 32};
+    ControlButtonContentInfo pagesIcon{};
+    pagesIcon.contentType = kControlContentIconRef;
+    pagesIcon.u.iconRef =
+        TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetIconRef(kOpenThePagesDrawerIcon) : nullptr;
+    if (CreateBevelButtonControl(w, &pages, nullptr, kControlBevelButtonSmallBevel, kControlBehaviorPushbutton,
+                                 &pagesIcon, 0, 0, 0, &c.pagesDrawerButton) != noErr)
+        c.pagesDrawerButton = nullptr;
 
     // 10-11: the label icons and the tool buttons
     for (int k = 0; k < 3; ++k) {
@@ -174,6 +186,7 @@ int ViewerInteraction::PlaceTheControls()
     for (int i = 0; i < kChartTypeButtonCount; ++i) MoveAndEmbed(c.chartTypeButtons[i], 35 + 42 * i, 4, c.header);
     MoveAndEmbed(c.transparencySlider, 572, 14, c.header);
     MoveAndEmbed(c.sliderLabel, 574, 1, c.header);
+    MoveAndEmbed(c.pagesDrawerButton, 608, 14, c.header);
 
     // 14: the light ends construction when it cannot sit in the header
     Rect light{static_cast<int16_t>(H - 58), 5, static_cast<int16_t>(H - 22), 23};
@@ -286,8 +299,21 @@ void ViewerInteraction::MakeTheHelpAreas()
         push(c.markerColourButton, 0);
         push(c.magnification, 0);
         push(c.transparencySlider, 0);
+        // The gallery, statistics palette and header toggles have no header button here;
+        // their numbers stay taken so that the page drawer's button shows its own tag.
+        for (int k = 0; k < 3; ++k) push(nullptr, 0);
+        push(c.pagesDrawerButton, 0);
         EnsureTheHelpAreasAreSetupCorrectly();
     }
+}
+
+void ViewerInteraction::YourDrawerStateHasChanged(int open)
+{
+    if (!controls.pagesDrawerButton || !TheGlobalApplicationClass) return;
+    ControlButtonContentInfo icon{};
+    icon.contentType = kControlContentIconRef;
+    icon.u.iconRef = TheApplicationDrawingResources()->GetIconRef(open ? kCloseThePagesDrawerIcon : kOpenThePagesDrawerIcon);
+    if (icon.u.iconRef) SetBevelButtonContentInfo(controls.pagesDrawerButton, &icon);
 }
 
 void ViewerInteraction::DisposeTheControls()

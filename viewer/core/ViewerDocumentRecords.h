@@ -68,6 +68,7 @@ struct ToolWindowSlots {
     std::unique_ptr<BaseWindow> labels;
     std::unique_ptr<BaseWindow> legendVariable;
     std::unique_ptr<BaseWindow> splitVariable;
+    std::unique_ptr<BaseWindow> pagesDrawer;   // made at the first press of its header button
     int32_t xZoomChanged = 0;
     int32_t pendingObjectChange = 0;
     int32_t dataChanged = 0;

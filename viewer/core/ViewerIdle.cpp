@@ -3,6 +3,7 @@
 // read from a file, and shows help tags over the header's buttons. Also the fixed
 // two-dimensional chart scale, whose redraw the next tick serves.
 #include "viewer/core/ViewerDrawingLoop.h"
+#include "viewer/core/ViewerPageDrawerWindow.h"
 
 #include "app/application/ApplicationNamesAndClicks.h"
 #include "foundation/collections/PointerList.h"
@@ -58,6 +59,10 @@ void ViewerDrawingLoop::Idle()
         const long before = pages.pageList ? GetNumberOfPages() : 1;
         FlushCreatedTablesIntoThePlottingPipeline();
         const long after = pages.pageList ? GetNumberOfPages() : 1;
+        // An open page drawer lists the pages the results added.
+        if (after != before)
+            if (auto* drawer = static_cast<ViewerPageDrawerWindow*>(toolWindows.pagesDrawer.get()))
+                drawer->UpdateYourPageList();
         if (pages.pageList && after != before && requests.pagesAlert) {
             const std::string message = "Results are displayed on " + std::to_string(after - before + 1) + " pages";
             requests.pagesAlert = static_cast<uint8_t>(AlertTheUserWithThisMessageAltCancelMessage(

@@ -96,6 +96,11 @@ public:
 
     // ---- pages. Indexes are positions in the list concerned.
     int SetActivePage(long index, int notify) override;
+    // The header's page button: opens the page drawer on the viewer's right edge (made at the
+    // first press, its rows refilled at each opening), or closes it.
+    void ToggleThePagesDrawer();
+    // The page drawer opened or closed: its button shows what a press will do.
+    void YourDrawerStateHasChanged(int open) override;
 
     // ---- menu states, commands, activation and closing
     // The drawn-point list: the number of rows whose selection changed.

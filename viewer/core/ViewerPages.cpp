@@ -3,14 +3,17 @@
 // members; every other page keeps them in a ViewerPage record on its page-list entry.
 #include "viewer/core/ViewerInteraction.h"
 #include "viewer/core/ViewerPage.h"
+#include "viewer/core/ViewerPageDrawerWindow.h"
 
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/collections/TypedLists.h"
+#include "platform/windows/Windows.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 ViewerPage::ViewerPage(VoidPointerStack* o, VoidPointerStack* c, VoidPointerStack* g, char**, char**, long active,
@@ -164,6 +167,22 @@ int ViewerDrawingLoop::CreateNewPage(long)
     HandlePossibleNoChartSelectedForViewerPalette();
     InvalidateDrawingArea();
     return 1;
+}
+
+void ViewerInteraction::ToggleThePagesDrawer()
+{
+    auto* drawer = static_cast<ViewerPageDrawerWindow*>(toolWindows.pagesDrawer.get());
+    if (!drawer) {
+        auto made = std::make_unique<ViewerPageDrawerWindow>(this, kWindowEdgeRight);
+        if (!made->GetWindowPtr()) return;
+        drawer = made.get();
+        toolWindows.pagesDrawer = std::move(made);
+        drawer->OpenYourself();
+        return;
+    }
+    if (!drawer->GetWindowPtr()) return;
+    if (GetDrawerState(drawer->GetWindowPtr()) == kWindowDrawerClosed) drawer->UpdateYourPageList();
+    drawer->ToggleYourself();
 }
 
 int ViewerInteraction::SetActivePage(long index, int notify)

@@ -107,6 +107,8 @@ void ViewerDrawingLoop::EnsureTheHelpAreasAreSetupCorrectly()
     write(controls.magnification ? bounds(controls.magnification) : kOffTheWindow);
     const bool slider = controls.transparencySlider && toolbar && IsControlVisible(controls.transparencySlider);
     write(slider ? bounds(controls.transparencySlider) : kOffTheWindow);
+    for (int k = 0; k < 3; ++k) write(kOffTheWindow);
+    whileShown(controls.pagesDrawerButton);
 }
 
 void ViewerDrawingLoop::ZoomWindow()

@@ -348,6 +348,10 @@ int BXGraphicsViewerWindow::HandleClickOnAViewerControl(ControlRef control, Poin
         }
         return 0;
     }
+    if (control == c.pagesDrawerButton) {
+        if (TrackControl(control, local, nullptr) != kControlNoPart) ToggleThePagesDrawer();
+        return 0;
+    }
     if (control == c.markerSizeButton && active && markerTool && LocalMarkersAreInUse()) {
         MenuItemIndex before = 0, after = 0;
         GetBevelButtonMenuValue(control, &before);

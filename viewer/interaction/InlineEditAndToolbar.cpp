@@ -178,7 +178,8 @@ void ViewerInteraction::ClickedInToolbarButton()
         for (ControlRef c : {controls.chartTypeButtons[i], controls.chartTypeMenuButtons[i]})
             if (c) SetControlVisibility(c, shown, false);
     }
-    for (ControlRef c : {controls.transparencySlider, controls.sliderLabel, controls.light, controls.markerGroup})
+    for (ControlRef c : {controls.transparencySlider, controls.sliderLabel, controls.light, controls.markerGroup,
+                         controls.pagesDrawerButton})
         if (c) SetControlVisibility(c, shown, false);
     window.headerHeight = shown ? kViewerHeaderHeight : 2;
     const int H = window.headerHeight;

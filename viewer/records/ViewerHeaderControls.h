@@ -32,6 +32,7 @@ struct ViewerControls {
     ControlRef chartTypeMenuButtons[kChartTypeButtonCount] = {};
     ControlRef transparencySlider = nullptr;
     ControlRef sliderLabel = nullptr;
+    ControlRef pagesDrawerButton = nullptr;    // the header's last: opens and closes the page drawer
     ControlRef light = nullptr;                // the data-limit light (a user pane)
     ControlRef labelIcons[3] = {};             // above tools 10, 11 and 13
     ControlRef tools[kViewerToolCount] = {};

@@ -247,6 +247,9 @@ TEST_F(ViewerConstructionTest, TheControlsSitAtTheirPlaces)
     GetControlBounds(c.transparencySlider, &r);
     EXPECT_EQ(r.left, 572);
     EXPECT_EQ(r.top, 14);
+    GetControlBounds(c.pagesDrawerButton, &r);
+    EXPECT_EQ(r.left, 608);
+    EXPECT_EQ(r.top, 14);
     MenuItemIndex value = 0;
     GetBevelButtonMenuValue(c.markerSizeButton, &value);
     EXPECT_EQ(value, 11);
@@ -254,9 +257,10 @@ TEST_F(ViewerConstructionTest, TheControlsSitAtTheirPlaces)
     GetBevelButtonMenuValue(c.magnification, &value);
     EXPECT_EQ(value, 1);
     EXPECT_FALSE(IsControlActive(c.markerButton));
-    // Help areas: sixteen tools, the light, nine buttons, nine menu buttons and six more.
+    // Help areas: sixteen tools, the light, nine buttons, nine menu buttons, six more, three
+    // kept empty and the page drawer's button.
     ASSERT_NE(viewer->window.helpAreas, nullptr);
-    EXPECT_EQ(viewer->window.helpAreas->Howmany(), 16 + 1 + 9 + 9 + 6);
+    EXPECT_EQ(viewer->window.helpAreas->Howmany(), 16 + 1 + 9 + 9 + 6 + 3 + 1);
 }
 
 TEST_F(ViewerConstructionTest, TheViewersSeriesAppearanceIsTheStartOfEveryChart)
@@ -377,7 +381,7 @@ TEST_F(ViewerConstructionTest, MissingControlDescriptionsLeaveAWorkingViewerWith
     EXPECT_NE(bare->controls.verticalScrollBar, nullptr);
     EXPECT_EQ(bare->GetSelectedActionSelButton(), -1);
     ASSERT_NE(bare->window.helpAreas, nullptr);
-    EXPECT_EQ(bare->window.helpAreas->Howmany(), 16 + 1 + 9 + 9 + 6);
+    EXPECT_EQ(bare->window.helpAreas->Howmany(), 16 + 1 + 9 + 9 + 6 + 3 + 1);
     EXPECT_NE(ReadLog().find("jkjkkjk"), std::string::npos);
     delete bare;
 }

@@ -61,7 +61,7 @@ TEST_F(ViewerCommandsTest, WithTheToolBarHiddenOnlyTheToolsAndTheMagnificationKe
 {
     RectStack* areas = viewer->window.helpAreas;
     ASSERT_NE(areas, nullptr);
-    ASSERT_EQ(areas->Howmany(), 41);
+    ASSERT_EQ(areas->Howmany(), 45);
     auto live = [&](int position) {
         const Rect* r = areas->GetItem(position - 1);
         return r && !(r->left == -100 && r->top == -100 && r->right == -100 && r->bottom == -100);
@@ -72,7 +72,10 @@ TEST_F(ViewerCommandsTest, WithTheToolBarHiddenOnlyTheToolsAndTheMagnificationKe
         viewer->EnsureTheHelpAreasAreSetupCorrectly();
         EXPECT_TRUE(live(1));
         EXPECT_TRUE(live(40));
-        for (int p : {17, 18, 26, 36, 37, 38, 39}) EXPECT_EQ(live(p), shown == 1) << p;
+        for (int p : {17, 18, 26, 36, 37, 38, 39, 45}) EXPECT_EQ(live(p), shown == 1) << p;
+        // The numbers of the header buttons this viewer does not have stay taken, so that
+        // the page drawer's button, the last, shows its own tag.
+        for (int p : {42, 43, 44}) EXPECT_FALSE(live(p)) << p;
     }
     // The marker group's area is its top 20 pixels.
     viewer->controls.toolbarShown = 1;

@@ -35,6 +35,7 @@
 #include "platform/testing/TestFixtures.h"
 #include "platform/testing/TestWindowManager.h"
 #include "platform/windows/Windows.h"
+#include "viewer/core/ViewerPageDrawerWindow.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/records/ChartTypeTable.h"
 #include "viewer/services/PlotTemplateRecord.h"
@@ -776,6 +777,36 @@ TEST_F(ViewerInteractionRealInputTest, AClickOnToolButtonThreeSelectsTheSelectio
     Click(Tool(3));
     EXPECT_EQ(viewer->GetSelectedActionSelButton(), 3);
     Picture("viewer-real-tool-three.png");
+}
+
+// The header's last button is the way to the viewer's other pages (the statistics results
+// add pages, and the window shows only the active one): a click opens the page drawer with a
+// row for each page, a press in a row's "Active" cell brings that page back, and a second
+// click closes the drawer.
+TEST_F(ViewerInteractionRealInputTest, TheHeadersPageButtonOpensThePageDrawerWhoseRowsBringThePagesBack)
+{
+    ASSERT_NE(viewer->controls.pagesDrawerButton, nullptr);
+    viewer->CreateNewPage(-1);
+    ASSERT_EQ(viewer->GetNumberOfPages(), 2);
+    ASSERT_EQ(viewer->GetActivePage(), 1) << "the new page is the one shown";
+    Rect r{};
+    GetControlBounds(viewer->controls.pagesDrawerButton, &r);
+    Click(Centre(r));
+    auto* drawer = static_cast<ViewerPageDrawerWindow*>(viewer->toolWindows.pagesDrawer.get());
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(GetDrawerState(drawer->GetWindowPtr()), kWindowDrawerOpen);
+    ItemCount rows = 0;
+    GetDataBrowserItemCount(drawer->GetPageList(), kDataBrowserNoItem, false, kDataBrowserItemAnyState, &rows);
+    EXPECT_EQ(rows, 2u);
+    drawer->ClickInActiveCell(1, 2);
+    EXPECT_EQ(viewer->GetActivePage(), 0) << "the first page, with the chart, is back";
+    Pump(300);
+    Draw();
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window, drawer->GetWindowPtr()}, ReviewPicturePath("viewer-real-pages-drawer.png").c_str()), 1);
+    Click(Centre(r));
+    EXPECT_EQ(GetDrawerState(drawer->GetWindowPtr()), kWindowDrawerClosed);
+    Click(Centre(r));
+    EXPECT_EQ(GetDrawerState(drawer->GetWindowPtr()), kWindowDrawerOpen) << "the same drawer opens again";
 }
 
 TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoomButtonHidesTheRowsOutsideADrag)
