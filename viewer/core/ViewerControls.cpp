@@ -1,6 +1,6 @@
 // The viewer's controls around its drawing area and their places: the header band with the
-// nine chart-type buttons, the data-limit light, the marker group and the transparency
-// slider; the tool column with sixteen tool buttons; two scroll bars; the bottom placard
+// nine chart-type buttons, the data-limit light, the marker group, the transparency slider
+// and the page drawer's button; the tool column with sixteen tool buttons; two scroll bars; the bottom placard
 // with the magnification button.
 //
 // Coordinates are pixels of the window's content, rectangles top, left, bottom, right. H is
