@@ -108,7 +108,8 @@ ImportDialog1::ImportDialog1(char* name, FSSpec* fileGiven, int kindGiven) : Bas
     if (ControlRef popup = UDialogUtils::GetItemControlHandle(dialogRecord, kKindPopUp)) {
         // The menu offers entries 1 to 6; a value beyond them (8, the shapefile) stays in
         // the control and shows no entry.
-        if (MenuRef kinds = GetMenu(kKindMenu)) SetControlPopupMenuHandle(popup, kinds);
+        kindMenu = GetMenu(kKindMenu);
+        if (kindMenu) SetControlPopupMenuHandle(popup, kindMenu);
         if (MenuRef menu = GetControlPopupMenuHandle(popup)) {
             for (int16_t entry = 13; entry >= 7; --entry)
                 if (entry <= CountMenuItems(menu)) DeleteMenuItem(menu, entry);
@@ -133,6 +134,11 @@ ImportDialog1::~ImportDialog1()
     delete delimitedDialog;
     delete matrixDialog;
     delete binaryDialog;
+    if (kindMenu) {
+        if (ControlRef popup = UDialogUtils::GetItemControlHandle(dialogRecord, kKindPopUp))
+            SetControlPopupMenuHandle(popup, nullptr);
+        DisposeMenu(kindMenu);
+    }
 }
 
 void ImportDialog1::SetTitle(const char* utf8)

@@ -476,6 +476,28 @@ TEST_F(ImportSessionTest, EscapeInTheDelimitedDialogCancelsAndLeavesTheConversio
     EXPECT_TRUE(WorksheetWindows().empty());
 }
 
+// Each chooser makes its own menu of kinds for its pop-up; the menu goes with the chooser,
+// so that every import session does not leave one more menu behind.
+TEST_F(ImportSessionTest, TheChoosersMenuOfKindsGoesWithTheChooser)
+{
+    FSSpec file;
+    FSPathMakeFSSpec(Make("a.txt", FortyLines()).c_str(), &file);
+    EventRecord deactivate = {};
+    deactivate.what = activateEvt;
+    for (int session = 0; session < 2; ++session) {
+        app->InitializeImportSession(&file, 1);
+        ImportDialog1* chooser = Chooser();
+        ASSERT_NE(chooser, nullptr);
+        MenuRef menu = GetControlPopupMenuHandle(UDialogUtils::GetItemControlHandle(chooser->GetfDialogPtr(), 4));
+        ASSERT_TRUE(IsValidMenu(menu));
+        EXPECT_EQ(CountMenuItems(menu), 6);
+        chooser->Deactivate(deactivate);
+        CloseDown();
+        ASSERT_EQ(Chooser(), nullptr);
+        EXPECT_FALSE(IsValidMenu(menu));
+    }
+}
+
 TEST_F(ImportSessionTest, ASecondRequestChangesNothingAndDeactivationEndsAChildlessSession)
 {
     FSSpec first, second;
