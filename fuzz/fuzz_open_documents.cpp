@@ -5,6 +5,10 @@
 // Input layout: one byte with the number of files (1 to 6); then per file a shape byte,
 // a type byte, a tag byte and a length byte, followed by that many content bytes (fewer
 // when the input ends). The rest of the input is ignored.
+//
+// The windows an input opened are closed without saving when it ends, as quitting without
+// questions closes them: every input finds the application as the first one did, with no
+// document of an earlier input holding a name it uses, and ends with what it made freed.
 #include "fuzz/FuzzScratchFolder.h"
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +19,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/application/GlobalApplicationClass.h"
 #include "app/application/HeadlessApplication.h"
 #include "app/documents/Documents.h"
+#include "app/loop/EventLoop.h"
+#include "app/main/Startup.h"
 #include "foundation/globals/GlobalFlags.h"
 #include "platform/events/HighLevelEvents.h"
 #include "platform/files/Files.h"
@@ -49,6 +56,22 @@ bool WriteBytes(const std::string& path, const std::string& bytes, bool huge)
     // file can hold them, which at 64 MB cost the fuzzer's instrumented build seconds a file.
     if (ok && huge) ok = ::ftruncate(::fileno(out), 4L * 1024 * 1024) == 0;
     return std::fclose(out) == 0 && ok;
+}
+
+// Closes every document window without saving and puts the quit's flags back, so the next
+// input opens its files into an application that is not quitting. The files that waited for
+// the import chooser the input left open wait no more, as in a quit: they were queued for a
+// session that has ended, and the queue would grow with every input.
+void CloseTheInputsWindows()
+{
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    const int32_t sleepTime = TheGlobalSleepTime;
+    app->CloseEveryWindowWithoutSaving();
+    app->GetTheFilesWaitingForImport().clear();
+    app->QuitInProgress(0);
+    app->SetQuitWithoutSaveInProgress(0);
+    gQuit = 0;
+    TheGlobalSleepTime = sleepTime;
 }
 
 } // namespace
@@ -126,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         AEDisposeDesc(&event);
     }
 
+    CloseTheInputsWindows();
     for (const std::string& p : paths) {
         ::unlink(p.c_str());
         ::rmdir(p.c_str());
