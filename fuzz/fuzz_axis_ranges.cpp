@@ -3,6 +3,13 @@
 // not-a-numbers, infinities, the undefined value, equal and reversed bounds come too), with
 // a chart type, a template or none, logarithmic axes, the zoom tool's box and the Option
 // key. Every call must end without undefined behaviour.
+//
+// Each input begins with a zoom history of its own: the undo and redo stacks each empty or
+// holding one entry of the input's chart type or of another, with ranges from the input. It
+// ends with the templates and history it made freed, so that no input's allocations outlive
+// it: the history and templates had been kept from input to input, so an input ended with
+// more allocations than frees whenever it added to them, and libFuzzer then checked the
+// whole heap for leaks.
 #include "fuzz/FuzzBytes.h"
 #include "fuzz/HeadlessDrawing.h"
 #include "fuzz/RecycledViewer.h"
@@ -16,6 +23,35 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace {
+
+// The zoom history's stacks emptied and the templates dropped for an empty list.
+void ForgetTheTemplatesAndTheZoomHistory(BXGraphicsViewerWindow* v)
+{
+    v->DeleteAllPlotTemplateRecordsAndStack();
+    v->chart.plotTemplates = new VoidPointerStack;
+    for (AxisExtremalsWithIDStack*& s : v->window.zoomExtremals) {
+        delete s;
+        s = nullptr;
+    }
+}
+
+// A stack of the zoom history as the byte's two bits give it: none, or one entry of the
+// chart type or of the next one, each axis's range and labelling from `ranges`.
+AxisExtremalsWithIDStack* ZoomHistory(int bits, int chartType, const double (&ranges)[5])
+{
+    if ((bits & 3) == 0) return nullptr;
+    AxisExtremalsWithID entry{};
+    entry.chartTypeID = (bits & 3) == 1 ? chartType : chartType + 1;
+    const AxisExtremals axis{ranges[0], ranges[1], ranges[2], ranges[3], ranges[4]};
+    entry.lowerX = entry.upperX = entry.leftY = entry.rightY = axis;
+    auto* stack = new AxisExtremalsWithIDStack;
+    stack->Push(&entry);
+    return stack;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     BXGraphicsViewerWindow* v = OnceMadeHeadlessViewer();
@@ -27,14 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SetVariablePicks(v, flags & 1 ? 0 : -1, flags & 2 ? 1 : -1);
     SetChangedFlags(v, {flags & 4, flags & 8}, {flags & 16, flags & 32, flags & 64});
 
-    // Templates and zoom history stay bounded over a long run.
-    v->DeleteAllPlotTemplateRecordsAndStack();
-    v->chart.plotTemplates = new VoidPointerStack;
-    for (AxisExtremalsWithIDStack*& s : v->window.zoomExtremals)
-        if (s && s->Howmany() > 16) {
-            delete s;
-            s = nullptr;
-        }
+    // Every input, the first too, begins with no templates and no zoom history.
+    ForgetTheTemplatesAndTheZoomHistory(v);
     const uint8_t scales = in.Next<uint8_t>();
     if (flags & 128) {
         auto* t = new PlotTemplateRecord(chartType);
@@ -70,6 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (double& d : second) d = in.Next<double>();
     const double dx0 = in.Next<double>(), dx1 = in.Next<double>(), dy0 = in.Next<double>(), dy1 = in.Next<double>();
     const long firstCount = in.Next<int8_t>(), secondCount = in.Next<int8_t>();
+    const uint8_t history = in.Next<uint8_t>();
+    const double historyRanges[5] = {x[0], x[1], y[0], y[1], x[2]};
+    v->window.zoomExtremals[0] = ZoomHistory(history, chartType, historyRanges);
+    v->window.zoomExtremals[1] = ZoomHistory(history >> 2, chartType, historyRanges);
     v->GetNewAxisPropertyForBinaryAxis(&x[0], &x[1], &x[2], &y[0], &y[1], &y[2], &logs[0], &logs[1], &logs[2],
                                        &logs[3], dx0, dx1, dy0, dy1, firstCount, secondCount,
                                        (flags & 64) ? second : nullptr);
@@ -82,5 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double value = in.Next<double>(), minimum = in.Next<double>(), maximum = in.Next<double>();
     const int index = v->RecodeFractionalIndexForRangeColors(value, minimum, maximum);
     if (index < 0 || index > 255) __builtin_trap();
+    ForgetTheTemplatesAndTheZoomHistory(v);
     return 0;
 }
