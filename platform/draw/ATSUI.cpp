@@ -6,6 +6,7 @@
 #include "platform/core/TextConversion.h"
 
 #include <pango/pangocairo.h>
+#include <sanitizer/asan_interface.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ PangoLayout* BuildLayout(ATSUTextLayout layout, cairo_t* cr, size_t start, size_
     }
     const OpaqueATSUStyle base = layout->runs.empty() ? OpaqueATSUStyle() : layout->runs.front().second;
     int face = (base.bold ? bold : 0) | (base.italic ? italic : 0) | (base.condensed ? condense : 0) | (base.extended ? extend : 0);
-    PangoLayout* pl = MakeTextLayout(cr, Family(base.font), face, base.size, utf8);
+    PangoLayout* pl = MakeTextLayout(cr, Family(base.font), face, base.size, utf8, true);
     PangoAttrList* attrs = pango_attr_list_new();
     // The whole text takes the first run's colour and the alpha; each run then adds only
     // what differs from the layout's own font and colour. Labels with thousands of style
@@ -198,6 +199,67 @@ OSStatus ATSUSetAttributes(ATSUStyle style, ItemCount count, const ATSUAttribute
     return noErr;
 }
 
+namespace {
+
+// Layouts let go are kept for the next ones, with the room their text and runs had: a label
+// makes a layout for each of its style runs and makes it again at each change of its font,
+// so that text drawing allocated and freed three layouts a run. A kept layout is a fresh
+// one in all but that room. Under the address sanitizer its controls are unreadable while it
+// is kept, so that a layout used after it was disposed of is still caught (its text and runs
+// stay readable: the leak checker follows no pointer in unreadable memory).
+constexpr size_t kSpareLayouts = 8, kSpareLayoutUnits = 1024, kSpareLayoutRuns = 16;
+
+struct SpareLayouts {
+    OpaqueATSUTextLayout* kept[kSpareLayouts];
+    size_t count = 0;
+};
+
+SpareLayouts& TheSpareLayouts() {
+    static auto* spares = new SpareLayouts();
+    return *spares;
+}
+
+// The controls: from the context to the end of the layout, which holds no pointer but that
+// (null while kept).
+void PoisonControls(OpaqueATSUTextLayout* l) {
+    char* from = reinterpret_cast<char*>(&l->context);
+    ASAN_POISON_MEMORY_REGION(from, reinterpret_cast<char*>(l + 1) - from);
+}
+
+void UnpoisonControls(OpaqueATSUTextLayout* l) {
+    char* from = reinterpret_cast<char*>(&l->context);
+    ASAN_UNPOISON_MEMORY_REGION(from, reinterpret_cast<char*>(l + 1) - from);
+}
+
+OpaqueATSUTextLayout* NewLayout() {
+    SpareLayouts& spares = TheSpareLayouts();
+    if (spares.count == 0) return new OpaqueATSUTextLayout();
+    OpaqueATSUTextLayout* l = spares.kept[--spares.count];
+    UnpoisonControls(l);
+    return l;
+}
+
+void LetGoOfLayout(OpaqueATSUTextLayout* l) {
+    SpareLayouts& spares = TheSpareLayouts();
+    if (spares.count == kSpareLayouts || l->text.capacity() > kSpareLayoutUnits || l->runs.capacity() > kSpareLayoutRuns) {
+        delete l;
+        return;
+    }
+    l->text.clear();
+    l->runs.clear();
+    l->context = nullptr;
+    l->rotation = 0;
+    l->lineWidth = 0;
+    l->transientMatching = false;
+    // A layout disposed of twice is kept once (the sanitizer reports the second time, above).
+    for (size_t i = 0; i < spares.count; ++i)
+        if (spares.kept[i] == l) return;
+    PoisonControls(l);
+    spares.kept[spares.count++] = l;
+}
+
+}  // namespace
+
 OSStatus ATSUCreateTextLayoutWithTextPtr(ConstUniCharArrayPtr text, UniCharArrayOffset offset, UniCharCount length, UniCharCount totalLength,
                                          ItemCount numberOfRuns, const UniCharCount runLengths[], ATSUStyle styles[], ATSUTextLayout* layout) {
     if (!layout) return paramErr;
@@ -205,12 +267,13 @@ OSStatus ATSUCreateTextLayoutWithTextPtr(ConstUniCharArrayPtr text, UniCharArray
     if (!text && totalLength > 0) return paramErr;
     if (offset > totalLength || length > totalLength - offset) return kATSUInvalidTextRangeErr;
     if (numberOfRuns && (!runLengths || !styles)) return paramErr;
-    OpaqueATSUTextLayout* l = new OpaqueATSUTextLayout();
+    OpaqueATSUTextLayout* l = NewLayout();
     if (length) l->text.assign((const char16_t*)text + offset, length);
+    l->runs.reserve(std::clamp<ItemCount>(numberOfRuns, 1, kSpareLayoutRuns));
     size_t covered = 0;
     for (ItemCount i = 0; i < numberOfRuns; ++i) {
         if (!styles[i]) {
-            delete l;
+            LetGoOfLayout(l);
             return kATSUInvalidStyleErr;
         }
         size_t n = runLengths[i] == kATSUToTextEnd ? length - std::min<size_t>(covered, length) : std::min<size_t>(runLengths[i], length - std::min<size_t>(covered, length));
@@ -225,7 +288,7 @@ OSStatus ATSUCreateTextLayoutWithTextPtr(ConstUniCharArrayPtr text, UniCharArray
 
 OSStatus ATSUDisposeTextLayout(ATSUTextLayout layout) {
     if (!layout) return kATSUInvalidTextLayoutErr;
-    delete layout;
+    LetGoOfLayout(layout);
     return noErr;
 }
 
@@ -265,6 +328,10 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
     }
     PangoLayout* pl = BuildLayout(layout, cr, s, n, alpha);
     const double baseline = DrawnBaseline(layout, cr, s, n, pl);
+    // The text is placed by a current point of its own, which would outlast the drawing:
+    // a context's shapes never take the point (each makes its path anew), but the saving and
+    // restoring of its state copied it each time.
+    const bool hadPoint = cairo_has_current_point(cr);
     cairo_save(cr);
     cairo_translate(cr, px, py);
     if (yUp) {
@@ -278,6 +345,7 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
     pango_cairo_update_layout(cr, pl);
     pango_cairo_show_layout(cr, pl);
     cairo_restore(cr);
+    if (!hadPoint) cairo_new_path(cr);
     // The trace gives the text's extent too (its logical width, the baseline below the
     // top and the line height, in the context's units), so a test can tell where the text
     // lies without measuring it again.

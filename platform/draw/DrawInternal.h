@@ -501,7 +501,9 @@ void AddRegionToPath(const cairo_region_t* region, DevicePath* path);
 Affine PortToDevice(GrafPtr port);
 std::string TextFromQuickDrawBytes(const unsigned char* bytes, size_t length);
 // Pango at 72 dpi: a layout for text in the family, face and size (pixels), on `cr` or for measuring.
-PangoLayout* MakeTextLayout(cairo_t* cr, const std::string& family, int face, double size, const std::string& utf8);
+// A `passing` layout on `cr` is drawn and let go before the next text is laid out: it may
+// share its context with the ones before it.
+PangoLayout* MakeTextLayout(cairo_t* cr, const std::string& family, int face, double size, const std::string& utf8, bool passing = false);
 // Whether the text caches (font descriptions, kept measurements) are in use: the text
 // benchmark measures both ways.
 bool TextCachesEnabled();

@@ -56,15 +56,35 @@ void UseTheTextFontOptions(cairo_font_options_t* options) {
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
 }
 
+// The options of UseTheTextFontOptions, made once.
+const cairo_font_options_t* TheTextFontOptions() {
+    static cairo_font_options_t* options = [] {
+        cairo_font_options_t* made = cairo_font_options_create();
+        UseTheTextFontOptions(made);
+        return made;
+    }();
+    return options;
+}
+
 PangoContext* MeasureContext() {
     static PangoContext* context = nullptr;
     if (!context) {
         context = pango_font_map_create_context(pango_cairo_font_map_get_default());
         pango_cairo_context_set_resolution(context, 72);
-        cairo_font_options_t* options = cairo_font_options_create();
-        UseTheTextFontOptions(options);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
+        pango_cairo_context_set_font_options(context, TheTextFontOptions());
+    }
+    return context;
+}
+
+// The context of the layouts drawn and let go at once, set for each from its cairo context
+// as a context made for it would be: making a context for every drawn text (its options,
+// its matrix, its hold on the font map) took about ten allocations a text. Drawing happens
+// on the main thread only.
+PangoContext* PassingContext() {
+    static PangoContext* context = nullptr;
+    if (!context) {
+        context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        pango_cairo_context_set_resolution(context, 72);
     }
     return context;
 }
@@ -164,16 +184,20 @@ int PortTextWidth(GrafPtr port, const std::string& text) {
 }  // namespace
 
 namespace draw_internal {
-PangoLayout* MakeTextLayout(cairo_t* cr, const std::string& family, int face, double size, const std::string& utf8) {
+PangoLayout* MakeTextLayout(cairo_t* cr, const std::string& family, int face, double size, const std::string& utf8, bool passing) {
     PangoLayout* layout;
-    if (cr) {
+    // The shared context serves while no layout made on it is held (its own reference the
+    // only one), so that no layout still in use sees another's options or matrix.
+    PangoContext* shared = cr && passing ? PassingContext() : nullptr;
+    if (shared && G_OBJECT(shared)->ref_count == 1) {
+        pango_cairo_context_set_font_options(shared, TheTextFontOptions());
+        pango_cairo_update_context(cr, shared);
+        layout = pango_layout_new(shared);
+    } else if (cr) {
         layout = pango_cairo_create_layout(cr);
         PangoContext* context = pango_layout_get_context(layout);
         pango_cairo_context_set_resolution(context, 72);
-        cairo_font_options_t* options = cairo_font_options_create();
-        UseTheTextFontOptions(options);
-        pango_cairo_context_set_font_options(context, options);
-        cairo_font_options_destroy(options);
+        pango_cairo_context_set_font_options(context, TheTextFontOptions());
         pango_layout_context_changed(layout);
     } else {
         layout = pango_layout_new(MeasureContext());
@@ -265,7 +289,7 @@ static void DrawUTF8(const std::string& text) {
         cairo_t* cr = PortContext(port);
         FlushPortBatch(port);
         CountPictureOp(port, kCountText);
-        PangoLayout* layout = MakeTextLayout(cr, PortFamily(port), port->txFace, PortSize(port), text);
+        PangoLayout* layout = MakeTextLayout(cr, PortFamily(port), port->txFace, PortSize(port), text, true);
         cairo_save(cr);
         SetSourceColor(cr, port->foreColor, port->depth);
         double baseline = (double)pango_layout_get_baseline(layout) / PANGO_SCALE;

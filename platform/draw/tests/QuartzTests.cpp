@@ -1,6 +1,7 @@
 // Quartz-style contexts: the trace of what reaches Cairo, agreement with QuickDraw, upright
 // images, pictures and text, PDF out and in, and fill batching.
 #include "platform/draw/ATSUI.h"
+#include "platform/draw/DrawInternal.h"
 #include "platform/draw/DrawTrace.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/Quartz.h"
@@ -761,6 +762,44 @@ TEST(ATSUIText, KeptBaselinesDrawAsFreshOnes) {
     };
     const auto fresh = ExpectKeptAnswersAsFresh(cases, draw);
     for (size_t i = 1; i < fresh.size(); ++i) EXPECT_NE(fresh[i], fresh[0]) << "case " << i << " draws as the first";
+}
+
+// A drawn text leaves the context's path as it found it, though its layout is placed by a
+// current point: with none before, none after; a path begun before is kept. The drawn texts'
+// layouts share a context, but not with a layout still held: that one keeps the options and
+// matrix it was made with while another is laid out.
+TEST(ATSUIText, DrawnTextLeavesThePathAsItWasAndAHeldLayoutItsContext) {
+    Bitmap b(80, 40);
+    CGContextRef c = b.context;
+    cairo_t* cr = CGContextGetCairo(c);
+    ATSUStyle style;
+    ATSUTextLayout layout = MakeLayout(u"Tg", &style);
+    ATSUAttributeTag tag = kATSUCGContextTag;
+    ByteCount size = sizeof c;
+    ATSUAttributeValuePtr value = &c;
+    ASSERT_EQ(ATSUSetLayoutControls(layout, 1, &tag, &size, &value), noErr);
+    ASSERT_FALSE(cairo_has_current_point(cr));
+    EXPECT_EQ(ATSUDrawText(layout, kATSUFromTextBeginning, kATSUToTextEnd, Long2Fix(5), Long2Fix(10)), noErr);
+    EXPECT_FALSE(cairo_has_current_point(cr));
+    cairo_move_to(cr, 7, 9);
+    EXPECT_EQ(ATSUDrawText(layout, kATSUFromTextBeginning, kATSUToTextEnd, Long2Fix(5), Long2Fix(10)), noErr);
+    EXPECT_TRUE(cairo_has_current_point(cr));
+    cairo_new_path(cr);
+    ATSUDisposeTextLayout(layout);
+    ATSUDisposeStyle(style);
+
+    PangoLayout* held = draw_internal::MakeTextLayout(cr, "Helvetica", 0, 12, "held", true);
+    PangoContext* heldContext = pango_layout_get_context(held);
+    const double heldScale = pango_context_get_matrix(heldContext)->xx;
+    cairo_save(cr);
+    cairo_scale(cr, 3, 3);
+    PangoLayout* next = draw_internal::MakeTextLayout(cr, "Helvetica", 0, 12, "next", true);
+    cairo_restore(cr);
+    EXPECT_NE(pango_layout_get_context(next), heldContext);
+    EXPECT_EQ(pango_context_get_matrix(heldContext)->xx, heldScale);
+    EXPECT_EQ(pango_context_get_matrix(pango_layout_get_context(next))->xx, 3 * heldScale);
+    g_object_unref(next);
+    g_object_unref(held);
 }
 
 std::string TemporaryPDF() {
