@@ -98,10 +98,9 @@ BXUnicodeObject::BXUnicodeObject(const char* source, int* inOut) {
     auto fail = [&](const char* step) {
         Log(step);
         if (styleMade) ATSUDisposeStyle(styles[0]);
-        if (styles) DisposePtr(reinterpret_cast<Ptr>(styles));
-        if (runLengths) DisposePtr(reinterpret_cast<Ptr>(runLengths));
         DisposePtr(reinterpret_cast<Ptr>(text));
         styles = nullptr;
+        runStyle = nullptr;
         runLengths = nullptr;
         text = nullptr;
         layout = nullptr;
@@ -113,17 +112,9 @@ BXUnicodeObject::BXUnicodeObject(const char* source, int* inOut) {
     length = (uint32_t)n;
     if (greek) ConvertUniCodeCharsToGreekSubset(text, length);
     runCount = 1;
-    runLengths = reinterpret_cast<UniCharCount*>(NewPtr(sizeof(UniCharCount)));
-    if (!runLengths) {
-        fail("Runlength creation failed");
-        return;
-    }
-    runLengths[0] = length;
-    styles = reinterpret_cast<ATSUStyle*>(NewPtrClear(sizeof(ATSUStyle)));
-    if (!styles) {
-        fail("styles creation failed");
-        return;
-    }
+    runLength = length;
+    runLengths = &runLength;
+    styles = &runStyle;
     if (ATSUCreateStyle(&styles[0]) != noErr) {
         fail("ATSUCreateStyle failed");
         return;
@@ -138,11 +129,7 @@ BXUnicodeObject::BXUnicodeObject(const char* source, int* inOut) {
 
 BXUnicodeObject::~BXUnicodeObject() {
     if (layout) ATSUDisposeTextLayout(layout);
-    if (styles) {
-        if (styles[0]) ATSUDisposeStyle(styles[0]);
-        DisposePtr(reinterpret_cast<Ptr>(styles));
-    }
-    if (runLengths) DisposePtr(reinterpret_cast<Ptr>(runLengths));
+    if (styles && styles[0]) ATSUDisposeStyle(styles[0]);
     if (text) DisposePtr(reinterpret_cast<Ptr>(text));
 }
 

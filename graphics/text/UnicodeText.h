@@ -63,6 +63,10 @@ private:
     uint32_t length = 0;
     Fixed originX = 0, originY = 0;
     uint32_t runCount = 0;
+    // The one run's length and style are held here: a block of one entry each was two
+    // allocations a drawn run. The pointers are null while the object is empty.
+    UniCharCount runLength = 0;
+    ATSUStyle runStyle = nullptr;
     UniCharCount* runLengths = nullptr;
     ATSUStyle* styles = nullptr;
     ATSUTextLayout layout = nullptr;

@@ -100,6 +100,8 @@ void ApplyClip(GrafPtr port, cairo_t* cr, bool withVisible, const Affine& toDevi
     cairo_region_intersect_rectangle(clip, &safe);
     DevicePath path;
     int n = cairo_region_num_rectangles(clip);
+    // Five operations a rectangle, room made once (a port's clip is applied at each change).
+    path.ops.reserve((size_t)std::max(n, 0) * 5);
     for (int i = 0; i < n; ++i) {
         cairo_rectangle_int_t r;
         cairo_region_get_rectangle(clip, i, &r);

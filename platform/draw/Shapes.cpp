@@ -192,6 +192,7 @@ bool RectUsable(const Rect* r) { return r && r->right > r->left && r->bottom > r
 
 DevicePath RectPath(const Rect& r) {
     DevicePath p;
+    p.ops.reserve(5);  // a rectangle's operations, in one allocation
     p.AddRect(Identity(), r.left, r.top, (double)r.right - r.left, (double)r.bottom - r.top);
     return p;
 }
