@@ -66,13 +66,19 @@ const cairo_font_options_t* TheTextFontOptions() {
     return options;
 }
 
+// A context of the default font map at 72 dpi.
+PangoContext* NewContextAt72() {
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    pango_cairo_context_set_resolution(context, 72);
+    return context;
+}
+
 PangoContext* MeasureContext() {
-    static PangoContext* context = nullptr;
-    if (!context) {
-        context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        pango_cairo_context_set_resolution(context, 72);
-        pango_cairo_context_set_font_options(context, TheTextFontOptions());
-    }
+    static PangoContext* context = [] {
+        PangoContext* made = NewContextAt72();
+        pango_cairo_context_set_font_options(made, TheTextFontOptions());
+        return made;
+    }();
     return context;
 }
 
@@ -81,11 +87,7 @@ PangoContext* MeasureContext() {
 // its matrix, its hold on the font map) took about ten allocations a text. Drawing happens
 // on the main thread only.
 PangoContext* PassingContext() {
-    static PangoContext* context = nullptr;
-    if (!context) {
-        context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        pango_cairo_context_set_resolution(context, 72);
-    }
+    static PangoContext* context = NewContextAt72();
     return context;
 }
 
