@@ -770,8 +770,7 @@ int BXSheetVariableObject::ReserveRoomForInsertedRows(int32_t count)
 
 int BXSheetVariableObject::BeginTheRowChange()
 {
-    coloursTakenRuns.clear();
-    coloursTaken.clear();
+    took.reset();
     if (!IsBytes()) return 1;
     SendCharMessage("Not def typ");
     return 0;
@@ -821,8 +820,7 @@ int BXSheetVariableObject::InsertUndefinedOrEmptyValues(int32_t position, int32_
 int BXSheetVariableObject::DeleteValue(int32_t position)
 {
     Changed();
-    coloursTakenRuns.clear();
-    coloursTaken.clear();
+    took.reset();
     if (IsText() && position >= 0 && position <= largestIndex && texts && position < texts->Howmany()) {
         if (!texts->DeleteObjectAbsolutePos(position)) {
             SendCharMessage("Could not del na");
@@ -867,11 +865,11 @@ bool SameColour(const RGBColor& a, const RGBColor& b) { return a.red == b.red &&
 
 void BXSheetVariableObject::KeepTheColoursOfTheRuns(const std::vector<RowRun>& runs)
 {
-    coloursTakenRuns = runs;
-    coloursTaken.clear();
-    lastBeforeTaking = largestIndex;
-    capacityBeforeTaking = capacity;
-    entriesBeforeTaking = texts ? texts->Howmany() : 0;
+    took = std::make_unique<WhatTheRunsTook>();
+    took->runs = runs;
+    took->lastBefore = largestIndex;
+    took->capacityBefore = capacity;
+    took->entriesBefore = texts ? texts->Howmany() : 0;
     if (!valueColors || valueColors->Howmany() == 0) return;
     const std::vector<FromToColorStruct> ranges = SortedColourRanges(valueColors);
     // Ranges do not overlap, and the runs ascend: one walk over both.
@@ -880,26 +878,26 @@ void BXSheetVariableObject::KeepTheColoursOfTheRuns(const std::vector<RowRun>& r
         const int32_t last = run.first + run.count - 1;
         while (k < ranges.size() && ranges[k].to < run.first) ++k;
         for (size_t j = k; j < ranges.size() && ranges[j].from <= last; ++j)
-            coloursTaken.push_back({std::max(ranges[j].from, run.first), std::min(ranges[j].to, last), ranges[j].color});
+            took->colours.push_back({std::max(ranges[j].from, run.first), std::min(ranges[j].to, last), ranges[j].color});
     }
 }
 
 // After the runs the deletion took are back, the column keeps as many values as before
 // it (its saved block is the same): making room for runs can leave spare undefined values
 // or empty texts above the last one, or fewer than there were. Only spare entries go.
-void BXSheetVariableObject::GiveBackTheStoredLength()
+void BXSheetVariableObject::GiveBackTheStoredLength(const WhatTheRunsTook& before)
 {
     if (IsNumbers() && numbers) {
         // The slots too: the writer's clean-up of spare slots depends on their number.
-        const int32_t slots = std::min(capacityBeforeTaking, allocated);
-        if (lastBeforeTaking >= slots || lastBeforeTaking < -1) return;
-        for (int32_t i = lastBeforeTaking + 1; i < capacity; ++i)
+        const int32_t slots = std::min(before.capacityBefore, allocated);
+        if (before.lastBefore >= slots || before.lastBefore < -1) return;
+        for (int32_t i = before.lastBefore + 1; i < capacity; ++i)
             if (numbers[i] != UNDEFINED_VALUE) return;   // a value above: not spare
         for (int32_t i = capacity; i < slots; ++i) numbers[i] = UNDEFINED_VALUE;
         capacity = slots;
-        largestIndex = lastBeforeTaking;
+        largestIndex = before.lastBefore;
     } else if (IsText() && texts) {
-        const int32_t wanted = entriesBeforeTaking;
+        const int32_t wanted = before.entriesBefore;
         for (int32_t i = wanted; i < texts->Howmany(); ++i) {
             const char* t = texts->GetPointerToTextAbsolutePos(i);
             if (t && t[0]) return;
@@ -911,21 +909,20 @@ void BXSheetVariableObject::GiveBackTheStoredLength()
         }
         if (texts->Howmany() < wanted) GrowTexts(wanted);
         RefreshTextCapacity();
-        largestIndex = std::min(lastBeforeTaking, capacity - 1);
+        largestIndex = std::min(before.lastBefore, capacity - 1);
     }
 }
 
 void BXSheetVariableObject::GiveBackTheColoursOfTheRuns(const std::vector<RowRun>& runs)
 {
-    const bool same = !coloursTakenRuns.empty() && runs.size() == coloursTakenRuns.size() &&
-                      std::equal(runs.begin(), runs.end(), coloursTakenRuns.begin(), [](const RowRun& a, const RowRun& b) {
+    const std::unique_ptr<WhatTheRunsTook> before = std::move(took);
+    const bool same = before && !before->runs.empty() && runs.size() == before->runs.size() &&
+                      std::equal(runs.begin(), runs.end(), before->runs.begin(), [](const RowRun& a, const RowRun& b) {
                           return a.first == b.first && a.count == b.count;
                       });
-    std::vector<FromToColorStruct> taken;
-    taken.swap(coloursTaken);
-    coloursTakenRuns.clear();
     if (!same) return;
-    GiveBackTheStoredLength();
+    GiveBackTheStoredLength(*before);
+    const std::vector<FromToColorStruct>& taken = before->colours;
     if (!valueColors) return;
     // The rows put back have exactly the colours they had: the shifted ranges lose those
     // rows (shifting may have stretched a range over them), the saved pieces come back, and
@@ -1113,10 +1110,7 @@ int BXSheetVariableObject::ReplayValueRuns(const std::vector<RowRun>& runs, int3
         return 1;
     }
     // The row insertions below forget what the last deletion took; it comes back at the end.
-    std::vector<RowRun> takenRuns;
-    std::vector<FromToColorStruct> taken;
-    takenRuns.swap(coloursTakenRuns);
-    taken.swap(coloursTaken);
+    std::unique_ptr<WhatTheRunsTook> held = std::move(took);
     int64_t v = 0;
     for (const RowRun& r : runs) {
         const bool inside = r.first < rows;
@@ -1128,8 +1122,7 @@ int BXSheetVariableObject::ReplayValueRuns(const std::vector<RowRun>& runs, int3
         else if (texts) SetTextValues(r.first, texts + v, r.count);
         v += r.count;
     }
-    coloursTakenRuns.swap(takenRuns);
-    coloursTaken.swap(taken);
+    took = std::move(held);
     GiveBackTheColoursOfTheRuns(runs);
     return 1;
 }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Rows deleted together: runs of consecutive rows (first, count), ascending and apart.
@@ -180,11 +181,25 @@ private:
     int CloseUpOverTheRuns(const std::vector<RowRun>& held);
     void KeepTheColoursOfTheRuns(const std::vector<RowRun>& runs);
     void GiveBackTheColoursOfTheRuns(const std::vector<RowRun>& runs);
-    void GiveBackTheStoredLength();
     void ShiftTheColoursOverDeletedRuns(const std::vector<RowRun>& runs);
     void ShiftTheColoursOverInsertedRuns(const std::vector<RowRun>& runs);
     double TextAsNumber(const char* text);
     int StoreNumberAsText(int32_t position, double value);
+
+    // What the last run deletion took, with its runs: the value colours of its rows (in
+    // their old numbering) and the stored length before it. Putting exactly those runs back
+    // gives both back: shifting the ranges alone cannot (a row put back just past a range
+    // may have been its last row), and making room leaves other spare storage. Any other row
+    // insertion or deletion forgets them. Made only by a run deletion: most columns never
+    // have one, and a sheet of millions of columns would carry it in each.
+    struct WhatTheRunsTook {
+        std::vector<RowRun> runs;
+        std::vector<FromToColorStruct> colours;
+        int32_t lastBefore = -1;
+        int32_t capacityBefore = 0;
+        int32_t entriesBefore = 0;
+    };
+    void GiveBackTheStoredLength(const WhatTheRunsTook& took);
 
     uint64_t changeStamp = NextChangeStamp();
     int32_t capacity = 0;
@@ -192,22 +207,13 @@ private:
     int32_t initialAllocation = 2;
     int32_t growth = 10;
     int32_t largestIndex = -1;
+    int32_t columnWidth = -1;
     VariableDescription* description = nullptr;
     double* numbers = nullptr;
     uint8_t* bytes = nullptr;
     TextValueColumn* texts = nullptr;
-    char emptyText[1] = {0};
-    RGBColor nameColor = {0, 0, 0};
     FromToColorStack* valueColors = nullptr;
-    // What the last run deletion took, with its runs: the value colours of its rows (in
-    // their old numbering) and the stored length before it. Putting exactly those runs back
-    // gives both back: shifting the ranges alone cannot (a row put back just past a range
-    // may have been its last row), and making room leaves other spare storage. Any other row
-    // insertion or deletion forgets them.
-    std::vector<RowRun> coloursTakenRuns;
-    std::vector<FromToColorStruct> coloursTaken;
-    int32_t lastBeforeTaking = -1;
-    int32_t capacityBeforeTaking = 0;
-    int32_t entriesBeforeTaking = 0;
-    int32_t columnWidth = -1;
+    std::unique_ptr<WhatTheRunsTook> took;
+    RGBColor nameColor = {0, 0, 0};
+    char emptyText[1] = {0};
 };

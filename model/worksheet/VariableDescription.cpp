@@ -187,6 +187,47 @@ int GetUnitAsPositionInMenuList(BXNumericUnit unit)
 
 // ---- construction ------------------------------------------------------------------------------
 
+const VariableDescription::Rare VariableDescription::kRareAtStart;
+
+VariableDescription::Rare::~Rare()
+{
+    delete projection;
+    FreeText(&symbolicUnit);
+    FreeText(&formula);
+    FreeText(&customDateFormat);
+    for (char*& n : names) FreeText(&n);
+    FreeText(&originalName);
+}
+
+bool VariableDescription::Rare::AsItStarts() const
+{
+    const Rare& s = kRareAtStart;
+    if (projection || symbolicUnit || formula || customDateFormat || originalName) return false;
+    for (const char* n : names)
+        if (n) return false;
+    return unitType == s.unitType && unit == s.unit && Same(unitMultiplier, s.unitMultiplier) &&
+           rangeControl == s.rangeControl && Same(rangeLow, s.rangeLow) && Same(rangeHigh, s.rangeHigh) &&
+           lineOrFillDefined == s.lineOrFillDefined && lineThickness == s.lineThickness && lineType == s.lineType &&
+           useFill == s.useFill && fillPattern == s.fillPattern && usePattern == s.usePattern &&
+           symbolNumber == s.symbolNumber && symbolSize == s.symbolSize && Same(lineColor, s.lineColor) &&
+           Same(fillColor, s.fillColor) && Same(symbolColor, s.symbolColor) && Same(translationX, s.translationX) &&
+           Same(translationY, s.translationY);
+}
+
+VariableDescription::Rare& VariableDescription::Made()
+{
+    if (!rare) rare = new Rare;
+    return *rare;
+}
+
+void VariableDescription::DropRareAsItStarts()
+{
+    if (rare && rare->AsItStarts()) {
+        delete rare;
+        rare = nullptr;
+    }
+}
+
 void VariableDescription::SetDefaults()
 {
     if (TheGlobalApplicationFlags) {
@@ -194,9 +235,9 @@ void VariableDescription::SetDefaults()
         decimalPlaces = static_cast<uint32_t>(TheGlobalApplicationFlags->numberOfDecimals);
     }
     if (TheGlobalApplicationClass) {
-        lineColor = *TheApplicationSharedValues()->GetBlackColor();
-        fillColor = *TheApplicationSharedValues()->GetBlackColor();
-        symbolColor = *TheApplicationSharedValues()->GetBlackColor();
+        SetLineColor(TheApplicationSharedValues()->GetBlackColor());
+        SetFillColor(TheApplicationSharedValues()->GetBlackColor());
+        SetSymbolColor(TheApplicationSharedValues()->GetBlackColor());
     }
 }
 
@@ -214,10 +255,11 @@ VariableDescription::VariableDescription(char* buffer, int version, int* ok)
 VariableDescription::VariableDescription(const char* buffer, size_t length, int, int* ok)
 {
     SetDefaults();
-    if (TheGlobalApplicationClass) fillColor = *TheApplicationSharedValues()->GetLightGrayColor();
-    else fillColor = {0xEFFF, 0xEFFF, 0xEFFF};
+    const RGBColor lightGray = {0xEFFF, 0xEFFF, 0xEFFF};
+    SetFillColor(TheGlobalApplicationClass ? TheApplicationSharedValues()->GetLightGrayColor() : &lightGray);
     int good = 0;
     ReadVersion2(buffer, length, &good);
+    DropRareAsItStarts();
     if (ok) *ok = good;
 }
 
@@ -229,27 +271,21 @@ VariableDescription::VariableDescription(char* buffer, int* ok)
 VariableDescription::VariableDescription(const char* buffer, size_t length, int* ok)
 {
     SetDefaults();
-    if (TheGlobalApplicationClass) fillColor = *TheApplicationSharedValues()->GetLightGrayColor();
-    else fillColor = {0xEFFF, 0xEFFF, 0xEFFF};
+    const RGBColor lightGray = {0xEFFF, 0xEFFF, 0xEFFF};
+    SetFillColor(TheGlobalApplicationClass ? TheApplicationSharedValues()->GetLightGrayColor() : &lightGray);
     int good = 0;
     ReadOlder(buffer, length, &good);
+    DropRareAsItStarts();
     if (ok) *ok = good;
 }
 
-VariableDescription::~VariableDescription()
-{
-    delete projection;
-    FreeText(&symbolicUnit);
-    FreeText(&formula);
-    FreeText(&customDateFormat);
-    for (char*& n : names) FreeText(&n);
-    FreeText(&originalName);
-}
+VariableDescription::~VariableDescription() { delete rare; }
 
 void VariableDescription::KillTheTransformationObject()
 {
-    delete projection;
-    projection = nullptr;
+    if (!rare) return;
+    delete rare->projection;
+    rare->projection = nullptr;
 }
 
 // ---- flattened forms ---------------------------------------------------------------------------
@@ -257,10 +293,11 @@ void VariableDescription::KillTheTransformationObject()
 char* VariableDescription::FlattenVariableDescriptionAndPutInNewBufferForVersion2_0(long* size)
 {
     if (size) *size = 0;
+    const Rare& r = Seen();
     char* projectionBytes = nullptr;
     long projectionSize = 0;
-    if (projection) {
-        projectionBytes = projection->FlattenTransformationObjectAndPutInNewBuffer(&projectionSize);
+    if (r.projection) {
+        projectionBytes = r.projection->FlattenTransformationObjectAndPutInNewBuffer(&projectionSize);
         if (!projectionBytes) return nullptr;
     }
     int code = mainType;
@@ -268,10 +305,10 @@ char* VariableDescription::FlattenVariableDescriptionAndPutInNewBufferForVersion
     else if (mainType == kBXDipPlunge && dip90Counter) code = kBXDip90CounterCode;
     else if (mainType == kBXDate && extendedDateFormat) code = kBXExtendedDateCode;
 
-    size_t total = 38 + projectionSize + 4 + TextLength(symbolicUnit) + 4 + TextLength(formula) + 68;
-    if (code == kBXExtendedDateCode) total += 5 + TextLength(customDateFormat);
-    for (char* n : names) total += 4 + TextLength(n);
-    total += 4 + TextLength(originalName);
+    size_t total = 38 + projectionSize + 4 + TextLength(r.symbolicUnit) + 4 + TextLength(r.formula) + 68;
+    if (code == kBXExtendedDateCode) total += 5 + TextLength(r.customDateFormat);
+    for (char* n : r.names) total += 4 + TextLength(n);
+    total += 4 + TextLength(r.originalName);
     if (total > 0x7FFFFFFF) {
         delete[] projectionBytes;
         return nullptr;
@@ -284,40 +321,40 @@ char* VariableDescription::FlattenVariableDescriptionAndPutInNewBufferForVersion
     BigEndianWriter w(out, total);
     w.U8(static_cast<uint8_t>(code));
     w.U8(static_cast<uint8_t>(subType));
-    w.U8(static_cast<uint8_t>(unitType));
-    w.U8(static_cast<uint8_t>(unit));
-    w.F64(unitMultiplier);
+    w.U8(static_cast<uint8_t>(r.unitType));
+    w.U8(static_cast<uint8_t>(r.unit));
+    w.F64(r.unitMultiplier);
     w.U8(static_cast<uint8_t>(numericFormat));
     w.U32(decimalPlaces);
-    w.U8(static_cast<uint8_t>(rangeControl));
-    w.F64(rangeLow);
-    w.F64(rangeHigh);
+    w.U8(static_cast<uint8_t>(r.rangeControl));
+    w.F64(r.rangeLow);
+    w.F64(r.rangeHigh);
     w.I32(static_cast<int32_t>(projectionSize));
     if (projectionSize) w.Bytes(projectionBytes, static_cast<size_t>(projectionSize));
     delete[] projectionBytes;
-    WriteText(&w, symbolicUnit);
-    WriteText(&w, formula);
+    WriteText(&w, r.symbolicUnit);
+    WriteText(&w, r.formula);
     if (code == kBXExtendedDateCode) {
         w.U8(dateFormatSelector);
-        WriteText(&w, customDateFormat);
+        WriteText(&w, r.customDateFormat);
     }
-    for (char* n : names) WriteText(&w, n);
-    WriteText(&w, originalName);
-    w.I32(lineOrFillDefined);
-    w.I32(lineThickness);
-    w.I32(lineType);
-    w.I32(useFill);
-    w.I32(fillPattern);
-    w.I32(usePattern);
-    w.I32(symbolNumber);
-    w.I32(symbolSize);
-    WriteColor(&w, lineColor);
-    WriteColor(&w, fillColor);
-    WriteColor(&w, symbolColor);
+    for (char* n : r.names) WriteText(&w, n);
+    WriteText(&w, r.originalName);
+    w.I32(r.lineOrFillDefined);
+    w.I32(r.lineThickness);
+    w.I32(r.lineType);
+    w.I32(r.useFill);
+    w.I32(r.fillPattern);
+    w.I32(r.usePattern);
+    w.I32(r.symbolNumber);
+    w.I32(r.symbolSize);
+    WriteColor(&w, r.lineColor);
+    WriteColor(&w, r.fillColor);
+    WriteColor(&w, r.symbolColor);
     w.U8(selectionFlags);
     w.U8(displayFlags);
-    w.F64(translationX);
-    w.F64(translationY);
+    w.F64(r.translationX);
+    w.F64(r.translationY);
     if (w.Failed() || w.Position() != total) {
         SendCharMessage("flatten desc size err");
         delete[] out;
@@ -333,30 +370,31 @@ int VariableDescription::ReadTail(const char* buffer, size_t length, size_t offs
     BigEndianReader r(buffer, length);
     if (!r.Skip(offset)) return 0;
     int memory = 0;
+    Rare& k = Made();
     int32_t p = 0;
     if (!r.I32(&p)) return 0;
     if (p > 0) {
         if (p < kTransformationRecordSize) return 0;
         const uint8_t* record = r.Span(static_cast<size_t>(p));
         if (!record) return 0;
-        delete projection;
-        projection = new (std::nothrow) TransformationObject(const_cast<char*>(reinterpret_cast<const char*>(record)));
-        if (!projection) return 0;
+        delete k.projection;
+        k.projection = new (std::nothrow) TransformationObject(const_cast<char*>(reinterpret_cast<const char*>(record)));
+        if (!k.projection) return 0;
     }
-    if (!ReadText(&r, &symbolicUnit, &memory) || !ReadText(&r, &formula, &memory)) return 0;
+    if (!ReadText(&r, &k.symbolicUnit, &memory) || !ReadText(&r, &k.formula, &memory)) return 0;
     if (mainType == kBXExtendedDateCode) {
         mainType = kBXDate;
         extendedDateFormat = 1;
-        if (!r.U8(&dateFormatSelector) || !ReadText(&r, &customDateFormat, &memory)) return 0;
+        if (!r.U8(&dateFormatSelector) || !ReadText(&r, &k.customDateFormat, &memory)) return 0;
     }
     if (withNamesAndLook) {
-        for (char*& n : names)
+        for (char*& n : k.names)
             if (!ReadText(&r, &n, &memory)) return 0;
-        if (!ReadText(&r, &originalName, &memory)) return 0;
-        if (!(r.I32(&lineOrFillDefined) && r.I32(&lineThickness) && r.I32(&lineType) && r.I32(&useFill) &&
-              r.I32(&fillPattern) && r.I32(&usePattern) && r.I32(&symbolNumber) && r.I32(&symbolSize) &&
-              ReadColor(&r, &lineColor) && ReadColor(&r, &fillColor) && ReadColor(&r, &symbolColor) &&
-              r.U8(&selectionFlags) && r.U8(&displayFlags) && r.F64(&translationX) && r.F64(&translationY)))
+        if (!ReadText(&r, &k.originalName, &memory)) return 0;
+        if (!(r.I32(&k.lineOrFillDefined) && r.I32(&k.lineThickness) && r.I32(&k.lineType) && r.I32(&k.useFill) &&
+              r.I32(&k.fillPattern) && r.I32(&k.usePattern) && r.I32(&k.symbolNumber) && r.I32(&k.symbolSize) &&
+              ReadColor(&r, &k.lineColor) && ReadColor(&r, &k.fillColor) && ReadColor(&r, &k.symbolColor) &&
+              r.U8(&selectionFlags) && r.U8(&displayFlags) && r.F64(&k.translationX) && r.F64(&k.translationY)))
             return 0;
     }
     *ok = 1;
@@ -395,8 +433,9 @@ int VariableDescription::ReadVersion2(const char* buffer, size_t length, int* ok
     BigEndianReader r(buffer, length);
     Head h{};
     if (!ReadCompactHead(&r, &h)) return 0;
-    ApplyHead(h, &mainType, &subType, &unitType, &unit, &unitMultiplier, &numericFormat, &decimalPlaces,
-              &rangeControl, &rangeLow, &rangeHigh, &azimuthOfDip, &dip90Counter);
+    Rare& k = Made();
+    ApplyHead(h, &mainType, &subType, &k.unitType, &k.unit, &k.unitMultiplier, &numericFormat, &decimalPlaces,
+              &k.rangeControl, &k.rangeLow, &k.rangeHigh, &azimuthOfDip, &dip90Counter);
     return ReadTail(buffer, length, 34, 1, ok);
 }
 
@@ -417,8 +456,9 @@ int VariableDescription::ReadOlder(const char* buffer, size_t length, int* ok)
         }
         offset = 52;
     }
-    ApplyHead(h, &mainType, &subType, &unitType, &unit, &unitMultiplier, &numericFormat, &decimalPlaces,
-              &rangeControl, &rangeLow, &rangeHigh, &azimuthOfDip, &dip90Counter);
+    Rare& k = Made();
+    ApplyHead(h, &mainType, &subType, &k.unitType, &k.unit, &k.unitMultiplier, &numericFormat, &decimalPlaces,
+              &k.rangeControl, &k.rangeLow, &k.rangeHigh, &azimuthOfDip, &dip90Counter);
     return ReadTail(buffer, length, offset, 0, ok);
 }
 
@@ -450,11 +490,12 @@ void VariableDescription::SetDateIsNewDateTimeFormat(int extended, int selector,
         if (customFormat[0]) {
             char* copy = CopyText(customFormat);
             if (copy) {
-                delete[] customDateFormat;
-                customDateFormat = copy;
+                Rare& k = Made();
+                delete[] k.customDateFormat;
+                k.customDateFormat = copy;
             }
-        } else {
-            FreeText(&customDateFormat);
+        } else if (rare) {
+            FreeText(&rare->customDateFormat);
         }
     }
     if (!extendedDateFormat && dateFormatSelector > 3) dateFormatSelector = 1;
@@ -480,16 +521,17 @@ void VariableDescription::GetNumericFormat(BXNumericFormat* format, uint32_t* de
 
 void VariableDescription::SetVariableUnit(BXNumericUnitType type, BXNumericUnit u, double multiplier)
 {
-    unitType = type;
-    unit = u;
-    unitMultiplier = multiplier;
+    Set(&Rare::unitType, type);
+    Set(&Rare::unit, u);
+    Set(&Rare::unitMultiplier, multiplier);
 }
 
 void VariableDescription::GetVariableUnit(BXNumericUnitType* type, BXNumericUnit* u, double* multiplier) const
 {
-    if (type) *type = unitType;
-    if (u) *u = unit;
-    if (multiplier) *multiplier = unitMultiplier;
+    const Rare& k = Seen();
+    if (type) *type = k.unitType;
+    if (u) *u = k.unit;
+    if (multiplier) *multiplier = k.unitMultiplier;
 }
 
 void VariableDescription::SetSymbolicUnitText(const char* text)
@@ -497,19 +539,22 @@ void VariableDescription::SetSymbolicUnitText(const char* text)
     if (!text || !text[0]) return;
     char* copy = CopyText(text);
     if (!copy) return;
-    delete[] symbolicUnit;
-    symbolicUnit = copy;
+    Rare& k = Made();
+    delete[] k.symbolicUnit;
+    k.symbolicUnit = copy;
 }
 
 void VariableDescription::GetSymbolicUnitText(char* buffer) const
 {
     if (!buffer) return;
+    const char* symbolicUnit = Seen().symbolicUnit;
     std::strcpy(buffer, symbolicUnit ? symbolicUnit : "");
 }
 
 void VariableDescription::GetSymbolicUnitText(char* buffer, size_t size) const
 {
     if (!buffer || !size) return;
+    const char* symbolicUnit = Seen().symbolicUnit;
     size_t n = TextLength(symbolicUnit);
     if (n >= size) n = size - 1;
     if (n) std::memcpy(buffer, symbolicUnit, n);
@@ -518,8 +563,8 @@ void VariableDescription::GetSymbolicUnitText(char* buffer, size_t size) const
 
 void VariableDescription::GetRangeControlValues(double* low, double* high) const
 {
-    if (low) *low = rangeLow;
-    if (high) *high = rangeHigh;
+    if (low) *low = Seen().rangeLow;
+    if (high) *high = Seen().rangeHigh;
 }
 
 void VariableDescription::SetFormula(const char* text)
@@ -527,21 +572,28 @@ void VariableDescription::SetFormula(const char* text)
     if (!text) return;
     char* copy = CopyText(text);
     if (!copy) return;
-    delete[] formula;
-    formula = copy;
+    Rare& k = Made();
+    delete[] k.formula;
+    k.formula = copy;
 }
 
 // ---- names -------------------------------------------------------------------------------------
 
-void VariableDescription::KillOriginalName() { FreeText(&originalName); }
+void VariableDescription::KillOriginalName()
+{
+    if (rare) FreeText(&rare->originalName);
+}
 
 void VariableDescription::KillNameStack()
 {
-    for (char*& n : names) FreeText(&n);
+    if (!rare) return;
+    for (char*& n : rare->names) FreeText(&n);
 }
 
 int VariableDescription::EnsureContiguousNames()
 {
+    if (!rare) return 1;
+    char** names = rare->names;
     int to = 0;
     for (int from = 0; from < 4; ++from) {
         if (names[from]) {
@@ -556,6 +608,7 @@ int VariableDescription::EnsureContiguousNames()
 int VariableDescription::SetSlot(int slot, const char* name)
 {
     if (!name || !name[0]) return 0;
+    char** names = Made().names;
     FreeText(&names[slot]);
     names[slot] = CopyText(name);
     int made = names[slot] != nullptr;
@@ -566,10 +619,11 @@ int VariableDescription::SetSlot(int slot, const char* name)
 int VariableDescription::SetSecondName(const char* name, const char* original)
 {
     if (!name || !name[0]) return 0;
-    if (!originalName) {
+    if (!Seen().originalName) {
         if (!original || !original[0]) return 0;
-        originalName = CopyText(original);
-        if (!originalName) return 0;
+        char* copy = CopyText(original);
+        if (!copy) return 0;
+        Made().originalName = copy;
     }
     return SetSlot(0, name);
 }
@@ -591,13 +645,15 @@ int VariableDescription::PushNewName(const char* name)
     EnsureContiguousNames();
     char* copy = CopyText(name);
     if (!copy) return 0;
-    if (!originalName) {
-        originalName = CopyText(name);
-        if (!originalName) {
+    Rare& k = Made();
+    if (!k.originalName) {
+        k.originalName = CopyText(name);
+        if (!k.originalName) {
             delete[] copy;
             return 0;
         }
     }
+    char** names = k.names;
     FreeText(&names[3]);
     names[3] = names[2];
     names[2] = names[1];
@@ -609,7 +665,8 @@ int VariableDescription::PushNewName(const char* name)
 int VariableDescription::DropNameCallerSupplyMem(char* buffer)
 {
     EnsureContiguousNames();
-    if (!names[0] || !buffer) return 0;
+    if (!rare || !rare->names[0] || !buffer) return 0;
+    char** names = rare->names;
     std::strcpy(buffer, names[0]);
     FreeText(&names[0]);
     names[0] = names[1];
@@ -623,6 +680,8 @@ int VariableDescription::RollUpCallerProvidesMem(char* buffer)
 {
     if (!buffer || !buffer[0]) return 0;
     EnsureContiguousNames();
+    if (!rare) return 0;
+    char** names = rare->names;
     int deepest = -1;
     for (int i = 0; i < 4; ++i)
         if (names[i]) deepest = i;
@@ -641,15 +700,16 @@ int VariableDescription::RollDownCallerProvidesMem(char* buffer)
 {
     if (!buffer || !buffer[0]) return 0;
     EnsureContiguousNames();
-    if (!names[0]) return 0;
+    if (!rare || !rare->names[0]) return 0;
+    char** names = rare->names;
     char* current = CopyText(buffer);
     if (!current) return 0;
     char* taken = names[0];
     names[0] = nullptr;
     EnsureContiguousNames();
-    for (char*& n : names) {
-        if (!n) {
-            n = current;
+    for (int i = 0; i < 4; ++i) {
+        if (!names[i]) {
+            names[i] = current;
             break;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 class TransformationObject;
 
@@ -84,7 +85,7 @@ public:
     void SetMacOSDateFormat(int selector);
     int IsDateNewDateTimeFormat(int* selector) const;
     int GetExtendedDateTimeFormatState() const { return dateFormatSelector; }
-    char* GetPointerToExtendedDateCustomFormatString() { return customDateFormat; }
+    char* GetPointerToExtendedDateCustomFormatString() { return Seen().customDateFormat; }
     void SetDipIs90counter(int on) { dip90Counter = on ? 1 : 0; }
     int IsDip90degCounter() const { return dip90Counter; }
     void SetAzimuthIsAzimuthOfDip(int on) { azimuthOfDip = on ? 1 : 0; }
@@ -96,63 +97,68 @@ public:
     uint32_t GetNumericFormatDecimalPlaces() const { return decimalPlaces; }
     void SetVariableUnit(BXNumericUnitType type, BXNumericUnit unit, double multiplier);
     void GetVariableUnit(BXNumericUnitType* type, BXNumericUnit* unit, double* multiplier) const;
-    double GetUnitMultiplier() const { return unitMultiplier; }
-    int GetUnitTypeAsPositionInMenuList() const { return ::GetUnitTypeAsPositionInMenuList(unitType); }
-    int GetUnitAsPositionInMenuList() const { return ::GetUnitAsPositionInMenuList(unit); }
+    double GetUnitMultiplier() const { return Seen().unitMultiplier; }
+    int GetUnitTypeAsPositionInMenuList() const { return ::GetUnitTypeAsPositionInMenuList(Seen().unitType); }
+    int GetUnitAsPositionInMenuList() const { return ::GetUnitAsPositionInMenuList(Seen().unit); }
     void SetSymbolicUnitText(const char* text);
     void GetSymbolicUnitText(char* buffer) const;
     void GetSymbolicUnitText(char* buffer, size_t size) const;
-    void SetRangeControlState(BXRangeControlSetting state) { rangeControl = state; }
-    BXRangeControlSetting GetRangeControlState() const { return rangeControl; }
-    void SetRangeControlValues(double low, double high) { rangeLow = low; rangeHigh = high; }
+    void SetRangeControlState(BXRangeControlSetting state) { Set(&Rare::rangeControl, state); }
+    BXRangeControlSetting GetRangeControlState() const { return Seen().rangeControl; }
+    void SetRangeControlValues(double low, double high)
+    {
+        Set(&Rare::rangeLow, low);
+        Set(&Rare::rangeHigh, high);
+    }
     void GetRangeControlValues(double* low, double* high) const;
     void SetFormula(const char* text);
-    char* GetPointerToFormula() { return formula; }
-    void SetVariableTransformationObject(TransformationObject* p) { projection = p; }
-    TransformationObject* GetVariableTransformationObject() { return projection; }
+    char* GetPointerToFormula() { return Seen().formula; }
+    void SetVariableTransformationObject(TransformationObject* p) { Set(&Rare::projection, p); }
+    TransformationObject* GetVariableTransformationObject() { return Seen().projection; }
 
     // ---- look and flags
-    void SetLineThickness(int32_t v) { lineThickness = v; }
-    int32_t GetLineThickness() const { return lineThickness; }
-    void SetLineType(int32_t v) { lineType = v; }
-    int32_t GetLineType() const { return lineType; }
-    void SetFillPatternNumber(int32_t v) { fillPattern = v; }
-    int32_t GetFillPatternNumber() const { return fillPattern; }
-    void SetSymbolNumber(int32_t v) { symbolNumber = v; }
-    int32_t GetSymbolNumber() const { return symbolNumber; }
-    void SetSymbolSize(int32_t v) { symbolSize = v; }
-    int32_t GetSymbolSize() const { return symbolSize; }
-    void SetShouldWeUsePattern(int32_t v) { usePattern = v; }
-    int32_t ShouldWeUsePattern() const { return usePattern; }
-    void SetYouHaveDefinedLineOrFillProperties(int32_t v) { lineOrFillDefined = v; }
-    int32_t DoYouHaveDefinedLineOrFillProperties() const { return lineOrFillDefined; }
-    void SetShouldWeUseFill(int32_t) { useFill = 1; }
+    void SetLineThickness(int32_t v) { Set(&Rare::lineThickness, v); }
+    int32_t GetLineThickness() const { return Seen().lineThickness; }
+    void SetLineType(int32_t v) { Set(&Rare::lineType, v); }
+    int32_t GetLineType() const { return Seen().lineType; }
+    void SetFillPatternNumber(int32_t v) { Set(&Rare::fillPattern, v); }
+    int32_t GetFillPatternNumber() const { return Seen().fillPattern; }
+    void SetSymbolNumber(int32_t v) { Set(&Rare::symbolNumber, v); }
+    int32_t GetSymbolNumber() const { return Seen().symbolNumber; }
+    void SetSymbolSize(int32_t v) { Set(&Rare::symbolSize, v); }
+    int32_t GetSymbolSize() const { return Seen().symbolSize; }
+    void SetShouldWeUsePattern(int32_t v) { Set(&Rare::usePattern, v); }
+    int32_t ShouldWeUsePattern() const { return Seen().usePattern; }
+    void SetYouHaveDefinedLineOrFillProperties(int32_t v) { Set(&Rare::lineOrFillDefined, v); }
+    int32_t DoYouHaveDefinedLineOrFillProperties() const { return Seen().lineOrFillDefined; }
+    void SetShouldWeUseFill(int32_t) { Set(&Rare::useFill, 1); }
     int32_t ShouldWeUseFill() const { return 1; }
-    void SetLineColor(const RGBColor* c) { if (c) lineColor = *c; }
-    void SetFillColor(const RGBColor* c) { if (c) fillColor = *c; }
-    void SetSymbolColor(const RGBColor* c) { if (c) symbolColor = *c; }
-    RGBColor* GetPointerToLineColor() { return &lineColor; }
-    RGBColor* GetPointerToFillColor() { return &fillColor; }
-    RGBColor* GetPointerToSymbolColor() { return &symbolColor; }
+    void SetLineColor(const RGBColor* c) { if (c) Set(&Rare::lineColor, *c); }
+    void SetFillColor(const RGBColor* c) { if (c) Set(&Rare::fillColor, *c); }
+    void SetSymbolColor(const RGBColor* c) { if (c) Set(&Rare::symbolColor, *c); }
+    // The caller may write through these: the rarely set parts are made for them.
+    RGBColor* GetPointerToLineColor() { return &Made().lineColor; }
+    RGBColor* GetPointerToFillColor() { return &Made().fillColor; }
+    RGBColor* GetPointerToSymbolColor() { return &Made().symbolColor; }
     void SetVariableSelectionState(int on) { SetBit(&selectionFlags, 1, on); }
     int IsVariableSelected() const { return selectionFlags & 1 ? 1 : 0; }
     void SetVariablePermitLabel(int on) { SetBit(&selectionFlags, 2, on); }
     int CanWePermitLabel() const { return selectionFlags & 2 ? 1 : 0; }
     void SetApplyTranslation(int on) { SetBit(&displayFlags, 1, on); }
     int ShouldWeApplyTranslation() const { return displayFlags & 1 ? 1 : 0; }
-    void SetTranslationX(double v) { translationX = v; }
-    double GetTranslationX() const { return translationX; }
-    void SetTranslationY(double v) { translationY = v; }
-    double GetTranslationY() const { return translationY; }
+    void SetTranslationX(double v) { Set(&Rare::translationX, v); }
+    double GetTranslationX() const { return Seen().translationX; }
+    void SetTranslationY(double v) { Set(&Rare::translationY, v); }
+    double GetTranslationY() const { return Seen().translationY; }
 
     // ---- names
-    char* GetPointerToOriginalName() { return originalName; }
+    char* GetPointerToOriginalName() { return Seen().originalName; }
     void KillOriginalName();
     void KillNameStack();
-    char* GetPointerToSecondName() { EnsureContiguousNames(); return names[0]; }
-    char* GetPointerToThirdName() { EnsureContiguousNames(); return names[1]; }
-    char* GetPointerToFourthName() { EnsureContiguousNames(); return names[2]; }
-    char* GetPointerToFifthName() { EnsureContiguousNames(); return names[3]; }
+    char* GetPointerToSecondName() { EnsureContiguousNames(); return Seen().names[0]; }
+    char* GetPointerToThirdName() { EnsureContiguousNames(); return Seen().names[1]; }
+    char* GetPointerToFourthName() { EnsureContiguousNames(); return Seen().names[2]; }
+    char* GetPointerToFifthName() { EnsureContiguousNames(); return Seen().names[3]; }
     int SetSecondName(const char* name, const char* originalName);
     int SetThirdName(const char* name) { return SetSlot(1, name); }
     int SetFourthName(const char* name) { return SetSlot(2, name); }
@@ -172,37 +178,68 @@ private:
     int ReadOlder(const char* buffer, size_t length, int* ok);
     int ReadTail(const char* buffer, size_t length, size_t offset, int withNamesAndLook, int* ok);
 
+    // What most variables keep as it was made: units, range alert, formula, projection,
+    // custom texts, chart look, coordinate offsets and former names. It is made at the first
+    // setting that differs from its start (or a pointer handed out to write through) and
+    // goes again when a read leaves it as it started, so that a sheet of millions of columns
+    // does not carry it in each.
+    struct Rare {
+        Rare() = default;
+        ~Rare();
+        Rare(const Rare&) = delete;
+        Rare& operator=(const Rare&) = delete;
+        bool AsItStarts() const;
+
+        BXNumericUnitType unitType = 0;
+        BXNumericUnit unit = 0;
+        double unitMultiplier = 1.0;
+        BXRangeControlSetting rangeControl = 0;
+        double rangeLow = 0.0, rangeHigh = 1.0;
+        TransformationObject* projection = nullptr;
+        char* symbolicUnit = nullptr;
+        char* formula = nullptr;
+        char* customDateFormat = nullptr;
+        int32_t lineOrFillDefined = 0;
+        int32_t lineThickness = 255;
+        int32_t lineType = 1;
+        int32_t useFill = 1;
+        int32_t fillPattern = 1;
+        int32_t usePattern = 0;
+        int32_t symbolNumber = 1;
+        int32_t symbolSize = 0;
+        RGBColor lineColor = {0, 0, 0};
+        RGBColor fillColor = {0, 0, 0};
+        RGBColor symbolColor = {0, 0, 0};
+        double translationX = 0.0, translationY = 0.0;
+        char* names[4] = {nullptr, nullptr, nullptr, nullptr};   // second to fifth
+        char* originalName = nullptr;
+    };
+    static const Rare kRareAtStart;
+    const Rare& Seen() const { return rare ? *rare : kRareAtStart; }
+    Rare& Made();
+    template <typename T> void Set(T Rare::*member, const T& value)
+    {
+        if (!rare && Same(kRareAtStart.*member, value)) return;
+        Made().*member = value;
+    }
+    template <typename T> static bool Same(const T& a, const T& b) { return a == b; }
+    static bool Same(const RGBColor& a, const RGBColor& b)
+    {
+        return a.red == b.red && a.green == b.green && a.blue == b.blue;
+    }
+    static bool Same(const double& a, const double& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+    // The rarely set parts go when they are as they start.
+    void DropRareAsItStarts();
+
     BXMainVariableType mainType = 0;
     BXSubVariableType subType = 0;
-    BXNumericUnitType unitType = 0;
-    BXNumericUnit unit = 0;
-    double unitMultiplier = 1.0;
     BXNumericFormat numericFormat = 0;
     uint32_t decimalPlaces = 2;
-    BXRangeControlSetting rangeControl = 0;
-    double rangeLow = 0.0, rangeHigh = 1.0;
-    TransformationObject* projection = nullptr;
-    char* symbolicUnit = nullptr;
-    char* formula = nullptr;
     uint8_t dip90Counter = 0;
     uint8_t azimuthOfDip = 0;
     uint8_t extendedDateFormat = 0;
-    char* customDateFormat = nullptr;
     uint8_t dateFormatSelector = 1;
-    int32_t lineOrFillDefined = 0;
-    int32_t lineThickness = 255;
-    int32_t lineType = 1;
-    int32_t useFill = 1;
-    int32_t fillPattern = 1;
-    int32_t usePattern = 0;
-    int32_t symbolNumber = 1;
-    int32_t symbolSize = 0;
-    RGBColor lineColor = {0, 0, 0};
-    RGBColor fillColor = {0, 0, 0};
-    RGBColor symbolColor = {0, 0, 0};
     uint8_t selectionFlags = 0;
     uint8_t displayFlags = 0;
-    double translationX = 0.0, translationY = 0.0;
-    char* names[4] = {nullptr, nullptr, nullptr, nullptr};   // second to fifth
-    char* originalName = nullptr;
+    Rare* rare = nullptr;
 };
