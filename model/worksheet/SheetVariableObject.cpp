@@ -48,23 +48,21 @@ size_t StoredTextValueLength(const char* text)
 // ---- construction --------------------------------------------------------------------------
 
 BXSheetVariableObject::BXSheetVariableObject(int32_t initial, int32_t growthSlots, VariableDescription* d, int* ok)
-    : initialAllocation(initial < 2 ? 2 : initial), growth(growthSlots < 0 ? 0 : growthSlots), description(d)
+    : initialAllocation(initial < 2 ? 2 : initial), growth(growthSlots < 0 ? 0 : growthSlots)
 {
-    int made = 1;
-    if (!description) {
-        description = new (std::nothrow) VariableDescription(&made);
-        if (!description) made = 0;
+    if (d) {
+        description.Swap(*d);
+        delete d;
     }
-    if (ok) *ok = made;
+    if (ok) *ok = 1;
 }
 
 BXSheetVariableObject::BXSheetVariableObject(int32_t initial, int32_t growthSlots, BXSubVariableType subType, int* ok)
     : BXSheetVariableObject(initial, growthSlots, static_cast<VariableDescription*>(nullptr), ok)
 {
-    if (!description) return;
-    if (subType == kBXSubText) description->SetVariableType(kBXText, kBXSubText);
-    else if (subType == kBXSubBytes) description->SetVariableType(kBXNumber, kBXSubBytes);
-    else description->SetVariableType(kBXNumber, kBXSubNumbers);
+    if (subType == kBXSubText) description.SetVariableType(kBXText, kBXSubText);
+    else if (subType == kBXSubBytes) description.SetVariableType(kBXNumber, kBXSubBytes);
+    else description.SetVariableType(kBXNumber, kBXSubNumbers);
 }
 
 BXSheetVariableObject::~BXSheetVariableObject()
@@ -89,7 +87,6 @@ BXSheetVariableObject::~BXSheetVariableObject()
     delete[] numbers;
     delete[] bytes;
     delete texts;
-    delete description;
     delete valueColors;
 }
 
@@ -109,10 +106,8 @@ int BXSheetVariableObject::PopulateVariableDescriptionFromBuffer(const char* buf
 {
     Changed();
     int ok = 0;
-    VariableDescription* d = new (std::nothrow) VariableDescription(buffer, length, &ok);
-    if (!d) return 0;
-    delete description;
-    description = d;
+    VariableDescription read(buffer, length, &ok);
+    description.Swap(read);
     return ok;
 }
 
@@ -120,10 +115,8 @@ int BXSheetVariableObject::PopulateVariableDescriptionFromBufferNew2_0(const cha
 {
     Changed();
     int ok = 0;
-    VariableDescription* d = new (std::nothrow) VariableDescription(buffer, length, 0, &ok);
-    if (!d) return 0;
-    delete description;
-    description = d;
+    VariableDescription read(buffer, length, 0, &ok);
+    description.Swap(read);
     return ok;
 }
 
@@ -373,7 +366,7 @@ double BXSheetVariableObject::GetDFPValueInDefaultUnit(int32_t position)
     BXNumericUnitType type = 0;
     BXNumericUnit unit = 0;
     double multiplier = 1;
-    description->GetVariableUnit(&type, &unit, &multiplier);
+    description.GetVariableUnit(&type, &unit, &multiplier);
     if (type != 0 && v != UNDEFINED_VALUE && TheGlobalApplicationClass)
         v = TheApplicationUserData()->TranslateDFPvalueToDefaultUnit(type, unit, multiplier, v);
     return v;
@@ -625,7 +618,7 @@ int BXSheetVariableObject::GetTextVariableStatistics(double* stats)
 {
     if (!stats) return 0;
     std::fill(stats, stats + 7, 0.0);
-    if (description->GetVariableMainType() != kBXText || !texts || texts->Howmany() == 0) return 0;
+    if (description.GetVariableMainType() != kBXText || !texts || texts->Howmany() == 0) return 0;
     double lo = 1e300, hi = -1e300, sum = 0, nonEmpty = 0;
     for (int32_t i = 0; i < texts->Howmany(); ++i) {
         const char* t = texts->GetPointerToTextAbsolutePos(i);
@@ -1229,10 +1222,6 @@ int BXSheetVariableObject::InsertValueRuns(const std::vector<RowRun>& runs, int3
 int BXSheetVariableObject::ReorderVariableObjectAccordingToIndexList(const int32_t* indexes, int32_t count)
 {
     Changed();
-    if (!description) {
-        SendCharMessage("TheVariableDescription should not be NULL");
-        return 0;
-    }
     if (!indexes || count <= 0) return 1;
     if (IsText()) GetLargestNumberOfObjectIndexSetInVariable();
     if (largestIndex < 0) return 1;
@@ -1435,7 +1424,7 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
                                                 char* customDateFormat)
 {
     Changed();
-    BXMainVariableType current = description->GetVariableMainType();
+    BXMainVariableType current = description.GetVariableMainType();
     if (newType == current) return 1;
     ApplicationDates* app = TheApplicationDates();
 
@@ -1444,8 +1433,8 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
             SendCharMessage("@ in cvt");
             return 0;
         }
-        description->SetVariableType(newType, kBXSubNumbers);
-        if (newType == kBXDate) description->SetDateIsNewDateTimeFormat(extended, dateSelector, customDateFormat);
+        description.SetVariableType(newType, kBXSubNumbers);
+        if (newType == kBXDate) description.SetDateIsNewDateTimeFormat(extended, dateSelector, customDateFormat);
         return 1;
     }
     if (IsNumbers() && !numbers) {
@@ -1453,7 +1442,7 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
             SendCharMessage("@ 2 in cvt");
             return 0;
         }
-        description->SetVariableType(newType, kBXSubText);
+        description.SetVariableType(newType, kBXSubText);
         return 1;
     }
 
@@ -1467,12 +1456,12 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
             delete texts;
             texts = nullptr;
         }
-        if (app) app->SetFloatingFormat(description->GetNumericFormat() != 0,
-                                        static_cast<int>(description->GetNumericFormatDecimalPlaces()), 2);
+        if (app) app->SetFloatingFormat(description.GetNumericFormat() != 0,
+                                        static_cast<int>(description.GetNumericFormatDecimalPlaces()), 2);
         int selector = 1;
-        int isExtended = description->IsDateNewDateTimeFormat(&selector);
+        int isExtended = description.IsDateNewDateTimeFormat(&selector);
         if (current == kBXDate && isExtended && app)
-            app->SetNewTranslationParameters(selector, description->GetPointerToExtendedDateCustomFormatString());
+            app->SetNewTranslationParameters(selector, description.GetPointerToExtendedDateCustomFormatString());
         TextValueColumn* list = new (std::nothrow) TextValueColumn();
         if (!list) return 0;
         for (int32_t i = 0; i <= largestIndex && i < capacity; ++i) {
@@ -1498,7 +1487,7 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
                     made = text;
                 } else if (current == kBXDipPlunge) {
                     FillInStringValueFromInternalDipValue(v, text, sizeof text,
-                                                          static_cast<int>(description->GetNumericFormatDecimalPlaces()));
+                                                          static_cast<int>(description.GetNumericFormatDecimalPlaces()));
                     made = text;
                 } else if (app) {
                     app->DFPtoCharString(v, text, sizeof text);
@@ -1521,7 +1510,7 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
         allocated = 0;
         RefreshTextCapacity();
         largestIndex = texts->Howmany() - 1;
-        description->SetVariableType(newType, kBXSubText);
+        description.SetVariableType(newType, kBXSubText);
         return 1;
     }
 
@@ -1560,8 +1549,8 @@ int BXSheetVariableObject::ChangeVariableTypeTo(BXMainVariableType newType, int 
             a[i] = v;
         }
         TakeTheNumbersForTheTexts(a, n);
-        description->SetVariableType(newType, kBXSubNumbers);
-        if (newType == kBXDate) description->SetDateIsNewDateTimeFormat(extended, dateSelector, customDateFormat);
+        description.SetVariableType(newType, kBXSubNumbers);
+        if (newType == kBXDate) description.SetDateIsNewDateTimeFormat(extended, dateSelector, customDateFormat);
         return 1;
     }
     return 0;
@@ -1580,10 +1569,10 @@ void BXSheetVariableObject::TakeTheNumbersForTheTexts(double* converted, int32_t
 int BXSheetVariableObject::ChangeTextVariableTypeToNumberIfNoDataLoss(const char* ignoredText)
 {
     Changed();
-    if (!IsTextType(description->GetVariableMainType())) return 0;
+    if (!IsTextType(description.GetVariableMainType())) return 0;
     if (!texts) {
         if (IsText() && capacity == 0) {
-            description->SetVariableType(kBXNumber, kBXSubNumbers);
+            description.SetVariableType(kBXNumber, kBXSubNumbers);
             return 1;
         }
         SendCharMessage(IsText() ? "@ in cvt" : "TextValues should NOT be NULL HJqH");
@@ -1614,6 +1603,6 @@ int BXSheetVariableObject::ChangeTextVariableTypeToNumberIfNoDataLoss(const char
         a[i] = v;
     }
     TakeTheNumbersForTheTexts(a, n);
-    description->SetVariableType(kBXNumber, kBXSubNumbers);
+    description.SetVariableType(kBXNumber, kBXSubNumbers);
     return 1;
 }

@@ -37,14 +37,16 @@ size_t StoredTextValueLength(const char* text);
 
 class BXSheetVariableObject {
 public:
+    // A given description's settings become the column's own, and the description is
+    // deleted; without one the column's description is a new one.
     BXSheetVariableObject(int32_t initial, int32_t growth, VariableDescription* description, int* ok);
     BXSheetVariableObject(int32_t initial, int32_t growth, BXSubVariableType subType, int* ok);
     ~BXSheetVariableObject();
     BXSheetVariableObject(const BXSheetVariableObject&) = delete;
     BXSheetVariableObject& operator=(const BXSheetVariableObject&) = delete;
 
-    VariableDescription* GetVariableDescription() { return description; }
-    BXSubVariableType GetVariableSubType() const { return description ? description->GetVariableSubType() : 0; }
+    VariableDescription* GetVariableDescription() { return &description; }
+    BXSubVariableType GetVariableSubType() const { return description.GetVariableSubType(); }
     const double* GetPointerToDFPValues() const { return numbers; }
     TextValueColumn* GetPointerToTextValues() { return texts; }
     int32_t GetCapacity() const { return capacity; }
@@ -208,12 +210,13 @@ private:
     int32_t growth = 10;
     int32_t largestIndex = -1;
     int32_t columnWidth = -1;
-    VariableDescription* description = nullptr;
     double* numbers = nullptr;
     uint8_t* bytes = nullptr;
     TextValueColumn* texts = nullptr;
     FromToColorStack* valueColors = nullptr;
     std::unique_ptr<WhatTheRunsTook> took;
+    // In place: a column made alone would otherwise be two heap blocks.
+    VariableDescription description{static_cast<int*>(nullptr)};
     RGBColor nameColor = {0, 0, 0};
     char emptyText[1] = {0};
 };

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -280,6 +281,21 @@ VariableDescription::VariableDescription(const char* buffer, size_t length, int*
 }
 
 VariableDescription::~VariableDescription() { delete rare; }
+
+void VariableDescription::Swap(VariableDescription& other) noexcept
+{
+    std::swap(mainType, other.mainType);
+    std::swap(subType, other.subType);
+    std::swap(numericFormat, other.numericFormat);
+    std::swap(decimalPlaces, other.decimalPlaces);
+    std::swap(dip90Counter, other.dip90Counter);
+    std::swap(azimuthOfDip, other.azimuthOfDip);
+    std::swap(extendedDateFormat, other.extendedDateFormat);
+    std::swap(dateFormatSelector, other.dateFormatSelector);
+    std::swap(selectionFlags, other.selectionFlags);
+    std::swap(displayFlags, other.displayFlags);
+    std::swap(rare, other.rare);
+}
 
 void VariableDescription::KillTheTransformationObject()
 {

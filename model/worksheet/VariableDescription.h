@@ -60,6 +60,9 @@ public:
     ~VariableDescription();
     VariableDescription(const VariableDescription&) = delete;
     VariableDescription& operator=(const VariableDescription&) = delete;
+    // Every setting of the two exchanged (for a column that keeps its description in place
+    // and takes a read one's settings).
+    void Swap(VariableDescription& other) noexcept;
 
     // A new[] buffer with the version 2.0 form and its size; null on failure.
     char* FlattenVariableDescriptionAndPutInNewBufferForVersion2_0(long* size);
