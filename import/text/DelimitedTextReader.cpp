@@ -296,48 +296,54 @@ void GiveBackWholePages(void* start, size_t bytes)
     if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
-// The rows' objects appended to a list a run at a time: each run's records made side by side
-// (copies of the fresh record) and its entries in one block of the list's, so that a million
-// rows cost neither a heap block each nor a copy of their names held until the end. A run is
-// appended when full and at Flush; false when memory fails (the run's records deleted, its
-// rows not appended).
-class RowObjectRuns {
+// Entries appended to a list a run at a time, their names and data in one block of the
+// list's, so that a million rows or columns cost neither a heap block each nor a copy of
+// their names held until the end. With a fresh record, every entry is a row whose data is
+// a copy of it, the run's records made side by side; without one, each entry's data is what
+// Add was given (a column), the caller's until its run is appended. A run is appended when
+// full and at Flush; false when memory fails (the run's records deleted, its entries not
+// appended).
+class EntryRuns {
 public:
-    RowObjectRuns(SearchableBxNamedObjectList* list, const ObjectParameters* fresh) : list(list), fresh(fresh) {}
+    EntryRuns(SearchableBxNamedObjectList* list, const ObjectParameters* fresh) : list(list), fresh(fresh) {}
 
-    // The next row's object, named name (cut at a zero byte; none: an entry without a name).
-    bool Add(std::string_view name)
+    // The next entry, named name (cut at a zero byte; none: an entry without a name).
+    bool Add(std::string_view name, void* data = nullptr)
     {
         starts.push_back(texts.size());
         texts.append(name);
         lengths.push_back(name.size());
+        if (!fresh) given.push_back(data);
         return starts.size() < delimitedRowObjectRunInForce || Flush();
     }
     bool Flush()
     {
         const size_t n = starts.size();
         if (n == 0) return true;
-        records.resize(n);
         pointers.resize(n);
-        bool appended = ObjectParameters::MakeRecords(n, records.data());
+        for (size_t k = 0; k < n; ++k) pointers[k] = texts.data() + starts[k];
+        bool appended = true;
+        void* const* datas = given.data();
+        if (fresh) {
+            records.resize(n);
+            appended = ObjectParameters::MakeRecords(n, records.data());
+            if (appended)
+                for (size_t k = 0; k < n; ++k) *records[k] = *fresh;
+            datas = reinterpret_cast<void* const*>(records.data());
+        }
         if (appended) {
-            for (size_t k = 0; k < n; ++k) {
-                *records[k] = *fresh;
-                pointers[k] = texts.data() + starts[k];
-            }
             int ok = 0;
-            appended = list->InsertRun(static_cast<int32_t>(n), pointers.data(), lengths.data(),
-                                       reinterpret_cast<void* const*>(records.data()), &ok) &&
-                       ok;
-            if (!appended) ObjectParameters::DeleteRecords(records.data(), n);
+            appended = list->InsertRun(static_cast<int32_t>(n), pointers.data(), lengths.data(), datas, &ok) && ok;
+            if (!appended && fresh) ObjectParameters::DeleteRecords(records.data(), n);
         }
         if (appended) made += n;
         texts.clear();
         starts.clear();
         lengths.clear();
+        given.clear();
         return appended;
     }
-    // The rows appended so far.
+    // The entries appended so far.
     size_t Made() const { return made; }
 
 private:
@@ -347,6 +353,7 @@ private:
     std::vector<size_t> starts, lengths;
     std::vector<const char*> pointers;
     std::vector<ObjectParameters*> records;
+    std::vector<void*> given;
     size_t made = 0;
 };
 
@@ -543,7 +550,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
         SendCharMessage("@h ooo K", 2L);
         return answer(kDelimitedReadFailed);
     }
-    std::unique_ptr<RowObjectRuns> walkRuns(new RowObjectRuns(walkObjects.list.get(), fresh.get()));
+    std::unique_ptr<EntryRuns> walkRuns(new EntryRuns(walkObjects.list.get(), fresh.get()));
     std::string rowName;
     // A data row's field as the second walk would store it: into the position's numbers or
     // texts. The number rules are the walk's own, read once: a plain number as it reads, any
@@ -689,12 +696,21 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     storageForm = 3;
 
     std::vector<BXSheetVariableObject*> made(variables, nullptr);
+    // The columns join the list a run at a time; on a failure, those of the run not yet
+    // appended are the reader's to delete.
+    EntryRuns columnRuns(variableList, nullptr);
+    const auto columnsFailed = [&](size_t end) {
+        for (size_t u = columnRuns.Made(); u < end; ++u) delete made[u];
+        SendCharMessage("@h ooo K", 5L);
+        return answer(kDelimitedReadFailed);
+    };
     const std::string analyzing = "Analyzing Variable: ";
     std::string shown = analyzing;
     // The names' comparison forms, to tell whether any need making unique; when memory
-    // fails for them, the names are made unique as if some were repeated.
+    // fails for them, the names are made unique as if some were repeated. Without a names
+    // row every name is "Var" and its own number, none repeated: no forms are needed.
     NameComparisonForms forms;
-    bool formsKept = true;
+    bool formsKept = h != 0;
     int shownPercent = -1;
     for (size_t v = 0; v < variables; ++v) {
         const size_t column = v + c;
@@ -718,12 +734,17 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
             name = Converted(Trimmed(std::string_view(names).substr(from, nameEnds[column] - from)), convert, encoding);
         }
         if (name.empty()) name = "Var" + std::to_string(v + 1);
-        if (!variable || !ok || !variableList->Insert(name.c_str(), variable, &ok) || !ok) {
+        if (!variable || !ok) {
             delete variable;
-            SendCharMessage("@h ooo K", 5L);
-            return answer(kDelimitedReadFailed);
+            return columnsFailed(v);
         }
         made[v] = variable;
+        bool added = false;
+        try {
+            added = columnRuns.Add(name, variable);
+        } catch (const std::bad_alloc&) {
+        }
+        if (!added) return columnsFailed(v + 1);
         if (formsKept) {
             try {
                 forms.Add(name);
@@ -732,13 +753,14 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
             }
         }
     }
+    if (!columnRuns.Flush()) return columnsFailed(variables);
     std::string().swap(names);
     std::vector<size_t>().swap(nameEnds);
     std::vector<uint32_t>().swap(firstRowReaching);
     // Making the names unique sorts the whole list; a line of distinct names (the usual
     // case, and every line without a names row) skips that sort, and the list sorts itself
     // when a search first needs it.
-    bool repeated = true;
+    bool repeated = h != 0;
     if (formsKept) {
         try {
             repeated = forms.AnyRepeated();
@@ -754,7 +776,7 @@ int BXDataSheet::ReadDelimetdTextNew(ComRecordBetweenWindowAndData* record, int 
     int failure = 0;
     std::string objectName;
     // The second walk's rows become objects a run at a time, as the one walk's did.
-    RowObjectRuns sheetRuns(objectList, fresh.get());
+    EntryRuns sheetRuns(objectList, fresh.get());
     auto makeObject = [&](size_t j) {
         if (!c) NumberedRowName(j + 1, &objectName);
         else if (objectName.empty()) objectName = "Ob";

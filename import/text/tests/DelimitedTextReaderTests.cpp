@@ -407,6 +407,53 @@ TEST_F(DelimitedTextReaderTest, AWideLineUpdatesTheProgressByThePercentNotByTheC
     EXPECT_LT(updates, 400);
 }
 
+// The columns of a line join the variable list a run at a time: over more columns than a
+// run holds, each keeps its name (given, made for an empty one, or made for every column
+// without a names row), its kind and its value, at the seams between runs too, and a name
+// is found where its column is.
+TEST_F(DelimitedTextReaderTest, ColumnsWiderThanARunKeepTheirNamesKindsAndValues)
+{
+    constexpr int kRun = static_cast<int>(kDelimitedRowObjectRun / 8);
+    struct LoweredRun {
+        LoweredRun() { delimitedRowObjectRunInForce = kRun; }
+        ~LoweredRun() { delimitedRowObjectRunInForce = kDelimitedRowObjectRun; }
+    } lowered;
+    constexpr int kColumns = 2 * kRun + 5;
+    for (const int way : {0, 1, 2}) {
+        const int named = way != 0;
+        SCOPED_TRACE(way == 0 ? "no names row" : way == 1 ? "a names row" : "a names row, two walks");
+        std::string header, row;
+        std::vector<std::string> expected;
+        for (int k = 0; k < kColumns; ++k) {
+            const std::string given = k % 1000 == 17 || k == kRun ? "" : "c" + std::to_string(k);
+            header += (k ? "," : "") + given;
+            row += (k ? "," : "") + (k % 5 == 3 ? "t" + std::to_string(k) : std::to_string(k));
+            expected.push_back(named && !given.empty() ? given : "Var" + std::to_string(k + 1));
+        }
+        BXDataSheet::delimitedImportInTwoWalksForTests = way == 2;
+        auto sheet = ReadText(named ? header + "\n" + row + "\n" : row + "\n", Named(Comma(), named, 0));
+        BXDataSheet::delimitedImportInTwoWalksForTests = false;
+        ASSERT_TRUE(sheet);
+        ASSERT_EQ(sheet->GetNumVariables(), kColumns);
+        for (int k = 0; k < kColumns; ++k) {
+            ASSERT_STREQ(sheet->GetPointerToVariableName(k), expected[static_cast<size_t>(k)].c_str()) << k;
+            BXSheetVariableObject* column = sheet->GetVariableObject(static_cast<long>(k));
+            ASSERT_NE(column, nullptr) << k;
+            if (k % 5 == 3) {
+                ASSERT_EQ(column->GetVariableSubType(), kBXSubText) << k;
+                ASSERT_STREQ(column->GetPointerToTextValue(0), ("t" + std::to_string(k)).c_str()) << k;
+            } else {
+                ASSERT_EQ(column->GetVariableSubType(), kBXSubNumbers) << k;
+                ASSERT_EQ(column->GetDFPValue(0), k) << k;
+            }
+        }
+        for (int k : {0, kRun - 1, kRun, kRun + 1, 2 * kRun - 1, 2 * kRun, kColumns - 1})
+            EXPECT_EQ(sheet->GetPointerToSheetsVariableList()->DoesItExistReturnAbsolutePos(
+                          expected[static_cast<size_t>(k)].c_str()),
+                      k);
+    }
+}
+
 TEST_F(DelimitedTextReaderTest, AWideLineKeepsItsNamesAndRepeatsAreMadeUnique)
 {
     const std::vector<std::string> pattern = {"a", "", "A", "b", "Var2", "a_1", "", "a", "B_1", "b", " c ", "C"};
