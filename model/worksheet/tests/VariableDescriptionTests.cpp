@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -261,4 +262,63 @@ TEST(VariableDescription, TablesAndSettings)
     EXPECT_EQ(d.GetExtendedDateTimeFormatState(), 1);
     d.SetDateIsNewDateTimeFormat(0, 9, nullptr);
     EXPECT_EQ(d.GetExtendedDateTimeFormatState(), 1);
+}
+
+// The rarely set parts of a description are made at their first setting that differs from
+// a new description's: each such setting alone flattens to bytes of its own and reads back
+// to them, a setting equal to the start (a 0 offset, a unit multiplier of 1) leaves the bytes
+// of a new description, and so does one set and then set back, where -0 and a NaN offset
+// differ from 0 as their bytes do. A colour written through its handed-out pointer counts.
+TEST(VariableDescription, EachRareSettingAloneFlattensAsSetAndTheStartValuesAsANewOne)
+{
+    int ok = 0;
+    VariableDescription fresh(&ok);
+    const std::vector<char> start = Flatten(fresh);
+    const RGBColor red = {0xFFFF, 0, 0}, black = {0, 0, 0};
+    struct Case {
+        const char* what;
+        void (*set)(VariableDescription&);
+        bool differs;
+    };
+    const Case cases[] = {
+        {"unit", [](VariableDescription& d) { d.SetVariableUnit(2, 37, 1.0); }, true},
+        {"multiplier", [](VariableDescription& d) { d.SetVariableUnit(0, 0, 1000.0); }, true},
+        {"unit as at start", [](VariableDescription& d) { d.SetVariableUnit(0, 0, 1.0); }, false},
+        {"range alert", [](VariableDescription& d) { d.SetRangeControlState(2); }, true},
+        {"range", [](VariableDescription& d) { d.SetRangeControlValues(0.0, 9.0); }, true},
+        {"line thickness", [](VariableDescription& d) { d.SetLineThickness(3); }, true},
+        {"symbol", [](VariableDescription& d) { d.SetSymbolNumber(7); }, true},
+        {"pattern", [](VariableDescription& d) { d.SetShouldWeUsePattern(1); }, true},
+        {"look defined", [](VariableDescription& d) { d.SetYouHaveDefinedLineOrFillProperties(1); }, true},
+        {"fill", [](VariableDescription& d) { d.SetShouldWeUseFill(0); }, false},
+        {"offset", [](VariableDescription& d) { d.SetTranslationX(2.5); }, true},
+        {"offset 0", [](VariableDescription& d) { d.SetTranslationX(0.0); }, false},
+        {"offset -0", [](VariableDescription& d) { d.SetTranslationY(-0.0); }, true},
+        {"offset NaN", [](VariableDescription& d) { d.SetTranslationY(std::nan("")); }, true},
+        {"unit text", [](VariableDescription& d) { d.SetSymbolicUnitText("m/s"); }, true},
+        {"former name", [](VariableDescription& d) { d.PushNewName("before"); }, true},
+        {"line colour through its pointer", [](VariableDescription& d) { d.GetPointerToLineColor()->green = 9; }, true},
+        {"fill colour read through its pointer", [](VariableDescription& d) { (void)d.GetPointerToFillColor(); }, false},
+        {"set and set back",
+         [](VariableDescription& d) {
+             d.SetLineType(4);
+             d.SetLineType(1);
+             d.SetTranslationX(1.0);
+             d.SetTranslationX(0.0);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VariableDescription d(&ok);
+        c.set(d);
+        const std::vector<char> bytes = Flatten(d);
+        EXPECT_EQ(bytes != start, c.differs);
+        EXPECT_EQ(Flatten(*ReadBack(bytes)), bytes);
+    }
+    VariableDescription coloured(&ok);
+    coloured.SetSymbolColor(&red);
+    EXPECT_NE(Flatten(coloured), start);
+    coloured.SetSymbolColor(&black);
+    EXPECT_EQ(Flatten(coloured), start);
 }
