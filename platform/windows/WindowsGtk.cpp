@@ -269,20 +269,24 @@ bool WidgetHasFocus(OpaqueWindowPtr* w)
     return false;
 }
 
-// The menus' edit commands act on the front document, never on a floating palette: in a
-// palette's text field being typed into, the field keeps its own cut, copy, paste and
-// select-all keys (Command with X, C, V or A alone), or they would reach the document
-// under the palette (Command-A selected every point of the chart under the layers palette).
-bool ATextFieldOfAPaletteKeepsTheKey(OpaqueWindowPtr* w, const GdkEventKey* ev)
+// A text field being typed into keeps its own cut, copy, paste and select-all keys (Command
+// with X, C, V or A alone) where the menus' edit commands would miss it: in a floating
+// palette, whose commands act on the front document (Command-A in the layers palette's width
+// selected every point of the chart under it), and in the editor of a list's cell, which the
+// window's edit commands do not know (Command-A there left the caret where it was, and a
+// filter's value "0" typed over with "5" became "05").
+bool ATextFieldKeepsItsEditKey(OpaqueWindowPtr* w, const GdkEventKey* ev)
 {
-    if (!IsFloating(w) || !WidgetHasFocus(w)) return false;
+    if (!WidgetHasFocus(w)) return false;
     const guint modifiers = ev->state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK);
     if (modifiers != GDK_CONTROL_MASK) return false;
     const guint key = gdk_keyval_to_lower(ev->keyval);
     if (key != GDK_KEY_x && key != GDK_KEY_c && key != GDK_KEY_v && key != GDK_KEY_a) return false;
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(w->gtkWindow));
-    if (GTK_IS_EDITABLE(focus)) return gtk_editable_get_editable(GTK_EDITABLE(focus));
-    return GTK_IS_TEXT_VIEW(focus) && gtk_text_view_get_editable(GTK_TEXT_VIEW(focus));
+    const bool typedInto = GTK_IS_EDITABLE(focus)
+                               ? gtk_editable_get_editable(GTK_EDITABLE(focus)) != 0
+                               : GTK_IS_TEXT_VIEW(focus) && gtk_text_view_get_editable(GTK_TEXT_VIEW(focus));
+    return typedInto && (IsFloating(w) || gtk_widget_get_ancestor(focus, GTK_TYPE_TREE_VIEW));
 }
 
 // A floating palette's canvas takes no keys of its own: Tab and Shift+Tab there step into
@@ -332,7 +336,7 @@ gboolean OnKey(GtkWidget*, GdkEventKey* ev, gpointer data)
     }
     SetCurrentKeyModifiersState(k.modifiers);
     if (!ok) return FALSE;
-    if (ATextFieldOfAPaletteKeepsTheKey(w, ev) || TabStepsIntoThePalettesControls(w, ev)) {
+    if (ATextFieldKeepsItsEditKey(w, ev) || TabStepsIntoThePalettesControls(w, ev)) {
         SetKeyPressedState(k.keyCode, press);
         return FALSE;
     }

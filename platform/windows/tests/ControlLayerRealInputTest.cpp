@@ -80,11 +80,11 @@ protected:
     }
     void TearDown() override { ResetPlatformForTest(); }
 
-    ControlRef MakeList(const Rect& bounds, int rows)
+    ControlRef MakeList(const Rect& bounds, int rows, DataBrowserPropertyFlags moreFlags = 0)
     {
         TextColumnList how;
         how.data = RowText;
-        how.columnFlags = kDataBrowserListViewSelectionColumn;
+        how.columnFlags = kDataBrowserListViewSelectionColumn | moreFlags;
         how.title = CFSTR("Name");
         how.minimumWidth = 150;
         ControlRef list = MakeTextColumnList(window_, bounds, how);
@@ -432,6 +432,46 @@ TEST_F(ControlLayerRealInputTest, APalettesTextFieldKeepsItsEditKeys)
         EXPECT_EQ(e.message & charCodeMask, uintptr_t{'s'});
         EXPECT_TRUE(e.modifiers & cmdKey);
     });
+}
+
+// The text of a list's cell being edited keeps Command with A, C, V and X, in a document as
+// in a palette: the menus' edit commands know the window's own fields, not the list's editor,
+// so they did nothing there and Command-A left the caret where it was (a filter's value "0",
+// selected with Command-A and typed over with "5", became "05"). Other command keys are
+// still the menus'.
+TEST_F(ControlLayerRealInputTest, AListCellBeingEditedKeepsItsEditKeys)
+{
+    ControlRef list = MakeList(Rect{10, 10, 150, 300}, 3, kDataBrowserPropertyIsEditable);
+    ASSERT_NE(list, nullptr);
+    Show();
+    ASSERT_EQ(SetDataBrowserEditItem(list, 2, 'name'), noErr);
+    GtkWindow* top = GTK_WINDOW(GetWindowGtkWindow(window_));
+    auto editing = [](void* t) -> bool { return GTK_IS_ENTRY(gtk_window_get_focus(static_cast<GtkWindow*>(t))); };
+    ASSERT_TRUE(PumpUntil(editing, top, 2000))
+        << "no editor opened on the row";
+    GtkEditable* editor = GTK_EDITABLE(gtk_window_get_focus(top));
+    gtk_editable_set_position(editor, -1);
+    PumpFor(100);
+    FlushEvents(everyEvent, 0);
+
+    EventRecord e{};
+    ASSERT_TRUE(SimulateRealKey(window_, GDK_KEY_a, GDK_CONTROL_MASK));
+    EXPECT_FALSE(QueuedKey(30, &e)) << "Command-A went to the menus";
+    gint start = -1, end = -1;
+    gtk_editable_get_selection_bounds(editor, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 5) << "the editor did not select its text \"row 2\"";
+    ASSERT_TRUE(SimulateRealKey(window_, GDK_KEY_5, 0));
+    PumpFor(100);
+    gchar* typed = gtk_editable_get_chars(editor, 0, -1);
+    EXPECT_STREQ(typed, "5");
+    g_free(typed);
+
+    FlushEvents(everyEvent, 0);
+    ASSERT_TRUE(SimulateRealKey(window_, GDK_KEY_s, GDK_CONTROL_MASK));
+    ASSERT_TRUE(QueuedKey(100, &e)) << "a command key that edits no text is the menus'";
+    EXPECT_EQ(e.message & charCodeMask, uintptr_t{'s'});
+    SetDataBrowserEditItem(list, kDataBrowserNoItem, 0);
 }
 
 // Tab on a floating palette's canvas (where the toolkit's step on from the palette's last
