@@ -153,6 +153,9 @@ void Rebuild(DataBrowserModel* m)
         FillContainer(m, nullptr, kDataBrowserNoItem);
     }
     gtk_tree_view_set_model(GTK_TREE_VIEW(m->tree), Model(m));
+    // The toolkit takes every column's sort arrow away with the old model; the list is still
+    // sorted as it was.
+    ShowSortIndicator(m);
     // Parents first: the toolkit expands no row below a collapsed one, and an open container
     // left collapsed could never be opened again (its row is already open in the model).
     std::vector<std::pair<int, GtkTreePath*>> expand;

@@ -364,20 +364,30 @@ Boolean ReverseIDs(ControlRef, DataBrowserItemID a, DataBrowserItemID b, DataBro
     return a > b;
 }
 
+// A list of `rows` "Item n" rows in the window at {10, 10, 310, 410}, counting the rows it
+// is asked for in `counting`; sorted on its one column when `sorted`.
+ControlRef CountingList(WindowRef window, Counting* counting, UInt32 rows, bool sorted,
+                        DataBrowserItemCompareUPP compare = nullptr)
+{
+    gCount = counting;
+    TextColumnList how;
+    how.data = CountingData;
+    how.compare = compare;
+    how.columnFlags = sorted ? kDataBrowserListViewSortableColumn : 0;
+    how.title = CFSTR("Name");
+    how.minimumWidth = 200;
+    ControlRef browser = MakeTextColumnList(window, Rect{10, 10, 310, 410}, how);
+    if (!browser) return nullptr;
+    AddDataBrowserItems(browser, kDataBrowserNoItem, rows, nullptr, 0);
+    if (sorted) SetDataBrowserSortProperty(browser, 'name');
+    return browser;
+}
+
 TEST_F(ControlsDisplayTest, DataBrowserAsksForTheShownRowsOnly)
 {
     Counting counting;
-    gCount = &counting;
-    TextColumnList how;
-    how.data = CountingData;
-    how.compare = ReverseIDs;
-    how.columnFlags = kDataBrowserListViewSortableColumn;
-    how.title = CFSTR("Name");
-    how.minimumWidth = 200;
-    ControlRef browser = MakeTextColumnList(window_, Rect{10, 10, 310, 410}, how);
+    ControlRef browser = CountingList(window_, &counting, 1000, true, ReverseIDs);
     ASSERT_NE(browser, nullptr);
-    AddDataBrowserItems(browser, kDataBrowserNoItem, 1000, nullptr, 0);
-    SetDataBrowserSortProperty(browser, 'name');
     SetDataBrowserSelectionFlags(browser, kDataBrowserSelectOnlyOne);
     DataBrowserItemID pick[] = {990, 995};
     SetDataBrowserSelectedItems(browser, 2, pick, kDataBrowserItemsAssign);
@@ -421,20 +431,37 @@ TEST_F(ControlsDisplayTest, DataBrowserAsksForTheShownRowsOnly)
     EXPECT_FALSE(IsDataBrowserItemSelected(browser, 995));
 }
 
+// The sorted column's header keeps its sort arrow, in its direction, when the rows are made
+// again: the toolkit clears a column's arrow whenever the list's rows are taken away, and a
+// list emptied and refilled (a data manipulator's variables, after a variable was added)
+// showed no arrow any more while it was still sorted on that column.
+TEST_F(ControlsDisplayTest, ASortedListKeepsItsSortArrowWhenItsRowsAreMadeAgain)
+{
+    Counting counting;
+    ControlRef browser = CountingList(window_, &counting, 5, true);
+    ASSERT_NE(browser, nullptr);
+    SetDataBrowserSortOrder(browser, kDataBrowserOrderDecreasing);
+    Settle();
+    GtkTreeViewColumn* column = gtk_tree_view_get_column(GTK_TREE_VIEW(TheListsTree(window_)), 0);
+    ASSERT_NE(column, nullptr);
+    ASSERT_TRUE(gtk_tree_view_column_get_sort_indicator(column));
+
+    RemoveDataBrowserItems(browser, kDataBrowserNoItem, 0, nullptr, kDataBrowserItemNoProperty);
+    EXPECT_TRUE(gtk_tree_view_column_get_sort_indicator(column)) << "an emptied list";
+    AddDataBrowserItems(browser, kDataBrowserNoItem, 6, nullptr, 0);
+    Settle();
+    EXPECT_TRUE(gtk_tree_view_column_get_sort_indicator(column)) << "a refilled list";
+    EXPECT_EQ(gtk_tree_view_column_get_sort_order(column), GTK_SORT_DESCENDING);
+}
+
 // A browser's owner may be half taken down when it disposes of the browser (a window's
 // destructor runs after its subclass's): while the widgets go, the toolkit may lay out
 // and draw their cells again, and no cell may ask the owner for its data then.
 TEST_F(ControlsDisplayTest, ADataBrowserBeingDisposedAsksItsOwnerNothing)
 {
     Counting counting;
-    gCount = &counting;
-    TextColumnList how;
-    how.data = CountingData;
-    how.title = CFSTR("Name");
-    how.minimumWidth = 200;
-    ControlRef browser = MakeTextColumnList(window_, Rect{10, 10, 310, 410}, how);
+    ControlRef browser = CountingList(window_, &counting, 20, false);
     ASSERT_NE(browser, nullptr);
-    AddDataBrowserItems(browser, kDataBrowserNoItem, 20, nullptr, 0);
     Settle();
     PumpUntil([](void* c) { return !static_cast<Counting*>(c)->asked.empty(); }, &counting, 5000);
     ASSERT_FALSE(counting.asked.empty());
