@@ -25,7 +25,9 @@ enum : short {
     kFirstColourButton = 9,
     kLastColourButton = 17,
     kUnitsPaneButton = 6,
+    kFirstButtonLabel = 29,
     kUnitsButtonLabel = 32,
+    kLastButtonLabel = 34,
     kNewDatabaseItem = 36,
     kNewWorksheetItem = 35,
     kClickThroughItem = 37,
@@ -201,6 +203,15 @@ void PreferencesDialog::HideTheUnitsPaneAndSpreadTheButtons()
         UDialogUtils::MoveControlAbsolute(dialogRecord, moved[k][0], static_cast<int16_t>(left), button.top);
         UDialogUtils::MoveControlAbsolute(dialogRecord, moved[k][1],
                                           static_cast<int16_t>(left + label.left - button.left), label.top);
+    }
+    // Each label is wider than its button and centred on it; its text is centred in it, or
+    // it would stand from the label's left edge, left of the icon above it.
+    ControlFontStyleRec centred = {};
+    centred.flags = kControlUseJustMask;
+    centred.just = teCenter;
+    for (short label = kFirstButtonLabel; label <= kLastButtonLabel; ++label) {
+        ControlRef control = UDialogUtils::GetItemControlHandle(dialogRecord, label);
+        if (control && label != kUnitsButtonLabel) SetControlFontStyle(control, &centred);
     }
 }
 

@@ -17,7 +17,9 @@
 #include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/testing/ScriptedAnswers.h"
+#include "platform/windows/Windows.h"
 
+#include <gtk/gtk.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -293,6 +295,47 @@ TEST_F(GeneralPageTest, EachPanesItemsStandInsideItsBoxBelowTheTitle)
                 << r.bottom << "," << r.right << " in box " << box.top << "," << box.left << "," << box.bottom << ","
                 << box.right << " titled down to " << title.bottom;
         }
+    }
+}
+
+namespace {
+
+// How the static text with the text lays out its lines (a static text wraps at its frame, so
+// its lines stand where their justification puts them), among the window's controls; -1 when
+// there is none.
+int StaticTextJustification(GtkWidget* widget, const std::string& text)
+{
+    if (GTK_IS_LABEL(widget) && gtk_label_get_line_wrap(GTK_LABEL(widget)) &&
+        text == gtk_label_get_text(GTK_LABEL(widget)))
+        return gtk_label_get_justify(GTK_LABEL(widget));
+    if (!GTK_IS_CONTAINER(widget)) return -1;
+    int found = -1;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* c = children; c && found < 0; c = c->next) found = StaticTextJustification(GTK_WIDGET(c->data), text);
+    g_list_free(children);
+    return found;
+}
+
+}  // namespace
+
+// Each pane button's label, wider than its button, stands centred under it: the labels were
+// drawn from their left edge, each a little left of its icon.
+TEST_F(GeneralPageTest, EachPaneButtonsLabelIsCentredUnderIt)
+{
+    if (!TestDisplayAvailable()) GTEST_SKIP() << "no display";
+    auto page = Page();
+    DialogRef d = page->GetfDialogPtr();
+    const struct {
+        short button, label;
+        const char* text;
+    } labels[] = {{3, 29, "Start-up"}, {4, 30, "Windows"}, {5, 31, "Colours"}, {7, 33, "Numbers"}, {8, 34, "Dates"}};
+    for (const auto& [button, label, text] : labels) {
+        SCOPED_TRACE(text);
+        Rect b, l;
+        UDialogUtils::GetItemRect(d, button, &b);
+        UDialogUtils::GetItemRect(d, label, &l);
+        EXPECT_EQ(b.left + b.right, l.left + l.right) << "the label's frame is not centred on the button";
+        EXPECT_EQ(StaticTextJustification(GetWindowControlLayer(page->GetWindowPtr()), text), GTK_JUSTIFY_CENTER);
     }
 }
 
