@@ -1,6 +1,7 @@
 // Saving and opening viewer files: a viewer of 1 page x 1 chart, one of 10 pages x 10
 // charts, and one page with 1,000 page objects (rectangles), over one worksheet file that
-// stays open (opening reuses its window). Each case reports the file's size. Expected:
+// stays open (opening reuses its window), and the same files' bytes read into records and
+// the records written back, with no window. Each case reports the file's size. Expected:
 // linear in the pages, charts and objects; the globals (axis records) are a fixed cost.
 #include "bench/DataBaseBench.h"
 
@@ -8,6 +9,7 @@
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "model/view/DataView.h"
 #include "platform/files/Files.h"
+#include "viewer/files/ViewerFileRecords.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/testing/HeadlessViewer.h"
 
@@ -15,6 +17,10 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -115,8 +121,52 @@ void OpenViewer(benchmark::State& state)
     state.counters["bytes"] = double(FileSize(path));
 }
 
+// The bytes of a saved viewer of that shape, for the reader and writer of records alone.
+std::vector<uint8_t> SavedViewerBytes(benchmark::State& state)
+{
+    BXGraphicsViewerWindow* viewer = MakeViewer(int(state.range(0)), int(state.range(1)), int(state.range(2)));
+    if (!viewer) return {};
+    const std::string path = BenchFolder() + "/Records.qvi";
+    FSSpec spec = BenchFileSpec(path);
+    const bool saved = viewer->WriteNewFile(&spec) == 0;
+    delete viewer;
+    if (!saved) return {};
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file's bytes read into records: what opening a viewer does before it builds the window.
+void ReadViewerRecords(benchmark::State& state)
+{
+    if (!DataBaseBenchReady()) return state.SkipWithError("no application");
+    const std::vector<uint8_t> bytes = SavedViewerBytes(state);
+    if (bytes.empty()) return state.SkipWithError("save failed");
+    for (auto _ : state) {
+        ViewerFileRecords records;
+        if (!ReadViewerFileRecords(bytes.data(), bytes.size(), &records, nullptr)) return state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(records.pages.data());
+    }
+    state.counters["bytes"] = double(bytes.size());
+}
+
+// The records written back as a viewer file's bytes.
+void WriteViewerRecords(benchmark::State& state)
+{
+    if (!DataBaseBenchReady()) return state.SkipWithError("no application");
+    const std::vector<uint8_t> bytes = SavedViewerBytes(state);
+    ViewerFileRecords records;
+    if (bytes.empty() || !ReadViewerFileRecords(bytes.data(), bytes.size(), &records, nullptr))
+        return state.SkipWithError("no records");
+    std::vector<uint8_t> written;
+    for (auto _ : state)
+        if (!WriteViewerFileRecords(&records, &written)) return state.SkipWithError("write failed");
+    state.counters["bytes"] = double(written.size());
+}
+
 // pages, charts per page, page objects per page
 BENCHMARK(SaveViewer)->Args({1, 1, 0})->Args({10, 10, 0})->Args({1, 1, 1000})->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenViewer)->Args({1, 1, 0})->Args({10, 10, 0})->Args({1, 1, 1000})->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadViewerRecords)->Args({1, 1, 0})->Args({10, 10, 0})->Args({1, 1, 1000})->Unit(benchmark::kMicrosecond);
+BENCHMARK(WriteViewerRecords)->Args({1, 1, 0})->Args({10, 10, 0})->Args({1, 1, 1000})->Unit(benchmark::kMicrosecond);
 
 } // namespace
