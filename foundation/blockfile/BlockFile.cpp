@@ -10,6 +10,7 @@
 #include "platform/files/Alias.h"
 #include "platform/files/Folders.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -27,17 +28,41 @@ const char kByteOrderTag[] = "ByteOrder";
 const char kLittleEndianText[] = "LittleEndian";
 const char kHandleTypeName[] = "Endian_Neutral_Mac_Handle_Content";
 
-struct LeafTypeName { const char* name; BlockType type; };
+struct LeafTypeName { const char* name; size_t length; BlockType type; };
 // In runs of the same first letter, which TypeOfName picks by that letter.
 const LeafTypeName kLeafTypeNames[] = {
-    {"i_8", kBlock_i_8},   {"i_16", kBlock_i_16}, {"i_32", kBlock_i_32},     {"i_64", kBlock_i_64},
-    {"f_32", kBlock_f_32}, {"f_64", kBlock_f_64}, {"rgb_48", kBlock_rgb_48}, {kHandleTypeName, kBlock_Handle},
+    {"i_8", 3, kBlock_i_8},     {"i_16", 4, kBlock_i_16},     {"i_32", 4, kBlock_i_32},
+    {"i_64", 4, kBlock_i_64},   {"f_32", 4, kBlock_f_32},     {"f_64", 4, kBlock_f_64},
+    {"rgb_48", 6, kBlock_rgb_48}, {kHandleTypeName, sizeof kHandleTypeName - 1, kBlock_Handle},
 };
+
+// The bytes of two names of n characters are the same. A tag's name is a few characters, for
+// which a call of the library's comparison costs more than the comparison; untraced in a
+// fuzzing build, where each byte's test would be traced (the readers' tests of what the
+// names answer are).
+QUOREL_UNTRACED bool SameName(const char* a, const char* b, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// Where the name from p ends: the place of the first ">" among `room` bytes, or `room` when
+// there is none or a zero comes first.
+QUOREL_UNTRACED size_t NameEnd(const char* p, size_t room)
+{
+    for (size_t i = 0; i < room; ++i) {
+        if (p[i] == '>') return i;
+        if (p[i] == 0) return room;
+    }
+    return room;
+}
 
 // Every block's name passes here, most of them a leaf's: a name is compared in full only
 // with the leaf names that share its first characters, found by its first one (a fuzzing
 // build traces a switch once, where a walk of the table traced each step).
-BlockType TypeOfName(const char* name)
+// The name is `length` characters with no zero among them.
+BlockType TypeOfName(const char* name, size_t length)
 {
     size_t first = 0, last = 0;
     switch (name[0]) {
@@ -49,7 +74,7 @@ BlockType TypeOfName(const char* name)
     }
     for (size_t i = first; i < last; ++i) {
         const LeafTypeName& leaf = kLeafTypeNames[i];
-        if (leaf.name[1] == name[1] && std::strcmp(name, leaf.name) == 0) return leaf.type;
+        if (leaf.length == length && SameName(name, leaf.name, length)) return leaf.type;
     }
     return kBlock_Named;
 }
@@ -173,11 +198,13 @@ int BxFile_Handler::OpenMemoryForWriting()
 {
     if (!memory_ || openMode_ != -1) return Fail();
     state_ = kBxFileWrite;
-    buffer_ = static_cast<uint8_t*>(std::malloc(kBxFileWriteBufferStart));
-    capacity_ = buffer_ ? kBxFileWriteBufferStart : 0;
-    capacityLimit_ = kBxFileBufferCapacity;
-    if (!buffer_) return Fail();
+    // The bytes go straight into written_ (AppendToBuffer), which needs no buffer of its own.
     written_.clear();
+    try {
+        written_.reserve(kBxFileWriteBufferStart);
+    } catch (const std::bad_alloc&) {
+        return Fail();
+    }
     openMode_ = kBxFileWrite;
     return FinishOpen(kBxFileWrite);
 }
@@ -205,6 +232,8 @@ BxFile_Handler::~BxFile_Handler()
     if (fd_ >= 0) ::close(fd_);
     if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
     std::free(fileName_);
+    std::free(openNames_);
+    std::free(openStarts_);
     // A memory reader's buffer is its caller's bytes.
     if (!(memory_ && openMode_ == kBxFileRead)) std::free(buffer_);
 }
@@ -217,26 +246,36 @@ void BxFile_Handler::ComputeSwapFlag()
 // The open blocks' list, the cursor and the taking of bytes are bookkeeping that every block
 // passes through many times: untraced in a fuzzing build, where their callers' tests of what
 // they answer are traced.
-QUOREL_UNTRACED int BxFile_Handler::PushOpenBlock(const char* name)
+QUOREL_UNTRACED int BxFile_Handler::PushOpenBlock(const char* name) { return PushOpenBlock(name, std::strlen(name)); }
+
+QUOREL_UNTRACED int BxFile_Handler::PushOpenBlock(const char* name, size_t length)
 {
-    const size_t start = openNames_.size();
-    try {
-        openStarts_.push_back(start);
-        openNames_.append(name);
-        openNames_.push_back('\0');
-    } catch (const std::bad_alloc&) {
-        openNames_.resize(start);
-        if (!openStarts_.empty() && openStarts_.back() == start) openStarts_.pop_back();
-        return 0;
+    if (openCount_ == openStartsCapacity_) {
+        const size_t grown = openStartsCapacity_ ? 2 * openStartsCapacity_ : 16;
+        auto* starts = static_cast<size_t*>(std::realloc(openStarts_, grown * sizeof(size_t)));
+        if (!starts) return 0;
+        openStarts_ = starts;
+        openStartsCapacity_ = grown;
     }
+    const size_t need = openNamesLength_ + length + 1;
+    if (need > openNamesCapacity_) {
+        const size_t grown = std::max<size_t>(need, openNamesCapacity_ ? 2 * openNamesCapacity_ : 256);
+        auto* names = static_cast<char*>(std::realloc(openNames_, grown));
+        if (!names) return 0;
+        openNames_ = names;
+        openNamesCapacity_ = grown;
+    }
+    std::memcpy(openNames_ + openNamesLength_, name, length);
+    openNames_[openNamesLength_ + length] = 0;
+    openStarts_[openCount_++] = openNamesLength_;
+    openNamesLength_ = need;
     return 1;
 }
 
 QUOREL_UNTRACED void BxFile_Handler::DropInnermostOpenBlock()
 {
-    if (openStarts_.empty()) return;
-    openNames_.resize(openStarts_.back());
-    openStarts_.pop_back();
+    if (!openCount_) return;
+    openNamesLength_ = openStarts_[--openCount_];
 }
 
 int BxFile_Handler::Fail()
@@ -417,7 +456,7 @@ int BxFile_Handler::Close()
         return result;
     }
     if (memory_ && openMode_ == kBxFileWrite) {
-        int good = state_ != kBxFileIdle && openStarts_.empty();
+        int good = state_ != kBxFileIdle && openCount_ == 0;
         if (good) good = AppendToBuffer(kBlockFileEndMark, sizeof kBlockFileEndMark) && FlushBuffer();
         if (!good) written_.clear();
         state_ = kBxFileIdle;
@@ -437,7 +476,7 @@ int BxFile_Handler::Close()
     }
     // A writer: only a run without any failure, with every block closed, may replace
     // the target.
-    int good = state_ != kBxFileIdle && openStarts_.empty();
+    int good = state_ != kBxFileIdle && openCount_ == 0;
     if (good) {
         good = AppendToBuffer(kBlockFileEndMark, sizeof kBlockFileEndMark) && FlushBuffer();
     }
@@ -543,30 +582,70 @@ int BxFile_Handler::GatherName(char* dest)
     }
 }
 
+// The tags before the next block's contents where they lie whole in the buffer: the closing
+// tags of open blocks, each the innermost block's name, are taken and their blocks dropped,
+// then the start tag's name is gathered into scratch_ with *length its characters. Answers 1
+// when the start tag was taken; 0 where anything is not as a well-formed file has it (a
+// closing tag that does not match, a name holding a zero, the buffer's end), with the cursor
+// before the next tag not taken, so that the byte-wise reading goes on from there and decides
+// as it always did. Most tags of a document take this path: no name is copied twice, nor its
+// length or its match found again. Untraced in a fuzzing build, as the cursor's bookkeeping:
+// whatever is out of the ordinary goes on to the traced reading.
+QUOREL_UNTRACED int BxFile_Handler::TakeTagsInBuffer(size_t* length)
+{
+    if (!buffer_ || cursor_ + 1 >= validBytes_) return 0;
+    const char* p = reinterpret_cast<const char*>(buffer_ + cursor_ + 1);
+    const char* const end = reinterpret_cast<const char*>(buffer_ + validBytes_);
+    for (;;) {
+        if (end - p < 2 || p[0] != '<') return 0;
+        if (p[1] != '\\') break;
+        const char* top = InnermostOpenBlock();
+        if (!top) return 0;
+        const size_t n = InnermostOpenBlockLength();
+        if (static_cast<size_t>(end - p) < n + 3 || !SameName(p + 2, top, n) || p[2 + n] != '>') return 0;
+        DropInnermostOpenBlock();
+        cursor_ += static_cast<int64_t>(n + 3);
+        p += n + 3;
+    }
+    // At most 1023 characters before the ">", as GatherName takes them.
+    const size_t room = std::min<size_t>(static_cast<size_t>(end - p - 1), kBxMaximumTextLength);
+    const size_t n = NameEnd(p + 1, room);
+    if (n == 0 || n == room) return 0;
+    std::memcpy(scratch_, p + 1, n);
+    scratch_[n] = 0;
+    cursor_ += static_cast<int64_t>(n + 2);
+    *length = n;
+    return 1;
+}
+
 // With a null name, a named block's name is left in scratch_ for the caller to read.
 int BxFile_Handler::GetNextBlockName(char** name, BlockType* type)
 {
     if (name) *name = nullptr;
     *type = kBlock_Nothing;
     leafCount_ = -1;
-    const char* c = GetNextByte();
-    if (!c || *c != '<') return Fail();
-    c = PeekAtNextByte();
-    if (!c) return Fail();
-    while (*c == '\\') {
-        GetNextByte();
-        if (!GatherName(scratch_)) return Fail();
-        const char* top = InnermostOpenBlock();
-        if (!top || std::strcmp(top, scratch_) != 0) return Fail();
-        DropInnermostOpenBlock();
-        c = GetNextByte();
+    size_t length = 0;
+    if (!TakeTagsInBuffer(&length)) {
+        const char* c = GetNextByte();
         if (!c || *c != '<') return Fail();
         c = PeekAtNextByte();
         if (!c) return Fail();
+        while (*c == '\\') {
+            GetNextByte();
+            if (!GatherName(scratch_)) return Fail();
+            const char* top = InnermostOpenBlock();
+            if (!top || std::strcmp(top, scratch_) != 0) return Fail();
+            DropInnermostOpenBlock();
+            c = GetNextByte();
+            if (!c || *c != '<') return Fail();
+            c = PeekAtNextByte();
+            if (!c) return Fail();
+        }
+        if (!GatherName(scratch_)) return Fail();
+        length = std::strlen(scratch_);
     }
-    if (!GatherName(scratch_)) return Fail();
-    if (!PushOpenBlock(scratch_)) return Fail();
-    BlockType found = TypeOfName(scratch_);
+    if (!PushOpenBlock(scratch_, length)) return Fail();
+    BlockType found = TypeOfName(scratch_, length);
     *type = found;
     if (found == kBlock_Named) {
         if (!scratch_[0]) return Fail();

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class SearchableBxNamedObjectList;
@@ -88,6 +89,8 @@ public:
     // WrittenBytes.
     int OpenMemoryForWriting();
     const std::vector<uint8_t>& WrittenBytes() const { return written_; }
+    // The same bytes handed over, the handler left with none.
+    std::vector<uint8_t> TakeWrittenBytes() { return std::move(written_); }
     // Finishes a written file (end mark, flush, rename over the target) and closes it.
     [[nodiscard]] int Close();
 
@@ -214,18 +217,24 @@ private:
     int WriteStratigraphicColumn(StratigraphicDiagramColumnDescription* column, int depth);
     // The blocks open, innermost last. 0 when memory fails.
     int PushOpenBlock(const char* name);
-    const char* InnermostOpenBlock() const
-    {
-        return openStarts_.empty() ? nullptr : openNames_.data() + openStarts_.back();
-    }
+    int PushOpenBlock(const char* name, size_t length);
+    int TakeTagsInBuffer(size_t* length);
+    const char* InnermostOpenBlock() const { return openCount_ ? openNames_ + openStarts_[openCount_ - 1] : nullptr; }
+    size_t InnermostOpenBlockLength() const { return openNamesLength_ - openStarts_[openCount_ - 1] - 1; }
     void DropInnermostOpenBlock();
 
     int debugMode_ = 0;
     // The names of the open blocks end to end, each with its terminator, and where each
     // begins: a block opened costs no allocation once the buffers have grown to the file's
-    // nesting, where a list of copied names cost two for every block.
-    std::string openNames_;
-    std::vector<size_t> openStarts_;
+    // nesting, where a list of copied names cost two for every block. Plain arrays kept by
+    // untraced routines: every block passes here twice, and the library's containers are
+    // traced in a fuzzing build.
+    char* openNames_ = nullptr;
+    size_t openNamesLength_ = 0;
+    size_t openNamesCapacity_ = 0;
+    size_t* openStarts_ = nullptr;
+    size_t openCount_ = 0;
+    size_t openStartsCapacity_ = 0;
     char* fileName_ = nullptr;
     char header_[kBxHeaderFieldSize] = {};
     char scratch_[kBxScratchSize] = {};

@@ -4,9 +4,12 @@
 
 #include "platform/core/Memory.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +22,16 @@ const char* const kReservedNames[] = {
     "Mat_Coor",     "FT_Col_Struct", "Select_Range", "FileFolderIO_Token",
     "Encapsulator", "Undefined_Block", "Unlocked_Endian_Neutral_Mac_Handle",
 };
+
+// A name of `length` characters is one of the reserved ones. Every block a writer opens asks,
+// so a name is compared only with those of its length and first character.
+bool IsAReservedName(const char* name, size_t length)
+{
+    for (const char* reserved : kReservedNames)
+        if (reserved[0] == name[0] && std::strlen(reserved) == length && std::memcmp(name, reserved, length) == 0)
+            return true;
+    return false;
+}
 
 bool HoldsTagCharacter(const char* text)
 {
@@ -50,6 +63,19 @@ int BxFile_Handler::WriteAll(const char* bytes, uint64_t length)
 int BxFile_Handler::AppendToBuffer(const char* bytes, unsigned long long length)
 {
     if (length == 0) return 1;
+    // A memory writer's bytes go where the caller takes them from, with nothing to flush:
+    // a buffer grown, copied into them and copied out again cost a document its size thrice.
+    if (memory_ && openMode_ == kBxFileWrite) {
+        try {
+            written_.insert(written_.end(), bytes, bytes + length);
+        } catch (const std::bad_alloc&) {
+            return Fail();
+        } catch (const std::length_error&) {
+            return Fail();
+        }
+        filePosition_ += static_cast<int64_t>(length);
+        return 1;
+    }
     if (!buffer_) return Fail();
     uint64_t buffered = static_cast<uint64_t>(cursor_ + 1);
     if (buffered + length > static_cast<uint64_t>(capacity_) && capacity_ < capacityLimit_) {
@@ -117,16 +143,17 @@ int BxFile_Handler::writeheader()
 int BxFile_Handler::writeStartOfBlock(const char* name)
 {
     // Names of 1024 characters or more could not be read back: refused as well.
-    if (!name || !name[0] || HoldsTagCharacter(name) || std::strlen(name) >= kBxMaximumTextLength) return Fail();
-    for (const char* reserved : kReservedNames)
-        if (std::strcmp(name, reserved) == 0) return Fail();
+    if (!name || !name[0] || HoldsTagCharacter(name)) return Fail();
+    const size_t length = std::strlen(name);
+    if (length >= kBxMaximumTextLength || IsAReservedName(name, length)) return Fail();
     return Protected_writeStartOfBlock(name);
 }
 
 int BxFile_Handler::Protected_writeStartOfBlock(const char* name)
 {
-    if (!name || !PushOpenBlock(name)) return Fail();
-    size_t length = std::strlen(name);
+    if (!name) return Fail();
+    const size_t length = std::strlen(name);
+    if (!PushOpenBlock(name, length)) return Fail();
     return AppendToBuffer("<", 1) && AppendToBuffer(name, length) && AppendToBuffer(">", 1) ? 1 : Fail();
 }
 
@@ -134,10 +161,10 @@ int BxFile_Handler::writeEndOfBlock(const char* name)
 {
     const char* top = InnermostOpenBlock();
     if (!top || !name) return Fail();
-    int match = std::strcmp(top, name) == 0;
+    const size_t length = std::strlen(name);
+    const bool match = InnermostOpenBlockLength() == length && std::memcmp(top, name, length) == 0;
     DropInnermostOpenBlock();
     if (!match) return Fail();
-    size_t length = std::strlen(name);
     return AppendToBuffer("<\\", 2) && AppendToBuffer(name, length) && AppendToBuffer(">", 1) ? 1 : Fail();
 }
 

@@ -540,6 +540,6 @@ int WriteViewerFileRecords(ViewerFileRecords* records, std::vector<uint8_t>* byt
     for (auto& page : records->pages) good = good && WritePageRecord(&f, page.get());
     good = good && f.writeEndOfBlock("Tarno_2.0_Viewer");
     if (!f.Close() || !good) return 0;
-    *bytes = f.WrittenBytes();
+    *bytes = f.TakeWrittenBytes();
     return 1;
 }

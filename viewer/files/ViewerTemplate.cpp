@@ -378,6 +378,6 @@ int WriteViewerTemplateRecords(ViewerTemplateRecords* records, std::vector<uint8
     SearchableBxNamedObjectList* spider = records->chart->mirrors.spiderOrder;
     const int good = TemplateWalk(s, t, records->rects, &spider);
     if (!f.Close() || !good) return 0;
-    *bytes = f.WrittenBytes();
+    *bytes = f.TakeWrittenBytes();
     return 1;
 }

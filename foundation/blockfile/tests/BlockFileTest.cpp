@@ -489,6 +489,80 @@ TEST_F(BlockFileTest, UnclosedAndMismatchedBlocksFailCleanly)
     }
 }
 
+// A name is its characters before the first zero, in start and end tags alike, and an end
+// tag must name the innermost open block: the same from memory and from a file.
+TEST_F(BlockFileTest, TagNamesEndAtTheirFirstZero)
+{
+    const std::string head = "<FileFormat>H<\\FileFormat><ByteOrder>LittleEndian<\\ByteOrder>";
+    auto leaf = [](const std::string& type, const std::string& end) {
+        Bytes b = BytesOf("<" + type + ">");
+        Append(b, Bytes{1, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0});
+        Append(b, BytesOf("<\\" + end + ">"));
+        return b;
+    };
+    using namespace std::string_literals;
+    struct Case { const char* what; std::string open, type, typeEnd, end; int read; };
+    const Case cases[] = {
+        {"plain", "A", "i_32", "i_32", "A", 1},
+        {"zero in the leaf's start tag", "A", "i_32\0xy"s, "i_32", "A", 1},
+        {"zero in the leaf's end tag", "A", "i_32", "i_32\0xy"s, "A", 1},
+        {"zero in the block's end tag", "A", "i_32", "i_32", "A\0B"s, 1},
+        {"zero in the block's start tag", "A\0B"s, "i_32", "i_32", "A", 1},
+        {"zero before the block's name", "\0A"s, "i_32", "i_32", "A", 0},
+        {"an end tag that names another block", "A", "i_32", "i_32", "B", 0},
+        {"an end tag that names a longer one", "A", "i_32", "i_32", "AB", 0},
+        {"an empty end tag", "A", "i_32", "i_32", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = BytesOf(head + "<" + c.open + ">");
+        Append(bytes, leaf(c.type, c.typeEnd));
+        Append(bytes, BytesOf("<\\" + c.end + "><C>"));
+        Append(bytes, leaf("i_32", "i_32"));
+        Append(bytes, BytesOf("<\\C>"));
+        Append(bytes, Bytes(8, 0xFF));
+        WriteWholeFile(PathOf("zeros"), bytes);
+        int ok = 0;
+        auto memory = std::make_unique<BxFile_Handler>('BXVT', kLittleEndian, "H", &ok);
+        ASSERT_EQ(memory->OpenBytes(bytes.data(), bytes.size()), 1);
+        for (auto& reader : {std::move(memory), Reader("zeros")}) {
+            int32_t a = 0, b = 0;
+            const int read = reader->readblockrequirematch("A", &a, kBlock_i_32, 1) &&
+                             reader->readblockrequirematch("C", &b, kBlock_i_32, 1);
+            EXPECT_EQ(read, c.read);
+            if (c.read) EXPECT_EQ(a + b, 10);
+        }
+    }
+}
+
+// A memory writer's bytes, handed over, are what it wrote and leave it with none.
+TEST_F(BlockFileTest, AMemoryWritersBytesAreHandedOver)
+{
+    int ok = 0;
+    BxFile_Handler writer('BXVT', kLittleEndian, "BX_BX_MAC_0008", &ok);
+    ASSERT_EQ(writer.OpenMemoryForWriting(), 1);
+    std::vector<int32_t> values(70000);
+    for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int32_t>(i * 7);
+    ASSERT_EQ(writer.writeblock("Values", values.data(), kBlock_i_32, values.size()), 1);
+    ASSERT_EQ(writer.Close(), 1);
+    const Bytes copy = writer.WrittenBytes();
+    const Bytes bytes = writer.TakeWrittenBytes();
+    EXPECT_EQ(bytes, copy);
+    EXPECT_TRUE(writer.WrittenBytes().empty());
+    BxFile_Handler reader('BXVT', kLittleEndian, "H", &ok);
+    ASSERT_EQ(reader.OpenBytes(bytes.data(), bytes.size()), 1);
+    std::vector<int32_t> back(values.size());
+    ASSERT_EQ(reader.readblockrequirematch("Values", back.data(), kBlock_i_32, back.size()), 1);
+    EXPECT_EQ(back, values);
+    // The file a file writer makes of the same blocks.
+    {
+        auto file = Writer("handed");
+        ASSERT_EQ(file->writeblock("Values", values.data(), kBlock_i_32, values.size()), 1);
+        ASSERT_EQ(file->Close(), 1);
+    }
+    EXPECT_EQ(ReadWholeFile(PathOf("handed")), bytes);
+}
+
 TEST_F(BlockFileTest, TextsAndSkipping)
 {
     const std::string head = "<FileFormat>H<\\FileFormat><ByteOrder>LittleEndian<\\ByteOrder>";
