@@ -3,6 +3,7 @@
 #include "foundation/blockfile/BlockFile.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/records/PaletteRecords.h"
+#include "platform/core/Untraced.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +13,8 @@ namespace {
 const char kParametersBlock[] = "DiagramSpecificParametersA";
 const char kPicksLeaf[] = "SingleSel";
 
-void ClearSliders(DiagramSlidersEtc* s)
+// A fill of fixed values for every palette memory made: untraced in a fuzzing build.
+QUOREL_UNTRACED void ClearSliders(DiagramSlidersEtc* s)
 {
     for (int i = 0; i < 5; ++i) {
         s->sliderValues[i] = -1.0;

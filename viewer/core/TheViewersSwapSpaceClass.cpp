@@ -17,6 +17,7 @@
 #include "graphics/text/FontDescription.h"
 #include "model/view/DataView.h"
 #include "numerics/labels/XYOffsetVector.h"
+#include "platform/core/Untraced.h"
 #include "viewer/core/ViewPipelineUser.h"
 #include "viewer/interaction/ChartTypeTests.h"
 #include "viewer/services/CurveFitHolder.h"
@@ -104,7 +105,8 @@ int MakeTheChartsPaletteMemories(TheViewersSwapSpace* r)
     return 1;
 }
 
-void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot)
+// Untraced in a fuzzing build, as the chart defaults below: a fill of fixed values.
+QUOREL_UNTRACED void Init_DepotOf_DFP_longs_colors(DepotOf_DFP_longs_colors* depot)
 {
     if (!depot) return;
     for (int i = 0; i < 256; ++i) {
@@ -222,7 +224,10 @@ int TheViewersSwapSpaceClass::MakeDynamicStorage(BaseWindow* window, BXVirtualDa
     return 1;
 }
 
-void TheViewersSwapSpaceClass::FillInTheChartDefaults(BaseWindow* window, TheViewersSwapSpace* r)
+// Untraced in a fuzzing build: the defaults depend on the application, never on the bytes a
+// reader is given, and the fills of the series tables traced a comparison at each of their
+// 256 steps for every chart record made.
+QUOREL_UNTRACED void TheViewersSwapSpaceClass::FillInTheChartDefaults(BaseWindow* window, TheViewersSwapSpace* r)
 {
     ApplicationAxisDefaults* app = TheApplicationAxisDefaults();
 

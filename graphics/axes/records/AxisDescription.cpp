@@ -1,6 +1,7 @@
 #include "graphics/axes/records/AxisDescription.h"
 
 #include "foundation/log/ErrorLog.h"
+#include "platform/core/Untraced.h"
 
 #include <cstring>
 #include <new>
@@ -109,7 +110,9 @@ int32_t KeepingNone(int32_t target, int32_t source, int32_t none)
 
 }   // namespace
 
-void AxisPropertyItem::CopyFieldGroups(const AxisPropertyItem* s, uint64_t groups)
+// Untraced in a fuzzing build: which fields are copied is the caller's choice, not the data's,
+// and every axis item read or cloned passes here.
+QUOREL_UNTRACED void AxisPropertyItem::CopyFieldGroups(const AxisPropertyItem* s, uint64_t groups)
 {
     auto has = [groups](FieldGroup g) { return (groups & Bit(g)) != 0; };
     if (has(gTitle))
