@@ -85,7 +85,8 @@ struct LogByteKinds {
     LogByte kind[256] = {};
     constexpr LogByteKinds()
     {
-        for (unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) kind[c] = kWhiteByte;
+        for (int c = 0; c < 256; ++c)
+            if (IsTokenWhiteSpace((char)c)) kind[c] = kWhiteByte;
         for (const char* s = kLogSeparators; *s; ++s) kind[(unsigned char)*s] = kSeparatorByte;
         for (unsigned char c : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '.', '-', '+', 'e', 'E'})
             kind[c] = kNumberByte;
@@ -159,14 +160,11 @@ FileLinesTaken ReadPlainLogLinesAhead(FileObject* ascii, LogRecordSteps* at, std
         }
         *at = steps;
         ++taken.lines;
-        const char* tokenEnd = end;
-        while (tokenEnd > p && kLogByteKinds.kind[(unsigned char)tokenEnd[-1]] == kWhiteByte) --tokenEnd;
-        if (tokenEnd > p) {
-            const char* tokenStart = tokenEnd;
-            while (tokenStart > p && kLogByteKinds.kind[(unsigned char)tokenStart[-1]] != kWhiteByte) --tokenStart;
+        const TokenBytes token = LastTokenOf(p, end);
+        if (token.end > p) {
             taken.last = taken.lines;
-            taken.column = (int32_t)(tokenStart - p);
-            taken.length = (int32_t)(tokenEnd - tokenStart);
+            taken.column = (int32_t)(token.start - p);
+            taken.length = (int32_t)(token.end - token.start);
         }
         p = end;
         taken.bytes = (int32_t)(p - ahead);

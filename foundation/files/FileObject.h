@@ -97,6 +97,27 @@ struct FileLinesTaken {
     int32_t bytes = 0, lines = 0, last = 0, column = 0, length = 0;
 };
 
+// White space as the token reader splits a line by it: space, tab, LF, VT, FF and CR.
+constexpr bool IsTokenWhiteSpace(char c)
+{
+    const unsigned char u = (unsigned char)c;
+    return u <= ' ' && (uint64_t{0x100003E00} >> u & 1) != 0;
+}
+
+// The last token of the bytes from begin to end, as the token reader splits them: its first
+// byte and the byte after it, both at begin when the bytes hold only white space.
+struct TokenBytes {
+    const char* start;
+    const char* end;
+};
+inline TokenBytes LastTokenOf(const char* begin, const char* end)
+{
+    while (end > begin && IsTokenWhiteSpace(end[-1])) --end;
+    const char* start = end;
+    while (start > begin && !IsTokenWhiteSpace(start[-1])) --start;
+    return {start, end};
+}
+
 class FileObject {
 public:
     // The name is a full path (volume and folder 0).

@@ -27,15 +27,10 @@ namespace {
 
 const char* const kTokenTooLong = "Token too long: ";
 
-bool IsWhite(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // The whole text as a decimal integer within 32 bits.
 bool ParseInt32(const std::string& text, long* value)
 {
-    if (text.empty() || IsWhite(text[0])) return false;
+    if (text.empty() || IsTokenWhiteSpace(text[0])) return false;
     const char* start = text.c_str();
     char* end = nullptr;
     errno = 0;
@@ -102,10 +97,10 @@ int FileObject::ReadLine()
             lineBuffer_[lineLength_] = 0;
         }
         int32_t i = 0;
-        while (i < lineLength_ && IsWhite(lineBuffer_[i])) ++i;
+        while (i < lineLength_ && IsTokenWhiteSpace(lineBuffer_[i])) ++i;
         if (i < lineLength_) {
             int32_t j = i;
-            while (j < lineLength_ && !IsWhite(lineBuffer_[j])) ++j;
+            while (j < lineLength_ && !IsTokenWhiteSpace(lineBuffer_[j])) ++j;
             tokenStart_ = i;
             tokenEnd_ = j - 1;
             tokenReady_ = 1;
@@ -119,10 +114,10 @@ int FileObject::ProceedToNextSubstring()
 {
     if (!tokenReady_) return ReadLine();
     int32_t i = tokenEnd_ + 1;
-    while (i < lineLength_ && IsWhite(lineBuffer_[i])) ++i;
+    while (i < lineLength_ && IsTokenWhiteSpace(lineBuffer_[i])) ++i;
     if (i >= lineLength_) return ReadLine();
     int32_t j = i;
-    while (j < lineLength_ && !IsWhite(lineBuffer_[j])) ++j;
+    while (j < lineLength_ && !IsTokenWhiteSpace(lineBuffer_[j])) ++j;
     tokenStart_ = i;
     tokenEnd_ = j - 1;
     tokenReady_ = 1;
@@ -134,7 +129,7 @@ int FileObject::LookAheadKeepingStatus()
     // A next token on the line is found without reading, and the status stays as it is.
     if (tokenReady_) {
         int32_t i = tokenEnd_ + 1;
-        while (i < lineLength_ && IsWhite(lineBuffer_[i])) ++i;
+        while (i < lineLength_ && IsTokenWhiteSpace(lineBuffer_[i])) ++i;
         if (i < lineLength_) return ProceedToNextSubstring();
     }
     int32_t code = status_;
@@ -226,7 +221,7 @@ int FileObject::GetDFP(double* v)
     const char* start = numberText_.c_str();
     char* end = nullptr;
     double value = strtod_l(start, &end, CNumericLocale());
-    if (end == start || IsWhite(*start)) {
+    if (end == start || IsTokenWhiteSpace(*start)) {
         SetStatus(kFileStatusBadFloat, "Not valid Floating Point Format: ", &numberText_);
         return 0;
     }
@@ -385,10 +380,8 @@ int FileObject::TakeTheRestOfTheLine(const FileLinesTaken& after)
         return 0;
     // The last token of the line is the last one taken; the line itself is copied only for
     // the quoted text of a token split further, and none of this line's is left pending.
-    int32_t end = lineLength_;
-    while (end > tokenStart_ && IsWhite(lineBuffer_[end - 1])) --end;
-    int32_t start = end;
-    while (start > tokenStart_ && !IsWhite(lineBuffer_[start - 1])) --start;
+    const TokenBytes last = LastTokenOf(lineBuffer_ + tokenStart_, lineBuffer_ + lineLength_);
+    const int32_t start = (int32_t)(last.start - lineBuffer_), end = (int32_t)(last.end - lineBuffer_);
     lastTokenLine_ = lineCounter_;
     lastTokenColumn_ = start;
     lastTokenLength_ = end - start;
