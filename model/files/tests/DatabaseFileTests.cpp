@@ -141,6 +141,39 @@ TEST_F(DatabaseFileTest, TreeComesBackWithNewIDsAndTheDatabasesLooks)
     EXPECT_EQ(Describe(old.get()), before);
 }
 
+// A file larger than the reader's buffer of 64 KB: 160 folders of long names, three deep, and
+// a member beside the database in the last of them come back whole, in both versions.
+TEST_F(DatabaseFileTest, ATreeLargerThanTheReadBufferComesBackWhole)
+{
+    std::string db = PathOf("large.db");
+    auto root = NewRoot(db);
+    auto name = [](int f) { return "Folder " + std::to_string(f) + " " + std::string(380 + f % 7, static_cast<char>('a' + f % 26)); };
+    BXDataBaseNode* last = nullptr;
+    for (int t = 0; t < 40; ++t) {
+        BXDataBaseNode* top = AddFolder(root.get(), name(4 * t).c_str());
+        BXDataBaseNode* inner = AddFolder(top, name(4 * t + 1).c_str());
+        last = AddFolder(inner, name(4 * t + 2).c_str());
+        AddFolder(top, name(4 * t + 3).c_str());
+    }
+    BXDataBaseNode* member = Import(root.get(), last, WriteMember("member.qws", 3, 0));
+    ASSERT_NE(member, nullptr);
+    LongDateCvt made = Date(kLate), changed = Date(kLate + 1);
+    member->SetCreatedModifiedAndLinkState(&made, &changed, 1);
+    const std::string before = Describe(root.get());
+    ASSERT_EQ(Save(root.get(), db), 1);
+    const std::string bytes = Read(db);
+    ASSERT_GT(bytes.size(), 65536u);
+
+    std::string version1 = bytes.substr(0, 39) + bytes.substr(40);
+    version1.replace(23, 3, "001");
+    for (const std::string& path : {db, Make("large1.db", version1)}) {
+        std::unique_ptr<BXDataBaseMainContainer> back;
+        ASSERT_EQ(Open(path, &back), 1) << path;
+        EXPECT_EQ(Describe(back.get()), before) << path;
+        EXPECT_EQ(back->GetTotalNumberOfFilesFromNode(), 1) << path;
+    }
+}
+
 TEST_F(DatabaseFileTest, MovedMemberIsFoundAndTheReadSaysSo)
 {
     // Moved from its folder to the database's own, or into a folder beside its first one.
