@@ -100,8 +100,7 @@ struct FileLinesTaken {
 // White space as the token reader splits a line by it: space, tab, LF, VT, FF and CR.
 constexpr bool IsTokenWhiteSpace(char c)
 {
-    const unsigned char u = (unsigned char)c;
-    return u <= ' ' && (uint64_t{0x100003E00} >> u & 1) != 0;
+    return c == ' ' || (unsigned char)(c - '\t') <= '\r' - '\t';
 }
 
 // The last token of the bytes from begin to end, as the token reader splits them: its first
