@@ -248,37 +248,3 @@ void GraphicsPort::FillOrStrokeAddPetalSegment(double from, double to, double in
     else
         CGContextFillPath(quartzContext);
 }
-
-// ---------------------------------------------------------------------------------------
-// Colour bars of 256 colours
-
-void GraphicsPort::DrawColourBar(double x1, double y1, double x2, double y2, const RGBColor* colours, int vertical) {
-    PenThickness(255, 255);
-    if (!quartzContext || !colours) return;
-    longRect r;
-    FillInSquareInlongRect(x1, y1, x2, y2, &r);
-    if (r.left == r.right || r.top == r.bottom) return;
-    long width = vertical ? (long)r.right - r.left + 1 : 256;
-    long height = vertical ? 256 : (long)r.bottom - r.top + 1;
-    uint16_t* image = (uint16_t*)CreateTarnoImage(width, height);
-    if (!image) return;
-    uint16_t alpha = (uint16_t)Integer(fillOpacity * 65535.0);
-    for (long k = 0; k < height; ++k)
-        for (long j = 0; j < width; ++j) {
-            const RGBColor& c = colours[vertical ? 255 - k : j];
-            uint16_t* p = image + 4 * ((size_t)k * width + j);
-            p[0] = alpha;
-            p[1] = c.red;
-            p[2] = c.green;
-            p[3] = c.blue;
-        }
-    FillRectangleWithTarnoBitImageCallerLooseOwnership(image, width, height, x1, y1, x2, y2);
-}
-
-void GraphicsPort::DrawQuartzVertical256ColorColorBar(double x1, double y1, double x2, double y2, const RGBColor* colours) {
-    DrawColourBar(x1, y1, x2, y2, colours, 1);
-}
-
-void GraphicsPort::DrawQuartzHorizontal256ColorColorBar(double x1, double y1, double x2, double y2, const RGBColor* colours) {
-    DrawColourBar(x1, y1, x2, y2, colours, 0);
-}

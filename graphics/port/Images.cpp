@@ -120,6 +120,63 @@ int GraphicsPort::RemapTarnoImageSizeIfNewAreaExpanded(void** image, long* width
     return 1;
 }
 
+namespace {
+
+// The Quartz image of a bit image, which takes the block over (every way out frees it);
+// null when no image can be made of it.
+CGImageRef MakeTarnoCGImage(void* image, long width, long height) {
+    CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
+    CGDataProviderRef provider =
+        CGDataProviderCreateWithData(image, image, (size_t)width * (size_t)height * 8, KilTheTarnoImage);
+    if (!provider) {
+        std::free(image);
+        if (space) CGColorSpaceRelease(space);
+        return nullptr;
+    }
+    CGImageRef picture = CGImageCreate((size_t)width, (size_t)height, 16, 64, (size_t)width * 8, space,
+                                       kCGImageAlphaFirst | kCGBitmapByteOrder16Little, provider, nullptr, false, kCGRenderingIntentDefault);
+    CGDataProviderRelease(provider);  // the last release frees the block; the image holds its own pixels
+    if (space) CGColorSpaceRelease(space);
+    return picture;
+}
+
+// The last bar image made in each direction on this thread and what it was made of: a
+// chart's colour bar is drawn with the same colours and size at every redraw (and a legend
+// draws its bar for each of its forms), and filling, converting and freeing its pixels was
+// most of drawing the legend. The image is never written after it is made, so every place
+// it is drawn gets the pixels a new one would have.
+struct ColourBarImage {
+    CGImageRef image = nullptr;
+    long width = 0, height = 0;
+    uint16_t alpha = 0;
+    RGBColor colours[256];
+    ~ColourBarImage() {
+        if (image) CGImageRelease(image);
+    }
+    bool Holds(long w, long h, uint16_t a, const RGBColor* c) const {
+        return image && width == w && height == h && alpha == a && std::memcmp(colours, c, sizeof colours) == 0;
+    }
+    void Keep(CGImageRef made, long w, long h, uint16_t a, const RGBColor* c) {
+        if (image) CGImageRelease(image);
+        image = made;
+        width = w;
+        height = h;
+        alpha = a;
+        std::memcpy(colours, c, sizeof colours);
+    }
+};
+thread_local ColourBarImage lastColourBars[2];
+
+// A bit image's picture drawn over the world square its pixels cover.
+void DrawTarnoCGImage(GraphicsPort* port, CGImageRef picture, double x1, double y1, double x2, double y2) {
+    longRect l;
+    port->FillInSquareInlongRect(x1, y1, x2, y2, &l);
+    Rect r{l.top, l.left, l.bottom + 1, l.right + 1};
+    port->DrawImageRefInGraphicsPort(picture, &r);
+}
+
+}  // namespace
+
 void GraphicsPort::FillRectangleWithTarnoBitImageCallerLooseOwnership(void* image, long width, long height, double x1, double y1, double x2,
                                                                       double y2) {
     if (!image) return;
@@ -128,25 +185,50 @@ void GraphicsPort::FillRectangleWithTarnoBitImageCallerLooseOwnership(void* imag
         std::free(image);
         return;
     }
-    CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
-    CGDataProviderRef provider =
-        CGDataProviderCreateWithData(image, image, (size_t)width * (size_t)height * 8, KilTheTarnoImage);
-    if (!provider) {
-        std::free(image);
-        if (space) CGColorSpaceRelease(space);
-        return;
+    CGImageRef picture = MakeTarnoCGImage(image, width, height);
+    if (!picture) return;
+    DrawTarnoCGImage(this, picture, x1, y1, x2, y2);
+    CGImageRelease(picture);
+}
+
+// ---------------------------------------------------------------------------------------
+// Colour bars of 256 colours
+
+void GraphicsPort::DrawColourBar(double x1, double y1, double x2, double y2, const RGBColor* colours, int vertical) {
+    PenThickness(255, 255);
+    if (!quartzContext || !colours) return;
+    longRect r;
+    FillInSquareInlongRect(x1, y1, x2, y2, &r);
+    if (r.left == r.right || r.top == r.bottom) return;
+    long width = vertical ? (long)r.right - r.left + 1 : 256;
+    long height = vertical ? 256 : (long)r.bottom - r.top + 1;
+    uint16_t alpha = (uint16_t)Integer(fillOpacity * 65535.0);
+    ColourBarImage& last = lastColourBars[vertical ? 1 : 0];
+    if (!last.Holds(width, height, alpha, colours)) {
+        uint16_t* image = (uint16_t*)CreateTarnoImage(width, height);
+        if (!image) return;
+        for (long k = 0; k < height; ++k)
+            for (long j = 0; j < width; ++j) {
+                const RGBColor& c = colours[vertical ? 255 - k : j];
+                uint16_t* p = image + 4 * ((size_t)k * width + j);
+                p[0] = alpha;
+                p[1] = c.red;
+                p[2] = c.green;
+                p[3] = c.blue;
+            }
+        CGImageRef made = MakeTarnoCGImage(image, width, height);
+        if (!made) return;
+        last.Keep(made, width, height, alpha, colours);
     }
-    CGImageRef picture = CGImageCreate((size_t)width, (size_t)height, 16, 64, (size_t)width * 8, space,
-                                       kCGImageAlphaFirst | kCGBitmapByteOrder16Little, provider, nullptr, false, kCGRenderingIntentDefault);
-    if (picture) {
-        longRect l;
-        FillInSquareInlongRect(x1, y1, x2, y2, &l);
-        Rect r{l.top, l.left, l.bottom + 1, l.right + 1};
-        DrawImageRefInGraphicsPort(picture, &r);
-        CGImageRelease(picture);
-    }
-    CGDataProviderRelease(provider);  // the last release frees the block
-    if (space) CGColorSpaceRelease(space);
+    DrawTarnoCGImage(this, last.image, x1, y1, x2, y2);
+}
+
+void GraphicsPort::DrawQuartzVertical256ColorColorBar(double x1, double y1, double x2, double y2, const RGBColor* colours) {
+    DrawColourBar(x1, y1, x2, y2, colours, 1);
+}
+
+void GraphicsPort::DrawQuartzHorizontal256ColorColorBar(double x1, double y1, double x2, double y2, const RGBColor* colours) {
+    DrawColourBar(x1, y1, x2, y2, colours, 0);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -88,6 +89,57 @@ TEST(ColourBars, VerticalAndHorizontalRamps) {
     PortDrawing f(100, 300, true);
     f.port->DrawQuartzVertical256ColorColorBar(10, 20, 10.2, 276, ramp);
     EXPECT_EQ(f.Grey(10, 100), 65535);
+}
+
+// A bar drawn again after bars of other colours, widths, directions and opacities has the
+// pixels of its first drawing, and each of those others its own colours.
+TEST(ColourBars, ABarDrawnAgainAfterOthersHasItsFirstPixels) {
+    RGBColor ramp[256], other[256];
+    for (int i = 0; i < 256; ++i) {
+        ramp[i] = RGBColor{(uint16_t)(i * 257), 0, (uint16_t)(65535 - i * 257)};
+        other[i] = RGBColor{0, (uint16_t)(i * 257), 0};
+    }
+    auto pixels = [](PortDrawing& d) {
+        std::vector<uint16_t> all;
+        for (int v = 18; v < 284; ++v)
+            for (int h = 6; h < 26; ++h) {
+                const RGBColor c = d.Colour(h, v);
+                all.insert(all.end(), {c.red, c.green, c.blue});
+            }
+        return all;
+    };
+    PortDrawing first(100, 300, true);
+    first.port->DrawQuartzVertical256ColorColorBar(10, 20, 20, 276, ramp);
+    const std::vector<uint16_t> firstPixels = pixels(first);
+
+    PortDrawing green(100, 300, true);
+    green.port->DrawQuartzVertical256ColorColorBar(10, 20, 20, 276, other);
+    EXPECT_GT(green.Colour(15, 30).green, 60000);
+    EXPECT_LT(green.Colour(15, 30).red, 5000);
+    other[255] = RGBColor{65535, 65535, 0};  // one colour changed in place
+    PortDrawing changed(100, 300, true);
+    changed.port->DrawQuartzVertical256ColorColorBar(10, 20, 20, 276, other);
+    EXPECT_GT(changed.Colour(15, 24).red, 60000);
+    PortDrawing wider(100, 300, true);
+    wider.port->DrawQuartzVertical256ColorColorBar(10, 20, 30, 276, ramp);
+    EXPECT_GT(wider.Colour(28, 30).red, 60000);
+    PortDrawing across(300, 40, true);
+    across.port->DrawQuartzHorizontal256ColorColorBar(10, 10, 266, 30, ramp);
+    EXPECT_GT(across.Colour(264, 20).red, 60000);
+    PortDrawing faint(100, 300, true);
+    faint.port->SetPortOpaqueness(1, 0.5f, 1);
+    faint.port->DrawQuartzVertical256ColorColorBar(10, 20, 20, 276, ramp);
+    const RGBColor half = faint.Colour(15, 30);
+    EXPECT_GT(half.red, 60000);
+    EXPECT_GT(half.blue, 25000);  // white shows through
+    EXPECT_LT(half.blue, 40000);
+
+    PortDrawing again(100, 300, true);
+    again.port->DrawQuartzVertical256ColorColorBar(10, 20, 20, 276, ramp);
+    EXPECT_EQ(pixels(again), firstPixels);
+    PortDrawing twice(100, 300, true);
+    twice.port->DrawQuartzVertical256ColorColorBar(10, 20, 20, 276, ramp);
+    EXPECT_EQ(pixels(twice), firstPixels);
 }
 
 }  // namespace
