@@ -142,9 +142,10 @@ CGImageRef MakeTarnoCGImage(void* image, long width, long height) {
 
 // The last bar image made in each direction on this thread and what it was made of: a
 // chart's colour bar is drawn with the same colours and size at every redraw (and a legend
-// draws its bar for each of its forms), and filling, converting and freeing its pixels was
-// most of drawing the legend. The image is never written after it is made, so every place
-// it is drawn gets the pixels a new one would have.
+// draws its bar for each of its forms), and filling and converting its sixteen-bit pixels
+// was most of drawing the legend. Each drawing gets an image of its own made from the kept
+// one's converted pixels (CopyOfColourBarImage), so that a document that writes each image
+// it is given once holds what it held when every bar was made anew.
 struct ColourBarImage {
     CGImageRef image = nullptr;
     long width = 0, height = 0;
@@ -166,6 +167,22 @@ struct ColourBarImage {
     }
 };
 thread_local ColourBarImage lastColourBars[2];
+
+// A new image of the kept image's pixels: its eight-bit premultiplied pixels read back as
+// they are (each colour component is at most its alpha), the same bytes the conversion of
+// the sixteen-bit pixels gave.
+CGImageRef CopyOfColourBarImage(CGImageRef kept) {
+    cairo_surface_t* pixels = CGImageGetCairoSurface(kept);
+    cairo_surface_flush(pixels);
+    const size_t width = CGImageGetWidth(kept), height = CGImageGetHeight(kept);
+    const size_t stride = (size_t)cairo_image_surface_get_stride(pixels);
+    CGDataProviderRef provider = CGDataProviderCreateWithData(nullptr, cairo_image_surface_get_data(pixels), stride * height, nullptr);
+    if (!provider) return nullptr;
+    CGImageRef copy = CGImageCreate(width, height, 8, 32, stride, nullptr, kCGImageAlphaPremultipliedFirst | kCGBitmapByteOrder32Little,
+                                    provider, nullptr, false, kCGRenderingIntentDefault);
+    CGDataProviderRelease(provider);
+    return copy;
+}
 
 // A bit image's picture drawn over the world square its pixels cover.
 void DrawTarnoCGImage(GraphicsPort* port, CGImageRef picture, double x1, double y1, double x2, double y2) {
@@ -220,7 +237,10 @@ void GraphicsPort::DrawColourBar(double x1, double y1, double x2, double y2, con
         if (!made) return;
         last.Keep(made, width, height, alpha, colours);
     }
-    DrawTarnoCGImage(this, last.image, x1, y1, x2, y2);
+    CGImageRef picture = CopyOfColourBarImage(last.image);
+    if (!picture) return;
+    DrawTarnoCGImage(this, picture, x1, y1, x2, y2);
+    CGImageRelease(picture);
 }
 
 void GraphicsPort::DrawQuartzVertical256ColorColorBar(double x1, double y1, double x2, double y2, const RGBColor* colours) {
