@@ -4,6 +4,7 @@
 #include "app/window/BaseDialog.h"
 
 #include "app/application/GlobalApplicationClass.h"
+#include "app/window/KeptPopUpMenus.h"
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/WindowServices.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -111,6 +112,8 @@ BaseDialog::~BaseDialog()
         SetWindowKind(platformWindow, kDialogWindowKind);
         DisposeDialog(dialogRecord);
     }
+    // The controls are gone with the dialog: nothing shows the menus made for them now.
+    DisposeTheMenusKeptWithTheWindow(platformWindow);
     dialogRecord = nullptr;
     platformWindow = nullptr;
     windowPort = nullptr;

@@ -2,6 +2,7 @@
 // titles, the saved state, collapse, show and hide, and destruction.
 #include "app/window/BaseWindow.h"
 
+#include "app/window/KeptPopUpMenus.h"
 #include "app/window/WindowServices.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/TypedLists.h"
@@ -179,6 +180,8 @@ BaseWindow::~BaseWindow()
         // Events still queued for this window must not reach the object being deleted.
         WindowServiceRememberDeadWindow(platformWindow);
         DisposeWindow(platformWindow);
+        // The controls are gone with the window: nothing shows the menus made for them now.
+        DisposeTheMenusKeptWithTheWindow(platformWindow);
         platformWindow = nullptr;
         windowPort = nullptr;
     }

@@ -5,6 +5,7 @@
 
 #include "app/application/GlobalApplicationClass.h"
 #include "app/icons/ChartGalleryImages.h"
+#include "app/window/KeptPopUpMenus.h"
 #include "app/window/PortAndKindScopes.h"
 #include "app/window/WindowServices.h"
 #include "foundation/collections/NamedObjectList.h"
@@ -152,6 +153,7 @@ ViewerChartGalleryDialog::ViewerChartGalleryDialog(BaseWindow* parent, char* tit
         SendCharMessage("jkjkkjk 7");
     // The pop-up's own copy of the empty base menu.
     MenuRef menu = GetControlPopupMenuHandle(popup);
+    const bool madeHere = !menu;
     if (!menu) menu = GetMenu(kCategoryMenu);
     if (!menu) CreateNewMenu(static_cast<MenuID>(kCategoryMenu), 0, &menu);
     const int32_t count = categories->Howmany();
@@ -162,8 +164,12 @@ ViewerChartGalleryDialog::ViewerChartGalleryDialog(BaseWindow* parent, char* tit
             CFRelease(text);
         }
     }
-    if (menu) SetControlPopupMenuHandle(popup, menu);
-    else SendCharMessage("Axisdia get pop menu");
+    if (menu) {
+        SetControlPopupMenuHandle(popup, menu);
+        if (madeHere) KeepThePopUpMenuWithItsWindow(popup);
+    } else {
+        SendCharMessage("Axisdia get pop menu");
+    }
     SetControl32BitMinimum(popup, 1);
     SetControl32BitMaximum(popup, count);
 

@@ -4,6 +4,7 @@
 
 #include "app/application/ApplicationCommands.h"
 #include "app/application/HeadlessApplication.h"
+#include "app/window/KeptPopUpMenus.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/files/FileNameText.h"
@@ -108,8 +109,10 @@ ImportDialog1::ImportDialog1(char* name, FSSpec* fileGiven, int kindGiven) : Bas
     if (ControlRef popup = UDialogUtils::GetItemControlHandle(dialogRecord, kKindPopUp)) {
         // The menu offers entries 1 to 6; a value beyond them (8, the shapefile) stays in
         // the control and shows no entry.
-        kindMenu = GetMenu(kKindMenu);
-        if (kindMenu) SetControlPopupMenuHandle(popup, kindMenu);
+        if (MenuRef kinds = GetMenu(kKindMenu)) {
+            SetControlPopupMenuHandle(popup, kinds);
+            KeepThePopUpMenuWithTheDialog(dialogRecord, kKindPopUp);
+        }
         if (MenuRef menu = GetControlPopupMenuHandle(popup)) {
             for (int16_t entry = 13; entry >= 7; --entry)
                 if (entry <= CountMenuItems(menu)) DeleteMenuItem(menu, entry);
@@ -134,11 +137,6 @@ ImportDialog1::~ImportDialog1()
     delete delimitedDialog;
     delete matrixDialog;
     delete binaryDialog;
-    if (kindMenu) {
-        if (ControlRef popup = UDialogUtils::GetItemControlHandle(dialogRecord, kKindPopUp))
-            SetControlPopupMenuHandle(popup, nullptr);
-        DisposeMenu(kindMenu);
-    }
 }
 
 void ImportDialog1::SetTitle(const char* utf8)

@@ -77,8 +77,6 @@ private:
     ImportDialog2* delimitedDialog = nullptr;
     ImportDialog3* matrixDialog = nullptr;
     ImportDialog4* binaryDialog = nullptr;
-    // The kind pop-up's menu, made for this chooser alone (a control does not own its menu).
-    MenuRef kindMenu = nullptr;
     std::string titleText;
     DelimitedImportSelectionState delimited;
     DelimitedMatrixSelectionState matrix;

@@ -1,5 +1,6 @@
 #include "import/session/PopUpTexts.h"
 
+#include "app/window/KeptPopUpMenus.h"
 #include "foundation/dialogs/DialogUtils.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/platform/MenuTexts.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-// The pop-up with its menu emptied, or null.
+// The pop-up with a menu of its own, emptied (it goes with the dialog), or null.
 ControlRef EmptiedPopUp(DialogRef dialog, short item, short menuID, MenuRef* menu)
 {
     ControlRef popup = dialog ? UDialogUtils::GetItemControlHandle(dialog, item) : nullptr;
@@ -16,6 +17,7 @@ ControlRef EmptiedPopUp(DialogRef dialog, short item, short menuID, MenuRef* men
     if (!*menu) return nullptr;
     DeleteMenuItems(*menu, 1, CountMenuItems(*menu));
     SetControlPopupMenuHandle(popup, *menu);
+    KeepThePopUpMenuWithTheDialog(dialog, item);
     return popup;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Pop-ups of the import dialogs whose entries are made at run time: the field names of a
 // table and the text encodings. Each pop-up has a menu of its own in the resources whose
-// placeholder entries give way to the texts; the toolkit's pop-up shows the new entries once
-// it is given its menu again.
+// placeholder entries give way to the texts; the copy made for a dialog goes with it. The
+// toolkit's pop-up shows the new entries once it is given its menu again.
 #include "platform/core/CFString.h"
 #include "platform/dialogs/Dialogs.h"
 

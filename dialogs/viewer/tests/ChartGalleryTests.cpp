@@ -17,6 +17,7 @@
 #include "platform/controls/Controls.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/events/Events.h"
+#include "platform/menus/Menus.h"
 #include "platform/pict/Pict.h"
 #include "platform/windows/Windows.h"
 
@@ -124,6 +125,10 @@ TEST_F(ChartGalleryTest, AnEmptyGalleryLeavesOnlyCancelUsable)
     Key(*d, kEscapeCharCode);
     EXPECT_EQ(realhand::HitsOf(parent), std::vector<std::string>{"MovableModalDialogWasHit(2)"});
     EXPECT_EQ(d->GetPointerToSelectedChartSettingsString(), nullptr);
+    MenuRef categories = GetControlPopupMenuHandle(UDialogUtils::GetItemControlHandle(d->GetfDialogPtr(), 10));
+    ASSERT_TRUE(IsValidMenu(categories));
+    d.reset();
+    EXPECT_FALSE(IsValidMenu(categories)) << "the category menu goes with the gallery";
 }
 
 TEST_F(ChartGalleryTest, CategoriesColumnsScrollBarAndButtons)

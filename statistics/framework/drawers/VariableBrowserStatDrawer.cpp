@@ -3,6 +3,7 @@
 
 #include "app/application/ApplicationHints.h"
 #include "app/application/HeadlessApplication.h"
+#include "app/window/KeptPopUpMenus.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/dialogs/ControlWrappers.h"
@@ -242,7 +243,10 @@ int VariableBrowserStatDrawerWindow::InstallPopupMenu(SearchableBxNamedObjectLis
             if (menu) AppendMenuItemTextWithCFString(menu, text, 0, 0, nullptr);
             if (text) CFRelease(text);
         }
-        if (menu) SetControlPopupMenuHandle(popUpMenus[i], menu);
+        if (menu) {
+            SetControlPopupMenuHandle(popUpMenus[i], menu);
+            KeepThePopUpMenuWithItsWindow(popUpMenus[i]);
+        }
         const ControlSize small = kControlSizeSmall;
         SetControlData(popUpMenus[i], 0, kControlSizeTag, sizeof small, &small);
         if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(popUpMenus[i], 1);

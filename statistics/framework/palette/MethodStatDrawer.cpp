@@ -4,6 +4,7 @@
 
 #include "app/application/ApplicationHints.h"
 #include "app/application/HeadlessApplication.h"
+#include "app/window/KeptPopUpMenus.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/LabelTextCodes.h"
@@ -110,7 +111,10 @@ void MethodStatDrawerWindow::ProvideMethodsList(SearchableBxNamedObjectList* lis
         CreateNewMenu(0, 0, &menu);
         if (!menu) SendCharMessage("Axisdia get pop menu");
         FillInThisMenuWithCategoryNames(menu);
-        if (menu) SetControlPopupMenuHandle(categoryPopUp, menu);
+        if (menu) {
+            SetControlPopupMenuHandle(categoryPopUp, menu);
+            KeepThePopUpMenuWithItsWindow(categoryPopUp);
+        }
         SetControl32BitMinimum(categoryPopUp, 1);
         SetControl32BitMaximum(categoryPopUp, menu ? CountMenuItems(menu) : 1);
         SetControl32BitValue(categoryPopUp, 1);

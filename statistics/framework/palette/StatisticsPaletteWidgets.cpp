@@ -6,6 +6,7 @@
 
 #include "app/application/ApplicationEventLoop.h"
 #include "app/application/HeadlessApplication.h"
+#include "app/window/KeptPopUpMenus.h"
 #include "foundation/collections/NamedObjectList.h"
 #include "foundation/log/ErrorLog.h"
 #include "foundation/text/LabelTextCodes.h"
@@ -486,7 +487,10 @@ void NewStatisticsPaletteWindow::MakeTheWidgets()
             if (menu) AppendMenuItemTextWithCFString(menu, text, 0, 0, nullptr);
             if (text) CFRelease(text);
         }
-        if (menu) SetControlPopupMenuHandle(popUp, menu);
+        if (menu) {
+            SetControlPopupMenuHandle(popUp, menu);
+            KeepThePopUpMenuWithItsWindow(popUp);
+        }
         if (TheGlobalApplicationClass) TheApplicationControlFonts()->SetControlFont(popUp, 5);
         SetControl32BitMinimum(popUp, 1);
         SetControl32BitMaximum(popUp, static_cast<SInt32>(p.items.size()));

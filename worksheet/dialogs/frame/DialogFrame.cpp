@@ -2,6 +2,7 @@
 
 #include "app/application/ApplicationMenus.h"
 #include "app/application/HeadlessApplication.h"
+#include "app/window/KeptPopUpMenus.h"
 #include "app/window/PortAndKindScopes.h"
 #include "foundation/dialogs/ControlWrappers.h"
 #include "foundation/dialogs/DialogUtils.h"
@@ -245,6 +246,7 @@ void DialogFrame::AttachPopUpMenu(short item, short menuID, int16_t value)
     MenuRef menu = popUp ? GetMenu(menuID) : nullptr;
     if (!menu) return;
     SetControlPopupMenuHandle(popUp, menu);
+    KeepThePopUpMenuWithTheDialog(dialogRecord, item);
     SetControl32BitMaximum(popUp, CountMenuItems(menu));
     SetControl32BitValue(popUp, value);
 }

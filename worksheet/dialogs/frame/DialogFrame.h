@@ -90,7 +90,8 @@ protected:
     // The whole text of an edit item (UTF-8); an empty text when it cannot be read, with
     // *ok (when given) 0.
     std::string ItemText(short item, int* ok = nullptr);
-    // Gives the pop-up item its menu and chooses the entry (from 1).
+    // Gives the pop-up item its own copy of the menu, which goes with the dialog, and chooses
+    // the entry (from 1).
     void AttachPopUpMenu(short item, short menuID, int16_t value);
     int ItemIsOn(short item);
     void EnableItem(short item, bool on);

@@ -8,9 +8,11 @@
 #include "foundation/dialogs/DialogUtils.h"
 #include "platform/controls/Controls.h"
 #include "platform/draw/QuickDraw.h"
+#include "platform/menus/Menus.h"
 #include "platform/testing/TestFixtures.h"
 #include "worksheet/dialogs/AppendColumnsDialog.h"
 #include "worksheet/dialogs/AppendRowsDialog.h"
+#include "worksheet/dialogs/FindAndReplaceDialog.h"
 
 #include <string>
 
@@ -152,6 +154,27 @@ TEST_F(DialogFrameTest, DestroyingTheParentDeletesItsSheet)
     dialog->ShowTheDialogAsSheet(command);
     EXPECT_EQ(command->DoYouHaveAnOpenSheet(), 1);
     CloseCommandWindow();   // the sanitizer reports a sheet left behind or deleted twice
+}
+
+// A pop-up's menu is made for its dialog (a control does not own its menu): it goes with
+// the dialog, so that every dialog opened does not leave one more menu behind.
+TEST_F(DialogFrameTest, APopUpsMenuGoesWithItsDialog)
+{
+    OpenCommandWindow({{"a", kMenuNumber}}, 3);
+    for (int opened = 0; opened < 2; ++opened) {
+        command->DoWorkSheetFindAndReplace();
+        auto* dialog = static_cast<DialogFrame*>(command->findAndReplaceDialog);
+        ASSERT_NE(dialog, nullptr);
+        ControlRef byColumn = UDialogUtils::GetItemControlHandle(dialog->GetfDialogPtr(), 12);
+        MenuRef menu = GetControlPopupMenuHandle(byColumn);
+        ASSERT_TRUE(IsValidMenu(menu));
+        EXPECT_EQ(CountMenuItems(menu), 2);
+        EventRecord escape = Key(27);
+        dialog->HandleKeyDown(escape);
+        RunTheCloseDown();
+        ASSERT_EQ(command->findAndReplaceDialog, nullptr);
+        EXPECT_FALSE(IsValidMenu(menu));
+    }
 }
 
 } // namespace
