@@ -94,7 +94,12 @@ MapCategoryToMarkerDialog::MapCategoryToMarkerDialog(BaseWindow* parent, char* t
     EnableTheButtons();
 }
 
-MapCategoryToMarkerDialog::~MapCategoryToMarkerDialog() { delete categories; }
+MapCategoryToMarkerDialog::~MapCategoryToMarkerDialog()
+{
+    delete categories;
+    // The size menu was made for this dialog: it leaves the menu list with it.
+    DisposeMenu(sizeMenu);
+}
 
 int MapCategoryToMarkerDialog::WhatButtonWasClicked() { return lastItemHit; }
 

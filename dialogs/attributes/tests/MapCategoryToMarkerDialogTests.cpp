@@ -13,6 +13,7 @@
 #include "model/view/DataView.h"
 #include "platform/controls/Controls.h"
 #include "platform/events/Events.h"
+#include "platform/menus/Menus.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/windows/Windows.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
@@ -138,6 +139,21 @@ TEST_F(MapCategoryToMarkerDialogTest, CategoriesComeInOrderWithTheMarkersTheirTe
 
 // The size pop-up of a row stands in the middle of its row, level with the category's name,
 // as the screen shows it.
+// The size buttons' menu is made for the dialog and leaves the menu list with it: each
+// dialog opened lists one of its own, and none stays behind.
+TEST_F(MapCategoryToMarkerDialogTest, TheSizeMenuGoesWithTheDialog)
+{
+    constexpr MenuID kSizeMenu = 3094;
+    for (int opened = 0; opened < 2; ++opened) {
+        Open();
+        MenuRef sizes = GetMenuHandle(kSizeMenu);
+        ASSERT_TRUE(IsValidMenu(sizes));
+        dialog.reset();
+        EXPECT_FALSE(IsValidMenu(sizes));
+        EXPECT_EQ(GetMenuHandle(kSizeMenu), nullptr);
+    }
+}
+
 TEST_F(MapCategoryToMarkerDialogTest, TheSizePopUpStandsInTheMiddleOfItsRow)
 {
     ScriptedMarkerSheet& d = Open();
