@@ -414,6 +414,7 @@ void LiveDiagramLayers::HandleClick(EventRecord& event)
         for (short k : menu.disabled) DisableMenuItem(popUp, static_cast<MenuItemIndex>(k));
         SetMenuFont(popUp, 0, 12);
         const int32_t picked = PopUpMenuSelect(popUp, event.where.v, event.where.h, 0);
+        DisposeMenu(popUp);   // made for this click alone
         const short item = static_cast<short>(picked & 0xFFFF);
         if (item <= 0) return;
         if (rows.ContextMenuChoice(menu, selected, item) == LayerPopUpAfterClick::Ends) {
