@@ -1,7 +1,7 @@
 // The viewer's controls around its drawing area and their places: the header band with the
 // nine chart-type buttons, the data-limit light, the marker group, the transparency slider
-// and the page drawer's button; the tool column with sixteen tool buttons; two scroll bars; the bottom placard
-// with the magnification button.
+// and the page drawer's button; the tool column with sixteen tool buttons; two scroll bars;
+// the bottom placard with the magnification button.
 //
 // Coordinates are pixels of the window's content, rectangles top, left, bottom, right. H is
 // the header height (62); W and B are the right and bottom edges of the port when the
@@ -38,8 +38,6 @@ constexpr int kLabelIcons[3] = {103, 104, 105};
 constexpr int kMarkerSizeMenu = 3906;
 constexpr int kMagnificationMenu = 4003;
 constexpr int kMarkerSizeNeutralItem = 11;
-// The page drawer's button: a drawer to open, or one to close.
-constexpr int kOpenThePagesDrawerIcon = 46, kCloseThePagesDrawerIcon = 47;
 
 OpaqueIconRef* ViewerIcon(int k)
 {
@@ -52,6 +50,18 @@ void ShowIcon(ControlRef control, int k)
     ControlButtonContentInfo content{};
     content.contentType = kControlContentIconRef;
     content.u.iconRef = ViewerIcon(k);
+    if (content.u.iconRef) SetBevelButtonContentInfo(control, &content);
+}
+
+// The page drawer's button shows a drawer to open, or one to close.
+void ShowThePagesDrawerIcon(ControlRef control, bool open)
+{
+    constexpr int kOpenThePagesDrawerIcon = 46, kCloseThePagesDrawerIcon = 47;
+    if (!control || !TheGlobalApplicationClass) return;
+    ControlButtonContentInfo content{};
+    content.contentType = kControlContentIconRef;
+    content.u.iconRef =
+        TheApplicationDrawingResources()->GetIconRef(open ? kCloseThePagesDrawerIcon : kOpenThePagesDrawerIcon);
     if (content.u.iconRef) SetBevelButtonContentInfo(control, &content);
 }
 
@@ -150,13 +160,10 @@ int ViewerInteraction::MakeTheControls()
     // The page drawer's button, the header's last control: the drawer is the one way to the
     // viewer's other pages, those a user makes and those the statistics results add.
     Rect pages{0, 0, 32, 32};
-    ControlButtonContentInfo pagesIcon{};
-    pagesIcon.contentType = kControlContentIconRef;
-    pagesIcon.u.iconRef =
-        TheGlobalApplicationClass ? TheApplicationDrawingResources()->GetIconRef(kOpenThePagesDrawerIcon) : nullptr;
     if (CreateBevelButtonControl(w, &pages, nullptr, kControlBevelButtonSmallBevel, kControlBehaviorPushbutton,
-                                 &pagesIcon, 0, 0, 0, &c.pagesDrawerButton) != noErr)
+                                 nullptr, 0, 0, 0, &c.pagesDrawerButton) != noErr)
         c.pagesDrawerButton = nullptr;
+    ShowThePagesDrawerIcon(c.pagesDrawerButton, false);
 
     // 10-11: the label icons and the tool buttons
     for (int k = 0; k < 3; ++k) {
@@ -309,11 +316,7 @@ void ViewerInteraction::MakeTheHelpAreas()
 
 void ViewerInteraction::YourDrawerStateHasChanged(int open)
 {
-    if (!controls.pagesDrawerButton || !TheGlobalApplicationClass) return;
-    ControlButtonContentInfo icon{};
-    icon.contentType = kControlContentIconRef;
-    icon.u.iconRef = TheApplicationDrawingResources()->GetIconRef(open ? kCloseThePagesDrawerIcon : kOpenThePagesDrawerIcon);
-    if (icon.u.iconRef) SetBevelButtonContentInfo(controls.pagesDrawerButton, &icon);
+    ShowThePagesDrawerIcon(controls.pagesDrawerButton, open != 0);
 }
 
 void ViewerInteraction::DisposeTheControls()
