@@ -49,6 +49,7 @@ void ViewerDrawingLoop::LoadTheChartTypeByPlotID(int chartType, int activate)
     if (column < 0 || column >= kChartTypeButtonCount || row < 0 || row >= kChartTypeGridRows) return;
     const int cell = static_cast<int>(row) * kChartTypeButtonCount + static_cast<int>(column);
     const int c = static_cast<int>(column);
+    MoveAnEmptyPaneOffThePageObjectsInIt();
     chart.axisHotRect = Rect{0, 0, 0, 0};
     chart.browserCount = grid.browserCount[cell];
     chart.clickMode = grid.clickMode[cell];
@@ -230,6 +231,7 @@ void ViewerDrawingLoop::LoadAChartTypeWithoutACell(int chartType, int activate)
 {
     const ChartTypeRow* design = ChartTypeRowOf(chartType);
     if (!design) return;
+    MoveAnEmptyPaneOffThePageObjectsInIt();
     int item = -1;
     int button = GetSelectedPushButton(&item);
     if (button < 0 || button >= kChartTypeButtonCount) {
@@ -297,7 +299,6 @@ int ViewerInteraction::SetCurrentChartInstanceToThisChartUsingTheseVariableSelec
     const StatisticsRequest r{{x, y, z, z2},      {xCount, yCount, zCount, z2Count}, checkBoxes, checkBoxCount,
                               popUps,             popUpCount,                       sliders,    sliderCount,
                               chartType,          data};
-    MoveAnEmptyPaneOffThePageObjectsInIt();
     SetUpTheLoadedChartFromARequest(r, kind);
     if (kind == 1 && data) TakeTheRequestedCurveFit(data, true, &chart.curveFit);
     if (kind == 6 && chart.chartType == bxBinarySeriesHorisontal) ApplyTheStatisticsPresetOfTheHorizontalScatter();
@@ -370,11 +371,9 @@ int ViewerInteraction::CreateNewChartUsingTheseSourcesVariableSelectionsAndSetti
     return 1;
 }
 
-// An empty pane is no obstacle to the result tables a method places, so tables of an
-// earlier run may lie in it; a chart that takes the pane's place would be drawn over them.
-// The pane, with its legends, first moves to the page's best free place for its size (a
-// page without one leaves it where it is).
-void ViewerInteraction::MoveAnEmptyPaneOffThePageObjectsInIt()
+// Tables of an earlier method's run may lie in an empty pane; a chart drawn in the pane's
+// place would cover them. A page without a free place leaves the pane where it is.
+void ViewerDrawingLoop::MoveAnEmptyPaneOffThePageObjectsInIt()
 {
     if (chart.chartType != kChartTypeNone && chart.chartType != kNoChartTypeID) return;
     if (chart.frame.left == -1) return;

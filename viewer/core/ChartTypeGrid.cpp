@@ -143,6 +143,8 @@ void ViewerInteraction::UpdateTheUniquePlotID()
     InvalidateHeaderArea();
     const int row = std::clamp(item, 1, kChartTypeGridRows) - 1;
     const int cell = row * kChartTypeButtonCount + button;
+    if (grid.chartType[cell] != kChartTypeNone && grid.chartType[cell] != kNoChartTypeID)
+        MoveAnEmptyPaneOffThePageObjectsInIt();
     chart.browserCount = grid.browserCount[cell];
     chart.paletteLayout = grid.paletteLayout[cell];
     chart.chartType = grid.chartType[cell];

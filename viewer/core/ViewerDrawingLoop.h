@@ -211,6 +211,10 @@ public:
     // activate 1: the viewer is activated after the button is set.
     void LoadTheChartTypeByPlotID(int chartType, int activate);
     void LoadAChartTypeWithoutACell(int chartType, int activate);
+    // An empty pane is no obstacle to the objects put on its page (a method's result tables
+    // among them); before a chart type is chosen for it, the pane and its legends move to
+    // the page's best free place for their size when such objects lie in it.
+    void MoveAnEmptyPaneOffThePageObjectsInIt();
     void TakeThePaletteDesignOfAChartWithoutACell();
     // The first choice of some chart types for a chart selects its first variables (once).
     void SelectTheFirstVariablesOnTheFirstAttempt();

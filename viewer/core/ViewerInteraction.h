@@ -137,7 +137,6 @@ public:
     void LoadARequestedChartWithoutACell(int chartType);
     void SetUpTheLoadedChartFromARequest(const StatisticsRequest& request, int kind);
     void ReturnToTheChartBeforeTheRequest(long remembered);
-    void MoveAnEmptyPaneOffThePageObjectsInIt();
     void ApplyTheStatisticsPresetOfTheHorizontalScatter();
     int BuildChartSequenceUsingTheseVariableSelectionsAndSettings(long*, long, long*, long, long*, long, long*, long,
                                                                   long*, long, long*, long, double*, long, long,

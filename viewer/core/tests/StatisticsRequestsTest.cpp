@@ -8,10 +8,12 @@
 #include "viewer/core/ViewerInteractionRecords.h"
 #include "viewer/pageobjects/BXOtherPlotObjects.h"
 #include "viewer/records/ChartTypeTable.h"
+#include "viewer/records/ViewerHeaderControls.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <tuple>
 
 namespace {
 
@@ -116,16 +118,18 @@ TEST_F(StatisticsRequestsTest, AChartAMethodAddsBesideTheActiveOneGoesWhereThePa
 }
 
 // Tables a method placed while the pane was empty lie in it (an empty pane is no obstacle to
-// them); a chart a later run asks to replace that pane moves with its legends to a free
-// place instead of being drawn over them. A pane nothing covers, or a page without room,
-// keeps its place.
+// them); a chart then chosen for that pane (a later run's request to replace it, the
+// header's chart type button, the gallery) moves it with its legends to a free place instead
+// of being drawn over them. A pane nothing covers, or a page without room, keeps its place.
 enum EmptyPaneTables { kOverThePane, kNone, kOverThePage };
+enum ChartChosenBy { kByARequest, kByTheHeaderButton, kByTheGallery };
 
-class EmptyPaneReplacedTest : public StatisticsRequestsTest, public testing::WithParamInterface<EmptyPaneTables> {};
+class EmptyPaneReplacedTest : public StatisticsRequestsTest,
+                              public testing::WithParamInterface<std::tuple<EmptyPaneTables, ChartChosenBy>> {};
 
-TEST_P(EmptyPaneReplacedTest, AChartReplacingAnEmptyPaneMovesOffTheTablesInIt)
+TEST_P(EmptyPaneReplacedTest, AChartChosenForAnEmptyPaneMovesItOffTheTablesInIt)
 {
-    const EmptyPaneTables tables = GetParam();
+    const auto [tables, way] = GetParam();
     ASSERT_EQ(viewer->chart.chartType, kChartTypeNone);
     viewer->EnsureLiveDiagramAreaOfFirstChartOnPageHasSize();
     const longRect pane = viewer->chart.frame;
@@ -136,8 +140,22 @@ TEST_P(EmptyPaneReplacedTest, AChartReplacingAnEmptyPaneMovesOffTheTablesInIt)
     if (tables == kOverThePane)
         AddPageObject(viewer, kPageObjectTable, longRect{pane.top, pane.top + 120, pane.left, pane.left + 200});
     if (tables == kOverThePage) AddPageObject(viewer, kPageObjectTable, page);
-    ASSERT_EQ(SetCurrent(bxFullKaplanMeyer, nullptr, 255), 1);
-    ASSERT_EQ(viewer->chart.chartType, bxFullKaplanMeyer);
+    long column = -1, row = -1;
+    switch (way) {
+    case kByARequest:
+        ASSERT_EQ(SetCurrent(bxFullKaplanMeyer, nullptr, 255), 1);
+        ASSERT_EQ(viewer->chart.chartType, bxFullKaplanMeyer);
+        break;
+    case kByTheHeaderButton:
+        ASSERT_EQ(FindTheChartTypeInTheGrid(bxBoxAndWhisker, &column, &row), 1);
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, static_cast<int>(column), static_cast<int>(row) + 1), 1);
+        ASSERT_EQ(viewer->chart.chartType, bxBoxAndWhisker);
+        break;
+    case kByTheGallery:
+        viewer->SetViewerToTheUniquePlotIDFromScript(bxBoxAndWhisker);
+        ASSERT_EQ(viewer->chart.chartType, bxBoxAndWhisker);
+        break;
+    }
     longRect now = viewer->chart.frame;
     EXPECT_EQ(now.right - now.left, pane.right - pane.left);
     EXPECT_EQ(now.bottom - now.top, pane.bottom - pane.top);
@@ -161,6 +179,8 @@ TEST_P(EmptyPaneReplacedTest, AChartReplacingAnEmptyPaneMovesOffTheTablesInIt)
     EXPECT_EQ(viewer->chart.legendRect[1].left, -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, EmptyPaneReplacedTest, testing::Values(kOverThePane, kNone, kOverThePage));
+INSTANTIATE_TEST_SUITE_P(Tables, EmptyPaneReplacedTest,
+                         testing::Combine(testing::Values(kOverThePane, kNone, kOverThePage),
+                                          testing::Values(kByARequest, kByTheHeaderButton, kByTheGallery)));
 
 } // namespace
