@@ -1,6 +1,6 @@
 // The index sorts on a million doubles in the orders charts and worksheets meet (random,
-// already sorted, reversed, a handful of distinct values) and on a hundred thousand names
-// compared without letter case.
+// already sorted, reversed, a handful of distinct values, angles in tenths of a degree:
+// 3,600 distinct values) and on a hundred thousand names compared without letter case.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -26,7 +26,8 @@ std::vector<double> MakeValues(int kind)
         case 0: v[k] = uniform(random); break;
         case 1: v[k] = k; break;
         case 2: v[k] = kValues - k; break;
-        default: v[k] = static_cast<double>(random() % 10); break;
+        case 3: v[k] = static_cast<double>(random() % 10); break;
+        default: v[k] = static_cast<double>(random() % 3600) / 10; break;
         }
     }
     return v;
@@ -60,6 +61,11 @@ void BM_IndexSort_TenDistinct(benchmark::State& state)
     SortDoubles(state, 3);
 }
 
+void BM_IndexSort_AnglesInTenths(benchmark::State& state)
+{
+    SortDoubles(state, 4);
+}
+
 void BM_IndexSort_NamesIgnoringCase(benchmark::State& state)
 {
     static const int made = CreateTheGlobalFlagRecords();
@@ -85,4 +91,5 @@ BENCHMARK(BM_IndexSort_Random)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexSort_Sorted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexSort_Reversed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexSort_TenDistinct)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexSort_AnglesInTenths)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IndexSort_NamesIgnoringCase)->Unit(benchmark::kMillisecond);

@@ -157,20 +157,36 @@ void SortOneChain(const uint64_t* in, uint64_t* out, int32_t m, bool interleaved
         return;
     }
     if (interleaved) {
-        // One merge; (rank, place in this chain) decides, compared as one number.
+        // One merge; (rank, place in this chain) decides, compared as one number, and no two
+        // cells have the same. The smaller half is merged from the front and the rest from
+        // the back in one loop, so that two independent steps are under way at once, each
+        // without a branch (which side goes next is as likely one way as the other).
         const int32_t evens = (m + 1) / 2, odds = m / 2;
-        int32_t i = 0, j = 0, k = 0;
-        while (i < evens && j < odds) {
+        const auto key = [&](int32_t place) {
+            return (static_cast<uint64_t>(rankOf(in[place])) << 33) | static_cast<uint64_t>(place);
+        };
+        // From the front: out[0 .. odds - 1], which never takes more than there are of
+        // either side. From the back: out[m - 1] down to out[odds], guarded where a side
+        // has run out.
+        int32_t i = 0, j = 0, ib = evens - 1, jb = odds - 1;
+        for (int32_t k = 0; k < odds; k++) {
             const uint64_t a = in[2 * i], b = in[2 * j + 1];
-            const uint64_t keyA = (static_cast<uint64_t>(rankOf(a)) << 33) | (2 * static_cast<uint64_t>(i));
-            const uint64_t keyB = (static_cast<uint64_t>(rankOf(b)) << 33) | (2 * static_cast<uint64_t>(j) + 1);
-            const bool takeA = keyA < keyB;
-            out[k++] = takeA ? a : b;
-            i += takeA;
-            j += !takeA;
+            const uint64_t takeA = key(2 * i) < key(2 * j + 1);
+            const uint64_t mask = 0 - takeA;
+            out[k] = (a & mask) | (b & ~mask);
+            i += static_cast<int32_t>(takeA);
+            j += static_cast<int32_t>(1 - takeA);
+
+            const int32_t ia = std::max(ib, 0), ja = std::max(jb, 0);
+            const uint64_t c = in[2 * ia], d = in[2 * ja + 1];
+            const uint64_t takeC = jb < 0 || (ib >= 0 && key(2 * ia) > key(2 * ja + 1));
+            const uint64_t maskC = 0 - takeC;
+            out[m - 1 - k] = (c & maskC) | (d & ~maskC);
+            ib -= static_cast<int32_t>(takeC);
+            jb -= static_cast<int32_t>(1 - takeC);
         }
-        for (; i < evens; i++) out[k++] = in[2 * i];
-        for (; j < odds; j++) out[k++] = in[2 * j + 1];
+        // An odd chain leaves its middle cell to the one cell neither end took.
+        if (evens > odds) out[odds] = i <= ib ? in[2 * ib] : in[2 * jb + 1];
         return;
     }
     // The passes before leave such a chain nearly in order, so the walk itself is often

@@ -152,8 +152,9 @@ Ints WalkedIndex(const std::vector<double>& values, Ints index)
 }
 
 // Long lists take another road to the walks' arrangement: sizes around powers of two (whose
-// gaps halve evenly or not), few and many distinct keys, both zeros, the undefined value, a
-// NaN (which sends the list back to the walks), and every entry point's own addressing.
+// gaps halve evenly or not), few and many distinct keys (3,600, as angles in tenths of a
+// degree have, leave long chains merged), both zeros, the undefined value, a NaN (which
+// sends the list back to the walks), and every entry point's own addressing.
 TEST(Sorting, LongSortsLeaveWhatTheWalksLeave)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -163,8 +164,8 @@ TEST(Sorting, LongSortsLeaveWhatTheWalksLeave)
         return static_cast<uint32_t>(state >> 33);
     };
     for (int32_t n : {48, 63, 64, 65, 100, 127, 128, 1000, 1023, 1024, 1025, 4097, 10007, 70001}) {
-        for (uint32_t distinct : {2u, 10u, static_cast<uint32_t>(n / 3 + 1), 1u << 30}) {
-            if (n > 20000 && distinct != 10u && distinct != 1u << 30) continue;
+        for (uint32_t distinct : {2u, 10u, 3600u, static_cast<uint32_t>(n / 3 + 1), 1u << 30}) {
+            if (n > 20000 && distinct != 10u && distinct != 3600u && distinct != 1u << 30) continue;
             SCOPED_TRACE("n " + std::to_string(n) + ", distinct " + std::to_string(distinct));
             std::vector<double> v(n);
             for (auto& x : v) {
