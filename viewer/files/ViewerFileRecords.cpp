@@ -279,7 +279,7 @@ ViewerChartRecord::~ViewerChartRecord()
     for (RegionForFilter* region : regions) delete region;
 }
 
-std::unique_ptr<ViewerChartRecord> NewViewerChartRecord()
+std::unique_ptr<ViewerChartRecord> NewViewerChartStateRecord()
 {
     std::unique_ptr<ViewerChartRecord> record(new (std::nothrow) ViewerChartRecord);
     if (!record) return nullptr;
@@ -289,19 +289,9 @@ std::unique_ptr<ViewerChartRecord> NewViewerChartRecord()
     // What a new chart has before anything is read over it (TheViewersSwapSpaceClass).
     r->ownsDataView = 1;
     TheViewersSwapSpaceClass::FillInTheChartDefaults(nullptr, r);
-    r->histogramRecords = new (std::nothrow) SearchableBxNamedObjectList;
-    r->localMarkers[0] = new (std::nothrow) SearchableBxNamedObjectList;
-    r->localMarkers[1] = new (std::nothrow) SearchableBxNamedObjectList;
     r->numericFormat = 0;
     r->numericDigits = 2;
     r->percentSetting = 50;
-    if (!MakeTheChartsPaletteMemories(r)) return nullptr;
-    r->matrixScatter = new (std::nothrow) SingleVariableParametersForMatrixScatter;
-    if (!MakeTheChartsOriginNames(r, nullptr)) return nullptr;
-    MakeTheChartsStateArraysTemplatesAndCluster(r, nullptr);
-    if (!r->histogramRecords || !r->localMarkers[0] || !r->localMarkers[1] || !r->matrixScatter || !r->plotTemplates ||
-        !r->cluster)
-        return nullptr;
     ViewerChartMirrors& m = record->mirrors;
     Init_DepotOf_DFP_longs_colors(&m.depot);
     m.liveDiagramArea = DFPRect{UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE, UNDEFINED_VALUE};
@@ -309,6 +299,24 @@ std::unique_ptr<ViewerChartRecord> NewViewerChartRecord()
     InitPieAxisLineAndFontProperty(&m.pieAxis);
     InitViewerColorLegendPropertyExtrasForVersion2(&m.colourLegendExtras);
     for (auto& values : m.qualityControl) std::fill(std::begin(values), std::end(values), UNDEFINED_VALUE);
+    return record;
+}
+
+std::unique_ptr<ViewerChartRecord> NewViewerChartRecord()
+{
+    std::unique_ptr<ViewerChartRecord> record = NewViewerChartStateRecord();
+    if (!record) return nullptr;
+    TheViewersSwapSpace* r = record->chart;
+    r->histogramRecords = new (std::nothrow) SearchableBxNamedObjectList;
+    r->localMarkers[0] = new (std::nothrow) SearchableBxNamedObjectList;
+    r->localMarkers[1] = new (std::nothrow) SearchableBxNamedObjectList;
+    if (!MakeTheChartsPaletteMemories(r)) return nullptr;
+    r->matrixScatter = new (std::nothrow) SingleVariableParametersForMatrixScatter;
+    if (!MakeTheChartsOriginNames(r, nullptr)) return nullptr;
+    MakeTheChartsStateArraysTemplatesAndCluster(r, nullptr);
+    if (!r->histogramRecords || !r->localMarkers[0] || !r->localMarkers[1] || !r->matrixScatter || !r->plotTemplates ||
+        !r->cluster)
+        return nullptr;
     return record;
 }
 

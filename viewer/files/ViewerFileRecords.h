@@ -154,3 +154,7 @@ int MakeTheViewersFactoryAxisRecords(ViewerFactoryAxisRecords* factory);
 void DeleteTheViewersFactoryAxisRecords(ViewerFactoryAxisRecords* factory);
 // A chart record with the state a new chart has before its stored state is read over it.
 std::unique_ptr<ViewerChartRecord> NewViewerChartRecord();
+// The same state and mirrors without the storage a chart's data and palette hold (palette
+// memories, lists, state arrays, template stack, cluster settings, all left null): for
+// records whose reading reaches only the fixed state, as a template's.
+std::unique_ptr<ViewerChartRecord> NewViewerChartStateRecord();

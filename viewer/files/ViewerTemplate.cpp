@@ -335,7 +335,10 @@ ViewerTemplateRecords::~ViewerTemplateRecords() { DeleteTheViewersFactoryAxisRec
 int NewViewerTemplateRecords(ViewerTemplateRecords* records)
 {
     if (!records) return 0;
-    if (!records->chart) records->chart = NewViewerChartRecord();
+    // A template carries none of the storage of a chart's data or palette (the walk reaches
+    // only the fixed state and the mirrors), so none is made: 144 palette memories and more
+    // allocated and freed for every template read.
+    if (!records->chart) records->chart = NewViewerChartStateRecord();
     if (!records->axes.binary && !MakeTheViewersFactoryAxisRecords(&records->axes)) return 0;
     return TemplateRecordsMade(records) ? 1 : 0;
 }
