@@ -264,9 +264,13 @@ int AxisPropertyItem::CloneFromThis(AxisPropertyItem* source)
 
 AxisPropertyItem* AxisPropertyItem::MakeAClone()
 {
-    AxisPropertyItem* clone = new (std::nothrow) AxisPropertyItem;
-    if (clone != nullptr)
+    // Made without a new item's default texts, which the copy replaces at once; a text the
+    // source lacks (a title, a font name) takes the default afterwards, as the new item kept it.
+    AxisPropertyItem* clone = new (std::nothrow) AxisPropertyItem(WithoutTexts{});
+    if (clone != nullptr) {
         clone->CloneFromThis(this);
+        clone->GiveTheDefaultTextsWhereMissing();
+    }
     return clone;
 }
 

@@ -42,9 +42,17 @@ AxisPropertyItem::AxisPropertyItem()
     : actualMinimum(UNDEFINED_VALUE), actualMaximum(UNDEFINED_VALUE), actualStep(UNDEFINED_VALUE),
       mosaicAxisTitlePosition(UNDEFINED_VALUE)
 {
-    ReplaceText(&title, "No Title", "asdasdasd");
-    ReplaceText(&titleFontName, "Helvetica", "qweqwqwe");
-    ReplaceText(&labelFontName, "Helvetica", "ewrwer");
+    GiveTheDefaultTextsWhereMissing();
+}
+
+void AxisPropertyItem::GiveTheDefaultTextsWhereMissing()
+{
+    if (title == nullptr)
+        ReplaceText(&title, "No Title", "asdasdasd");
+    if (titleFontName == nullptr)
+        ReplaceText(&titleFontName, "Helvetica", "qweqwqwe");
+    if (labelFontName == nullptr)
+        ReplaceText(&labelFontName, "Helvetica", "ewrwer");
 }
 
 AxisPropertyItem::AxisPropertyItem(WithoutTexts)

@@ -292,6 +292,8 @@ private:
     struct WithoutTexts {};
     explicit AxisPropertyItem(WithoutTexts);
     static AxisPropertyItem* NewBlockReadScratch();
+    // The title and font names a new item has, in each of the three it lacks.
+    void GiveTheDefaultTextsWhereMissing();
     static void ReplaceOwnText(char** slot, const char* text);
     friend class AxisProperty;
     void CopyFieldGroups(const AxisPropertyItem* source, uint64_t groups);
