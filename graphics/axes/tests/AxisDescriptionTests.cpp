@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -200,6 +201,30 @@ TEST(AxisCopyRules, EachOperationCopiesExactlyItsFieldGroups)
         }
         EXPECT_EQ(target.GetTickLengthScaler(), 1.0);
         EXPECT_NE(target.GetPointerToTitleFontName(), source.GetPointerToTitleFontName());
+    }
+}
+
+TEST(AxisCopyRules, AClonesFieldsAndTextsAreWhatANewItemTakesFromTheSource)
+{
+    AxisPropertyItem source;
+    MakeEveryFieldDiffer(&source);
+    // A source without font names leaves a new item's own, as a copy into a new item does.
+    for (bool withoutFonts : {false, true}) {
+        SCOPED_TRACE(withoutFonts ? "without font names" : "with every text");
+        if (withoutFonts) {
+            source.SetAxisTitleFont(nullptr);
+            source.SetAxisLabelFont(nullptr);
+        }
+        AxisPropertyItem copied;
+        copied.CloneFromThis(&source);
+        std::unique_ptr<AxisPropertyItem> clone(source.MakeAClone());
+        ASSERT_NE(clone, nullptr);
+        for (const GroupRow& row : kGroups) EXPECT_EQ(row.copied(*clone, source), row.copied(copied, source)) << row.group;
+        EXPECT_STREQ(clone->GetPointerToTitle(), copied.GetPointerToTitle());
+        EXPECT_STREQ(clone->GetPointerToTitleFontName(), copied.GetPointerToTitleFontName());
+        EXPECT_STREQ(clone->GetPointerToLabelFontName(), copied.GetPointerToLabelFontName());
+        EXPECT_NE(clone->GetPointerToTitleFontName(), nullptr);
+        EXPECT_NE(clone->GetPointerToTitle(), source.GetPointerToTitle());
     }
 }
 
