@@ -9,8 +9,9 @@
 // what it does not carry keeps the values the records held before the read (a new chart's,
 // for records made by `NewViewerTemplateRecords`).
 //
-// The records own what they hold: the chart state and its storage, the axis records, the
-// spider chart's variable order. Written back they give the bytes a viewer's own template
+// The records own what they hold: the chart state (without the palette memories, lists and
+// arrays of a chart's data, which a template does not carry), the axis records, the spider
+// chart's variable order. Written back they give the bytes a viewer's own template
 // export gives for the same look, so records read, written and read again are the same.
 #include "foundation/records/RectangleRecords.h"
 #include "viewer/core/ViewerStateRecords.h"
