@@ -17,7 +17,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -47,9 +49,11 @@ int MakeFolderIfMissing(const std::string& path)
     return 1;
 }
 
-std::string LogFileName()
+// The name never changes while the program runs: made once.
+const std::string& LogFileName()
 {
-    return MapLegacyProductFileName(kLegacyLogFileName);
+    static const std::string name = MapLegacyProductFileName(kLegacyLogFileName);
+    return name;
 }
 
 // The log's path in the Preferences folder given.
@@ -58,43 +62,71 @@ std::string LogPathIn(const std::string& preferences)
     return preferences + "/" + kMakersFolderName + "/" + LogFileName();
 }
 
+// The local time last written and its date line: entries come in bursts within one
+// second, and only the first of a burst formats the date.
+struct KeptDateLine {
+    bool made = false;
+    struct tm local{};
+    char text[160] = {};
+};
+
 // The date in the abbreviated form, one blank and the time with seconds, from one
-// reading of the clock.
-std::string DateLine()
+// reading of the clock, appended to the entry; its text is formatted again only when the
+// local time read differs from the one kept.
+void AppendDateLine(KeptDateLine* kept, std::string* entry)
 {
     std::time_t now = std::time(nullptr);
     struct tm local;
-    char weekdayAndMonth[64];
-    char time[32];
-    if (!localtime_r(&now, &local) || std::strftime(weekdayAndMonth, sizeof weekdayAndMonth, "%a, %b", &local) == 0
-        || std::strftime(time, sizeof time, "%H:%M:%S", &local) == 0)
-        return std::string();
-    char text[160];
-    std::snprintf(text, sizeof text, "%s %d, %d %s", weekdayAndMonth, local.tm_mday, local.tm_year + 1900, time);
-    return text;
+    if (!localtime_r(&now, &local)) return;
+    const bool same = kept->made && local.tm_sec == kept->local.tm_sec && local.tm_min == kept->local.tm_min &&
+                      local.tm_hour == kept->local.tm_hour && local.tm_mday == kept->local.tm_mday &&
+                      local.tm_mon == kept->local.tm_mon && local.tm_year == kept->local.tm_year &&
+                      local.tm_wday == kept->local.tm_wday;
+    if (!same) {
+        kept->made = false;
+        char weekdayAndMonth[64];
+        char time[32];
+        if (std::strftime(weekdayAndMonth, sizeof weekdayAndMonth, "%a, %b", &local) == 0 ||
+            std::strftime(time, sizeof time, "%H:%M:%S", &local) == 0)
+            return;
+        std::snprintf(kept->text, sizeof kept->text, "%s %d, %d %s", weekdayAndMonth, local.tm_mday,
+                      local.tm_year + 1900, time);
+        kept->local = local;
+        kept->made = true;
+    }
+    entry->append(kept->text);
 }
 
 // Line ends inside a message would start what looks like a new entry: they become blanks.
-void FlattenLineEnds(std::string* text)
+void AppendFlattened(std::string* entry, std::string_view message)
 {
-    for (char& c : *text)
-        if (c == '\n' || c == '\r') c = ' ';
+    const size_t at = entry->size();
+    entry->append(message);
+    for (size_t i = at; i < entry->size(); ++i)
+        if ((*entry)[i] == '\n' || (*entry)[i] == '\r') (*entry)[i] = ' ';
 }
 
 // The log stays open between entries: an entry costs one look at the file's name (is it
 // still the file that is open, and how long is it?) and one write, where opening, creating
-// and closing it for each entry made a reader that reports many faults slow. The name is
-// made from the Preferences folder the environment names, without looking at the folder
-// (an entry used to look at the folder as well). The log is opened again when the
+// and closing it for each entry made a reader that reports many faults slow. Whether the
+// Preferences folder the environment names is still the open log's is asked without a look
+// at the folder (an entry used to look at the folder as well) and without making the
+// log's name again (the name and the entry cost allocations, which a reader of bad files
+// that logs dozens of entries a file paid for each). The log is opened again when the
 // Preferences folder moves (another HOME) or the file was removed, renamed or replaced,
 // and emptied once it passes kMaximumLogBytes, as the start-up check empties a long log, so
 // a flood of faults cannot fill the disk.
 struct OpenErrorLog {
     std::mutex lock;
     int fd = -1;
+    std::string folder; // the Preferences folder the open log's path was made from
     std::string path;
     dev_t device = 0;
     ino_t inode = 0;
+    // The entry being written, kept with its room, so an entry allocates nothing once the
+    // room has grown to the longest entry yet; and the last date line.
+    std::string entry;
+    KeptDateLine date;
 };
 
 OpenErrorLog& TheOpenErrorLog()
@@ -104,21 +136,26 @@ OpenErrorLog& TheOpenErrorLog()
     return *log;
 }
 
-void WriteToTheOpenLog(const std::string& entry)
+// Writes the entry: the date line when asked for, then the message (its pieces one after
+// the other) with its line ends as blanks, in one write, so entries of processes that log
+// at once stay whole.
+void WriteToTheOpenLog(std::initializer_list<std::string_view> message, bool withDateLine)
 {
     OpenErrorLog& log = TheOpenErrorLog();
     std::lock_guard<std::mutex> hold(log.lock);
-    const std::string folder = PlatformPreferencesFolderNamedPath();
-    const std::string named = folder.empty() ? std::string() : LogPathIn(folder);
+    // The log's path is the folder's with a fixed ending, so the same folder names the same
+    // path and the path need not be made again for each entry.
     struct stat found;
-    const bool same = log.fd >= 0 && !named.empty() && named == log.path && ::stat(named.c_str(), &found) == 0 &&
-                      found.st_dev == log.device && found.st_ino == log.inode;
+    const bool same = log.fd >= 0 && PlatformPreferencesFolderIsNamed(log.folder) &&
+                      ::stat(log.path.c_str(), &found) == 0 && found.st_dev == log.device && found.st_ino == log.inode;
     if (!same) {
         if (log.fd >= 0) ::close(log.fd);
         log.fd = -1;
+        log.folder.clear();
         log.path.clear();
-        const std::string path = GetErrorLogFilePath();
-        if (path.empty()) return;
+        const std::string preferences = PlatformPreferencesFolderPath();
+        if (preferences.empty()) return;
+        const std::string path = LogPathIn(preferences);
         BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolder();
         log.fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
         if (log.fd < 0 || ::fstat(log.fd, &found) != 0) {
@@ -126,12 +163,20 @@ void WriteToTheOpenLog(const std::string& entry)
             log.fd = -1;
             return;
         }
+        log.folder = preferences;
         log.path = path;
         log.device = found.st_dev;
         log.inode = found.st_ino;
     }
+    std::string& entry = log.entry;
+    entry.clear();
+    if (withDateLine) {
+        AppendDateLine(&log.date, &entry);
+        entry += '\n';
+    }
+    for (std::string_view piece : message) AppendFlattened(&entry, piece);
+    entry += '\n';
     if (found.st_size > kMaximumLogBytes) (void)::ftruncate(log.fd, 0);
-    // One write for the whole entry, so entries of processes that log at once stay whole.
     const char* bytes = entry.data();
     size_t left = entry.size();
     while (left > 0) {
@@ -146,7 +191,7 @@ void WriteToTheOpenLog(const std::string& entry)
 // Writes the entry in one write, so entries of processes that log at the same time do
 // not interleave; the entry is in the file (though perhaps not yet on the disk) when the
 // call returns.
-void AppendEntry(std::string message, bool withDateLine)
+void AppendEntry(std::initializer_list<std::string_view> message, bool withDateLine)
 {
     // A fault reported while an entry is being written (through the platform's log hook)
     // must not start a second entry inside the first, nor recurse without end.
@@ -157,15 +202,7 @@ void AppendEntry(std::string message, bool withDateLine)
         bool& flag;
         ~Reset() { flag = false; }
     } reset{appending};
-    FlattenLineEnds(&message);
-    std::string entry;
-    if (withDateLine) {
-        entry = DateLine();
-        entry += '\n';
-    }
-    entry += message;
-    entry += '\n';
-    WriteToTheOpenLog(entry); // an entry that cannot be written is dropped
+    WriteToTheOpenLog(message, withDateLine); // an entry that cannot be written is dropped
 }
 
 std::string NumberText(long value)
@@ -185,6 +222,12 @@ std::string NumberText(double value)
 std::string Text(const char* text)
 {
     return text ? std::string(text) : std::string();
+}
+
+// A message text as it is, no text for none.
+std::string_view View(const char* text)
+{
+    return text ? std::string_view(text) : std::string_view();
 }
 
 // Counts the log's lines, however long each is, stopping as soon as the count passes
@@ -252,46 +295,46 @@ void BeSureTheBrennixDirectoryAndErrorLogFileIsPresentInUsersPreferenceFolderEmp
 
 int SendCharMessage(const char* text)
 {
-    AppendEntry(Text(text), true);
+    AppendEntry({View(text)}, true);
     return 0;
 }
 
 void SendCharMessage(const char* text, const char* second)
 {
-    std::string joined = Text(text) + Text(second);
-    AppendEntry(CutAtCharacterBoundary(joined.c_str(), kMaximumJoinedText), true);
+    const std::string joined = Text(text) + Text(second);
+    AppendEntry({CutAtCharacterBoundary(joined.c_str(), kMaximumJoinedText)}, true);
 }
 
 void SendCharMessage(const char* text, long value)
 {
-    AppendEntry(Text(text) + " Status Code: " + NumberText(value), true);
+    AppendEntry({View(text), " Status Code: ", NumberText(value)}, true);
 }
 
 void SendCharMessage(const char* text, long first, long second)
 {
-    AppendEntry(Text(text) + " " + NumberText(first) + " " + NumberText(second), true);
+    AppendEntry({View(text), " ", NumberText(first), " ", NumberText(second)}, true);
 }
 
 void SendCharMessage(const char* text, long first, long second, long third, long fourth)
 {
-    AppendEntry(Text(text) + " " + NumberText(first) + " " + NumberText(second) + " " + NumberText(third) + " "
-                    + NumberText(fourth),
+    AppendEntry({View(text), " ", NumberText(first), " ", NumberText(second), " ", NumberText(third), " ",
+                 NumberText(fourth)},
                 true);
 }
 
 void SendCharMessage(const char* text, double value)
 {
-    AppendEntry(Text(text) + " " + NumberText(value), true);
+    AppendEntry({View(text), " ", NumberText(value)}, true);
 }
 
 void SendCharMessage(const char* text, double first, double second)
 {
-    AppendEntry(Text(text) + " " + NumberText(first) + " " + NumberText(second), true);
+    AppendEntry({View(text), " ", NumberText(first), " ", NumberText(second)}, true);
 }
 
 void SendCharMessage(const char* text, long first, long second, double third)
 {
-    AppendEntry(Text(text) + " " + NumberText(first) + " " + NumberText(second) + " " + NumberText(third), true);
+    AppendEntry({View(text), " ", NumberText(first), " ", NumberText(second), " ", NumberText(third)}, true);
 }
 
 namespace {
@@ -362,7 +405,7 @@ void SetDefaultVolumeToThis(long vRefNum, long dirID)
 
 void SendCharMessagePlain(const char* text)
 {
-    AppendEntry(Text(text), false);
+    AppendEntry({View(text)}, false);
 }
 
 void SendValueMessage(double value)

@@ -59,9 +59,17 @@ std::string PlatformPreferencesFolderPath()
     return XdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
-std::string PlatformPreferencesFolderNamedPath()
+bool PlatformPreferencesFolderIsNamed(std::string_view folder)
 {
-    return XdgPath("XDG_CONFIG_HOME", ".config");
+    if (folder.empty()) return false;
+    // As XdgPath answers for an absolute value, without a copy of it.
+    const char* value = std::getenv("XDG_CONFIG_HOME");
+    if (value && value[0] == '/') {
+        std::string_view path(value);
+        while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+        return path == folder;
+    }
+    return XdgPath("XDG_CONFIG_HOME", ".config") == folder;
 }
 
 std::string PlatformApplicationSupportFolderPath()

@@ -77,6 +77,36 @@ TEST_F(ErrorLogTest, MessageLinesOfEveryForm)
     EXPECT_EQ(lines.back(), "plain"); // no date line before it
 }
 
+// Entries of one second share their date line's text, but only while the local time they
+// read is the same: a time zone changed between two entries shows in the second.
+TEST_F(ErrorLogTest, TheDateLineFollowsTheLocalTimeBetweenEntriesOfOneSecond)
+{
+    const char* old = std::getenv("TZ");
+    const std::string kept = old ? old : "";
+    auto hourOf = [](const std::string& dateLine) {
+        // "Tue, Jan 5, 2027 03:29:08": the hour is the field before the last two colons.
+        const size_t colon = dateLine.rfind(':', dateLine.rfind(':') - 1);
+        return std::stoi(dateLine.substr(colon - 2, 2));
+    };
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    SendCharMessage("in UTC");
+    setenv("TZ", "FIVE-5", 1); // five hours east
+    tzset();
+    SendCharMessage("five hours east");
+    if (old)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "in UTC");
+    // Five hours on, or six when the two entries straddle the turn of an hour.
+    const int apart = (hourOf(lines[2]) - hourOf(lines[0]) + 24) % 24;
+    EXPECT_TRUE(apart == 5 || apart == 6) << lines[0] << " / " << lines[2];
+}
+
 TEST_F(ErrorLogTest, JoinedTextsAreCutTo511Bytes)
 {
     std::string a(400, 'a'), b(400, 'b');

@@ -61,12 +61,19 @@ TEST(Folders, XdgVariablesOrTheHomeFolder)
         ASSERT_EQ(stat(c.expectedConfig.c_str(), &st), 0); // made when missing
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         EXPECT_EQ(st.st_mode & 0022, 0u); // never group- or world-writable
+        // The folder the environment names is that one, and no path beside it.
+        const std::string& named = c.expectedConfig;
+        EXPECT_TRUE(PlatformPreferencesFolderIsNamed(named));
+        for (const std::string& other : {named + "/", named.substr(0, named.size() - 1), named + "/x", std::string()})
+            EXPECT_FALSE(PlatformPreferencesFolderIsNamed(other)) << other;
     }
     // A file where the folder should be: no folder to offer.
     std::string blocked = root + "/c/d/";
     ScopedVariable config("XDG_CONFIG_HOME", blocked.c_str());
     (void)std::system(("rm -rf '" + root + "/c' && touch '" + root + "/c'").c_str());
     EXPECT_EQ(PlatformPreferencesFolderPath(), "");
+    // Named without a look at the disk: the path stays the named one though no folder is there.
+    EXPECT_TRUE(PlatformPreferencesFolderIsNamed(root + "/c/d"));
     (void)std::system(("rm -rf '" + root + "'").c_str());
 }
 
