@@ -5,6 +5,7 @@
 #include "fuzz/FuzzScratchFolder.h"
 #include "platform/files/Files.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,16 +13,28 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <unistd.h>
 
 // Answers the path of the file now holding the bytes, or an empty text when it cannot be written.
+// The bytes go straight to the file descriptor: a stream would allocate its buffer for each
+// input and copy the bytes through it.
 inline std::string WriteFuzzInputFile(const uint8_t* data, size_t size)
 {
     static const std::string path = FuzzScratchFolder("input") + "/input";
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return std::string();
-    bool written = size == 0 || std::fwrite(data, 1, size, out) == size;
-    if (std::fclose(out) != 0) written = false;
+    const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) return std::string();
+    bool written = true;
+    for (size_t at = 0; at < size;) {
+        const ssize_t n = ::write(out, data + at, size - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            written = false;
+            break;
+        }
+        at += static_cast<size_t>(n);
+    }
+    if (::close(out) != 0) written = false;
     return written ? path : std::string();
 }
 
