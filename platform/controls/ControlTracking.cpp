@@ -224,6 +224,13 @@ static ControlPartCode ApplyClick(OpaqueControlRef* c, ControlPartCode part, Con
         break;
     case kControlKindUserPane:
         if (c->trackingProc && (c->features & kControlHandlesTracking)) return c->trackingProc(c, where, action);
+        // A pane that leaves the tracking to the caller's action gets it once for a click,
+        // as a held press gets it at every step: a tab strip's menu button opens its menu
+        // from the action.
+        if (action) {
+            action(c, part);
+            if (!Live(c)) return part;
+        }
         break;
     default:
         break;
@@ -344,8 +351,12 @@ ControlPartCode TrackControl(ControlRef control, Point startPoint, ControlAction
     if (c->kind == kControlKindSlider && (part == kControlPageUpPart || part == kControlPageDownPart))
         part = kControlIndicatorPart;
     ControlActionUPP action = actionProc ? actionProc : c->action;
-    // A press and release that came together keep the one-shot click.
-    if (c->kind != kControlKindUserPane && PressStillHeld()) return TrackHeldPress(c, part, action, startPoint);
+    // A press and release that came together keep the one-shot click. A user pane is
+    // followed only when it has an action and no tracking of its own; others take their
+    // presses themselves.
+    const bool followed = c->kind != kControlKindUserPane ||
+                          (action && !(c->trackingProc && (c->features & kControlHandlesTracking)));
+    if (followed && PressStillHeld()) return TrackHeldPress(c, part, action, startPoint);
     return ApplyClick(c, part, actionProc, startPoint);
 }
 

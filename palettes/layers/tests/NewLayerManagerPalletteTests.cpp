@@ -366,6 +366,29 @@ TEST_F(LayerManagerPaletteTest, TheMenuOffersWhatTheSelectionAllowsAndDeletesThe
     EXPECT_EQ(owner.requests.back().row.chartIndex, 2);
 }
 
+TEST_F(LayerManagerPaletteTest, APressOnTheMenuButtonOpensTheMenuAndTheChoiceMakesAChart)
+{
+    // The button sits at the strip's right end; a press there pops the menu up at once,
+    // and its first item asks the viewer for a new chart over the same data.
+    Rect strip = {0, 0, 0, 0};
+    GetControlBounds(palette->GetTabStrip(), &strip);
+    ASSERT_GT(strip.right, 20);
+    Rect content = {0, 0, 0, 0};
+    GetWindowBounds(palette->GetWindowPtr(), kWindowContentRgn, &content);
+    EventRecord press = {};
+    press.what = mouseDown;
+    press.where = Point{static_cast<int16_t>(content.top + strip.bottom - 10),
+                        static_cast<int16_t>(content.left + strip.right - 8)};
+    ScriptPopUpMenu(811, 1);
+    owner.requests.clear();
+    palette->HandleClick(press);
+    EXPECT_EQ(PendingScriptedAnswers(), 0u) << "the menu did not open";
+    ASSERT_EQ(owner.requests.size(), 1u);
+    EXPECT_EQ(owner.requests[0].message, kLayerCreateChart);
+    EXPECT_EQ(owner.requests[0].row.chartIndex, 1);
+    EXPECT_EQ(palette->GetCurrentTab(), 1) << "the tab stays";
+}
+
 TEST_F(LayerManagerPaletteTest, TheCloseBoxHidesAndTellsTheOwner)
 {
     EXPECT_EQ(palette->OKToCloseTheWindow(), 0);
