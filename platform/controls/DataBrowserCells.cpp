@@ -393,6 +393,34 @@ int DropOnAnotherList(DataBrowserModel* from, DataBrowserModel* to, DragRef drag
     return received;
 }
 
+// The control of the list's own window under a point of its rows' window that takes drags
+// (a trash well beside the list), other than the list itself; null over anything else.
+OpaqueControlRef* ControlTakingDragsAt(DataBrowserModel* m, double x, double y)
+{
+    OpaqueControlRef* list = m->owner;
+    if (!Live(list) || !list->window || !m->tree) return nullptr;
+    OpaqueControlRef* c = Live(PlatformDragTrackingControlAt(list->window, WindowPointOfBin(m, x, y)));
+    return c == list ? nullptr : c;
+}
+
+// The drop of rows on such a control: it is asked as the drag enters and, when it accepts,
+// receives the drag; then the drag leaves it. 1 when received. The list's owner may be gone
+// afterwards.
+int DropOnAControl(DataBrowserModel* m, OpaqueControlRef* target, DragRef drag, EventModifiers modifiers)
+{
+    PlatformSetDragAttributesAndModifiers(drag, kDragInsideSenderApplication | kDragInsideSenderWindow,
+                                          static_cast<SInt16>(modifiers));
+    Boolean accepts = false;
+    int received = 0;
+    PlatformSendControlDragEvent(target, kEventControlDragEnter, drag, &accepts);
+    if (accepts && Live(target))
+        received = PlatformSendControlDragEvent(target, kEventControlDragReceive, drag, nullptr) == noErr ? 1 : 0;
+    if (Live(target)) PlatformSendControlDragEvent(target, kEventControlDragLeave, drag, nullptr);
+    DisposeDrag(drag);
+    if (Live(m->owner) && m->tree) gtk_widget_queue_draw(m->tree);
+    return received;
+}
+
 // What a row drag shows over another list: the row it would go onto, or the whole list for
 // its empty area; taken away when the drag moves on.
 void ShowTheDropOn(DataBrowserModel* m, DataBrowserItemID item, bool whole)
@@ -637,8 +665,11 @@ gboolean OnRowsRelease(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     if (press.drag) {
         double otherX = 0, otherY = 0;
         DataBrowserModel* other = ListUnderThePointer(&otherX, &otherY);
+        OpaqueControlRef* target = nullptr;
         if (other && other != m)
             DropOnAnotherList(m, other, press.drag, ItemAtBin(other, otherX, otherY), ModifiersOf(ev->state));
+        else if (!other && (target = ControlTakingDragsAt(m, ev->x, ev->y)))
+            DropOnAControl(m, target, press.drag, ModifiersOf(ev->state));
         else if (DragsRows(m))
             FinishRowDrag(m, press.drag, ItemAtBin(m, ev->x, ev->y), ModifiersOf(ev->state));
         else

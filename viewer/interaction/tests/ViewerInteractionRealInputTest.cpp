@@ -22,6 +22,7 @@
 #include "dialogs/legends/StandardLegendDialog.h"
 #include "palettes/pickers/ColorPaletteSelection.h"
 #include "foundation/dialogs/DialogUtils.h"
+#include "foundation/collections/NamedObjectList.h"
 #include "foundation/collections/PointerList.h"
 #include "foundation/records/ComRecordBetweenWindowAndData.h"
 #include "foundation/records/ObjectParameters.h"
@@ -807,6 +808,68 @@ TEST_F(ViewerInteractionRealInputTest, TheHeadersPageButtonOpensThePageDrawerWho
     EXPECT_EQ(GetDrawerState(drawer->GetWindowPtr()), kWindowDrawerClosed);
     Click(Centre(r));
     EXPECT_EQ(GetDrawerState(drawer->GetWindowPtr()), kWindowDrawerOpen) << "the same drawer opens again";
+}
+
+// A row of the page drawer dragged by the server's pointer onto the trash well beside the
+// list: the page goes to the deleted pages, the other stays.
+struct RowDragHand {
+    std::vector<Point> path;   // global; pressed at the first, let go after the last
+    size_t next = 0;
+    bool done = false;
+};
+
+gboolean PlayTheRowDragHand(gpointer data)
+{
+    auto* hand = static_cast<RowDragHand*>(data);
+    if (hand->next < hand->path.size()) {
+        xtestpointer::MoveTo(hand->path[hand->next].h, hand->path[hand->next].v);
+        if (hand->next == 0) xtestpointer::Button(1, true);
+        ++hand->next;
+        return G_SOURCE_CONTINUE;
+    }
+    xtestpointer::Button(1, false);
+    hand->done = true;
+    return G_SOURCE_REMOVE;
+}
+
+TEST_F(ViewerInteractionRealInputTest, APageDrawersRowDraggedOntoTheTrashWellDeletesItsPage)
+{
+    if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
+    viewer->CreateNewPage(-1);
+    viewer->SetActivePage(0, 1);
+    Rect button{};
+    GetControlBounds(viewer->controls.pagesDrawerButton, &button);
+    Click(Centre(button));
+    auto* drawer = static_cast<ViewerPageDrawerWindow*>(viewer->toolWindows.pagesDrawer.get());
+    ASSERT_NE(drawer, nullptr);
+    Pump(400);
+    Rect content{}, row{}, well{};
+    GetWindowBounds(drawer->GetWindowPtr(), kWindowContentRgn, &content);
+    ASSERT_EQ(GetDataBrowserItemPartBounds(drawer->GetPageList(), 2, kPageDrawerNameColumn,
+                                           kDataBrowserPropertyEnclosingPart, &row),
+              noErr);
+    GetControlBounds(drawer->GetTrashWell(), &well);
+    auto global = [&](int v, int h) {
+        return Point{static_cast<int16_t>(content.top + v), static_cast<int16_t>(content.left + h)};
+    };
+    RowDragHand hand;
+    const Point from = Centre(row), to = Centre(well);
+    for (int k = 0; k <= 8; ++k)
+        hand.path.push_back(global(from.v + (to.v - from.v) * k / 8, from.h + (to.h - from.h) * k / 8));
+    hand.path.push_back(global(to.v, to.h));
+    const guint source = g_timeout_add(40, PlayTheRowDragHand, &hand);
+    const bool played = PumpUntil([&] { return hand.done; }, 20000);
+    if (!played) {
+        g_source_remove(source);
+        xtestpointer::Button(1, false);
+    }
+    Pump(300);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(viewer->GetNumberOfPages(), 1);
+    auto* deleted = static_cast<SearchableBxNamedObjectList*>(viewer->GetPointerToDeletedPageList());
+    ASSERT_NE(deleted, nullptr) << "the page reached the trash";
+    EXPECT_EQ(deleted->Howmany(), 1);
+    EXPECT_TRUE(drawer->TrashIsFull());
 }
 
 TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoomButtonHidesTheRowsOutsideADrag)
