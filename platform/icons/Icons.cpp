@@ -48,6 +48,7 @@ std::unordered_set<IconRef>& gLiveIcons = *new std::unordered_set<IconRef>;
 std::map<std::pair<OSType, OSType>, IconRef>& gRegistered = *new std::map<std::pair<OSType, OSType>, IconRef>;  // each entry holds one reference
 IconRef gHelpIcon = nullptr;                                // held by this module for good
 IconRef gFolderIcon = nullptr;                              // held by this module for good
+IconRef gTrashIcon = nullptr, gFullTrashIcon = nullptr;     // held by this module for good
 
 uint32_t ReadBE32(const uint8_t* p) { return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | (uint32_t)p[2] << 8 | p[3]; }
 constexpr OSType Code(const char (&s)[5]) {
@@ -288,6 +289,37 @@ GdkPixbuf* DrawnFolderImage(int side) {
     return pb;
 }
 
+// A waste bin, empty or with paper above its rim, for a display without an icon theme.
+GdkPixbuf* DrawnTrashImage(int side, bool full) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_line_width(cr, std::max(1.0, side / 16.0));
+    cairo_set_source_rgb(cr, 0.35, 0.38, 0.42);
+    cairo_rectangle(cr, side * 0.16, side * 0.22, side * 0.68, side * 0.08);   // the lid
+    cairo_fill(cr);
+    cairo_move_to(cr, side * 0.22, side * 0.32);                               // the bin
+    cairo_line_to(cr, side * 0.30, side * 0.92);
+    cairo_line_to(cr, side * 0.70, side * 0.92);
+    cairo_line_to(cr, side * 0.78, side * 0.32);
+    cairo_close_path(cr);
+    cairo_stroke(cr);
+    if (full) {
+        cairo_set_source_rgb(cr, 0.92, 0.80, 0.45);
+        cairo_arc(cr, side * 0.38, side * 0.16, side * 0.12, 0, 2 * M_PI);
+        cairo_arc(cr, side * 0.60, side * 0.13, side * 0.11, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_rectangle(cr, side * 0.30, side * 0.40, side * 0.40, side * 0.46);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    GdkPixbuf* pb = gdk_pixbuf_get_from_surface(s, 0, 0, side, side);
+    cairo_surface_destroy(s);
+    return pb;
+}
+GdkPixbuf* DrawnEmptyTrashImage(int side) { return DrawnTrashImage(side, false); }
+GdkPixbuf* DrawnFullTrashImage(int side) { return DrawnTrashImage(side, true); }
+
 // A system icon from the display's icon theme, or drawn here without one; kept by this
 // module for good.
 IconRef ThemeIcon(IconRef* kept, const char* themeName, GdkPixbuf* (*drawn)(int)) {
@@ -314,6 +346,12 @@ IconRef ThemeIcon(IconRef* kept, const char* themeName, GdkPixbuf* (*drawn)(int)
 
 IconRef HelpIcon() { return ThemeIcon(&gHelpIcon, "help-browser", DrawnHelpImage); }
 IconRef FolderIcon() { return ThemeIcon(&gFolderIcon, "folder", DrawnFolderImage); }
+IconRef TrashIcon() { return ThemeIcon(&gTrashIcon, "user-trash", DrawnEmptyTrashImage); }
+IconRef FullTrashIcon() { return ThemeIcon(&gFullTrashIcon, "user-trash-full", DrawnFullTrashImage); }
+
+bool HeldByThisModule(IconRef icon) {
+    return icon == gHelpIcon || icon == gFolderIcon || icon == gTrashIcon || icon == gFullTrashIcon;
+}
 
 GdkPixbuf* ImageForSize(IconRef icon, double size) {
     if (!IsValidIconRef(icon)) return nullptr;
@@ -457,6 +495,8 @@ OSErr GetIconRef(int16_t, OSType creator, OSType iconType, IconRef* theIconRef) 
     IconRef icon = it != gRegistered.end() ? it->second : nullptr;
     if (!icon && creator == kSystemIconsCreator && iconType == kHelpIcon) icon = HelpIcon();
     if (!icon && creator == kSystemIconsCreator && iconType == kGenericFolderIcon) icon = FolderIcon();
+    if (!icon && creator == kSystemIconsCreator && iconType == kTrashIcon) icon = TrashIcon();
+    if (!icon && creator == kSystemIconsCreator && iconType == kFullTrashIcon) icon = FullTrashIcon();
     if (!icon) return noSuchIconErr;
     ++icon->references;
     *theIconRef = icon;
@@ -472,7 +512,7 @@ OSErr AcquireIconRef(IconRef theIconRef) {
 OSErr ReleaseIconRef(IconRef theIconRef) {
     if (!IsValidIconRef(theIconRef)) return invalidIconRefErr;
     if (--theIconRef->references <= 0) {
-        if (theIconRef == gHelpIcon || theIconRef == gFolderIcon) {
+        if (HeldByThisModule(theIconRef)) {
             theIconRef->references = 1;  // the module's own reference stays
         } else {
             FreeIcon(theIconRef);

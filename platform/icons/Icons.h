@@ -75,7 +75,9 @@ enum : uint32_t { kPlotIconRefNormalFlags = 0, kPlotIconRefNoImage = 2, kPlotIco
 enum : OSType {
     kSystemIconsCreator = 0x6D616373 /* 'macs' */,
     kHelpIcon = 0x68656C70 /* 'help' */,
-    kGenericFolderIcon = 0x666C6472 /* 'fldr': the icon theme's "folder" */
+    kGenericFolderIcon = 0x666C6472 /* 'fldr': the icon theme's "folder" */,
+    kTrashIcon = 0x74727368 /* 'trsh': the icon theme's "user-trash" */,
+    kFullTrashIcon = 0x66747268 /* 'ftrh': the icon theme's "user-trash-full" */
 };
 
 inline constexpr OSErr invalidIconRefErr = -2580;

@@ -26,7 +26,6 @@ namespace {
 constexpr unsigned long kHelpKey = 114, kHomeKey = 115, kPageUpKey = 116, kEndKey = 119, kPageDownKey = 121,
                         kDownArrowKey = 125, kUpArrowKey = 126;
 constexpr int kActivePageIcon = 38, kOtherPageIcon = 39;
-constexpr OSType kEmptyTrashIcon = 'trsh', kFullTrashIcon = 'ftrh';
 
 ViewerPageDrawerWindow* DrawerOfControl(ControlRef control)
 {
@@ -423,7 +422,7 @@ void ViewerPageDrawerWindow::ShowTheTrashState()
     trashFull = deleted && deleted->Howmany() > 0;
     if (!trashWell) return;
     IconRef icon = nullptr;
-    GetIconRef(0, kSystemIconsCreator, trashFull ? kFullTrashIcon : kEmptyTrashIcon, &icon);
+    GetIconRef(0, kSystemIconsCreator, trashFull ? kFullTrashIcon : kTrashIcon, &icon);
     ControlButtonContentInfo content = {};
     if (icon) {
         content.contentType = kControlContentIconRef;

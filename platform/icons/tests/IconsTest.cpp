@@ -177,6 +177,20 @@ TEST(Icons, ReferenceCountsAndTheRegistrationTable) {
     GdkPixbuf* pb = CopyIconRefPixbuf(help, 32);
     EXPECT_NE(pb, nullptr);
     if (pb) g_object_unref(pb);
+
+    // So are the empty and the full trash, two icons.
+    IconRef trash = nullptr, full = nullptr;
+    ASSERT_EQ(GetIconRef(kOnSystemDisk, kSystemIconsCreator, kTrashIcon, &trash), noErr);
+    ASSERT_EQ(GetIconRef(kOnSystemDisk, kSystemIconsCreator, kFullTrashIcon, &full), noErr);
+    EXPECT_NE(trash, full);
+    for (IconRef i : {trash, full}) {
+        EXPECT_EQ(ReleaseIconRef(i), noErr);
+        EXPECT_EQ(ReleaseIconRef(i), noErr);
+        EXPECT_TRUE(IsValidIconRef(i));
+        GdkPixbuf* image = CopyIconRefPixbuf(i, 32);
+        EXPECT_NE(image, nullptr);
+        if (image) g_object_unref(image);
+    }
 }
 
 TEST(Icons, DamagedFamiliesAndOtherFilesAreRefused) {

@@ -257,4 +257,26 @@ TEST_F(PageDrawerTest, TheTrashWellTakesPagesBackAndThrowsThemAway)
     EXPECT_EQ(PendingScriptedAnswers(), 0u);
 }
 
+// The well shows the trash as an icon, empty and full: as a title its "full" did not fit
+// the well and read "Tras…".
+TEST_F(PageDrawerTest, TheTrashWellShowsAnEmptyAndAFullTrashIcon)
+{
+    MakeDrawer(2);
+    auto shown = [&] {
+        ControlButtonContentInfo content = {};
+        EXPECT_EQ(GetBevelButtonContentInfo(drawer->GetTrashWell(), &content), noErr);
+        EXPECT_EQ(content.contentType, kControlContentIconRef);
+        return content.contentType == kControlContentIconRef ? content.u.iconRef : nullptr;
+    };
+    IconRef empty = shown();
+    EXPECT_NE(empty, nullptr);
+    DragRef drag = DragOfRows({2});
+    ASSERT_TRUE(drawer->ReceiveDragOnTrashWell(drag));
+    DisposeDrag(drag);
+    ASSERT_TRUE(drawer->TrashIsFull());
+    IconRef full = shown();
+    EXPECT_NE(full, nullptr);
+    EXPECT_NE(full, empty);
+}
+
 } // namespace
