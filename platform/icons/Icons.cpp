@@ -253,69 +253,66 @@ OSErr Register(OSType creator, OSType iconType, IconRef icon, IconRef* out) {
     return noErr;
 }
 
-// A question mark in a circle, for the help icon where the theme gives none.
-GdkPixbuf* DrawnHelpImage(int side) {
+// An image of the side drawn by `draw` onto a clear square.
+template <class Draw>
+GdkPixbuf* DrawnImage(int side, Draw draw) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
     cairo_t* cr = cairo_create(s);
-    cairo_arc(cr, side / 2.0, side / 2.0, side * 0.45, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, 0.2, 0.4, 0.8);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, side * 0.7);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, "?", &ext);
-    cairo_move_to(cr, side / 2.0 - ext.width / 2 - ext.x_bearing, side / 2.0 - ext.height / 2 - ext.y_bearing);
-    cairo_show_text(cr, "?");
+    draw(cr);
     cairo_destroy(cr);
     cairo_surface_flush(s);
     GdkPixbuf* pb = gdk_pixbuf_get_from_surface(s, 0, 0, side, side);
     cairo_surface_destroy(s);
     return pb;
+}
+
+// A question mark in a circle, for the help icon where the theme gives none.
+GdkPixbuf* DrawnHelpImage(int side) {
+    return DrawnImage(side, [side](cairo_t* cr) {
+        cairo_arc(cr, side / 2.0, side / 2.0, side * 0.45, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.2, 0.4, 0.8);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, side * 0.7);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, "?", &ext);
+        cairo_move_to(cr, side / 2.0 - ext.width / 2 - ext.x_bearing, side / 2.0 - ext.height / 2 - ext.y_bearing);
+        cairo_show_text(cr, "?");
+    });
 }
 
 // A plain folder for a display without an icon theme.
 GdkPixbuf* DrawnFolderImage(int side) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-    cairo_t* cr = cairo_create(s);
-    cairo_rectangle(cr, side * 0.08, side * 0.18, side * 0.38, side * 0.14);
-    cairo_rectangle(cr, side * 0.08, side * 0.28, side * 0.84, side * 0.56);
-    cairo_set_source_rgb(cr, 0.45, 0.62, 0.85);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    GdkPixbuf* pb = gdk_pixbuf_get_from_surface(s, 0, 0, side, side);
-    cairo_surface_destroy(s);
-    return pb;
+    return DrawnImage(side, [side](cairo_t* cr) {
+        cairo_rectangle(cr, side * 0.08, side * 0.18, side * 0.38, side * 0.14);
+        cairo_rectangle(cr, side * 0.08, side * 0.28, side * 0.84, side * 0.56);
+        cairo_set_source_rgb(cr, 0.45, 0.62, 0.85);
+        cairo_fill(cr);
+    });
 }
 
 // A waste bin, empty or with paper above its rim, for a display without an icon theme.
 GdkPixbuf* DrawnTrashImage(int side, bool full) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_line_width(cr, std::max(1.0, side / 16.0));
-    cairo_set_source_rgb(cr, 0.35, 0.38, 0.42);
-    cairo_rectangle(cr, side * 0.16, side * 0.22, side * 0.68, side * 0.08);   // the lid
-    cairo_fill(cr);
-    cairo_move_to(cr, side * 0.22, side * 0.32);                               // the bin
-    cairo_line_to(cr, side * 0.30, side * 0.92);
-    cairo_line_to(cr, side * 0.70, side * 0.92);
-    cairo_line_to(cr, side * 0.78, side * 0.32);
-    cairo_close_path(cr);
-    cairo_stroke(cr);
-    if (full) {
+    return DrawnImage(side, [side, full](cairo_t* cr) {
+        cairo_set_line_width(cr, std::max(1.0, side / 16.0));
+        cairo_set_source_rgb(cr, 0.35, 0.38, 0.42);
+        cairo_rectangle(cr, side * 0.16, side * 0.22, side * 0.68, side * 0.08);   // the lid
+        cairo_fill(cr);
+        cairo_move_to(cr, side * 0.22, side * 0.32);                               // the bin
+        cairo_line_to(cr, side * 0.30, side * 0.92);
+        cairo_line_to(cr, side * 0.70, side * 0.92);
+        cairo_line_to(cr, side * 0.78, side * 0.32);
+        cairo_close_path(cr);
+        cairo_stroke(cr);
+        if (!full) return;
         cairo_set_source_rgb(cr, 0.92, 0.80, 0.45);
         cairo_arc(cr, side * 0.38, side * 0.16, side * 0.12, 0, 2 * M_PI);
         cairo_arc(cr, side * 0.60, side * 0.13, side * 0.11, 0, 2 * M_PI);
         cairo_fill(cr);
         cairo_rectangle(cr, side * 0.30, side * 0.40, side * 0.40, side * 0.46);
         cairo_fill(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    GdkPixbuf* pb = gdk_pixbuf_get_from_surface(s, 0, 0, side, side);
-    cairo_surface_destroy(s);
-    return pb;
+    });
 }
 GdkPixbuf* DrawnEmptyTrashImage(int side) { return DrawnTrashImage(side, false); }
 GdkPixbuf* DrawnFullTrashImage(int side) { return DrawnTrashImage(side, true); }

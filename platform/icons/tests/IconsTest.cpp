@@ -168,29 +168,21 @@ TEST(Icons, ReferenceCountsAndTheRegistrationTable) {
     EXPECT_EQ(ReleaseIconRef(icon), invalidIconRefErr);
     EXPECT_EQ(AcquireIconRef(nullptr), invalidIconRefErr);
 
-    // The system help icon is always there, and releasing it never frees it.
-    IconRef help = nullptr;
-    ASSERT_EQ(GetIconRef(kOnSystemDisk, kSystemIconsCreator, kHelpIcon, &help), noErr);
-    EXPECT_EQ(ReleaseIconRef(help), noErr);
-    EXPECT_EQ(ReleaseIconRef(help), noErr);
-    EXPECT_TRUE(IsValidIconRef(help));
-    GdkPixbuf* pb = CopyIconRefPixbuf(help, 32);
-    EXPECT_NE(pb, nullptr);
-    if (pb) g_object_unref(pb);
-
-    // So are the empty and the full trash, two icons.
-    IconRef trash = nullptr, full = nullptr;
-    ASSERT_EQ(GetIconRef(kOnSystemDisk, kSystemIconsCreator, kTrashIcon, &trash), noErr);
-    ASSERT_EQ(GetIconRef(kOnSystemDisk, kSystemIconsCreator, kFullTrashIcon, &full), noErr);
-    EXPECT_NE(trash, full);
-    for (IconRef i : {trash, full}) {
+    // The system help icon and the empty and the full trash are always there, three icons,
+    // and releasing them never frees them.
+    std::vector<IconRef> system;
+    for (OSType type : {kHelpIcon, kTrashIcon, kFullTrashIcon}) {
+        IconRef i = nullptr;
+        ASSERT_EQ(GetIconRef(kOnSystemDisk, kSystemIconsCreator, type, &i), noErr);
         EXPECT_EQ(ReleaseIconRef(i), noErr);
         EXPECT_EQ(ReleaseIconRef(i), noErr);
         EXPECT_TRUE(IsValidIconRef(i));
-        GdkPixbuf* image = CopyIconRefPixbuf(i, 32);
-        EXPECT_NE(image, nullptr);
-        if (image) g_object_unref(image);
+        GdkPixbuf* pb = CopyIconRefPixbuf(i, 32);
+        EXPECT_NE(pb, nullptr);
+        if (pb) g_object_unref(pb);
+        system.push_back(i);
     }
+    EXPECT_NE(system[1], system[2]);
 }
 
 TEST(Icons, DamagedFamiliesAndOtherFilesAreRefused) {

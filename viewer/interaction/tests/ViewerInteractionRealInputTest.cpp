@@ -818,16 +818,24 @@ struct RowDragHand {
     bool done = false;
 };
 
+// One step of a hand along its path of global points: to the next, pressed at the first;
+// after the last it lets go and answers false.
+bool StepAlongThePath(const std::vector<Point>& path, size_t* next)
+{
+    if (*next < path.size()) {
+        xtestpointer::MoveTo(path[*next].h, path[*next].v);
+        if (*next == 0) xtestpointer::Button(1, true);
+        ++*next;
+        return true;
+    }
+    xtestpointer::Button(1, false);
+    return false;
+}
+
 gboolean PlayTheRowDragHand(gpointer data)
 {
     auto* hand = static_cast<RowDragHand*>(data);
-    if (hand->next < hand->path.size()) {
-        xtestpointer::MoveTo(hand->path[hand->next].h, hand->path[hand->next].v);
-        if (hand->next == 0) xtestpointer::Button(1, true);
-        ++hand->next;
-        return G_SOURCE_CONTINUE;
-    }
-    xtestpointer::Button(1, false);
+    if (StepAlongThePath(hand->path, &hand->next)) return G_SOURCE_CONTINUE;
     hand->done = true;
     return G_SOURCE_REMOVE;
 }
@@ -984,14 +992,8 @@ gboolean PlayTheSliderHand(gpointer data)
     if (lastMoveChanges && read && value == hand->valueAtMove && ++hand->waits < kMostTicksWaited)
         return G_SOURCE_CONTINUE;
     hand->waits = 0;
-    if (hand->next < hand->path.size()) {
-        hand->valueAtMove = value;
-        xtestpointer::MoveTo(hand->path[hand->next].h, hand->path[hand->next].v);
-        if (hand->next == 0) xtestpointer::Button(1, true);
-        ++hand->next;
-        return G_SOURCE_CONTINUE;
-    }
-    xtestpointer::Button(1, false);
+    if (hand->next < hand->path.size()) hand->valueAtMove = value;
+    if (StepAlongThePath(hand->path, &hand->next)) return G_SOURCE_CONTINUE;
     hand->done = true;
     return G_SOURCE_REMOVE;
 }
