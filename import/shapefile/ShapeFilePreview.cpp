@@ -167,11 +167,19 @@ void ImportDataFromShapeFileDialog::DrawTheSelectedDataItems(ControlRef pane)
         const double pixelY = (ymax - ymin + 2 * dy) / std::fmax(1.0, inside.bottom - inside.top);
         const Rect extentRect = {static_cast<int16_t>(top), static_cast<int16_t>(left), static_cast<int16_t>(bottom),
                                  static_cast<int16_t>(right)};
+        // A part's side that lies on the extent's border falls on the frame's pixels or, on the
+        // right and at the bottom, just past them: the frame comes first, so that the part is
+        // drawn over it rather than hidden under it, and the clip takes in the column and the
+        // row past the extent's last ones.
+        port.RGBForeColor(&grey);
+        port.FrameRect(&extentRect);
+        const Rect clipRect = {extentRect.top, extentRect.left, static_cast<int16_t>(bottom + 1),
+                               static_cast<int16_t>(right + 1)};
         if (context) {
             CGContextSaveGState(context);
-            CGContextClipToRect(context, CGRectMake(left, top, right - left, bottom - top));
+            CGContextClipToRect(context, CGRectMake(left, top, right - left + 1, bottom - top + 1));
         } else {
-            ClipRect(&extentRect);
+            ClipRect(&clipRect);
         }
         auto drawPart = [&](long r) {
             const size_t i = static_cast<size_t>(r);
@@ -225,8 +233,6 @@ void ImportDataFromShapeFileDialog::DrawTheSelectedDataItems(ControlRef pane)
         if (context) CGContextRestoreGState(context);
         else ClipRect(&portBounds);
 
-        port.RGBForeColor(&grey);
-        port.FrameRect(&extentRect);
         port.RGBForeColor(&black);
         port.RGBTextColor(&black);
         const int height = port.GetStringHeight("A");

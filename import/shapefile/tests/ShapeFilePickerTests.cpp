@@ -14,6 +14,7 @@
 #include "model/worksheet/VariableDescription.h"
 #include "platform/core/System.h"
 #include "platform/events/Events.h"
+#include "platform/testing/PortPixelProbe.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "worksheet/testing/WorksheetWindows.h"
@@ -656,6 +657,44 @@ TEST_F(ShapeFileImportTest, ExtentsWiderThanADoubleHoldsAreNotDrawn)
     picker->ViewFlag(3) = 0;
     picker->Draw();
     EXPECT_NE(picker->GetDataRect().left, -1) << "one of them alone draws";
+}
+
+// A part's sides that lie on its extent's border are drawn over the frame, not hidden by
+// it or cut off by the clip: a rectangle alone on the map shows all four of its sides.
+TEST_F(ShapeFileImportTest, ARectangleAloneOnTheMapShowsAllFourSidesOverTheFrame)
+{
+    const std::vector<uint8_t> file = MainFile({ShapeContent({{{0, 0}, {0, 4}, {4, 4}, {4, 0}, {0, 0}}})});
+    int ok = 0;
+    char message[64] = "";
+    MakePickerOn(std::make_unique<ShapeFileReader>(file, nullptr, &ok, message));
+    ASSERT_EQ(picker->GetRowCount(), 1);
+    picker->ViewFlag(0) = 1;
+    // Unselected, the part is drawn in black with smoothing; selected, in the darkened
+    // highlight colour without it: its sides fall on other pixels. The frame is a grey of 0x8F.
+    for (const bool selected : {false, true}) {
+        Select(selected ? std::vector<DataBrowserItemID>{1} : std::vector<DataBrowserItemID>{});
+        picker->Draw();
+        const longRect d = picker->GetDataRect();
+        ASSERT_NE(d.left, -1);
+        const int32_t midH = (d.left + d.right) / 2, midV = (d.top + d.bottom) / 2;
+        PortPixelProbe probe(GetWindowPort(picker->GetWindowPtr()));
+        // The darkest colour component across a side, within a pixel of the extent's border.
+        auto darkest = [&](int32_t h0, int32_t h1, int32_t v0, int32_t v1) {
+            int least = 255;
+            for (int32_t v = v0; v <= v1; ++v)
+                for (int32_t h = h0; h <= h1; ++h) {
+                    const uint32_t p = probe.At(h, v);
+                    least = std::min({least, static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+                                      static_cast<int>(p & 255)});
+                }
+            return least;
+        };
+        SCOPED_TRACE(selected ? "selected" : "not selected");
+        EXPECT_LT(darkest(d.left - 1, d.left + 1, midV, midV), 0x40) << "left side";
+        EXPECT_LT(darkest(d.right - 1, d.right + 1, midV, midV), 0x40) << "right side";
+        EXPECT_LT(darkest(midH, midH, d.top - 1, d.top + 1), 0x40) << "top side";
+        EXPECT_LT(darkest(midH, midH, d.bottom - 1, d.bottom + 1), 0x40) << "bottom side";
+    }
 }
 
 TEST_F(ShapeFileImportTest, APartOfTenThousandPointsWithinOnePixelDrawsOnePoint)
