@@ -851,15 +851,25 @@ TEST_F(ViewerInteractionRealInputTest, APageDrawersRowDraggedOntoTheTrashWellDel
     auto* drawer = static_cast<ViewerPageDrawerWindow*>(viewer->toolWindows.pagesDrawer.get());
     ASSERT_NE(drawer, nullptr);
     Pump(400);
-    Rect content{}, row{}, well{};
-    GetWindowBounds(drawer->GetWindowPtr(), kWindowContentRgn, &content);
+    Rect row{}, well{};
     ASSERT_EQ(GetDataBrowserItemPartBounds(drawer->GetPageList(), 2, kPageDrawerNameColumn,
                                            kDataBrowserPropertyEnclosingPart, &row),
               noErr);
     GetControlBounds(drawer->GetTrashWell(), &well);
-    auto global = [&](int v, int h) {
-        return Point{static_cast<int16_t>(content.top + v), static_cast<int16_t>(content.left + h)};
-    };
+    // The palettes float above the drawer where a window manager puts them beside the viewer:
+    // out of the hand's way. Where the drawer's content lies on the screen is asked of the
+    // server, as a window manager places the drawer's frame where it likes.
+    for (int k = 0; k < 16; ++k) {
+        WindowRef palette = GetFrontWindowOfClass(kFloatingWindowClass, true);
+        if (!palette) break;
+        HideWindow(palette);
+    }
+    Pump(100);
+    GtkWidget* canvas = GetWindowCanvas(drawer->GetWindowPtr());
+    ASSERT_NE(canvas, nullptr);
+    gint left = 0, top = 0;
+    gdk_window_get_origin(gtk_widget_get_window(canvas), &left, &top);
+    auto global = [&](int v, int h) { return Point{static_cast<int16_t>(top + v), static_cast<int16_t>(left + h)}; };
     RowDragHand hand;
     const Point from = Centre(row), to = Centre(well);
     for (int k = 0; k <= 8; ++k)
