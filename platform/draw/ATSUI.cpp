@@ -302,6 +302,12 @@ OSStatus ATSUSetLineControls(ATSUTextLayout layout, UniCharArrayOffset, ItemCoun
 
 namespace {
 double DrawnBaseline(ATSUTextLayout layout, cairo_t* cr, size_t start, size_t length, PangoLayout* made);
+
+// Whether the matrix maps the baseline onto a row or a column of device pixels.
+bool AlongTheDeviceGrid(const cairo_matrix_t& m) {
+    constexpr double kNone = 1e-9;
+    return (std::fabs(m.xy) < kNone && std::fabs(m.yx) < kNone) || (std::fabs(m.xx) < kNone && std::fabs(m.yy) < kNone);
+}
 }  // namespace
 
 OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniCharCount lineLength, ATSUTextMeasurement x, ATSUTextMeasurement y) {
@@ -342,6 +348,16 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
         cairo_rotate(cr, -angle);
     }
     cairo_move_to(cr, 0, -baseline);
+    // Glyphs placed at whole pixels along a turned baseline are put on whole device pixels
+    // again as they are drawn, the two roundings adding up to a pixel here and there (a "0"
+    // after a kerned "11" ran into the second "1"): a turned text keeps the font's advances,
+    // rounded once, by the device. Text turned by quarter turns has the device's grid along
+    // its baseline and keeps its whole-pixel places, as upright text does.
+    cairo_matrix_t turn;
+    cairo_get_matrix(cr, &turn);
+    const bool turned = !AlongTheDeviceGrid(turn);
+    PangoContext* placing = pango_layout_get_context(pl);
+    if (turned) pango_context_set_round_glyph_positions(placing, FALSE);
     pango_cairo_update_layout(cr, pl);
     pango_cairo_show_layout(cr, pl);
     cairo_restore(cr);
@@ -356,6 +372,8 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
         args[3] = (double)logical.width / PANGO_SCALE;
         args[5] = (double)logical.height / PANGO_SCALE;
     }
+    // The drawn texts' context is shared: the next text is placed at whole pixels again.
+    if (turned) pango_context_set_round_glyph_positions(placing, TRUE);
     g_object_unref(pl);
     DRAW_TRACE("ATSUDrawText", args, 6, nullptr, nullptr, alpha, 0);
     return noErr;

@@ -275,11 +275,11 @@ void InkAroundRow(Bitmap& b, int row, int* above, int* below) {
             if (IsDark(b.At(x, y))) (y < row ? *above : *below) += 1;
 }
 
-ATSUTextLayout MakeLayout(const std::u16string& text, ATSUStyle* style) {
+ATSUTextLayout MakeLayout(const std::u16string& text, ATSUStyle* style, int points = 20) {
     ATSUCreateStyle(style);
     ATSUFontID font = 0;
     EXPECT_EQ(ATSUFindFontFromName("Helvetica", 9, kFontFamilyName, kFontNoPlatformCode, kFontNoScriptCode, kFontNoLanguageCode, &font), noErr);
-    Fixed size = Long2Fix(20);
+    Fixed size = Long2Fix(points);
     ATSUAttributeTag tags[] = {kATSUFontTag, kATSUSizeTag};
     ByteCount sizes[] = {sizeof font, sizeof size};
     ATSUAttributeValuePtr values[] = {&font, &size};
@@ -800,6 +800,62 @@ TEST(ATSUIText, DrawnTextLeavesThePathAsItWasAndAHeldLayoutItsContext) {
     EXPECT_EQ(pango_context_get_matrix(pango_layout_get_context(next))->xx, 3 * heldScale);
     g_object_unref(next);
     g_object_unref(held);
+}
+
+// The ink of a layout drawn at `degrees` from (x, y) of a bitmap: its first and last dark
+// points along the baseline, from pixel centres.
+void InkAlongTheBaseline(const std::u16string& text, int points, double degrees, int side, double* first, double* last) {
+    Bitmap b(side, side);
+    CGContextRef c = b.context;
+    ATSUStyle style;
+    ATSUTextLayout layout = MakeLayout(text, &style, points);
+    ATSUAttributeTag tags[] = {kATSUCGContextTag, kATSULineRotationTag};
+    Fixed turn = X2Fix(degrees);
+    ByteCount sizes[] = {sizeof c, sizeof turn};
+    ATSUAttributeValuePtr values[] = {&c, &turn};
+    ASSERT_EQ(ATSUSetLayoutControls(layout, 2, tags, sizes, values), noErr);
+    const double x = side / 8.0, y = side / 2.0;
+    ASSERT_EQ(ATSUDrawText(layout, kATSUFromTextBeginning, kATSUToTextEnd, X2Fix(x), X2Fix(y)), noErr);
+    ATSUDisposeTextLayout(layout);
+    ATSUDisposeStyle(style);
+    // The bitmap's rows run down from its top; the layout's angle turns anticlockwise.
+    const double along[2] = {std::cos(degrees * M_PI / 180), std::sin(degrees * M_PI / 180)};
+    *first = 1e9;
+    *last = -1e9;
+    for (int v = 0; v < side; ++v)
+        for (int h = 0; h < side; ++h) {
+            if (!IsDark(b.At(h, v))) continue;
+            const double u = (h + 0.5 - x) * along[0] + ((side - y) - (v + 0.5)) * along[1];
+            *first = std::min(*first, u);
+            *last = std::max(*last, u);
+        }
+}
+
+// A turned label's glyphs stand at the font's advances along its baseline, as the upright
+// label's do drawn eight times larger: placed at whole pixels along the turned baseline and
+// then at whole device pixels again, ten digits of ten points (advances of 5.56 pixels) ran
+// four pixels long and a "0" after a kerned "11" ran into the second "1".
+TEST(ATSUIText, ATurnedLabelKeepsTheFontsAdvances) {
+    const std::u16string digits = u"0000000000";
+    double first = 0, last = 0;
+    InkAlongTheBaseline(digits, 80, 0, 1000, &first, &last);
+    const double upright = (last - first) / 8;
+    ASSERT_GT(upright, 50);
+    double smallFirst = 0, smallLast = 0;
+    InkAlongTheBaseline(digits, 10, 0, 160, &smallFirst, &smallLast);
+    for (double degrees : {20.0, 35.0, -20.0, 340.0}) {
+        SCOPED_TRACE(degrees);
+        InkAlongTheBaseline(digits, 10, degrees, 160, &first, &last);
+        EXPECT_NEAR(last - first, upright, 1.5);
+    }
+    // Upright and quarter-turned text keeps its glyphs at whole pixels, before a turned text
+    // and after it.
+    InkAlongTheBaseline(digits, 10, 0, 160, &first, &last);
+    EXPECT_EQ(first, smallFirst);
+    EXPECT_EQ(last, smallLast);
+    InkAlongTheBaseline(digits, 10, 90, 160, &first, &last);
+    EXPECT_NEAR(last - first, smallLast - smallFirst, 0.01);
+    EXPECT_GT(smallLast - smallFirst, upright + 2);
 }
 
 std::string TemporaryPDF() {
