@@ -911,6 +911,11 @@ void NewLayerManagerPallette::HandleClick(EventRecord& event)
     SendAPendingReorder();
 }
 
+// The drop of a row drag arrives after the click that began it has been handled, and the list
+// reports the finished drag as a control hit; the new order goes to the viewer then, not with
+// whatever click comes next.
+void NewLayerManagerPallette::NewHandleClick(ControlRef) { SendAPendingReorder(); }
+
 void NewLayerManagerPallette::HandleMouseUp(EventRecord& event)
 {
     if (!windowPort || !press.item) return;

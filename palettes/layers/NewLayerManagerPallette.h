@@ -80,6 +80,8 @@ public:
     OSStatus GetMinimumWindowSize(EventRef event) override;
     void HandleClick(EventRecord& event) override;
     void HandleMouseUp(EventRecord& event) override;
+    // A list's control hit, among them the one that ends a row drag: sends a pending reorder.
+    void NewHandleClick(ControlRef control) override;
     void HandleKeyDown(EventRecord&) override {}
     void RespondToLiveResize(EventRef event) override;
     // False while hidden or with the mouse outside the window; else the arrow cursor, a press

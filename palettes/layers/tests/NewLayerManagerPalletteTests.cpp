@@ -463,9 +463,9 @@ TEST_F(LayerManagerRealInputTest, ARealDragOfARowOntoTheFirstMovesItThere)
     for (int k = 0; k < 200 && !plan.released; ++k) PumpFor(20);
     PumpFor(200);
     ASSERT_TRUE(plan.released);
-    // Row 4 (the group) dropped onto row 1: the stacking 3, 0, 1, 2, 4 goes to the viewer,
-    // and the moved row is the one selected.
-    palette->SendAPendingReorder();
+    // Row 4 (the group) dropped onto row 1: the stacking 3, 0, 1, 2, 4 goes to the viewer
+    // as the drag ends, with no further click in the palette, and the moved row is the one
+    // selected.
     std::vector<long> sent;
     for (const auto& r : owner.requests)
         if (r.message == kLayerRebuildStacking) sent = r.order;
