@@ -3,6 +3,7 @@
 #include "foundation/platform/DrawingUtilities.h"
 #include "foundation/platform/GWorldHelpers.h"
 #include "platform/core/Time.h"
+#include "platform/core/Untraced.h"
 #include "platform/draw/QuickDraw.h"
 
 #include <cmath>
@@ -10,7 +11,8 @@
 
 namespace {
 
-int SetAlpha(GWorldPtr world, double opacity, bool whiteKey)
+// Every pixel of a 32-bit world given the opacity (none where whiteKey finds pure white).
+QUOREL_UNTRACED int SetAlpha(GWorldPtr world, double opacity, bool whiteKey)
 {
     PixMapHandle map = world ? GetGWorldPixMap(world) : nullptr;
     if (!map) return 0;

@@ -2,6 +2,7 @@
 // pictures drawn into a Quartz context. Everything draws upright in user space.
 #include "platform/draw/QuartzInternal.h"
 #include "platform/core/System.h"
+#include "platform/core/Untraced.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,71 @@ void CGDataProviderRelease(CGDataProviderRef provider) {
     if (provider) CFRelease(provider);
 }
 
+namespace {
+
+// The pixels of an image of eight-bit components, converted into premultiplied ARGB32 rows.
+QUOREL_UNTRACED void ConvertEightBitPixels(const unsigned char* in, size_t width, size_t height, size_t bytesPerRow, uint32_t order,
+                                           bool alphaFirst, bool hasAlpha, bool premultiplied, unsigned char* out, int ostride) {
+    // Eight-bit components in whole numbers: the same bytes as the conversion through
+    // fractions that sixteen-bit ones take below (a component scaled to 0..1 and back
+    // lands on itself, and a product of two is never halfway between two bytes), at a
+    // fraction of its cost per pixel; an icon drawn in a control comes here on every redraw.
+    const bool little = order == kCGBitmapByteOrder32Little;
+    for (size_t y = 0; y < height; ++y) {
+        const unsigned char* p = in + y * bytesPerRow;
+        uint32_t* orow = (uint32_t*)(out + y * (size_t)ostride);
+        for (size_t x = 0; x < width; ++x, p += 4) {
+            const uint32_t c0 = little ? p[3] : p[0], c1 = little ? p[2] : p[1], c2 = little ? p[1] : p[2],
+                           c3 = little ? p[0] : p[3];
+            uint32_t a = alphaFirst ? c0 : c3, r = alphaFirst ? c1 : c0, g = alphaFirst ? c2 : c1, b = alphaFirst ? c3 : c2;
+            if (!hasAlpha) a = 255;
+            if (!premultiplied) {
+                r = (r * a + 127) / 255; g = (g * a + 127) / 255; b = (b * a + 127) / 255;
+            } else {
+                r = std::min(r, a); g = std::min(g, a); b = std::min(b, a);
+            }
+            orow[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+// The pixels of an image of sixteen-bit components, converted into premultiplied ARGB32 rows.
+QUOREL_UNTRACED void ConvertSixteenBitPixels(const unsigned char* in, size_t width, size_t height, size_t bytesPerRow, size_t pixelBytes,
+                                             uint32_t order, bool alphaFirst, bool hasAlpha, bool premultiplied, unsigned char* out,
+                                             int ostride) {
+    for (size_t y = 0; y < height; ++y) {
+        const unsigned char* row = in + y * bytesPerRow;
+        uint32_t* orow = (uint32_t*)(out + y * (size_t)ostride);
+        for (size_t x = 0; x < width; ++x) {
+            double comp[4];
+            const unsigned char* p = row + x * pixelBytes;
+            for (int i = 0; i < 4; ++i) {
+                uint16_t v;
+                std::memcpy(&v, p + 2 * i, 2);
+                bool little = order == kCGBitmapByteOrder16Little;
+                if (!little) v = (uint16_t)((v >> 8) | (v << 8));  // big-endian components by default
+                comp[i] = v / 65535.0;
+            }
+            double a, r, g, b;
+            if (alphaFirst) {
+                a = comp[0]; r = comp[1]; g = comp[2]; b = comp[3];
+            } else {
+                r = comp[0]; g = comp[1]; b = comp[2]; a = comp[3];
+            }
+            if (!hasAlpha) a = 1;
+            if (!premultiplied) {
+                r *= a; g *= a; b *= a;
+            } else {
+                r = std::min(r, a); g = std::min(g, a); b = std::min(b, a);
+            }
+            auto q = [](double v) { return (uint32_t)std::lround(std::clamp(v, 0.0, 1.0) * 255); };
+            orow[x] = (q(a) << 24) | (q(r) << 16) | (q(g) << 8) | q(b);
+        }
+    }
+}
+
+}  // namespace
+
 CGImageRef CGImageCreate(size_t width, size_t height, size_t bpc, size_t bpp, size_t bytesPerRow, CGColorSpaceRef, CGBitmapInfo info,
                          CGDataProviderRef provider, const CGFloat*, bool shouldInterpolate, CGColorRenderingIntent) {
     if (!provider || !provider->data || width == 0 || height == 0 || width > 32767 || height > 32767) return nullptr;
@@ -59,59 +125,10 @@ CGImageRef CGImageCreate(size_t width, size_t height, size_t bpc, size_t bpp, si
     unsigned char* out = cairo_image_surface_get_data(surface);
     int ostride = cairo_image_surface_get_stride(surface);
     const unsigned char* in = (const unsigned char*)provider->data;
-    if (bpc == 8) {
-        // Eight-bit components in whole numbers: the same bytes as the conversion through
-        // fractions that sixteen-bit ones take below (a component scaled to 0..1 and back
-        // lands on itself, and a product of two is never halfway between two bytes), at a
-        // fraction of its cost per pixel; an icon drawn in a control comes here on every redraw.
-        const bool little = order == kCGBitmapByteOrder32Little;
-        for (size_t y = 0; y < height; ++y) {
-            const unsigned char* p = in + y * bytesPerRow;
-            uint32_t* orow = (uint32_t*)(out + y * (size_t)ostride);
-            for (size_t x = 0; x < width; ++x, p += 4) {
-                const uint32_t c0 = little ? p[3] : p[0], c1 = little ? p[2] : p[1], c2 = little ? p[1] : p[2],
-                               c3 = little ? p[0] : p[3];
-                uint32_t a = alphaFirst ? c0 : c3, r = alphaFirst ? c1 : c0, g = alphaFirst ? c2 : c1, b = alphaFirst ? c3 : c2;
-                if (!hasAlpha) a = 255;
-                if (!premultiplied) {
-                    r = (r * a + 127) / 255; g = (g * a + 127) / 255; b = (b * a + 127) / 255;
-                } else {
-                    r = std::min(r, a); g = std::min(g, a); b = std::min(b, a);
-                }
-                orow[x] = (a << 24) | (r << 16) | (g << 8) | b;
-            }
-        }
-    } else {
-        for (size_t y = 0; y < height; ++y) {
-            const unsigned char* row = in + y * bytesPerRow;
-            uint32_t* orow = (uint32_t*)(out + y * (size_t)ostride);
-            for (size_t x = 0; x < width; ++x) {
-                double comp[4];
-                const unsigned char* p = row + x * pixelBytes;
-                for (int i = 0; i < 4; ++i) {
-                    uint16_t v;
-                    std::memcpy(&v, p + 2 * i, 2);
-                    bool little = order == kCGBitmapByteOrder16Little;
-                    if (!little) v = (uint16_t)((v >> 8) | (v << 8));  // big-endian components by default
-                    comp[i] = v / 65535.0;
-                }
-                double a, r, g, b;
-                if (alphaFirst) {
-                    a = comp[0]; r = comp[1]; g = comp[2]; b = comp[3];
-                } else {
-                    r = comp[0]; g = comp[1]; b = comp[2]; a = comp[3];
-                }
-                if (!hasAlpha) a = 1;
-                if (!premultiplied) {
-                    r *= a; g *= a; b *= a;
-                } else {
-                    r = std::min(r, a); g = std::min(g, a); b = std::min(b, a);
-                }
-                auto q = [](double v) { return (uint32_t)std::lround(std::clamp(v, 0.0, 1.0) * 255); };
-                orow[x] = (q(a) << 24) | (q(r) << 16) | (q(g) << 8) | q(b);
-            }
-        }
-    }
+    if (bpc == 8)
+        ConvertEightBitPixels(in, width, height, bytesPerRow, order, alphaFirst, hasAlpha, premultiplied, out, ostride);
+    else
+        ConvertSixteenBitPixels(in, width, height, bytesPerRow, pixelBytes, order, alphaFirst, hasAlpha, premultiplied, out, ostride);
     cairo_surface_mark_dirty(surface);
     PlatformCGImage* image = new PlatformCGImage();
     image->surface = surface;

@@ -16,6 +16,7 @@
 // on through that view (see KeepTheView): its pixels are the image's own.
 // A recorded look repeats steps 3 and 5 for each stamp its drawing painted.
 #include "platform/draw/DrawInternal.h"
+#include "platform/core/Untraced.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,47 @@ inline uint32_t OverPixel(uint32_t s, uint32_t d) {
     const uint32_t rb = OverTwoChannels(s & 0x00ff00ffu, d & 0x00ff00ffu, ia);
     const uint32_t ag = OverTwoChannels((s >> 8) & 0x00ff00ffu, (d >> 8) & 0x00ff00ffu, ia);
     return rb | (ag << 8);
+}
+
+// A stamp of width x height copied out of the scratch surface's rows into `out`; the box of
+// its pixels that are not clear (left, top, right, bottom) into `ink`, left as it was when
+// every pixel is clear.
+QUOREL_UNTRACED void CopyTheStamp(const unsigned char* data, int stride, int width, int height, uint32_t* out, int* ink) {
+    int inkLeft = width, inkTop = height, inkRight = 0, inkBottom = 0;
+    for (int y = 0; y < height; ++y) {
+        uint32_t* row = out + (size_t)y * width;
+        std::memcpy(row, data + (size_t)y * stride, (size_t)width * 4);
+        for (int x = 0; x < width; ++x)
+            if (row[x]) {
+                inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
+                inkTop = std::min(inkTop, y), inkBottom = y + 1;
+            }
+    }
+    if (inkRight > inkLeft) ink[0] = inkLeft, ink[1] = inkTop, ink[2] = inkRight, ink[3] = inkBottom;
+}
+
+// One row of a stamp laid `times` times over the pixels [ax, bx) of a target row; `from` is
+// the stamp's row, whose first pixel lies over the target's pixel `left` + `ox`.
+QUOREL_UNTRACED void CompositeTheRow(uint32_t* row, const uint32_t* from, int ax, int bx, int left, int ox, uint32_t opaqueBits,
+                                     long times) {
+    // A pixel's next value depends on its value alone, so once a composite leaves it as it
+    // was, every later one does too; an opaque pixel is itself over anything (OverPixel
+    // gives it unchanged).
+    for (int x = ax; x < bx; ++x) {
+        const uint32_t s = from[x - left];
+        if (!s) continue;
+        if (s >= 0xff000000u) {
+            row[x + ox] = s;
+            continue;
+        }
+        uint32_t v = OverPixel(s, row[x + ox] | opaqueBits);
+        for (long k = 1; k < times; ++k) {
+            const uint32_t next = OverPixel(s, v | opaqueBits);
+            if (next == v) break;
+            v = next;
+        }
+        row[x + ox] = v;
+    }
 }
 
 }  // namespace
@@ -267,19 +309,9 @@ bool RasterStamps::Render(const BatchStyle& style, const DevicePath& moved, Imag
     const int stride = cairo_image_surface_get_stride(scratch->surface);
     image->offset = pool_.size();
     pool_.resize(pool_.size() + (size_t)image->width * (size_t)image->height);
-    int inkLeft = image->width, inkTop = image->height, inkRight = 0, inkBottom = 0;
-    for (int y = 0; y < image->height; ++y) {
-        uint32_t* row = pool_.data() + image->offset + (size_t)y * image->width;
-        std::memcpy(row, data + (size_t)y * stride, (size_t)image->width * 4);
-        for (int x = 0; x < image->width; ++x)
-            if (row[x]) {
-                inkLeft = std::min(inkLeft, x), inkRight = std::max(inkRight, x + 1);
-                inkTop = std::min(inkTop, y), inkBottom = y + 1;
-            }
-    }
-    if (inkRight > inkLeft) {
-        image->inkLeft = inkLeft, image->inkTop = inkTop, image->inkRight = inkRight, image->inkBottom = inkBottom;
-    }
+    int ink[4] = {image->inkLeft, image->inkTop, image->inkRight, image->inkBottom};
+    CopyTheStamp(data, stride, image->width, image->height, pool_.data() + image->offset, ink);
+    image->inkLeft = ink[0], image->inkTop = ink[1], image->inkRight = ink[2], image->inkBottom = ink[3];
     return true;
 }
 
@@ -394,25 +426,7 @@ bool RasterStamps::Composite(Target& t, const Image& image, int left, int top, l
         const int ay = std::max({top, r.y, -oy}), by = std::min({top + image.height, r.y + r.height, t.height - oy});
         for (int y = ay; y < by; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(data + (size_t)(y + oy) * t.stride);
-            const uint32_t* from = stampData + (size_t)(y - top) * stampWidth;
-            // A pixel's next value depends on its value alone, so once a composite leaves it
-            // as it was, every later one does too; an opaque pixel is itself over anything
-            // (OverPixel gives it unchanged).
-            for (int x = ax; x < bx; ++x) {
-                const uint32_t s = from[x - left];
-                if (!s) continue;
-                if (s >= 0xff000000u) {
-                    row[x + ox] = s;
-                    continue;
-                }
-                uint32_t v = OverPixel(s, row[x + ox] | t.opaqueBits);
-                for (long k = 1; k < times; ++k) {
-                    const uint32_t next = OverPixel(s, v | t.opaqueBits);
-                    if (next == v) break;
-                    v = next;
-                }
-                row[x + ox] = v;
-            }
+            CompositeTheRow(row, stampData + (size_t)(y - top) * stampWidth, ax, bx, left, ox, t.opaqueBits, times);
         }
     }
     t.wrote = true;

@@ -2,6 +2,7 @@
 #include "platform/gl/GLContext.h"
 
 #include "platform/core/System.h"
+#include "platform/core/Untraced.h"
 #include "platform/draw/QuickDraw.h"
 
 #include <EGL/egl.h>
@@ -205,7 +206,7 @@ void DropFramebuffer(GLContextRef c)
 // The frame as premultiplied ARGB32 rows, top first. An opaque read ignores the buffer's
 // alpha: a drawing made for a buffer without alpha bits clears to any alpha it likes, and
 // its colour is what it shows.
-bool ReadFrame(GLContextRef c, std::vector<uint32_t>* pixels, bool opaque = false)
+QUOREL_UNTRACED bool ReadFrame(GLContextRef c, std::vector<uint32_t>* pixels, bool opaque = false)
 {
     if (!c->framebuffer || c->width <= 0 || c->height <= 0) return false;
     std::vector<uint8_t>& rgba = c->readBack;
