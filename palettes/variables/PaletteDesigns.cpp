@@ -22,6 +22,7 @@
 #include <cmath>
 #include <iterator>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -668,12 +669,35 @@ int NewVariableSelPallette::DesignTheFloatingPalette(long boxCount, BXVirtualDat
     return 1;
 }
 
+namespace {
+
+// The first design line naming the chart type, of any design kind; -1 when none does. The
+// drawings ask for their palette values many times a drawing, so the lines are looked up
+// through an index made once (types past its end are searched for).
+int FirstDesignNaming(int chartType)
+{
+    constexpr int kIndexedTypes = 1024;
+    static const std::vector<int> first = [] {
+        std::vector<int> index(kIndexedTypes, -1);
+        for (int i = 0; i < kDesignEntries; ++i) {
+            if (kDesigns[i].kind != Ctl::Design) continue;
+            for (int16_t type : kDesigns[i].types)
+                if (type >= 0 && type < kIndexedTypes && index[type] < 0) index[type] = i;
+        }
+        return index;
+    }();
+    if (chartType >= 0 && chartType < kIndexedTypes) return first[chartType];
+    for (int i = 0; i < kDesignEntries; ++i)
+        if (kDesigns[i].kind == Ctl::Design && NamesType(kDesigns[i], chartType)) return i;
+    return -1;
+}
+
+} // namespace
+
 int GetPaletteDesignDefault(int chartType, PaletteControlKind kind, int slot, double* value, double* minimum,
                             double* maximum)
 {
-    int start = -1;
-    for (int i = 0; i < kDesignEntries && start < 0; ++i)
-        if (kDesigns[i].kind == Ctl::Design && NamesType(kDesigns[i], chartType)) start = i;
+    const int start = FirstDesignNaming(chartType);
     if (start < 0) return 0;
     for (int i = start + 1; i < kDesignEntries && kDesigns[i].kind != Ctl::Design; ++i) {
         const Entry& e = kDesigns[i];
