@@ -426,7 +426,7 @@ MeasureKey::Run RunKeyOf(size_t runLength, const OpaqueATSUStyle& style) {
 
 // The key of the whole text of a layout, or false when it is too long or has too many runs
 // to be kept. Every byte of the key is set (the padding too), so keys compare as bytes.
-bool MeasureKeyOf(ATSUTextLayout layout, size_t start, size_t length, MeasureKey* key) {
+QUOREL_UNTRACED bool MeasureKeyOf(ATSUTextLayout layout, size_t start, size_t length, MeasureKey* key) {
     if (start != 0 || length != layout->text.size() || length > kKeptUnits || layout->runs.size() > kKeptRuns) return false;
     std::memset(key, 0, sizeof *key);
     key->units = (uint32_t)length;

@@ -3,6 +3,8 @@
 // their maker zeroes whole (padding too) before filling, so that two keys compare, and hash,
 // as bytes. Each key has one slot; a new measurement takes the slot from the one there.
 // Nothing is allocated after the table itself, which lives as long as the process measures.
+#include "platform/core/Untraced.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,7 +41,8 @@ private:
         Value value;
     };
 
-    static size_t SlotOf(const Key& key) {
+    // A hash over every byte of the key: its loop says nothing of what is measured.
+    QUOREL_UNTRACED static size_t SlotOf(const Key& key) {
         uint64_t h = 1469598103934665603ull;   // FNV-1a over the key's bytes
         const unsigned char* b = reinterpret_cast<const unsigned char*>(&key);
         for (size_t i = 0; i < sizeof key; ++i) h = (h ^ b[i]) * 1099511628211ull;
