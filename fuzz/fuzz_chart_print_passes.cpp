@@ -613,9 +613,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     DoubleAxisState before{};
     if (doubleAxis) keep(&before);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+    // One page image for the process, cleared before each print to the pixels a new one
+    // has: made and freed for each input, it was a fresh mapping of memory every time.
+    static cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+    cairo_surface_flush(surface);
+    std::memset(cairo_image_surface_get_data(surface), 0,
+                static_cast<size_t>(cairo_image_surface_get_stride(surface)) * kSize);
+    cairo_surface_mark_dirty(surface);
     (void)RunThePrintPass(viewer, surface, kSize, kSize);
-    cairo_surface_destroy(surface);
     if (doubleAxis) {
         DoubleAxisState after{};
         keep(&after);
