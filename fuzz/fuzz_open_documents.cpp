@@ -150,10 +150,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     CloseTheInputsWindows();
-    for (const std::string& p : paths) {
-        ::unlink(p.c_str());
-        ::rmdir(p.c_str());
-    }
+    // A file goes; what is no file (a folder the input made where a file was expected) is
+    // taken away as a folder.
+    for (const std::string& p : paths)
+        if (::unlink(p.c_str()) != 0) ::rmdir(p.c_str());
     ClearModalScripts();
     AllowHeadlessAnswers(true);
     return 0;
