@@ -1291,6 +1291,32 @@ int PlatformLinkSaveTemporaryFile(const std::string& target, std::string* path)
     });
 }
 
+namespace {
+
+// Calls `take` with the name of every entry of the folder (. and .. too), read through a
+// buffer on the stack; nothing when the folder cannot be read. A directory stream allocates
+// a buffer of its own, and the stale-file check reads the folder at every document opened.
+template <class Take>
+void ForEachEntryName(const std::string& folder, Take take)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_NONBLOCK | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    alignas(struct dirent64) char buffer[8192];
+    for (;;) {
+        const ssize_t got = getdents64(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
+            take(entry->d_name);
+            at += entry->d_reclen;
+        }
+    }
+    close(fd);
+}
+
+} // namespace
+
 int PlatformRemoveStaleSaveTemporaryFiles(const std::string& target, const PlatformOldStyleSaveTest& oldStyle)
 {
     struct stat document;
@@ -1298,11 +1324,9 @@ int PlatformRemoveStaleSaveTemporaryFiles(const std::string& target, const Platf
     const std::string folder = ParentOf(target);
     const std::string prefix = SavingPrefixOf(target);
     const std::string oldPrefix = LeafOf(target) + ".";
-    DIR* dir = opendir(folder.c_str());
-    if (!dir) return 0;
     int removed = 0;
-    while (struct dirent* e = readdir(dir)) {
-        const std::string leaf = e->d_name;
+    ForEachEntryName(folder, [&](const char* name) {
+        const std::string leaf = name;
         if (leaf.size() == prefix.size() + kSavingRandomLength && leaf.compare(0, prefix.size(), prefix) == 0 &&
             AllAlphanumeric(leaf, prefix.size())) {
             if (RemoveWhenUnheld(Join(folder, leaf), {})) ++removed;
@@ -1310,8 +1334,7 @@ int PlatformRemoveStaleSaveTemporaryFiles(const std::string& target, const Platf
                    leaf.compare(0, oldPrefix.size(), oldPrefix) == 0 && AllAlphanumeric(leaf, oldPrefix.size())) {
             if (RemoveWhenUnheld(Join(folder, leaf), oldStyle)) ++removed;
         }
-    }
-    closedir(dir);
+    });
     return removed;
 }
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -624,6 +625,33 @@ TEST(KilledSaves, LeaveNothingAfterTheNextSave)
     // Once that save is gone too, its file is stale as well.
     EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), 1);
     EXPECT_EQ(SaveDebrisBeside(root, "doc.qws"), std::vector<std::string>{".doc.qws.saving-abcdefg"});
+    EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
+}
+
+// What killed saves left is found however many entries the folder has and wherever they
+// lie among them: a folder of long names is read in several parts.
+TEST(KilledSaves, DebrisAmongManyEntriesIsAllTaken)
+{
+    char pattern[] = "/tmp/quorel-many-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string root = pattern, target = root + "/doc.qws";
+    std::ofstream(target) << "contents";
+    const std::string filler(120, 'f');
+    int debris = 0;
+    for (int i = 0; i < 600; ++i) {
+        std::ofstream(root + "/" + filler + std::to_string(i)) << "x";
+        if (i % 97 == 0) {
+            char tail[8];
+            std::snprintf(tail, sizeof tail, "a%05d", i);
+            std::ofstream(root + "/.doc.qws.saving-" + tail) << "x";
+            ++debris;
+        }
+    }
+    EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(target), debris);
+    EXPECT_TRUE(SaveDebrisBeside(root, "doc.qws").empty());
+    struct stat st;
+    EXPECT_EQ(stat((root + "/" + filler + "599").c_str(), &st), 0);
+    EXPECT_EQ(PlatformRemoveStaleSaveTemporaryFiles(root + "/missing"), 0);
     EXPECT_EQ(system(("rm -rf '" + root + "'").c_str()), 0);
 }
 
