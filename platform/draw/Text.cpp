@@ -243,9 +243,47 @@ int FontRegistryCount() { return (int)Registry().size(); }
 
 void SetFontDescriptionCacheEnabled(bool enabled) { gDescriptionCache = enabled; }
 
+namespace {
+
+// The last family names looked up, by their bytes: every drawn text looks its family up by
+// name (its own, then the fallback's), and each lookup converted the name and compared it
+// with every registered family's. The registry never changes once it is made.
+constexpr size_t kKeptFamilyNames = 8;
+
+struct KeptFamilyName {
+    bool valid;
+    int16_t number;
+    unsigned char name[256];
+};
+
+struct KeptFamilyNames {
+    KeptFamilyName kept[kKeptFamilyNames];
+    size_t next;
+};
+
+thread_local KeptFamilyNames keptFamilyNames;
+
+// The number of the family a Pascal name names, -1 when none is registered.
+int16_t FamilyNumberOfPascalName(ConstStr255Param name) {
+    if (!name || !gDescriptionCache) return FontNumberForFamilyName(PascalNameToUTF8(name).c_str());
+    const size_t bytes = (size_t)name[0] + 1;
+    KeptFamilyNames& all = keptFamilyNames;
+    for (const KeptFamilyName& k : all.kept)
+        if (k.valid && std::memcmp(k.name, name, bytes) == 0) return k.number;
+    const int16_t n = FontNumberForFamilyName(PascalNameToUTF8(name).c_str());
+    KeptFamilyName& k = all.kept[all.next];
+    all.next = (all.next + 1) % kKeptFamilyNames;
+    std::memcpy(k.name, name, bytes);
+    k.number = n;
+    k.valid = true;
+    return n;
+}
+
+}  // namespace
+
 void GetFNum(ConstStr255Param name, int16_t* familyID) {
     if (!familyID) return;
-    int16_t n = FontNumberForFamilyName(PascalNameToUTF8(name).c_str());
+    int16_t n = FamilyNumberOfPascalName(name);
     *familyID = n < 0 ? 0 : n;
 }
 
@@ -260,7 +298,7 @@ void GetFontName(int16_t familyID, Str255 name) {
 }
 
 FMFontFamily FMGetFontFamilyFromName(ConstStr255Param name) {
-    int16_t n = FontNumberForFamilyName(PascalNameToUTF8(name).c_str());
+    int16_t n = FamilyNumberOfPascalName(name);
     return n < 0 ? (FMFontFamily)kInvalidFontFamily : n;
 }
 

@@ -465,6 +465,26 @@ TEST(ATSUIText, FontLookupsAndMatching) {
     GetFNum(pascal, &number);
     EXPECT_EQ((ATSUFontID)number, id);
     EXPECT_EQ(FMGetFontFamilyFromName((const unsigned char*)"\x03" "Zzz"), kInvalidFontFamily);
+    // Looked up again and again, more names than are kept, in turn: each answers its own
+    // family, a name's first letters are not the name, and a name rewritten in place is the
+    // new name.
+    const char* names[] = {"Courier", "Helvetica", "Times", "Monaco", "Geneva", "Symbol", "Lucida Grande", "Cour", "Zzz", "Courier2"};
+    std::vector<int16_t> first;
+    for (const char* n : names) first.push_back(FontNumberForFamilyName(n));
+    EXPECT_EQ(first[7], -1);
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < std::size(names); ++i) {
+            Str255 p;
+            p[0] = (unsigned char)std::strlen(names[i]);
+            std::memcpy(p + 1, names[i], p[0]);
+            EXPECT_EQ(FMGetFontFamilyFromName(p), first[i] < 0 ? (FMFontFamily)kInvalidFontFamily : first[i]) << names[i];
+            int16_t n = -1;
+            GetFNum(p, &n);
+            EXPECT_EQ(n, first[i] < 0 ? 0 : first[i]) << names[i];
+        }
+    EXPECT_EQ(FMGetFontFamilyFromName(pascal), (FMFontFamily)id);
+    pascal[7] = 'X';
+    EXPECT_EQ(FMGetFontFamilyFromName(pascal), kInvalidFontFamily);
     ATSUStyle style;
     ATSUTextLayout layout = MakeLayout(u"ab", &style);
     UniCharArrayOffset offset;
