@@ -194,7 +194,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // kind were most of an input. The boxes form paints 256 boxes and their outlines, the
     // same whatever the record but for where the title puts them, and was still most of a
     // run while the length's parity picked it (whole records are of even length, and their
-    // last bytes mostly 0): one length in eight draws it.
+    // last bytes mostly 0): one length in eight draws it. The corpus's boxes input is a few
+    // bytes short of the whole records (its colour extras at their defaults): the fuzzer
+    // keeps its inputs within the longest one, and many at that length, so while that input
+    // painted boxes nearly a third of a run's inputs did.
     DrawColourBars(port, &colour, &extras, size % 8 != 1);
     DrawBubbles(port, &bubble);
 
