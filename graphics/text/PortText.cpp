@@ -16,6 +16,7 @@
 #include "platform/core/Memory.h"
 #include "platform/core/TextConversion.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/KeptMeasures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,8 +77,56 @@ int TextAscentOrDescent(const char* text, bool ascent, InLayoutMode inLayoutMode
 // pieces short enough for any sane size, and the pieces' widths added up.
 const size_t kMeasurePiece = 256;
 
+// Measures of short texts through Unicode text objects, kept by all that decides them: what
+// is measured, the text, and the face, size and font (by name or number) it is set in. A
+// legend's or an axis's label is measured for its width, ascent and descent as it is placed,
+// and each measure made an object of its own, gave it its font and laid it out three times
+// before the text layer answered from the extents it had kept. Only measures that were had
+// are kept, so that a failing one is logged each time as before; Greek texts are not kept,
+// as the application's Greek letters may change.
+constexpr size_t kKeptMeasureTextBytes = 48, kKeptMeasureFontNameBytes = 32, kKeptPortMeasures = 512;
+
+struct PortMeasureKey {
+    int32_t what;  // 0 width, 1 ascent, 2 descent, 3 the image's rectangle
+    int32_t style, size, useFontID;
+    uint64_t fontID;
+    unsigned char fontName[kKeptMeasureFontNameBytes];  // length-prefixed
+    uint32_t bytes;
+    char text[kKeptMeasureTextBytes];
+};
+
+struct PortMeasure {
+    int result;
+    Rect rect;
+};
+
+draw_internal::KeptMeasures<PortMeasureKey, PortMeasure, kKeptPortMeasures>& TheKeptPortMeasures() {
+    static auto* kept = new draw_internal::KeptMeasures<PortMeasureKey, PortMeasure, kKeptPortMeasures>();
+    return *kept;
+}
+
+// The key of a measure, or false when the text or the font's name is too long to be kept.
+// Every byte is set (the padding too), so keys compare as bytes.
+bool PortMeasureKeyOf(int what, std::string_view text, int style, int size, const unsigned char* fontName, int useFontID,
+                      unsigned long fontID, PortMeasureKey* key) {
+    if (!FontDescriptionCacheEnabled() || text.size() > kKeptMeasureTextBytes) return false;
+    if (!useFontID && (!fontName || fontName[0] >= kKeptMeasureFontNameBytes)) return false;
+    std::memset(key, 0, sizeof *key);
+    key->what = what;
+    key->style = style;
+    key->size = size;
+    key->useFontID = useFontID != 0;
+    if (useFontID)
+        key->fontID = fontID;
+    else
+        std::memcpy(key->fontName, fontName, (size_t)fontName[0] + 1);
+    key->bytes = (uint32_t)text.size();
+    std::memcpy(key->text, text.data(), text.size());
+    return true;
+}
+
 // The width of a text through Unicode text objects; ok 0 when an object could not be made.
-int UnicodeWidth(const char* text, int greek, int style, int size, const RGBColor* colour, const unsigned char* fontName, int useFontID,
+int UnicodeWidthMeasured(const char* text, int greek, int style, int size, const RGBColor* colour, const unsigned char* fontName, int useFontID,
                  unsigned long fontID, CGContext* context, longRect* rect, int* ok) {
     *ok = 1;
     long total = 0;
@@ -99,6 +148,20 @@ int UnicodeWidth(const char* text, int greek, int style, int size, const RGBColo
         ++pieces;
     });
     return (int)std::min<long>(total, 0x7FFFFFFF);
+}
+
+int UnicodeWidth(const char* text, int greek, int style, int size, const RGBColor* colour, const unsigned char* fontName, int useFontID,
+                 unsigned long fontID, CGContext* context, longRect* rect, int* ok) {
+    PortMeasureKey key;
+    const bool keyed = !greek && PortMeasureKeyOf(0, text, style, size, fontName, useFontID, fontID, &key);
+    PortMeasure kept;
+    if (keyed && TheKeptPortMeasures().Find(key, &kept)) {
+        *ok = 1;
+        return kept.result;
+    }
+    const int width = UnicodeWidthMeasured(text, greek, style, size, colour, fontName, useFontID, fontID, context, rect, ok);
+    if (keyed && *ok) TheKeptPortMeasures().Keep(key, PortMeasure{width, Rect{}});
+    return width;
 }
 
 void ToPascal(const char* name, unsigned char out[256]) {
@@ -240,6 +303,14 @@ int GraphicsPort::MeasureThroughATSUI(const char* stripped, int what, Rect* out,
         RGBColor colour = textColour.colour;
         return UnicodeWidth(stripped, 0, fontStyle, textSize, &colour, fontName, useFontID, fontID, quartzContext, &screenReferenceRect, ok);
     }
+    PortMeasureKey key;
+    const bool keyed = PortMeasureKeyOf(what, stripped, fontStyle, textSize, fontName, useFontID, fontID, &key);
+    PortMeasure kept;
+    if (keyed && TheKeptPortMeasures().Find(key, &kept)) {
+        if (what == 3) *out = kept.rect;
+        *ok = 1;
+        return kept.result;
+    }
     int made = 0;
     BXUnicodeObject object(stripped, &made);
     if (!made) return 0;
@@ -259,6 +330,7 @@ int GraphicsPort::MeasureThroughATSUI(const char* stripped, int what, Rect* out,
             result = 1;
             break;
     }
+    if (keyed) TheKeptPortMeasures().Keep(key, PortMeasure{result, what == 3 ? *out : Rect{}});
     *ok = 1;
     return result;
 }

@@ -38,7 +38,9 @@ std::string FontFamilyNameForNumber(int16_t familyID);   // system family for un
 int16_t FontNumberForFamilyName(const char* name);        // -1 when unknown
 int FontRegistryCount();
 // Font descriptions are cached by family, face and size; the text benchmark measures both ways.
+// The switch also turns off every other kept text measure.
 void SetFontDescriptionCacheEnabled(bool enabled);
+bool FontDescriptionCacheEnabled();
 
 // Theme fonts: family from the GTK settings (the system family headless); sizes 13, 11,
 // 11 bold, 12, 12, 10.

@@ -242,6 +242,7 @@ int16_t FontNumberForFamilyName(const char* name) {
 int FontRegistryCount() { return (int)Registry().size(); }
 
 void SetFontDescriptionCacheEnabled(bool enabled) { gDescriptionCache = enabled; }
+bool FontDescriptionCacheEnabled() { return gDescriptionCache; }
 
 namespace {
 

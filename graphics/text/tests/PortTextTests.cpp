@@ -2,6 +2,7 @@
 // QuickDraw and Quartz mode, rotated text, text in contexts made either way up or scaled,
 // and the style-run drawing with its placements.
 #include "foundation/globals/GlobalFlags.h"
+#include "foundation/log/ErrorLog.h"
 #include "graphics/port/GraphicsPort.h"
 #include "graphics/port/tests/PortDrawingFixture.h"
 #include "graphics/text/FontDescription.h"
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +85,70 @@ TEST(PortTextMeasure, TokensAreMeasuredAsTheirText) {
         std::string longLabel(5000, 'x');
         EXPECT_GT(port.GetStringWidth(longLabel.c_str()), 1000 * word / 4) << quartz;
     }
+}
+
+// Measures kept from one text to the next answer as fresh ones, for texts, faces, sizes and
+// fonts that differ in one thing at a time (and for fonts named at length and long texts,
+// which are not kept); a measure that fails is logged each time it is asked for.
+TEST(PortTextMeasure, KeptMeasuresAnswerAsFreshOnes) {
+    struct Case {
+        const char* font;
+        BXFontStyle style;
+        int size;
+        const char* text;
+    };
+    const std::string longText(60, 'w');
+    const Case cases[] = {
+        {"Helvetica", kBXPlain, 12, "A"},          {"Helvetica", kBXPlain, 24, "A"},
+        {"Helvetica", kBXBold, 12, "A"},           {"Times", kBXPlain, 12, "A"},
+        {"No Such Family", kBXPlain, 12, "A"},     {"Helvetica", kBXPlain, 12, "Sandstone"},
+        {"Helvetica", kBXBold, 12, "Sandstone"}, {"Courier", kBXPlain, 9, "2000"},
+        {"Courier", kBXPlain, 9, "2001"},          {"A family named at some length, past 32", kBXPlain, 12, "A"},
+        {"Helvetica", kBXPlain, 12, longText.c_str()},
+    };
+    struct Measures {
+        int width, ascent, descent, imaged;
+        Rect image;
+        bool operator==(const Measures& o) const {
+            return width == o.width && ascent == o.ascent && descent == o.descent && imaged == o.imaged && image.top == o.image.top &&
+                   image.left == o.image.left && image.bottom == o.image.bottom && image.right == o.image.right;
+        }
+    };
+    PortDrawing d(200, 100, true);
+    GraphicsPort& port = *d.port;
+    auto measure = [&](const Case& c) {
+        port.SetFont(c.font);
+        port.SetFontStyle(c.style);
+        port.SetTextSize(c.size);
+        Measures m{port.GetStringWidth(c.text), port.GetStringAscent(c.text), port.GetStringDescent(c.text), 0, Rect{}};
+        m.imaged = port.GetStringWidthAndHeight(c.text, &m.image);
+        return m;
+    };
+    SetFontDescriptionCacheEnabled(false);
+    std::vector<Measures> fresh;
+    for (const Case& c : cases) fresh.push_back(measure(c));
+    SetFontDescriptionCacheEnabled(true);
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(measure(cases[i]) == fresh[i]) << "case " << i << " round " << round;
+    EXPECT_NE(fresh[0].width, fresh[1].width);
+    EXPECT_NE(fresh[5].width, fresh[6].width);
+
+    auto failures = [] {
+        std::ifstream in(GetErrorLogFilePath());
+        std::stringstream all;
+        all << in.rdbuf();
+        const std::string log = all.str();
+        size_t n = 0;
+        for (size_t at = log.find("ATSUSetAttributes failed"); at != std::string::npos; at = log.find("ATSUSetAttributes failed", at + 1))
+            ++n;
+        return n;
+    };
+    port.SetFont("Helvetica");
+    port.SetTextSize(5000);  // larger than text is laid out at
+    const size_t before = failures();
+    const int ascent = port.GetStringAscent("A");
+    EXPECT_EQ(port.GetStringAscent("A"), ascent);
+    EXPECT_EQ(failures(), before + 2);
 }
 
 TEST(PortTextDraw, QuickDrawAndUnicodePathsAndTheLastWidth) {
