@@ -434,6 +434,35 @@ gboolean TakeThePressAsTracking(OpaqueControlRef* c, GdkEventButton* ev)
     return taken;
 }
 
+// GTK moves a scroll bar's value from an arrow only by fractions of a step while the arrow
+// is held, and not at all for a quick click; the bar keeps whole values, so each fraction
+// came back to the value it had, and the arrows of a bar whose own action moves it (a
+// dialog's bar that scrolls the worksheet behind it) never stepped. Such a bar's arrows are
+// tracked here instead: the action steps at the press and repeats while the arrow is held,
+// and the release that ends the tracking is the queue's mouse-up.
+gboolean TakeTheArrowPress(OpaqueControlRef* c, GdkEventButton* ev)
+{
+    if (ev->button != 1 || c->kind != kControlKindScrollBar || !c->action || !c->window) return FALSE;
+    Rect content{};
+    GetWindowBounds(c->window, kWindowContentRgn, &content);
+    const Point global{static_cast<int32_t>(ev->y_root), static_cast<int32_t>(ev->x_root)};
+    const Point local{global.v - content.top, global.h - content.left};
+    ControlRef found = nullptr;
+    const ControlPartCode part = FindControl(local, c->window, &found);
+    if (found != c || (part != kControlUpButtonPart && part != kControlDownButtonPart)) return FALSE;
+    if (!IsControlActive(c) || !IsControlEnabled(c)) return TRUE;
+    SetCurrentMouseState(global, true);
+    const OpaqueControlRef* outer = gControlTrackingItsPress;
+    gControlTrackingItsPress = c;
+    const ControlPartCode hit = TrackControl(c, local, nullptr);
+    gControlTrackingItsPress = outer;
+    if (!Live(c)) return TRUE;
+    // A release still to come puts the button up when it reaches the bar.
+    if (IsButtonDownState()) gRangeDraggedByItsWidget = c;
+    if (hit != kControlNoPart) SendControlHit(c, hit);
+    return TRUE;
+}
+
 // A press on a control goes to the control's handlers (then its window's) as 'mous' 1
 // before GTK's own handling; a handler that takes it keeps it from the widget.
 gboolean OnPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
@@ -471,6 +500,7 @@ gboolean OnPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     if (TheWindowTracksThisScrollBar(c) && !WindowTracksItsControls(c)) gScrollBarPressedForTheContent = c;
     if (PassToTheContent(c, ev)) return TRUE;
     if (TakeThePressAsTracking(c, ev)) return TRUE;
+    if (TakeTheArrowPress(c, ev)) return TRUE;
     // The widget handles the press itself (the caret goes where it landed), but the
     // window's keyboard focus is ours: without it the typed keys, Return among them, would
     // go to the field that had the focus before, or to the window as its default button's.

@@ -376,4 +376,43 @@ TEST_F(LittleArrowsRealInputTest, EachArrowPressedIsReportedOnceAndThenForgotten
     EXPECT_EQ(GetControl32BitValue(arrows), 5) << "the arrows change no value of their own";
 }
 
+std::vector<ControlPartCode> gArrowSteps;
+
+// An action that moves the value itself, as a dialog's bar that scrolls a worksheet does.
+void StepByTheArrow(ControlRef control, ControlPartCode part)
+{
+    gArrowSteps.push_back(part);
+    const SInt32 value = GetControl32BitValue(control);
+    if (part == kControlUpButtonPart) SetControl32BitValue(control, value - 1);
+    if (part == kControlDownButtonPart) SetControl32BitValue(control, value + 1);
+}
+
+// A quick click on each arrow of a scroll bar with an action of its own, in a window that
+// leaves its controls to their widgets: the action gets the arrow once and the value steps.
+TEST_F(LittleArrowsRealInputTest, AScrollBarsArrowClickedStepsItsAction)
+{
+    Rect bounds{20, 30, 180, 43};
+    ControlRef bar = nullptr;
+    ASSERT_EQ(CreateScrollBarControl(window_, &bounds, 150, 1, 350, 55, true, StepByTheArrow, &bar), noErr);
+    ShowTheWindow();
+    Rect content{};
+    GetWindowBounds(window_, kWindowContentRgn, &content);
+    const int h = content.left + (bounds.left + bounds.right) / 2;
+    SInt32 expected = 150;
+    for (ControlPartCode part : {kControlDownButtonPart, kControlDownButtonPart, kControlUpButtonPart}) {
+        SCOPED_TRACE(part == kControlUpButtonPart ? "up" : "down");
+        gArrowSteps.clear();
+        xtestpointer::MoveTo(h, content.top + (part == kControlUpButtonPart ? bounds.top + 5 : bounds.bottom - 5));
+        PumpFor(20);
+        xtestpointer::Button(1, true);
+        xtestpointer::Button(1, false);
+        PumpUntil([](void*) { return !gArrowSteps.empty(); }, nullptr, 3000);
+        PumpFor(100);
+        expected += part == kControlUpButtonPart ? -1 : 1;
+        EXPECT_EQ(gArrowSteps, std::vector<ControlPartCode>{part}) << "one step of the arrow clicked";
+        EXPECT_EQ(GetControl32BitValue(bar), expected);
+        EXPECT_FALSE(IsButtonDownState()) << "the release let the button up";
+    }
+}
+
 }  // namespace
