@@ -686,7 +686,8 @@ int FirstDesignNaming(int chartType)
         }
         return index;
     }();
-    if (chartType >= 0 && chartType < kIndexedTypes) return first[chartType];
+    // A negative type wraps past the index's end, where it is looked up line by line.
+    if (const size_t slot = static_cast<size_t>(chartType); slot < first.size()) return first[slot];
     for (int i = 0; i < kDesignEntries; ++i)
         if (kDesigns[i].kind == Ctl::Design && NamesType(kDesigns[i], chartType)) return i;
     return -1;
