@@ -9,6 +9,7 @@
 #include "app/application/HeadlessApplication.h"
 #include "app/menus/tests/MenuTestSupport.h"
 #include "foundation/globals/GlobalFlags.h"
+#include "viewer/core/BXGraphicsViewerWindow.h"
 #include "viewer/testing/HeadlessViewerCalls.h"
 
 #include <cstdlib>
