@@ -427,7 +427,7 @@ OSStatus RemoveDataBrowserItems(ControlRef browser, DataBrowserItemID container,
     bool selectionChanged = false;
     for (DataBrowserItemID id : gone) selectionChanged |= m->selected.erase(id) != 0;
     if (m->editItem && !Exists(m, m->editItem)) m->editItem = 0;
-    if (m->target && !Exists(m, m->target)) m->target = 0;
+    if (m->target && std::find(gone.begin(), gone.end(), m->target) != gone.end()) m->target = 0;
     Rebuild(m);
     for (DataBrowserItemID id : gone) {
         if (!Live(browser)) return noErr;

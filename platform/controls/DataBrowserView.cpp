@@ -295,7 +295,8 @@ OSStatus SetDataBrowserTarget(ControlRef browser, DataBrowserItemID target)
 {
     DataBrowserModel* m = B(browser);
     if (!m) return paramErr;
-    if (target != kDataBrowserNoItem && !Exists(m, target)) return errDataBrowserItemNotFound;
+    // The target is the container whose children the list shows at its top, which need not
+    // be a row of its own: an outline names its unseen root so.
     m->target = target;
     Notify(m, target, kDataBrowserTargetChanged);
     return noErr;

@@ -956,6 +956,33 @@ TEST_F(ControlModelTest, DataBrowserTreeFormOpensContainersThroughTheNotificatio
     EXPECT_FALSE(IsDataBrowserItemSelected(browser, 202));
 }
 
+// The target names the container the list's top rows belong to, an unseen root as readily as a
+// row; only a target that was a row goes with the row.
+TEST_F(ControlModelTest, ADataBrowsersTargetMayBeAnUnseenRootAndGoesOnlyWithItsRow)
+{
+    Rect r{10, 10, 210, 310};
+    ControlRef browser = nullptr;
+    ASSERT_EQ(CreateDataBrowserControl(window_, &r, kDataBrowserListView, &browser), noErr);
+    const DataBrowserItemID root = 9000;
+    ASSERT_EQ(SetDataBrowserTarget(browser, root), noErr);
+    AddDataBrowserItems(browser, kDataBrowserNoItem, 3, nullptr, 0);
+    const DataBrowserItemID first[] = {1};
+    RemoveDataBrowserItems(browser, kDataBrowserNoItem, 1, first, 0);
+    DataBrowserItemID target = 0;
+    GetDataBrowserTarget(browser, &target);
+    EXPECT_EQ(target, root);
+
+    ASSERT_EQ(SetDataBrowserTarget(browser, 2), noErr);
+    const DataBrowserItemID third[] = {3};
+    RemoveDataBrowserItems(browser, kDataBrowserNoItem, 1, third, 0);
+    GetDataBrowserTarget(browser, &target);
+    EXPECT_EQ(target, 2u);
+    const DataBrowserItemID second[] = {2};
+    RemoveDataBrowserItems(browser, kDataBrowserNoItem, 1, second, 0);
+    GetDataBrowserTarget(browser, &target);
+    EXPECT_EQ(target, kDataBrowserNoItem);
+}
+
 // A date cell shows any count of seconds a file can hold: a date of the calendar as it is,
 // and one beyond the calendar at either end of the 64-bit range blank, never wrapping.
 TEST_F(ControlModelTest, DateCellsShowEveryStoredCountOrBlankBeyondTheCalendar)
