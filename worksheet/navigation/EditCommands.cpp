@@ -116,9 +116,17 @@ void BXTableWindow::DoEndCommand()
 {
     long objects = 0, variables = 0;
     GetTheNumberOfObjectsAndVariablesInWorksheetOrDataBase(&objects, &variables);
-    const long rows = lastVisibleObject - anchorObject + 1;
-    const long columns = lastVisibleVariable - anchorVariable + 1;
-    ScrollToNewAnchorVaAndOb(std::max<long>(objects - rows, 0), std::max<long>(variables - columns, 0));
+    // The scroll fits the window to whole rows and columns from the new anchor, which can
+    // take a row or a column from a window the user sized freely: the end is then sought
+    // once more in the fitted window, so that the last row and column stay in it.
+    for (int pass = 0; pass < 2; ++pass) {
+        const long rows = lastVisibleObject - anchorObject + 1;
+        const long columns = lastVisibleVariable - anchorVariable + 1;
+        const long object = std::max<long>(objects - rows, 0);
+        const long variable = std::max<long>(variables - columns, 0);
+        if (pass > 0 && object == anchorObject && variable == anchorVariable) break;
+        ScrollToNewAnchorVaAndOb(object, variable);
+    }
 }
 
 // ---- the changed mark ----------------------------------------------------------------------

@@ -209,6 +209,26 @@ TEST_F(EditCommandTest, PagingStopsAtBothEnds)
     EXPECT_EQ(w->anchorObject, 0);
 }
 
+// A window the user sized to no whole number of rows or columns is fitted to whole ones by
+// the scroll itself: End must still leave the last row and column in the fitted window.
+TEST_F(EditCommandTest, EndShowsTheLastRowAndColumnInAWindowOfPartRows)
+{
+    for (short height : {500, 509, 900}) {
+        for (short width : {430, 900, 1100}) {
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+            Open(12, 200, width, height);
+            w->DoEndCommand();
+            Rect port;
+            GetPortBounds(w->windowPort, &port);
+            EXPECT_GE(w->lastVisibleObject, 199) << "anchor " << w->anchorObject << ", port height " << port.bottom;
+            EXPECT_GE(w->lastVisibleVariable, 11) << "anchor " << w->anchorVariable << ", port width " << port.right;
+            EXPECT_GT(w->anchorObject, 0);
+            UnregisterTheSheetUser(&user, &userView, &userRegistered);
+            w.reset();
+        }
+    }
+}
+
 TEST_F(EditCommandTest, EndOnASheetSmallerThanTheWindowGoesToTheTopLeft)
 {
     Open(2, 3);
