@@ -10,6 +10,7 @@
 #include "foundation/platform/PlatformUtilities.h"
 #include "graphics/color/RGBColMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/port/TriangleCrossing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -256,6 +257,7 @@ void GridHolder::ContourGrid(SFPGrid g, float lo, float hi, int fill, int colour
     RGBColor penColour = black;
     if (pen) pen->GetColorData(&penColour);
     bool penSet = false;
+    triangle_crossing::LevelCursor passed(levels.data(), n);
     for (long i = 1; i < nx_ - 1; ++i)
         for (long j = 1; j < ny_ - 1; ++j) {
             const double v = g[i][j];
@@ -294,8 +296,9 @@ void GridHolder::ContourGrid(SFPGrid g, float lo, float hi, int fill, int colour
                         port->RGBForeColor(&penColour);
                         penSet = true;
                     }
-                    port->ContourTriangle(a[0], a[1], a[2], node[0], node[1], node[2], c[0], c[1], c[2], levels.data(),
-                                          n);
+                    const int k = passed.Passed(a[2], node[2], c[2]);
+                    port->ContourTriangle(a[0], a[1], a[2], node[0], node[1], node[2], c[0], c[1], c[2],
+                                          levels.data() + k, n - k);
                 }
             }
         }

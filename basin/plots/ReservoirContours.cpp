@@ -8,6 +8,7 @@
 #include "foundation/numeric/BitMapsAndArrays.h"
 #include "graphics/color/RGBColMod.h"
 #include "graphics/port/GraphicsPort.h"
+#include "graphics/port/TriangleCrossing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,10 +90,14 @@ void ReservoirMan::PlotTimestep(GraphicsPort* port, float** grid, double zmin, d
     for (int j = 0; j < n; ++j) levels[j] = lo + j * step;
     RGBColMod lightGrey(65000, 65000, 65000);
     port->RGBPencolor(&lightGrey);
+    triangle_crossing::LevelCursor passed(levels.get(), n);
     ContourInteriorCells([grid](int c, int r) { return (double)grid[c][r]; }, 0, columns_, 0, rows_, xoff, yoff,
                          false,
                          [&](double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
-                             double z3) { port->ContourTriangle(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels.get(), n); });
+                             double z3) {
+                             const int k = passed.Passed(z1, z2, z3);
+                             port->ContourTriangle(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels.get() + k, n - k);
+                         });
     port->FlushPort();
 }
 
@@ -106,10 +111,14 @@ void ReservoirMan::PlotTimestepDouble(GraphicsPort* port, const double* grid, do
     RGBColMod lightGrey(65000, 65000, 65000);
     port->RGBPencolor(&lightGrey);
     const int rows = rows_;
+    triangle_crossing::LevelCursor passed(levels.get(), n);
     ContourInteriorCells([grid, rows](int c, int r) { return grid[int64_t{c} * rows + r]; }, 0, columns_, 0, rows_,
                          xoff, yoff, false,
                          [&](double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
-                             double z3) { port->ContourTriangle(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels.get(), n); });
+                             double z3) {
+                             const int k = passed.Passed(z1, z2, z3);
+                             port->ContourTriangle(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels.get() + k, n - k);
+                         });
     port->FlushPort();
 }
 
@@ -126,14 +135,17 @@ void ReservoirMan::PlotTimestepDoubleZoomAs(GraphicsPort* port, const double* gr
     const int c0 = std::max(0, zoomFirstColumn_), c1 = std::min(columns_, zoomLastColumn_);
     const int r0 = std::max(0, zoomFirstRow_), r1 = std::min(rows_, zoomLastRow_);
     const int rows = rows_;
+    triangle_crossing::LevelCursor passed(levels.get(), n);
     // The first interior cell of the window is centred at (xoff + 1.5 dx, yoff + 1.5 dy).
     ContourInteriorCells(
         [grid, rows](int c, int r) { return grid[int64_t{c} * rows + r]; }, c0, c1, r0, r1, xoff, yoff, allCells == 0,
         [&](double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3, double z3) {
-            if (filled)
+            if (filled) {
                 port->ContourTriangleColorFill(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels.get(), n, 1, lo, hi, 0, 0.9, 0.5);
-            else
-                port->ContourTriangle(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels.get(), n);
+            } else {
+                const int k = passed.Passed(z1, z2, z3);
+                port->ContourTriangle(x1, y1, z1, x2, y2, z2, x3, y3, z3, levels.get() + k, n - k);
+            }
         });
     port->FlushPort();
 }

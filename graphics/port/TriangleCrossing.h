@@ -56,6 +56,37 @@ inline int PassLevelsBelow(const double* levels, int k, int count, double lo, do
     return k;
 }
 
+// Many triangles walked in turn over one list: how many of its first levels every walk for
+// a triangle (ContourTriangle's) passes over, found from where the last triangle's ended, so
+// that a neighbour's few steps replace a pass over the list. Those are the levels at or
+// below the triangle's lowest value in an ascending list, which the walk neither draws nor
+// stops at; the list is checked once, and a list that is not ascending or holds a value that
+// is not a number, or a triangle whose lowest and highest values are not numbers, skips none.
+class LevelCursor {
+public:
+    LevelCursor(const double* levels, int count) : levels_(levels), count_(levels && count > 0 ? count : 0)
+    {
+        ascending_ = true;
+        for (int k = 0; k < count_ && ascending_; ++k)
+            ascending_ = levels[k] == levels[k] && (k == 0 || levels[k - 1] <= levels[k]);
+    }
+    int Passed(double z1, double z2, double z3)
+    {
+        const double lo = std::min({z1, z2, z3}), hi = std::max({z1, z2, z3});
+        if (!ascending_ || !(lo <= hi)) return 0;
+        int k = at_;
+        while (k > 0 && levels_[k - 1] > lo) --k;
+        while (k < count_ && levels_[k] <= lo) ++k;
+        return at_ = k;
+    }
+
+private:
+    const double* levels_;
+    int count_;
+    bool ascending_;
+    int at_ = 0;
+};
+
 inline void Along(const Vertex& a, const Vertex& b, double t, double* x, double* y)
 {
     *x = a.x + t * (b.x - a.x);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <poppler.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -562,6 +563,49 @@ TEST(ContourLevelWalk, PassesOverTheLevelsTheWalkWouldPassOver)
                                 << "list " << (&list - lists.data()) << ", count " << count << ", from " << k << ", lo "
                                 << lo << ", hi " << hi << (atLow ? ", at the low end" : "");
                         }
+}
+
+// A run of triangles walked over one list after the levels a cursor says they pass over: each
+// triangle's walk looks at the same levels as over the whole list, whatever the list (sorted
+// or not, repeats, infinities, values that are not numbers) and wherever the last triangle
+// left the cursor (values up and down, equal, infinite or not numbers).
+TEST(ContourLevelWalk, TheLevelsACursorSkipsAreThoseTheWalkPassesOver)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = HUGE_VAL;
+    const std::vector<std::vector<double>> lists = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},     {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3}, {5, 1, 7, 2, 9, 0, 3, 8, 4, 6, 2},
+        {0, 1, nan, 3, 4, 5, nan, 7, 8, 9},     {-inf, 0, 1, 2, inf, 3, 4, 5, 6},     {9, 8, 7, 6, 5, 4, 3, 2, 1, 0},
+        {-inf, -inf, 0, 2, 2, 4, inf, inf},     {},
+    };
+    const double values[] = {-inf, -1, 0, 0.5, 1, 2, 2.5, 3, 4, 5, 6.5, 7, 9, 10, 11, inf, nan};
+    // The levels ContourTriangle's walk looks at: from where it enters the list, past those it
+    // passes over, until one above the highest value.
+    auto looked = [](const double* l, int count, double z1, double z2, double z3) {
+        std::vector<int> at;
+        if (count <= 0) return at;
+        const double lo = std::min({z1, z2, z3}), hi = std::max({z1, z2, z3});
+        int k = triangle_crossing::PassLevelsBelow(l, l[count / 2] < lo ? count / 2 : 0, count, lo, hi, false);
+        for (; k < count && !(l[k] > hi); ++k) at.push_back(k);
+        return at;
+    };
+    for (const auto& list : lists) {
+        const int count = (int)list.size();
+        triangle_crossing::LevelCursor cursor(list.data(), count);
+        int triangle = 0;
+        for (double a : values)
+            for (double b : values)
+                for (double c : {a, b, 3.0, nan}) {
+                    const int k = cursor.Passed(a, b, c);
+                    ASSERT_GE(k, 0);
+                    ASSERT_LE(k, count);
+                    std::vector<int> skipped = looked(list.data() + k, count - k, a, b, c);
+                    for (int& index : skipped) index += k;
+                    EXPECT_EQ(skipped, looked(list.data(), count, a, b, c))
+                        << "list " << (&list - lists.data()) << ", triangle " << triangle << " (" << a << ", " << b << ", " << c
+                        << "), " << k << " passed";
+                    ++triangle;
+                }
+    }
 }
 
 }  // namespace
