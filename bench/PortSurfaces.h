@@ -10,20 +10,30 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 enum class BenchSurface : int { kImage = 0, kPdf = 1, kRecording = 2 };
 
-inline cairo_status_t CountBenchPdfBytes(void* closure, const unsigned char*, unsigned int length)
+// The PDF's bytes counted and, where QUOREL_BENCH_PDF names a file, written there too, so that
+// a change's page can be compared with the one before it (apart from its creation date).
+struct BenchPdfBytes {
+    double count = 0;
+    FILE* copy = nullptr;
+};
+
+inline cairo_status_t CountBenchPdfBytes(void* closure, const unsigned char* data, unsigned int length)
 {
-    *static_cast<double*>(closure) += length;
+    auto* bytes = static_cast<BenchPdfBytes*>(closure);
+    bytes->count += length;
+    if (bytes->copy && std::fwrite(data, 1, length, bytes->copy) != length) return CAIRO_STATUS_WRITE_ERROR;
     return CAIRO_STATUS_SUCCESS;
 }
 
 template <typename Draw>
 double DrawOnBenchSurface(BenchSurface kind, int width, int height, Draw draw)
 {
-    double bytes = 0;
+    BenchPdfBytes bytes;
     // QUOREL_BENCH_PNG names a file that takes the image (or a recording played into one), so
     // that a change's drawing can be compared with the one before it.
     if (kind == BenchSurface::kImage) {
@@ -36,6 +46,7 @@ double DrawOnBenchSurface(BenchSurface kind, int width, int height, Draw draw)
         }
         return 0;
     }
+    if (kind == BenchSurface::kPdf && std::getenv("QUOREL_BENCH_PDF")) bytes.copy = std::fopen(std::getenv("QUOREL_BENCH_PDF"), "wb");
     cairo_surface_t* surface = kind == BenchSurface::kPdf
                                    ? cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, &bytes, width, height)
                                    : cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
@@ -55,5 +66,6 @@ double DrawOnBenchSurface(BenchSurface kind, int width, int height, Draw draw)
         cairo_surface_destroy(image);
     }
     cairo_surface_destroy(surface);
-    return bytes;
+    if (bytes.copy) std::fclose(bytes.copy);
+    return bytes.count;
 }
