@@ -203,6 +203,8 @@ private:
     bool Render(const BatchStyle& style, const DevicePath& moved, Image* image);
     // The stamp of a key, or null. `hash` is the key's hash.
     Image* FindStamp(uint64_t hash) const;
+    // key_ for the shape in the style, its points relative to the key pixel (keyX, keyY).
+    void BuildKey(const BatchStyle& style, const DevicePath& shape, double keyX, double keyY);
     void FileStamp(uint64_t hash, Image* image);
     // True the first time a crisp shape's key hash is met.
     bool MeetOnce(uint64_t hash);

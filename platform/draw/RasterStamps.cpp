@@ -89,8 +89,16 @@ bool StampIsThePathsPixels(const BatchStyle& style) {
     return style.antialias == CAIRO_ANTIALIAS_NONE && (style.operation != 3 || style.fill[3] >= 1);
 }
 
-template <typename T> void AppendRasterKey(std::string& key, const T& value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+// A coordinate of a key: in 1/256-pixel steps, (int32_t)std::lround of them. A shape's points
+// lie within a few hundred pixels of its key pixel, where the truncation and the fraction
+// are exact and rounding half away from zero needs no call; any other value (one that is not
+// a number among them) is left to std::lround.
+inline int32_t KeyStep(double offset) {
+    const double scaled = offset * kRasterKeyScale;
+    if (!(std::fabs(scaled) < 1 << 30)) return (int32_t)std::lround(scaled);
+    const int32_t whole = (int32_t)scaled;
+    const double fraction = scaled - whole;
+    return whole + (fraction >= 0.5) - (fraction <= -0.5);
 }
 
 // d × ia / 255 plus s, saturated at 255, for two channels at a time, each in its own 16
@@ -433,6 +441,49 @@ bool RasterStamps::Composite(Target& t, const Image& image, int left, int top, l
     return true;
 }
 
+// The key of a shape in a style: the style's paint (its stroke's pen when it strokes), then
+// each of its path's operations with its points relative to the key pixel. Written into
+// key_ at its longest and cut to what was written.
+void RasterStamps::BuildKey(const BatchStyle& style, const DevicePath& shape, double keyX, double keyY) {
+    const size_t longest = 2 + 1 + sizeof style.fill + sizeof style.stroke + sizeof style.lineWidth + 2 + sizeof style.miterLimit +
+                           sizeof style.dashOffset + sizeof(uint32_t) + style.dash.size() * sizeof(double) + 4 * sizeof(double) +
+                           shape.ops.size() * (1 + 3 * 2 * sizeof(int32_t));
+    if (key_.size() < longest) key_.resize(longest);
+    char* at = key_.data();
+    auto put = [&at](const auto& value) {
+        std::memcpy(at, &value, sizeof value);
+        at += sizeof value;
+    };
+    put((uint8_t)style.operation);
+    put((uint8_t)style.antialias);
+    if (style.operation & 1) {
+        put((uint8_t)style.fillRule);
+        put(style.fill);
+    }
+    if (style.operation & 2) {
+        put(style.stroke);
+        put(style.lineWidth);
+        put((uint8_t)style.cap);
+        put((uint8_t)style.join);
+        put(style.miterLimit);
+        put(style.dashOffset);
+        put((uint32_t)style.dash.size());
+        for (double d : style.dash) put(d);
+        // The pen's shape follows the linear part of the stroke transform only.
+        const double linear[4] = {style.matrix.xx, style.matrix.yx, style.matrix.xy, style.matrix.yy};
+        put(linear);
+    }
+    for (const PathOp& op : shape.ops) {
+        put((char)op.kind);
+        const int n = op.kind == PathOp::Curve ? 3 : op.kind == PathOp::Close ? 0 : 1;
+        for (int i = 0; i < n; ++i) {
+            const int32_t q[2] = {KeyStep(op.p[i].x - keyX), KeyStep(op.p[i].y - keyY)};
+            put(q);
+        }
+    }
+    key_.resize((size_t)(at - key_.data()));
+}
+
 bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath& shape) {
     // 1. What a stamp reproduces.
     if (style.op != CAIRO_OPERATOR_OVER || style.operation < 1 || style.operation > 3 || shape.ops.empty() ||
@@ -460,37 +511,7 @@ bool RasterStamps::Paint(cairo_t* cr, const BatchStyle& style, const DevicePath&
         }
         if (same) image = last_;
     }
-    if (!image) {
-        key_.clear();
-        AppendRasterKey(key_, (uint8_t)style.operation);
-        AppendRasterKey(key_, (uint8_t)style.antialias);
-        if (style.operation & 1) {
-            AppendRasterKey(key_, (uint8_t)style.fillRule);
-            AppendRasterKey(key_, style.fill);
-        }
-        if (style.operation & 2) {
-            AppendRasterKey(key_, style.stroke);
-            AppendRasterKey(key_, style.lineWidth);
-            AppendRasterKey(key_, (uint8_t)style.cap);
-            AppendRasterKey(key_, (uint8_t)style.join);
-            AppendRasterKey(key_, style.miterLimit);
-            AppendRasterKey(key_, style.dashOffset);
-            AppendRasterKey(key_, (uint32_t)style.dash.size());
-            for (double d : style.dash) AppendRasterKey(key_, d);
-            // The pen's shape follows the linear part of the stroke transform only.
-            const double linear[4] = {style.matrix.xx, style.matrix.yx, style.matrix.xy, style.matrix.yy};
-            AppendRasterKey(key_, linear);
-        }
-        for (const PathOp& op : shape.ops) {
-            key_.push_back((char)op.kind);
-            const int n = op.kind == PathOp::Curve ? 3 : op.kind == PathOp::Close ? 0 : 1;
-            for (int i = 0; i < n; ++i) {
-                const int32_t q[2] = {(int32_t)std::lround((op.p[i].x - keyX) * kRasterKeyScale),
-                                      (int32_t)std::lround((op.p[i].y - keyY) * kRasterKeyScale)};
-                AppendRasterKey(key_, q);
-            }
-        }
-    }
+    if (!image) BuildKey(style, shape, keyX, keyY);
 
     uint64_t hash = 0;
     if (!image) {
