@@ -361,6 +361,46 @@ struct RampColour {
     }
 };
 
+// The ramp's colours of the levels last asked, by level index: the triangles of one drawing
+// ask the few levels around them again and again, and the ramp's arithmetic cost more than
+// a band piece's corners. A colour is a function of the ramp and the level alone, so a kept
+// one is the colour Apply makes (inputs compared bit for bit: a value that is not a number
+// is kept as any other).
+class RampColours {
+public:
+    RGBColMod* Of(const RampColour& ramp, int j, double level)
+    {
+        Kept& kept = kept_[(unsigned)j % kKept];
+        if (!kept.valid || !Same(kept.ramp, ramp) || !SameBits(kept.level, level)) {
+            RGBColMod colour(0, 0, 0);
+            ramp.Apply(&colour, level);
+            kept.colour = colour;
+            kept.ramp = ramp;
+            kept.level = level;
+            kept.valid = true;
+        }
+        return &kept.colour;
+    }
+
+private:
+    static constexpr unsigned kKept = 16;
+    static bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+    static bool Same(const RampColour& a, const RampColour& b)
+    {
+        return a.direction == b.direction && a.form == b.form && a.steps == b.steps && SameBits(a.minimum, b.minimum) &&
+               SameBits(a.maximum, b.maximum) && SameBits(a.saturation, b.saturation) && SameBits(a.lightness, b.lightness);
+    }
+    struct Kept {
+        bool valid = false;
+        RampColour ramp{};
+        double level = 0;
+        RGBColMod colour{0, 0, 0};
+    };
+    Kept kept_[kKept];
+};
+
+thread_local RampColours rampColours;
+
 // 1e-10 on an edge whose two ends are equal, else 0.
 double EdgeTolerance(double a, double b) { return a == b ? 1e-10 : 0; }
 
@@ -472,11 +512,8 @@ void GraphicsPort::ContourTriangleColorFill(double x1, double y1, double z1, dou
     const triangle_crossing::Vertex v[3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
     const RampColour ramp{direction, minimum, maximum, grey ? 3 : 1, 0, saturation, lightness};
     const RGBColor red{65000, 0, 0};
-    RGBColMod colour(0, 0, 0);
-    FillBandsByLevel(this, v, levels, count, maximum, &red, [&](int, double level) {
-        ramp.Apply(&colour, level);
-        RGBPencolor(&colour);
-    });
+    FillBandsByLevel(this, v, levels, count, maximum, &red,
+                     [&](int j, double level) { RGBPencolor(rampColours.Of(ramp, j, level)); });
 }
 
 void GraphicsPort::ContourTriangleColorFill(double x1, double y1, double z1, double x2, double y2, double z2, double x3, double y3,
@@ -486,11 +523,8 @@ void GraphicsPort::ContourTriangleColorFill(double x1, double y1, double z1, dou
     const triangle_crossing::Vertex v[3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
     const RampColour ramp{direction, minimum, maximum, grey ? 3 : 2, steps, saturation, lightness};
     const RGBColor red{65000, 0, 0};
-    RGBColMod colour(0, 0, 0);
-    FillBandsByLevel(this, v, levels, count, maximum, &red, [&](int, double level) {
-        ramp.Apply(&colour, level);
-        RGBPencolor(&colour);
-    });
+    FillBandsByLevel(this, v, levels, count, maximum, &red,
+                     [&](int j, double level) { RGBPencolor(rampColours.Of(ramp, j, level)); });
 }
 
 void GraphicsPort::ContourTriangleColorFillPalette(double x1, double y1, double z1, double x2, double y2, double z2, double x3,

@@ -202,6 +202,54 @@ TEST_F(ContourBands, TheTableHoldsAtMost256LevelsAndIsWrittenOnEveryCall)
     EXPECT_DOUBLE_EQ(linear[20], 2 + 20 * 7.0 / 39);
 }
 
+// The ramp fills of one port in every order of two, the ramps differing in one setting over
+// the same levels (direction, either end of the range, saturation, lightness, grey, steps):
+// every call's pieces take the colours its own ramp gives on a port of its own.
+TEST_F(ContourBands, ARampFillTakesItsOwnRampsColoursAfterOtherRamps)
+{
+    const double levels[] = {0, 5, 10, 15, 20};
+    struct Ramp {
+        int direction;
+        double minimum, maximum;
+        int grey, steps;  // steps < 0: the overload without steps
+        double saturation, lightness;
+    } ramps[] = {
+        {1, 0, 20, 0, -1, 1, 0.5}, {0, 0, 20, 0, -1, 1, 0.5}, {1, 0, 40, 0, -1, 1, 0.5}, {1, 0, 20, 0, -1, 0.5, 0.5},
+        {1, 0, 20, 0, -1, 1, 0.3}, {1, 0, 20, 1, -1, 1, 0.5}, {1, 0, 20, 0, 4, 1, 0.5},  {1, 0, 20, 0, 2, 1, 0.5},
+        {1, -20, 20, 0, -1, 1, 0.5},
+    };
+    auto fills = [&](GraphicsPort* port, PrimitiveCanvas& canvas, const Ramp& r) {
+        DrawTraceCapture trace;
+        if (r.steps < 0)
+            port->ContourTriangleColorFill(10, 10, 0, 190, 10, 10, 10, 190, 20, levels, 5, r.direction, r.minimum, r.maximum, r.grey,
+                                           r.saturation, r.lightness);
+        else
+            port->ContourTriangleColorFill(10, 10, 0, 190, 10, 10, 10, 190, 20, levels, 5, r.direction, r.minimum, r.maximum, r.grey,
+                                           r.steps, r.saturation, r.lightness);
+        canvas.Flush();
+        std::vector<std::vector<double>> colours;
+        for (const auto& e : trace.Entries())
+            if (e.operation == "fill") colours.push_back({e.fillColor[0], e.fillColor[1], e.fillColor[2]});
+        return colours;
+    };
+    std::vector<std::vector<std::vector<double>>> alone;
+    for (const Ramp& r : ramps) {
+        PrimitiveCanvas canvas(200, 200, true);
+        canvas.port->World(0, 0, 200, 200);
+        alone.push_back(fills(canvas.port, canvas, r));
+        ASSERT_FALSE(alone.back().empty());
+    }
+    EXPECT_NE(alone[0], alone[1]);
+    EXPECT_NE(alone[0], alone[4]);
+    PrimitiveCanvas canvas(200, 200, true);
+    canvas.port->World(0, 0, 200, 200);
+    for (size_t a = 0; a < std::size(ramps); ++a)
+        for (size_t b = 0; b < std::size(ramps); ++b) {
+            EXPECT_EQ(fills(canvas.port, canvas, ramps[a]), alone[a]) << "ramp " << a << " before " << b;
+            EXPECT_EQ(fills(canvas.port, canvas, ramps[b]), alone[b]) << "ramp " << b << " after " << a;
+        }
+}
+
 TEST_F(ContourBands, TheOlderVariantsDrawAsTheirTableSays)
 {
     BandPalette palette;
