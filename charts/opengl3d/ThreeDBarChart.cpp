@@ -293,6 +293,28 @@ std::string TheCategoryLabel(ChartContext& ctx, DefinedDataArrays* data, long po
     return text[0] ? std::string(text) : std::string(" ");
 }
 
+// Boundary lines one step apart on the screen that stand closer across one another than
+// a few pixels paint their wall or floor solid (three hundred categories on a wall two
+// hundred pixels wide): then only every k-th of the `count` steps is drawn, the first and
+// the last line always, so that the lines drawn stand that far apart. The first line runs
+// from `first` to `end`, the last starts at `last`; where a line shrinks to a dot on the
+// screen, the dots' own distance counts.
+long TheBoundaryStride(BarPen* pen, long count, const BarPoint& first, const BarPoint& end, const BarPoint& last,
+                       double lineWidth)
+{
+    int32_t fx = 0, fy = 0, ex = 0, ey = 0, lx = 0, ly = 0;
+    if (count < 2 || !pen->Project(first, &fx, &fy) || !pen->Project(end, &ex, &ey) || !pen->Project(last, &lx, &ly))
+        return 1;
+    const double stepX = double(lx - fx) / count, stepY = double(ly - fy) / count;
+    const double ux = ex - fx, uy = ey - fy, length = std::hypot(ux, uy);
+    const double gap = length >= 1 ? std::abs(stepX * uy - stepY * ux) / length : std::hypot(stepX, stepY);
+    const double wanted = std::max(1.0, lineWidth) + 3;
+    if (gap >= wanted) return 1;
+    return gap > 0 ? std::min<long>(count, static_cast<long>(std::ceil(wanted / gap))) : count;
+}
+
+bool IsADrawnBoundary(long b, long stride, long count) { return b % stride == 0 || b == count; }
+
 void RecordTheBarFrame(ChartContext& ctx, BarPen* pen, const BarScene& s, ThreeDAxisProperty* R, bool opaqueWalls, BarLabels* labels,
                        DefinedDataArrays* data, const int32_t* order, bool objectNames, char** variableNames,
                        BarScene* out)
@@ -358,19 +380,30 @@ void RecordTheBarFrame(ChartContext& ctx, BarPen* pen, const BarScene& s, ThreeD
         labels->seriesTitleSet = pen->Project({0.5 - s.dx / 2, -0.5, s.zF + (s.zB - s.zF) / 2},
                                               &labels->seriesTitle[0], &labels->seriesTitle[1]);
     }
+    const double z0 = s.zLo + s.dz, zn = s.zLo + s.dz * (s.n + 1);
+    const long seriesOnTheWall = TheBoundaryStride(pen, s.n, {s.xL, -0.5, z0}, {s.xL, yG, z0}, {s.xL, -0.5, zn}, w);
+    const long seriesOnTheFloor =
+        TheBoundaryStride(pen, s.n, {s.xL, -0.5, z0}, {s.xR + s.dx / 8, -0.5, z0}, {s.xL, -0.5, zn}, w);
     for (long b = 0; b <= s.n; ++b) {
         const double z = s.zLo + s.dz * (b + 1);
-        pen->Line(grid, {s.xL, -0.5, z}, {s.xL, yG, z});
-        pen->Line(grid, {s.xL, -0.5, z}, {s.xR + s.dx / 8, -0.5, z});
+        if (IsADrawnBoundary(b, seriesOnTheWall, s.n)) pen->Line(grid, {s.xL, -0.5, z}, {s.xL, yG, z});
+        if (IsADrawnBoundary(b, seriesOnTheFloor, s.n)) pen->Line(grid, {s.xL, -0.5, z}, {s.xR + s.dx / 8, -0.5, z});
     }
     const bool ribbon = s.form == kBarArea || s.form == kBarBand;
+    const double x0 = s.dx - 0.5, xN = s.dx * (s.N + 1) - 0.5;
+    const long categoriesOnTheWall =
+        ribbon ? 1 : TheBoundaryStride(pen, s.N, {x0, -0.5, s.zB}, {x0, yG, s.zB}, {xN, -0.5, s.zB}, w);
+    const long categoriesOnTheFloor =
+        ribbon ? TheBoundaryStride(pen, s.N, {x0, -0.5, s.zF}, {x0, -0.5, s.zLo + s.dz}, {xN, -0.5, s.zF}, w)
+               : TheBoundaryStride(pen, s.N, {x0, -0.5, s.zB}, {x0, -0.5, s.zF}, {xN, -0.5, s.zB}, w);
     for (long b = 0; b <= s.N; ++b) {
         const double x = s.dx * (b + 1) - 0.5;
+        const bool onTheFloor = IsADrawnBoundary(b, categoriesOnTheFloor, s.N);
         if (ribbon) {
-            pen->Line(grid, {x, -0.5, s.zF}, {x, -0.5, s.zLo + s.dz});
+            if (onTheFloor) pen->Line(grid, {x, -0.5, s.zF}, {x, -0.5, s.zLo + s.dz});
         } else {
-            pen->Line(grid, {x, -0.5, s.zB}, {x, yG, s.zB});
-            pen->Line(grid, {x, -0.5, s.zB}, {x, -0.5, s.zF});
+            if (IsADrawnBoundary(b, categoriesOnTheWall, s.N)) pen->Line(grid, {x, -0.5, s.zB}, {x, yG, s.zB});
+            if (onTheFloor) pen->Line(grid, {x, -0.5, s.zB}, {x, -0.5, s.zF});
         }
     }
     if (pen->direct) {

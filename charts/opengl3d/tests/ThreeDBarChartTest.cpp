@@ -447,6 +447,63 @@ TEST_F(ThreeDBarChartTest, ManyCategoriesWriteOnlyTheLabelsThatDoNotOverprint)
                 << labels[j][0] << ", " << labels[j][1];
 }
 
+// Three hundred categories put a boundary line up the back wall less than a pixel from the
+// next, and the wall came out solid black: a row across the wall, above the columns (all 1
+// on a value axis kept at 0 to 10), crosses lines that stand apart with the wall showing
+// between them, where the lines of six categories are all drawn.
+TEST_F(ThreeDBarChartTest, ManyCategoriesLeaveTheBackWallVisibleBetweenTheirLines)
+{
+    // The dark runs along the back wall's row at value 5 (black grid lines on white), from
+    // the first category boundary to the last, and the pixels looked at.
+    auto runsAcrossTheWall = [&](long categories, long* looked, long* dark) {
+        const ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+        const double dx = 1.0 / (categories + 2), dz = 0.5 / 3, zB = 3 * dz / 8 + 2 * dz - 0.25;
+        const double y = (5 - R.zMinimum) / (R.zMaximum - R.zMinimum) - 0.5;
+        int32_t h0 = 0, v0 = 0, h1 = 0, v1 = 0;
+        EXPECT_TRUE(Projected(dx - 0.5, y, zB, &h0, &v0));
+        EXPECT_TRUE(Projected(dx * (categories + 1) - 0.5, y, zB, &h1, &v1));
+        std::vector<int> runs;
+        *looked = *dark = 0;
+        bool inRun = false;
+        for (int h = h0 + 2; h <= h1 - 2; ++h, ++*looked) {
+            const int v = static_cast<int>(std::lround(v0 + double(h - h0) * (v1 - v0) / (h1 - h0)));
+            const uint32_t p = Pixel(h, v);
+            const bool isDark = (p >> 16) < 0x80 && ((p >> 8) & 0xFF) < 0x80 && (p & 0xFF) < 0x80;
+            *dark += isDark;
+            if (isDark && !inRun) runs.push_back(h);
+            inRun = isDark;
+        }
+        return runs;
+    };
+    auto drawn = [&](long categories) {
+        ASSERT_NO_FATAL_FAILURE(MakeTheViewer(
+            "Categories", {ThreeDNumbers("t", std::vector<std::string>(static_cast<size_t>(categories), "1"))}));
+        ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+        Series({0}, -1);
+        ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+        R.edited[2] = 1;
+        R.zMinimum = R.zStart = 0;
+        R.zMaximum = R.zStop = 10;
+        R.zStep = 2;
+        Options(1, {45, 45, 12.5, 0.15}, {0, 1, 0, 0});
+        viewer->SetThreeDViewValue(kThreeDElevation, 45);
+        viewer->SetThreeDViewValue(kThreeDAzimuth, 45);
+        ASSERT_EQ(RunTheScreenPass(viewer), 1);
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                QuorelSourcePath(("/build/threed-bar-wall-" + std::to_string(categories) + ".png").c_str()).c_str());
+    };
+    long looked = 0, dark = 0;
+    ASSERT_NO_FATAL_FAILURE(drawn(6));
+    EXPECT_EQ(runsAcrossTheWall(6, &looked, &dark).size(), 5u) << "the boundaries between the first and the last";
+
+    ASSERT_NO_FATAL_FAILURE(drawn(300));
+    const std::vector<int> runs = runsAcrossTheWall(300, &looked, &dark);
+    EXPECT_GT(looked, 100);
+    EXPECT_LT(dark, looked / 2) << "the wall shows between the lines";
+    EXPECT_GE(runs.size(), 20u) << "the lines drawn";
+    for (size_t k = 1; k < runs.size(); ++k) EXPECT_GE(runs[k] - runs[k - 1], 3) << "lines " << k - 1 << " and " << k;
+}
+
 // Seen from high up the vertical edges shorten until the value labels up them would stack on
 // one another: each run leaves out those that would overprint their neighbours, and from
 // lower down, where they stand apart, writes them all (0 to 6 by 1).
