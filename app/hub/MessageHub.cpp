@@ -92,6 +92,15 @@ void ApplicationMessageHub::PlaceTheVariablePaletteBesideTheViewer(BaseWindow* v
     // out of sight, until it is hidden and shown again. It then lies over the viewer's
     // right side, as when it is first shown.
     int32_t left = bounds.right;
+    // An open drawer on the viewer's right edge (its page drawer) is the viewer's there: the
+    // palette stands beyond it, where it hides none of the drawer.
+    for (WindowRef r = GetFrontWindowOfClass(kDrawerWindowClass, true); r;
+         r = GetNextWindowOfClass(r, kDrawerWindowClass, true)) {
+        Rect drawer;
+        if (GetDrawerParent(r) == viewer->GetWindowPtr() && GetDrawerState(r) == kWindowDrawerOpen &&
+            GetWindowBounds(r, kWindowStructureRgn, &drawer) == noErr && drawer.left >= bounds.right - 1)
+            left = std::max<int32_t>(left, drawer.right);
+    }
     Rect available, own;
     if (Bx_GetAvailableWindowPositioningBounds(palette, &available, 0) == noErr &&
         GetWindowBounds(palette, kWindowContentRgn, &own) == noErr) {

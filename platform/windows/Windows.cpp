@@ -1524,6 +1524,42 @@ OSStatus SetDrawerPreferredEdge(WindowRef drawer, OptionBits edge)
     return StoreField(Live(drawer), &OpaqueWindowPtr::drawerEdge, edge, errInvalidWindowRef);
 }
 
+namespace {
+
+int64_t OverlapOf(const Rect& a, const Rect& b)
+{
+    const int64_t across = std::min<int64_t>(a.right, b.right) - std::max<int64_t>(a.left, b.left);
+    const int64_t down = std::min<int64_t>(a.bottom, b.bottom) - std::max<int64_t>(a.top, b.top);
+    return across > 0 && down > 0 ? across * down : 0;
+}
+
+// Floating windows float above every document and its drawers, so one that stands where a
+// drawer slid out would hide the drawer's controls (the variable palette is placed beside a
+// viewer's right edge, where the page drawer opens). Each such window moves out past the
+// drawer's outer edge, fitted into the work area, when less of the drawer lies under it
+// there; the drawer's own parent and windows that go with another stay where they are.
+void MoveTheFloatingWindowsOffTheDrawer(const OpaqueWindowPtr* d, OptionBits side)
+{
+    const Rect drawer = StructureOf(d);
+    for (WindowRef r : std::vector<WindowRef>(W().order)) {
+        if (r == d || r == d->drawerParent || !Live(r) || !IsFloating(r) || !Shown(r) || !IsPlacedFreely(r)) continue;
+        const Rect frame = StructureOf(r);
+        const int64_t under = OverlapOf(frame, drawer);
+        if (under == 0) continue;
+        Rect b = r->bounds;
+        if (side == kWindowEdgeRight) OffsetRect(&b, drawer.right - frame.left, 0);
+        else if (side == kWindowEdgeLeft) OffsetRect(&b, drawer.left - frame.right, 0);
+        else if (side == kWindowEdgeBottom) OffsetRect(&b, 0, drawer.bottom - frame.top);
+        else OffsetRect(&b, 0, drawer.top - frame.bottom);
+        b = FittedIntoTheWorkArea(r, b);
+        Rect moved = b;
+        moved.top -= TitleBarHeight(r);
+        if (OverlapOf(moved, drawer) < under) ApplyBounds(r, b, false, false);
+    }
+}
+
+}  // namespace
+
 OSStatus OpenDrawer(WindowRef drawer, OptionBits edge, Boolean)
 {
     OpaqueWindowPtr* d = Live(drawer);
@@ -1571,6 +1607,10 @@ OSStatus OpenDrawer(WindowRef drawer, OptionBits edge, Boolean)
     GtkSetTransient(d, p);
     d->drawerState = kWindowDrawerOpen;
     ShowWindow(d);
+    MoveTheFloatingWindowsOffTheDrawer(d, b.left >= p->bounds.right   ? kWindowEdgeRight
+                                          : b.right <= p->bounds.left ? kWindowEdgeLeft
+                                          : b.top >= p->bounds.bottom ? kWindowEdgeBottom
+                                                                      : kWindowEdgeTop);
     return noErr;
 }
 

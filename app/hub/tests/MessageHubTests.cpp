@@ -150,6 +150,34 @@ TEST_F(MessageHub, ThePaletteBesideAViewerAsWideAsTheScreenStaysOnTheScreen)
     SetTestDesktop({});
 }
 
+// A viewer's drawer open on its right edge (the page drawer) is the viewer's there: the
+// palette placed beside the viewer as it comes to front again stands beyond the drawer, not
+// over it, and beside the viewer's own edge once the drawer is closed.
+TEST_F(MessageHub, ThePaletteBesideAViewerStandsBeyondItsOpenDrawer)
+{
+    SetTestDesktop({Rect{0, 0, 960, 1280}});
+    ViewerAt viewer(Rect{60, 10, 760, 610}), other(Rect{100, 700, 400, 900});
+    WindowRef drawer = nullptr;
+    const Rect content{0, 0, 700, 250};
+    ASSERT_EQ(CreateNewWindow(kDrawerWindowClass, 0, &content, &drawer), noErr);
+    ASSERT_EQ(SetDrawerParent(drawer, viewer.GetWindowPtr()), noErr);
+    auto paletteLeftBeside = [&](BaseWindow* front) {
+        EXPECT_EQ(app->AViewerHasComeToFront(front, nullptr, 0, 0, 1, nullptr, 0, 1, 2, 3, -1, nullptr, nullptr, nullptr), 1);
+        Rect b{};
+        GetWindowBounds(app->GetTheVariableSelPallette()->GetWindowPtr(), kWindowContentRgn, &b);
+        return b.left;
+    };
+    ASSERT_EQ(OpenDrawer(drawer, kWindowEdgeRight, false), noErr);
+    EXPECT_EQ(paletteLeftBeside(&viewer), 860);
+    EXPECT_EQ(paletteLeftBeside(&other), 900);
+    EXPECT_EQ(paletteLeftBeside(&viewer), 860) << "the viewer in front again";
+    ASSERT_EQ(CloseDrawer(drawer, false), noErr);
+    EXPECT_EQ(paletteLeftBeside(&other), 900);
+    EXPECT_EQ(paletteLeftBeside(&viewer), 610);
+    DisposeWindow(drawer);
+    SetTestDesktop({});
+}
+
 TEST_F(MessageHub, ABlockedPaletteComesBackOnlyWhenItShouldBeVisible)
 {
     app->ShowHideTheFloatingPalette(-1);

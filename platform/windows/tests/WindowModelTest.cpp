@@ -649,6 +649,54 @@ TEST_F(WindowModelTest, ADrawerWithoutRoomOnItsEdgeOpensOnTheOther)
     SetDesktopForTesting({});
 }
 
+// Floating windows float above every document and its drawers: a palette standing beside
+// the parent's edge, where a drawer slides out, moves out past the drawer's outer edge (kept
+// on the screen, where it still shows more of the drawer than before), and one elsewhere
+// stays; the floating parent of a palette's own drawer stays with it.
+TEST_F(WindowModelTest, AnOpenedDrawerMovesTheFloatingWindowsOverItAside)
+{
+    SetDesktopForTesting({Rect{0, 0, 1000, 1200}});
+    struct Case {
+        const char* name;
+        Rect palette;
+        OptionBits edge;
+        int16_t left, top;  // where the palette's content stands after the drawer opened
+    } const cases[] = {
+        {"beside the right edge", Rect{120, 500, 400, 700}, kWindowEdgeRight, 750, 120},
+        {"too wide to pass the drawer", Rect{120, 500, 400, 1000}, kWindowEdgeRight, 700, 120},
+        {"beside the left edge, at the screen's", Rect{120, 150, 400, 350}, kWindowEdgeLeft, 0, 120},
+        {"clear of the drawer", Rect{600, 900, 800, 1100}, kWindowEdgeRight, 900, 600},
+    };
+    for (const Case& c : cases) {
+        WindowRef doc = Make(kDocumentWindowClass, 0, Rect{100, 350, 700, 500});
+        WindowRef palette = Make(kFloatingWindowClass, 0, c.palette);
+        WindowRef drawer = Make(kDrawerWindowClass, 0, Rect{0, 0, 600, 250}, false);
+        SetDrawerParent(drawer, doc);
+        ASSERT_EQ(OpenDrawer(drawer, c.edge, false), noErr) << c.name;
+        Rect placed{}, opened{};
+        GetWindowBounds(palette, kWindowContentRgn, &placed);
+        GetWindowBounds(drawer, kWindowContentRgn, &opened);
+        EXPECT_EQ(placed.left, c.left) << c.name;
+        EXPECT_EQ(placed.top, c.top) << c.name;
+        EXPECT_EQ(placed.right - placed.left, c.palette.right - c.palette.left) << c.name;
+        EXPECT_EQ(opened.left, c.edge == kWindowEdgeRight ? 500 : 100) << c.name;
+        DisposeWindow(drawer);
+        DisposeWindow(palette);
+        DisposeWindow(doc);
+    }
+
+    WindowRef owner = Make(kFloatingWindowClass, 0, Rect{150, 600, 400, 800});
+    WindowRef drawer = Make(kDrawerWindowClass, 0, Rect{0, 0, 200, 120}, false);
+    SetDrawerParent(drawer, owner);
+    ASSERT_EQ(OpenDrawer(drawer, kWindowEdgeLeft, false), noErr);
+    Rect placed{};
+    GetWindowBounds(owner, kWindowContentRgn, &placed);
+    EXPECT_EQ(placed.left, 600) << "the drawer's own palette";
+    DisposeWindow(drawer);
+    DisposeWindow(owner);
+    SetDesktopForTesting({});
+}
+
 TEST_F(WindowModelTest, ASheetWiderThanItsParentStaysOnTheScreenAndInFrontOfIt)
 {
     // The parent at the screen's left edge: centred across it, the sheet would start off the
