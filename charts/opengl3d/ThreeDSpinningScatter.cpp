@@ -74,6 +74,35 @@ SpinningLook TheSpinningLook(ChartContext& ctx, ObjectParameters* row, long obje
     return look;
 }
 
+// A direction label is written from its anchor, a little beside its half-axis, and from
+// most views the line runs on through the text (at the default view "X (+)" sits across its
+// red line). A label that meets the line, or comes closer to it than `clearance` pixels
+// (which clears the small cubes on it too), moves straight across the line to the nearer
+// side where its letters, the two leading blanks aside, stand that far from it. `origin` and
+// `onTheAxis` are two points of the line; an axis seen end on, a point, moves nothing.
+void KeepTheLabelOffItsAxisLine(GraphicsPort* port, const char* text, const int32_t* origin, const int32_t* onTheAxis,
+                                double clearance, int32_t* h, int32_t* v)
+{
+    const double ux = onTheAxis[0] - origin[0], uy = onTheAxis[1] - origin[1], length = std::hypot(ux, uy);
+    if (length < 1) return;
+    const double nx = -uy / length, ny = ux / length;
+    const double left = *h + port->GetStringWidth("  "), right = *h + port->GetStringWidth(text);
+    const double top = *v - port->GetStringAscent(text), bottom = *v + port->GetStringDescent(text);
+    double low = INFINITY, high = -INFINITY;
+    for (const double x : {left, right})
+        for (const double y : {top, bottom}) {
+            const double across = nx * (x - origin[0]) + ny * (y - origin[1]);
+            low = std::min(low, across);
+            high = std::max(high, across);
+        }
+    if (low >= clearance || high <= -clearance) return;
+    const double up = clearance - low, down = clearance + high;
+    const double shift = up <= down ? up : -down;
+    auto away = [](double d) { return static_cast<int32_t>(d < 0 ? std::floor(d) : std::ceil(d)); };
+    *h += away(nx * shift);
+    *v += away(ny * shift);
+}
+
 }  // namespace
 
 void DrawTheThreeDScatterLegend(ChartContext& ctx, GraphicsPort* port, DefinedDataArrays* data, bool flat,
@@ -282,9 +311,11 @@ void DrawTheThreedSpinStand(ChartContext& ctx, GraphicsPort* port)
             }
     }
     // 16: the cross, +x +y +z -x -y -z, with ten small cubes on each half-axis.
-    int32_t anchor[6][2] = {};
-    bool anchored[6] = {};
+    int32_t anchor[6][2] = {}, onTheAxis[6][2] = {}, origin[2] = {};
+    bool anchored[6] = {}, throughTheOrigin[6] = {};
+    bool originKnown = false;
     if (data) {
+        if (offscreen) originKnown = s.ProjectThreeDPointIntoPort(0, 0, 0, &ctx.chart.frame, &origin[0], &origin[1]);
         static const double kDirections[6][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
         static const double kColours[3][3] = {{0.79, 0.26, 0.31}, {0.26, 0.79, 0.31}, {0.31, 0.26, 0.79}};
         for (int a = 0; a < 6; ++a) {
@@ -299,6 +330,9 @@ void DrawTheThreedSpinStand(ChartContext& ctx, GraphicsPort* port)
                 double p[3];
                 for (int k = 0; k < 3; ++k) p[k] = d[k] != 0 ? 0.9 * d[k] : 0.02;
                 anchored[a] = s.ProjectThreeDPointIntoPort(p[0], p[1], p[2], &ctx.chart.frame, &anchor[a][0], &anchor[a][1]);
+                throughTheOrigin[a] = originKnown && s.ProjectThreeDPointIntoPort(0.9 * d[0], 0.9 * d[1], 0.9 * d[2],
+                                                                                  &ctx.chart.frame, &onTheAxis[a][0],
+                                                                                  &onTheAxis[a][1]);
             }
             for (int t = 1; t <= 10; ++t)
                 DrawBoxOpenGL(0.1 * t * d[0], 0.1 * t * d[1], 0.1 * t * d[2], 0.01, 0.01, 0.01, r, g, b);
@@ -364,13 +398,20 @@ void DrawTheThreedSpinStand(ChartContext& ctx, GraphicsPort* port)
         // The cross's +y is the data Z, its +z the data Y.
         const int nameOf[3] = {0, 2, 1};
         static const char* const kFixed[6] = {"  X (+)", "  Z (+)", "  Y (+)", "  X (-)", "  Z (-)", "  Y (-)"};
+        // The small cubes on the axes reach half their diagonal across a line: a scene length
+        // is at most half the pane's longer side a unit on the page.
+        const longRect& f = ctx.chart.frame;
+        const double clearance = 0.01 * std::sqrt(3.0) * std::max(f.right - f.left, f.bottom - f.top) / 2 + 1;
         for (int a = 0; a < 6; ++a) {
             const char* named = names[nameOf[a % 3]];
             const bool hasName = named[2] != 0;
             if (!anchored[a] || (a >= 3 && hasName)) continue;
+            const char* text = a < 3 && hasName ? named : kFixed[a];
             port->RGBTextColor(a < 3 ? &colours[a] : &black);
-            port->MoveTo(anchor[a][0], anchor[a][1]);
-            port->DrawCharStr(a < 3 && hasName ? named : kFixed[a]);
+            int32_t h = anchor[a][0], v = anchor[a][1];
+            if (throughTheOrigin[a]) KeepTheLabelOffItsAxisLine(port, text, origin, onTheAxis[a], clearance, &h, &v);
+            port->MoveTo(h, v);
+            port->DrawCharStr(text);
         }
         port->EndDrawing();
         DrawTheThreeDScatterLegend(ctx, port, data, flat, local, &black);

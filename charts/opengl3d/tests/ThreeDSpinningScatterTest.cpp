@@ -109,6 +109,41 @@ TEST_F(ThreeDSpinningScatterTest, PrintedTheSceneIsOneImageWithItsDirectionLabel
     for (const char* label : {"X (+)", "Z (+)", "Y (-)"}) EXPECT_NE(words.find(label), std::string::npos) << label << " in " << words;
 }
 
+// Seen from the default view (45, 45, 0) the positive half-axes rise through the labels that
+// stand a little beside them, "X (+)" written across its own red line: along each half-axis,
+// from its middle to where it leaves the cube, no pixel of the line is a pixel of its label's
+// text (the pure colour, blended with the white page only).
+TEST_F(ThreeDSpinningScatterTest, TheDirectionLabelsStandClearOfTheirAxisLines)
+{
+    SetPaletteValues(viewer, {45, 45, 0}, {0, 0}, {1});
+    viewer->SetThreeDViewValue(kThreeDElevation, 45);
+    viewer->SetThreeDViewValue(kThreeDAzimuth, 45);
+    viewer->SetThreeDViewValue(kThreeDRoll, 0);
+    ASSERT_EQ(RunTheScreenPass(viewer), 1);
+    (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(), QuorelSourcePath("/build/threed-spinning-labels.png").c_str());
+    const double turns[3] = {-45, -45, 0};
+    // The label's channel is full and the other two equal (text over white); the lines'
+    // colours have three different channels.
+    const int full[3] = {16, 8, 0}, others[3][2] = {{8, 0}, {16, 0}, {16, 8}};
+    const double directions[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int a = 0; a < 3; ++a) {
+        SCOPED_TRACE(a);
+        int text = 0, looked = 0;
+        for (int k = 50; k <= 100; ++k) {
+            const double t = k / 100.0;
+            int32_t h = 0, v = 0;
+            if (!ProjectedOnTheCPU(viewer, turns, t * directions[a][0], t * directions[a][1], t * directions[a][2], &h, &v))
+                continue;
+            ++looked;
+            const uint32_t p = ProbePortPixel(viewer->GetBaseWindowPort(), h, v);
+            const int mine = (p >> full[a]) & 0xFF, one = (p >> others[a][0]) & 0xFF, two = (p >> others[a][1]) & 0xFF;
+            text += mine >= 250 && one == two && one <= 200;
+        }
+        EXPECT_GT(looked, 40);
+        EXPECT_EQ(text, 0) << "pixels of the label on its line";
+    }
+}
+
 TEST_F(ThreeDSpinningScatterTest, VariableNamesReplaceTheDirectionLabelsAndMissingVariablesShowTheHint)
 {
     SetPaletteValues(viewer, {30, 40, 10}, {0, 1}, {1});
