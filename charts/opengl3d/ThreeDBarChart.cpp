@@ -90,6 +90,9 @@ struct BarLabels {
     std::vector<BarLabelAnchor> categories, series, leftValues, backValues;
     int32_t leftTitle[2] = {}, backTitle[2] = {}, categoryTitle[2] = {}, seriesTitle[2] = {};
     bool leftTitleSet = false, backTitleSet = false, categoryTitleSet = false, seriesTitleSet = false;
+    // The device faces of the last category's cells, up to their values: what the series
+    // labels beside them keep off.
+    std::vector<crowding3d::TextBox> lastCells;
 };
 
 // The scene of one drawing.
@@ -646,6 +649,35 @@ void RecordTheCrystal(BarPen* pen, const BarScene& s, const BarCell& c, double v
     }
 }
 
+// The faces of each series' cell of the last category, from the floor to its value, as
+// the device quadrilaterals they project to: every form's solid stands inside its cell.
+void ProjectTheLastCategorysCells(BarPen* pen, const BarScene& s, double** values, const int32_t* order,
+                                  BarLabels* labels)
+{
+    if (s.N < 1) return;
+    const long last = order ? order[s.N - 1] : s.N - 1;
+    static const int kFaces[6][4] = {{0, 1, 3, 2}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 3, 7, 5}};
+    for (long j = 0; j < s.n; ++j) {
+        const double value = values[j][last];
+        if (value == UNDEFINED_VALUE || !std::isfinite(value)) continue;
+        const BarCell c = TheBarCell(s, s.N - 1, j, value);
+        const double top = std::clamp(c.y, -0.5, 0.5 + s.eps);
+        int32_t h[8] = {}, v[8] = {};
+        bool projected = true;
+        for (int k = 0; k < 8 && projected; ++k)
+            projected = pen->Project({k & 1 ? c.xB : c.xA, k & 4 ? top : -0.5, k & 2 ? c.z2 : c.z1}, &h[k], &v[k]);
+        if (!projected) continue;
+        for (const auto& face : kFaces) {
+            crowding3d::TextBox box{};
+            for (int k = 0; k < 4; ++k) {
+                box.x[k] = h[face[k]];
+                box.y[k] = v[face[k]];
+            }
+            labels->lastCells.push_back(box);
+        }
+    }
+}
+
 // ---- the ribbon forms
 
 bool IsABarValue(double v)
@@ -875,18 +907,44 @@ double CategoryAngleOf(GraphicsPort* port, const BarLabelAnchor& r)
     return angle;
 }
 
-// Which labels of a run to write so that none overprints its neighbour, each placed as its
-// writer places it at the anchor's outer point: a category's ending a letter short of it, a
-// series' starting a fifth of a letter after it.
-std::vector<bool> UncrowdedRun(GraphicsPort* port, const std::vector<BarLabelAnchor>& list, bool categories)
+// Which category labels to write so that none overprints its neighbour, each placed as its
+// writer places it, ending a letter short of the anchor's outer point.
+std::vector<bool> UncrowdedCategories(GraphicsPort* port, const std::vector<BarLabelAnchor>& list)
 {
     std::vector<crowding3d::TextBox> boxes;
     boxes.reserve(list.size());
-    for (const BarLabelAnchor& r : list) {
-        const double angle = categories ? CategoryAngleOf(port, r) : AngleOf(port, r);
-        boxes.push_back(crowding3d::LabelBoxAt(port, r.text.c_str(), r.x2, r.y2, angle, categories ? 1.0 : 0.2, categories));
-    }
+    for (const BarLabelAnchor& r : list)
+        boxes.push_back(crowding3d::LabelBoxAt(port, r.text.c_str(), r.x2, r.y2, CategoryAngleOf(port, r), 1.0, true));
     return crowding3d::UncrowdedLabels(boxes);
+}
+
+// Seen from low down or from the side, a series label written from the floor's right edge
+// lay over the foot of the last category's solids, its letters on their faces: it moves on
+// along its own direction, a pixel at a time, until it meets none of them (and stays where
+// it would have to go further than `limit`). Gives where it is written from and its box.
+struct PlacedSeriesLabel {
+    int32_t h = 0, v = 0;
+    int along = 0;
+    crowding3d::TextBox box{};
+};
+
+PlacedSeriesLabel ThePlacePastTheLastCells(GraphicsPort* port, const BarLabelAnchor& r, double angle,
+                                           const std::vector<crowding3d::TextBox>& cells, int limit)
+{
+    const double ux = std::cos(angle * M_PI / 180), uy = -std::sin(angle * M_PI / 180);
+    PlacedSeriesLabel placed;
+    for (int along = 0; along <= limit; ++along) {
+        placed.h = static_cast<int32_t>(std::lround(r.x2 + along * ux));
+        placed.v = static_cast<int32_t>(std::lround(r.y2 + along * uy));
+        placed.along = along;
+        placed.box = crowding3d::LabelBoxAt(port, r.text.c_str(), placed.h, placed.v, angle, 0.2, false);
+        bool meets = false;
+        for (const crowding3d::TextBox& cell : cells)
+            if ((meets = crowding3d::BoxesMeet(placed.box, cell))) break;
+        if (!meets) return placed;
+    }
+    placed = PlacedSeriesLabel{r.x2, r.y2, 0, crowding3d::LabelBoxAt(port, r.text.c_str(), r.x2, r.y2, angle, 0.2, false)};
+    return placed;
 }
 
 long Truncated(double v)
@@ -973,7 +1031,7 @@ void DrawTheBarLabels(ChartContext& ctx, GraphicsPort* port, XYZV_Code_FloatStac
         // every k-th of them (the first and the last always), and the others are only measured.
         const bool writeCategories = R->showLabels && withLabels;
         const std::vector<bool> keptCategories =
-            writeCategories ? UncrowdedRun(port, labels->categories, true) : std::vector<bool>();
+            writeCategories ? UncrowdedCategories(port, labels->categories) : std::vector<bool>();
         int widestCategory = 0;
         double lastCategoryAngle = 0;
         for (size_t k = 0; k < labels->categories.size(); ++k) {
@@ -1009,17 +1067,32 @@ void DrawTheBarLabels(ChartContext& ctx, GraphicsPort* port, XYZV_Code_FloatStac
         UseTheLabelText(port, R, size);
         RegisterTheLabelRun(ctx, labels->series, active);
         const bool writeSeries = R->showLabels && withLabels;
-        const std::vector<bool> keptSeries =
-            writeSeries ? UncrowdedRun(port, labels->series, false) : std::vector<bool>();
+        // Each label placed past the last category's solids first, then the crowding check
+        // over the places they are written at.
+        std::vector<PlacedSeriesLabel> placedSeries;
+        std::vector<bool> keptSeries;
+        if (writeSeries) {
+            std::vector<crowding3d::TextBox> boxes;
+            const int limit = ctx.chart.frame.right - ctx.chart.frame.left;
+            for (const BarLabelAnchor& r : labels->series) {
+                placedSeries.push_back(ThePlacePastTheLastCells(port, r, AngleOf(port, r), labels->lastCells, limit));
+                boxes.push_back(placedSeries.back().box);
+            }
+            keptSeries = crowding3d::UncrowdedLabels(boxes);
+        }
         int widestSeries = 0;
         double lastSeriesAngle = 0;
         for (size_t k = 0; k < labels->series.size(); ++k) {
             const BarLabelAnchor& r = labels->series[k];
             const double angle = AngleOf(port, r);
-            port->MoveTo(r.x2, r.y2);
             int width = 0;
-            if (writeSeries && keptSeries[k]) width = port->DrawCharStrAngleCenterReturnSW(r.text.c_str(), angle, 0.2);
-            else if (writeSeries) width = port->GetStringWidth(r.text.c_str());
+            if (writeSeries && keptSeries[k]) {
+                // The title beyond the run clears the label where it is written.
+                port->MoveTo(placedSeries[k].h, placedSeries[k].v);
+                width = placedSeries[k].along + port->DrawCharStrAngleCenterReturnSW(r.text.c_str(), angle, 0.2);
+            } else if (writeSeries) {
+                width = port->GetStringWidth(r.text.c_str());
+            }
             widestSeries = std::max(widestSeries, width);
             lastSeriesAngle = angle;
         }
@@ -1186,6 +1259,7 @@ void DrawTheThreedHistogramStandNew(ChartContext& ctx, GraphicsPort* port)
                 glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
                 RecordTheBarFrame(ctx, &pen, s, R, sv.GetPallettesCheckBoxValue(2) == 1, port ? &labels : nullptr, data,
                                   index, objectNames, variableNames, &s);
+                if (port) ProjectTheLastCategorysCells(&pen, s, values, index, &labels);
                 for (long j = s.n - 1; j >= 0; --j) {
                     const size_t e = static_cast<size_t>(j % kSeriesCount);
                     const RGBColor& c = ctx.chart.barFillColour[e];

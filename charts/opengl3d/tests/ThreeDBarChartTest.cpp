@@ -504,6 +504,54 @@ TEST_F(ThreeDBarChartTest, ManyCategoriesLeaveTheBackWallVisibleBetweenTheirLine
     for (size_t k = 1; k < runs.size(); ++k) EXPECT_GE(runs[k] - runs[k - 1], 3) << "lines " << k - 1 << " and " << k;
 }
 
+// Seen from low down (8 degrees, turned 52) a series label of three hundred categories'
+// columns, written from the floor's right edge, lay over the foot of the last category's
+// columns, its letters on their faces: the pixels the labels change (the chart drawn with and
+// without them) lie on no column's colour, there and from the default view.
+TEST_F(ThreeDBarChartTest, SeriesLabelsStandClearOfTheLastCategorysColumns)
+{
+    std::vector<std::string> values[3];
+    for (int i = 0; i < 300; ++i)
+        for (int j = 0; j < 3; ++j) values[j].push_back(std::to_string(1 + (i * (j + 3) + 2 * j) % 9));
+    ASSERT_NO_FATAL_FAILURE(MakeTheViewer("Series", {ThreeDNumbers("Alpha", values[0]), ThreeDNumbers("Gamma", values[1]),
+                                                     ThreeDNumbers("Delta", values[2])}));
+    ASSERT_EQ(SetChartTypeThroughGridCell(viewer, 2, 7), 1);
+    Series({0, 1, 2}, -1);
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    R.showTitles = 0;
+    R.labelSize = 10;
+    for (int j = 0; j < 3; ++j) viewer->chart.barFillColour[j] = kColours[j];
+    auto pane = [&](int labels) {
+        R.showLabels = labels;
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        std::vector<uint32_t> pixels;
+        const longRect f = viewer->chart.frame;
+        for (int v = f.top; v < f.bottom; ++v)
+            for (int h = f.left; h < f.right; ++h)
+                pixels.push_back(Pixel(h + viewer->drawing.globalOffset[0], v + viewer->drawing.globalOffset[1]));
+        return pixels;
+    };
+    for (const auto& [elevation, azimuth] : {std::pair{8.0, 52.0}, std::pair{45.0, 45.0}}) {
+        SCOPED_TRACE(elevation);
+        Options(1, {elevation, azimuth, 12.5, 0.15}, {1, 1, 0, 0});
+        viewer->SetThreeDViewValue(kThreeDElevation, elevation);
+        viewer->SetThreeDViewValue(kThreeDAzimuth, azimuth);
+        const std::vector<uint32_t> bare = pane(0), labelled = pane(1);
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                QuorelSourcePath(("/build/threed-bar-series-" + std::to_string(int(elevation)) + ".png").c_str()).c_str());
+        ASSERT_EQ(bare.size(), labelled.size());
+        long written = 0, onColumns = 0;
+        for (size_t k = 0; k < bare.size(); ++k) {
+            if (bare[k] == labelled[k]) continue;
+            ++written;
+            const int r = (bare[k] >> 16) & 0xFF, g = (bare[k] >> 8) & 0xFF, b = bare[k] & 0xFF;
+            onColumns += std::max({r, g, b}) - std::min({r, g, b}) > 80;
+        }
+        EXPECT_GT(written, 100) << "the labels";
+        EXPECT_EQ(onColumns, 0) << "label pixels on a column";
+    }
+}
+
 // Seen from high up the vertical edges shorten until the value labels up them would stack on
 // one another: each run leaves out those that would overprint their neighbours, and from
 // lower down, where they stand apart, writes them all (0 to 6 by 1).
