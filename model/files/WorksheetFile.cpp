@@ -69,28 +69,13 @@ int WriteRanges(BigEndianWriter* w, VoidPointerStack* list)
     return !w->Failed();
 }
 
-// An offset of a table of packet offsets, at bytes: a negative one never fits the file.
-unsigned long long PacketOffsetAt(const void* bytes)
-{
-    const int64_t o = static_cast<int64_t>(BigEndian64At(bytes));
-    return o < 0 ? ~0ULL : static_cast<unsigned long long>(o);
-}
-
-// The rows' table of packet offsets: read into memory, or where it lies in the mapping of
-// the file (each offset read as its row is, rather than a million of them copied first).
-struct RowPacketOffsets {
-    const std::vector<unsigned long long>* read = nullptr;
-    const unsigned char* mapped = nullptr;
-    unsigned long long operator[](size_t i) const { return mapped ? PacketOffsetAt(mapped + 8 * i) : (*read)[i]; }
-};
-
 // The object packets of a version 2 file, read where they lie in a mapping of the file (or,
 // without one, through a window of the file a few megabytes long) and turned into rows a
 // run at a time: each run's records made side by side in one go and its entries appended
 // to the object list at once, so that a million rows cost neither a read nor a heap block
 // each. Every length is checked as the packet reader checks it; 0 at the first packet that
 // fails, the rows before it kept in the list.
-int ReadObjectPacketRuns(FileObject* file, unsigned long long length, int32_t m, RowPacketOffsets offsets,
+int ReadObjectPacketRuns(FileObject* file, unsigned long long length, int32_t m, PacketOffsetTable offsets,
                          SearchableBxNamedObjectList* list, const MappedFileBytes* mapping)
 {
     if (mapping && !mapping->Mapped()) mapping = nullptr;
@@ -547,9 +532,9 @@ namespace {
 // The packets of a version 2 file into new lists of the sheet's (made here, the sheet's
 // to free whatever the answer), through the mapping of the file where one is given.
 int ReadPacketsOfVersion2Into(FileObject* file, unsigned long long length, int32_t n, int32_t m,
-                              std::vector<unsigned long long>& dataOffsets, std::vector<unsigned long long>& nameOffsets,
-                              std::vector<unsigned long long>& descriptionOffsets,
-                              RowPacketOffsets objectOffsets, SearchableBxNamedObjectList** objects,
+                              const PacketOffsetTable& dataOffsets, const PacketOffsetTable& nameOffsets,
+                              const PacketOffsetTable& descriptionOffsets,
+                              PacketOffsetTable objectOffsets, SearchableBxNamedObjectList** objects,
                               SearchableBxNamedObjectList** variables, const MappedFileBytes* mapping)
 {
     ShowProgress(5, "Reading object packets");
@@ -572,8 +557,9 @@ int BXDataSheet::ReadPacketsOfVersion2(unsigned long long length, int32_t n, int
                                        std::vector<unsigned long long>& descriptionOffsets,
                                        std::vector<unsigned long long>& objectOffsets)
 {
-    return ReadPacketsOfVersion2Into(fileObject, length, n, m, dataOffsets, nameOffsets, descriptionOffsets,
-                                     RowPacketOffsets{&objectOffsets}, &objectList, &variableList, nullptr);
+    return ReadPacketsOfVersion2Into(fileObject, length, n, m, PacketOffsetTable{&dataOffsets},
+                                     PacketOffsetTable{&nameOffsets}, PacketOffsetTable{&descriptionOffsets},
+                                     PacketOffsetTable{&objectOffsets}, &objectList, &variableList, nullptr);
 }
 
 int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowState)
@@ -644,51 +630,58 @@ int BXDataSheet::ReadWorkSheet2_Version2(ComRecordBetweenWindowAndData* windowSt
         if (r.Failed()) break;
 
         // The four tables, one after the other (their size was checked against the file
-        // above), read a piece at a time into one small buffer and taken eight bytes at a
-        // time: a million rows' table is not a second block of fresh memory beside the one
-        // its offsets go into.
+        // above). Where the file is mapped they are read where they lie, each offset as its
+        // packet is read. Otherwise they are read a piece at a time into one small buffer
+        // and taken eight bytes at a time: a million rows' table is not a second block of
+        // fresh memory beside the one its offsets go into.
         const unsigned long long tableEnd = kHeaderSize + 24 * static_cast<unsigned long long>(n) +
                                             8 * static_cast<unsigned long long>(m);
-        const size_t tablePiece = static_cast<size_t>(std::min<unsigned long long>(1 << 20, tableEnd - kHeaderSize));
-        std::unique_ptr<char[]> piece(new (std::nothrow) char[tablePiece]);
-        if (!piece) break;
-        unsigned long long tableAt = kHeaderSize;
-        size_t pieceLeft = 0;
-        const char* nextOffset = nullptr;
-        int tablesRead = 1;
-        auto table = [&](int32_t count) {
-            std::vector<unsigned long long> v(static_cast<size_t>(count));
-            for (auto& x : v) {
-                if (pieceLeft == 0) {
-                    const size_t wanted = static_cast<size_t>(std::min<unsigned long long>(tablePiece, tableEnd - tableAt));
-                    const char* mapped = reinterpret_cast<const char*>(mapping.At(tableAt, wanted));
-                    if (!tablesRead || wanted < 8 ||
-                        (!mapped && !fileObject->FillBufferFromFile(static_cast<long>(tableAt),
-                                                                    static_cast<long>(wanted), piece.get()))) {
-                        tablesRead = 0;
-                        x = ~0ULL;
-                        continue;
+        const size_t columns = static_cast<size_t>(n), rows = static_cast<size_t>(m);
+        PacketOffsetTable dataOffsets, nameOffsets, descriptionOffsets, objectOffsets;
+        std::vector<unsigned long long> dataOffsetsRead, nameOffsetsRead, descriptionOffsetsRead, objectOffsetsRead;
+        if (const unsigned char* tables = mapping.At(kHeaderSize, tableEnd - kHeaderSize)) {
+            dataOffsets = {nullptr, tables, columns};
+            nameOffsets = {nullptr, tables + 8 * columns, columns};
+            descriptionOffsets = {nullptr, tables + 16 * columns, columns};
+            objectOffsets = {nullptr, tables + 24 * columns, rows};
+        } else {
+            const size_t tablePiece =
+                static_cast<size_t>(std::min<unsigned long long>(1 << 20, tableEnd - kHeaderSize));
+            std::unique_ptr<char[]> piece(new (std::nothrow) char[tablePiece]);
+            if (!piece) break;
+            unsigned long long tableAt = kHeaderSize;
+            size_t pieceLeft = 0;
+            const char* nextOffset = nullptr;
+            int tablesRead = 1;
+            auto table = [&](size_t count, std::vector<unsigned long long>* v, PacketOffsetTable* t) {
+                v->resize(count);
+                for (auto& x : *v) {
+                    if (pieceLeft == 0) {
+                        const size_t wanted =
+                            static_cast<size_t>(std::min<unsigned long long>(tablePiece, tableEnd - tableAt));
+                        if (!tablesRead || wanted < 8 ||
+                            !fileObject->FillBufferFromFile(static_cast<long>(tableAt), static_cast<long>(wanted),
+                                                            piece.get())) {
+                            tablesRead = 0;
+                            x = ~0ULL;
+                            continue;
+                        }
+                        tableAt += wanted;
+                        pieceLeft = wanted;
+                        nextOffset = piece.get();
                     }
-                    tableAt += wanted;
-                    pieceLeft = wanted;
-                    nextOffset = mapped ? mapped : piece.get();
+                    x = PacketOffsetTable::At(nextOffset);
+                    nextOffset += 8;
+                    pieceLeft -= 8;
                 }
-                x = PacketOffsetAt(nextOffset);
-                nextOffset += 8;
-                pieceLeft -= 8;
-            }
-            return v;
-        };
-        std::vector<unsigned long long> dataOffsets = table(n), nameOffsets = table(n), descriptionOffsets = table(n);
-        // The rows' table, last of the four, is read where it lies when the file is mapped.
-        RowPacketOffsets objectOffsets;
-        std::vector<unsigned long long> objectOffsetsRead;
-        objectOffsets.mapped = mapping.At(tableEnd - 8 * static_cast<unsigned long long>(m), 8 * static_cast<unsigned long long>(m));
-        if (!objectOffsets.mapped) {
-            objectOffsetsRead = table(m);
-            objectOffsets.read = &objectOffsetsRead;
+                t->read = v;
+            };
+            table(columns, &dataOffsetsRead, &dataOffsets);
+            table(columns, &nameOffsetsRead, &nameOffsets);
+            table(columns, &descriptionOffsetsRead, &descriptionOffsets);
+            table(rows, &objectOffsetsRead, &objectOffsets);
+            if (!tablesRead) break;
         }
-        if (!tablesRead) break;
 
         if (!ReadPacketsOfVersion2Into(fileObject, length, n, m, dataOffsets, nameOffsets, descriptionOffsets,
                                        objectOffsets, &objectList, &variableList, &mapping))

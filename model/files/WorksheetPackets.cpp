@@ -642,7 +642,7 @@ private:
 // The storage of every number column whose data packet holds numbers, made before the
 // values are read (the packet's length and count read as ReadDataNew reads them); a column
 // whose packet does not parse here gets none and is left to ReadDataNew to judge.
-void PrepareNumberStorage(FileObject* file, unsigned long long length, int32_t n, const std::vector<unsigned long long>& data,
+void PrepareNumberStorage(FileObject* file, unsigned long long length, int32_t n, const PacketOffsetTable& data,
                           SearchableBxNamedObjectList* list, std::vector<std::unique_ptr<double[]>>* storage,
                           std::vector<int32_t>* counts, std::vector<size_t>* places, NumberPagesAhead* ahead,
                           const MappedFileBytes* mapping)
@@ -682,11 +682,14 @@ void PrepareNumberStorage(FileObject* file, unsigned long long length, int32_t n
     ahead->Start();
 }
 
-template <class Offset>
-int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n, std::vector<Offset>& names,
-                          std::vector<Offset>& descriptions, std::vector<Offset>& data, SearchableBxNamedObjectList* list,
+// Table is a vector of 32-bit offsets or a PacketOffsetTable; each offset is copied out, the
+// packet readers leaving it as it was.
+template <class Table>
+int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n, const Table& names,
+                          const Table& descriptions, const Table& data, SearchableBxNamedObjectList* list,
                           const std::function<int()>& readBetween, const MappedFileBytes* mapping)
 {
+    using Offset = std::decay_t<decltype(names[0])>;
     if (mapping && !mapping->Mapped()) mapping = nullptr;
     if (!list || names.size() < static_cast<size_t>(n) || descriptions.size() < static_cast<size_t>(n) ||
         data.size() < static_cast<size_t>(n))
@@ -697,7 +700,8 @@ int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n
         int ok = 0;
         VariableObjectIO io(file, &ok);
         io.SetFileLength(length);
-        if (!ok || !ReadNameAt(io, &names[i]))
+        Offset at = names[static_cast<size_t>(i)];
+        if (!ok || !ReadNameAt(io, &at))
             return 0;
         if (!list->Insert(io.GetPointerToName(), &ok) || !ok) return 0;
     }
@@ -705,7 +709,8 @@ int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n
         int ok = 0;
         VariableObjectIO io(file, &ok);
         io.SetFileLength(length);
-        if (!ok || !ReadDescriptionAt(io, &descriptions[i]))
+        Offset at = descriptions[static_cast<size_t>(i)];
+        if (!ok || !ReadDescriptionAt(io, &at))
             return 0;
         list->SetPointerToDataAbsolutePos(i, io.GetVariableObject());
     }
@@ -714,7 +719,7 @@ int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n
     std::vector<int32_t> counts;
     std::vector<size_t> places;
     NumberPagesAhead ahead(mapping);
-    if constexpr (std::is_same_v<Offset, unsigned long long>)
+    if constexpr (std::is_same_v<Table, PacketOffsetTable>)
         PrepareNumberStorage(file, length, n, data, list, &storage, &counts, &places, &ahead, mapping);
     if (readBetween) {
         if (!readBetween()) return 0;
@@ -730,7 +735,8 @@ int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n
             ahead.Wait(place);
             io.UseNumberStorage(&storage[static_cast<size_t>(i)], counts[static_cast<size_t>(i)], ahead.Fills(place));
         }
-        if (!ok || !ReadDataAt(io, &data[i]))
+        Offset at = data[static_cast<size_t>(i)];
+        if (!ok || !ReadDataAt(io, &at))
             return 0;
     }
     return 1;
@@ -739,6 +745,15 @@ int ReadVariablePacketsAt(FileObject* file, unsigned long long length, int32_t n
 
 int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<unsigned long long>& names,
                         std::vector<unsigned long long>& descriptions, std::vector<unsigned long long>& data,
+                        SearchableBxNamedObjectList* list, const std::function<int()>& readBetween,
+                        const MappedFileBytes* mapping)
+{
+    return ReadVariablePacketsAt(file, length, n, PacketOffsetTable{&names}, PacketOffsetTable{&descriptions},
+                                 PacketOffsetTable{&data}, list, readBetween, mapping);
+}
+
+int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, const PacketOffsetTable& names,
+                        const PacketOffsetTable& descriptions, const PacketOffsetTable& data,
                         SearchableBxNamedObjectList* list, const std::function<int()>& readBetween,
                         const MappedFileBytes* mapping)
 {

@@ -4,6 +4,7 @@
 // wrote; readers read at the offset, leave it unchanged, and check every length against
 // the file before using it.
 #include "foundation/records/ObjectParameters.h"
+#include "model/worksheet/BigEndianBuffer.h"
 
 #include <cstdint>
 #include <functional>
@@ -157,5 +158,26 @@ int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, 
                         std::vector<unsigned long long>& descriptions, std::vector<unsigned long long>& data,
                         SearchableBxNamedObjectList* list, const std::function<int()>& readBetween = {},
                         const MappedFileBytes* mapping = nullptr);
+
+// One of a version 2 file's tables of 64-bit packet offsets: read into memory, or where it
+// lies in the mapping of the file, each offset read as its packet is (a header may claim
+// tables of a hundred thousand offsets, and a reader that fails at the first packet then
+// never had them copied). A negative offset reads as one no file holds.
+struct PacketOffsetTable {
+    const std::vector<unsigned long long>* read = nullptr;
+    const unsigned char* mapped = nullptr;
+    size_t count = 0;   // the offsets of a mapped table
+    size_t size() const { return mapped ? count : read ? read->size() : 0; }
+    unsigned long long operator[](size_t i) const { return mapped ? At(mapped + 8 * i) : (*read)[i]; }
+    static unsigned long long At(const void* bytes)
+    {
+        const int64_t o = static_cast<int64_t>(BigEndian64At(bytes));
+        return o < 0 ? ~0ULL : static_cast<unsigned long long>(o);
+    }
+};
+int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, const PacketOffsetTable& names,
+                        const PacketOffsetTable& descriptions, const PacketOffsetTable& data,
+                        SearchableBxNamedObjectList* list, const std::function<int()>& readBetween,
+                        const MappedFileBytes* mapping);
 int ReadVariablePackets(FileObject* file, unsigned long long length, int32_t n, std::vector<int32_t>& names,
                         std::vector<int32_t>& descriptions, std::vector<int32_t>& data, SearchableBxNamedObjectList* list);

@@ -364,6 +364,9 @@ TEST(WorksheetFile, HostileCountsAndLengthsAreRefused)
         {static_cast<size_t>(data), 0x7FFFFFF0},               // data block beyond the file
         {static_cast<size_t>(data) + 4, 1000},                 // r beyond the block
         {413 + 4, 0x7FFFFFFF},                                 // a data offset far away
+        {413, 0x80000000},                                     // a data offset negative
+        {413 + 8 * 3, 0xFFFFFFFF},                             // a name offset negative
+        {413 + 16 * 3 + 4, 0},                                 // a description in the header
     };
     for (const Case& c : cases) {
         std::vector<char> b = written;
