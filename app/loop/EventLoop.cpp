@@ -288,6 +288,11 @@ void HandleMainLoopKeyDown(EventRecord* event)
         return;
     }
     BaseWindow* front = FrontObject();
+    // A key typed in the front window's drawer is the drawer's: the window stays the front
+    // window (the menus and their command keys are its), but the keyboard is the drawer's, and
+    // a Delete pressed in a viewer's page list must not delete what the page has selected.
+    if (WindowRef parent = GetDrawerParent(event->window); parent && parent == FrontNonFloatingWindow())
+        if (BaseWindow* drawer = ObjectOf(event->window)) front = drawer;
     if (!front) {
         if (keyCode == kVK_Help) app->ProvideTarnoHelpinAdobeAcrobatReader();
         return;

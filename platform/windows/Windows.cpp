@@ -166,11 +166,20 @@ bool Shown(const OpaqueWindowPtr* w)
     return w->visible && !w->collapsed;
 }
 
+// The window a sheet or a document's drawer belongs to and comes forward with; null for
+// any other window (a floating palette's drawer floats with its palette instead).
+OpaqueWindowPtr* TheWindowItStandsWith(const OpaqueWindowPtr* w)
+{
+    if (OpaqueWindowPtr* parent = Live(w->sheetParent)) return parent;
+    if (w->windowClass == kDrawerWindowClass && !IsFloating(w)) return Live(w->drawerParent);
+    return nullptr;
+}
+
 // True when a document of the sheet's window's layer stands in front of that window, the
 // window's own sheets left aside.
 bool ItsWindowIsBehindAnother(const OpaqueWindowPtr* sheet)
 {
-    const OpaqueWindowPtr* parent = Live(sheet->sheetParent);
+    const OpaqueWindowPtr* parent = TheWindowItStandsWith(sheet);
     if (!parent) return false;
     for (WindowRef other : W().order) {
         if (other == parent) return false;
@@ -186,7 +195,7 @@ bool ItsWindowIsBehindAnother(const OpaqueWindowPtr* sheet)
 // the keys; the sheet chosen is raised after them, keeping the keys it has or is given.
 void RaiseTheWindowOfASheet(OpaqueWindowPtr* sheet)
 {
-    OpaqueWindowPtr* parent = Live(sheet->sheetParent);
+    OpaqueWindowPtr* parent = TheWindowItStandsWith(sheet);
     if (!parent || !Shown(parent)) return;
     GtkRaiseKeepingTheFocus(parent);
     std::vector<WindowRef> others;
@@ -715,7 +724,8 @@ void windows_internal::SelectInOrder(OpaqueWindowPtr* w)
     // forward with it, as the window chosen brings its sheets. Chosen alone, it stood in
     // front of the other document with its window still behind that one, and when it closed
     // the other document stayed active and the window it belonged to inactive behind it.
-    OpaqueWindowPtr* parent = Live(w->sheetParent);
+    // A document's drawer chosen brings its window forward the same way.
+    OpaqueWindowPtr* parent = TheWindowItStandsWith(w);
     OpaqueWindowPtr* chosen = parent ? parent : w;
     if (chosen->group && (chosen->group->attributes & kWindowGroupAttrLayerTogether)) {
         // The group comes forward as a whole, keeping its own order (a field stays above
@@ -796,7 +806,13 @@ WindowRef FrontWindow()
 WindowRef FrontNonFloatingWindow()
 {
     for (WindowRef r : W().order) {
-        if (r->visible && !IsFloating(r)) return r;
+        if (!r->visible || IsFloating(r)) continue;
+        // A drawer stands with its window, which it slides out from behind: chosen, it keeps
+        // the keyboard, but its window stays the front window that the idle tick, the
+        // mouse-moved events and the menu commands are handed to.
+        if (r->windowClass == kDrawerWindowClass)
+            if (OpaqueWindowPtr* parent = Live(r->drawerParent)) return parent;
+        return r;
     }
     return nullptr;
 }

@@ -615,6 +615,31 @@ TEST_F(WindowModelTest, AFloatingPalettesDrawerFloatsAndGoesWithIt)
     DisposeWindow(doc);
 }
 
+// A document's drawer stands with its document, which it slides out from behind: chosen
+// (with another document in front), it brings its document forward with it and keeps the
+// keyboard, and the document is the active window and the front window that the idle tick,
+// the mouse-moved events and the menu commands go to.
+TEST_F(WindowModelTest, ADocumentsDrawerChosenKeepsItsDocumentTheFrontWindow)
+{
+    WindowRef doc = Make(kDocumentWindowClass, 0, Rect{100, 100, 400, 500});
+    WindowRef drawer = Make(kDrawerWindowClass, kWindowNoActivatesAttribute, Rect{0, 0, 200, 120}, false);
+    ASSERT_EQ(SetDrawerParent(drawer, doc), noErr);
+    ASSERT_EQ(OpenDrawer(drawer, kWindowEdgeRight, false), noErr);
+    WindowRef other = Make(kDocumentWindowClass, 0, Rect{150, 150, 450, 550});
+    SelectWindow(other);
+    ASSERT_EQ(FrontNonFloatingWindow(), other);
+    SelectWindow(drawer);
+    EXPECT_EQ(FrontNonFloatingWindow(), doc);
+    EXPECT_EQ(GetUserFocusWindow(), drawer);
+    EXPECT_TRUE(IsWindowActive(doc));
+    EXPECT_FALSE(IsWindowActive(other));
+    SelectWindow(other);
+    EXPECT_EQ(FrontNonFloatingWindow(), other);
+    DisposeWindow(other);
+    DisposeWindow(drawer);
+    DisposeWindow(doc);
+}
+
 // A drawer opens on its edge when the screen has room there and otherwise on the edge where
 // more of it shows, so that a parent near the screen's edge does not send its drawer off it.
 TEST_F(WindowModelTest, ADrawerWithoutRoomOnItsEdgeOpensOnTheOther)

@@ -3,14 +3,19 @@
 // well deletes, restores and throws away pages.
 #include "viewer/core/tests/ViewerDisplayTest.h"
 
+#include "app/application/GlobalApplicationClass.h"
 #include "app/commands/Commands.h"
+#include "app/loop/EventLoop.h"
 #include "app/window/testing/ScreenPictures.h"
 #include "foundation/collections/NamedObjectList.h"
+#include "foundation/collections/PointerList.h"
+#include "graphics/tables/BXTableObjects.h"
 #include "platform/dialogs/Alerts.h"
 #include "platform/testing/ScriptedAnswers.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
 #include "viewer/core/ViewerPageDrawerWindow.h"
+#include "viewer/pageobjects/BXOtherPlotObjects.h"
 
 #include <memory>
 #include <string>
@@ -181,6 +186,58 @@ TEST_F(PageDrawerTest, TheButtonClicksAndNameEditsReachThePages)
     longName += "é";
     EXPECT_EQ(PlatformDataBrowserSetTextCell(list, 1, kPageDrawerNameColumn, longName), noErr);
     EXPECT_EQ(std::string(Pages()->GetPointerToTextAbsolutePos(0)), std::string(1022, 'a'));
+}
+
+// A click in the drawer brings it forward, but it stands with its viewer, which keeps the
+// front window's duties: its idle work goes on (the tables a method computed meanwhile land
+// on the page at once), and it follows the mouse, so the mouse-moved region moves with the
+// mouse (left where the viewer last put it, every wait for an event met a mouse outside it
+// and the loop ran without rest while the drawer was in front). The keys typed in the
+// drawer stay the drawer's.
+TEST_F(PageDrawerTest, TheViewerKeepsTheFrontWindowsDutiesWhileItsDrawerIsInFront)
+{
+    MakeDrawer(2);
+    drawer->OpenYourself();
+    SelectWindow(drawer->GetWindowPtr());
+    int ok = 0;
+    auto* table = new BXTableObjects(&ok);
+    ASSERT_EQ(ok, 1);
+    table->SetDefaultWidthAndHeight(40, 12);
+    table->AddColumns(2);
+    const int32_t before = viewer->pages.objects->Howmany();
+    viewer->PlaceTableInWindowsNewlyCreatedTablesToBeInsertedOnIdleStack(table);
+    TheGlobalApplicationClass->RespondToIdleTimer();
+    EXPECT_EQ(viewer->requests.newTables->Howmany(), 0);
+    EXPECT_EQ(viewer->pages.objects->Howmany(), before + 1);
+
+    GlobalApplicationClass* app = TheGlobalApplicationClass;
+    app->ResumeMouseMovedEventsForApp();
+    app->LetTheGlobalApplicationHandleTheMouseMoveEvent(viewer, 0);
+    Point mouse{};
+    GetGlobalMouse(&mouse);
+    app->RelocateMouseMoveRegion(Point{static_cast<int16_t>(mouse.v + 300), static_cast<int16_t>(mouse.h + 300)});
+    ASSERT_FALSE(PtInRgn(mouse, app->GetTheMouseMoveRegion()));
+    EventRecord moved{};
+    moved.what = osEvt;
+    moved.message = static_cast<uintptr_t>(mouseMovedMessage) << 24;
+    moved.where = mouse;
+    app->HandleOSEvent(&moved);
+    EXPECT_TRUE(PtInRgn(mouse, app->GetTheMouseMoveRegion()));
+    app->SuspendMouseMovedEventsForApp();
+
+    // The keyboard stays the drawer's: a Delete pressed in its list leaves the table the
+    // page has selected, which the viewer's pointer tool would delete on that key.
+    viewer->UnselectAllActionSelButtonsExcept(3);
+    SetControl32BitValue(viewer->controls.tools[3], 1);
+    ASSERT_EQ(viewer->GetSelectedActionSelButton(), 3);
+    auto* placed = static_cast<BXOtherPlotObjects*>(viewer->pages.objects->GetItem(before));
+    placed->SetSelected(1);
+    EventRecord key{};
+    key.what = keyDown;
+    key.message = 0x7F | (0x75 << 8);
+    key.window = drawer->GetWindowPtr();
+    DispatchMainLoopEvent(&key);
+    EXPECT_LT(placed->GetState(), kPageObjectUndoablyDeleted);
 }
 
 TEST_F(PageDrawerTest, RowsDraggedWithinTheListReorderThePagesAndTheActivePageFollows)
