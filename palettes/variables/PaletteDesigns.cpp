@@ -555,13 +555,14 @@ int MenuItemCount(const Entry& e)
     return count;
 }
 
-// Whether the pop-up of entry `at` shows item `item`: present and not removed after it.
+// Whether the pop-up of entry `at` shows item `item`: one of its menu's items. An item the
+// design hides from the menu is shown when a chart holds it, as the chart reads it: a method
+// asks for such an item (the clustered box chart's mean diamonds), and the chart it drew
+// turned into another chart when the palette was designed again (its page left and shown).
 bool PopUpShows(int at, int item)
 {
     const int count = MenuItemCount(kDesigns[at]);
     if (count > 0 && item > count) return false;
-    for (int i = at + 1; i < kDesignEntries && kDesigns[i].kind == Ctl::Remove; ++i)
-        if (kDesigns[i].slot == kDesigns[at].slot && kDesigns[i].value == item && count >= item) return false;
     return item >= 1;
 }
 

@@ -133,11 +133,20 @@ TEST_F(PaletteDesign, TheScatterHidesLineMode10AndFillMode7)
     EXPECT_TRUE(IsMenuItemEnabled(lines, 9));
     EXPECT_FALSE(IsMenuItemEnabled(fill, 7));
     for (int item = 1; item <= 6; ++item) EXPECT_TRUE(IsMenuItemEnabled(fill, static_cast<MenuItemIndex>(item)));
-    // A remembered item the menu hides comes back as the default.
+    // A remembered item the menu hides stays, as the chart holding it reads it (a method asks
+    // for the clustered box chart's mean diamonds, item 13, which its menu hides); an item
+    // past the menu's end comes back as the default.
     DiagramSlidersEtc record = FreshRecord();
     record.popUpValues[0] = 10;
+    record.popUpValues[1] = 8;
     ASSERT_EQ(Design(2, 0, 24, &record), 1);
-    EXPECT_EQ(record.popUpValues[0], 1);
+    EXPECT_EQ(record.popUpValues[0], 10);
+    EXPECT_EQ(palette->GetPopUpMenuValue(0), 10);
+    EXPECT_EQ(record.popUpValues[1], 1);
+    DiagramSlidersEtc box = FreshRecord();
+    box.popUpValues[0] = 13;
+    ASSERT_EQ(Design(2, 53, bxBoxAndWhiskerByGroup, &box), 1);
+    EXPECT_EQ(palette->GetPopUpMenuValue(0), 13);
 }
 
 TEST_F(PaletteDesign, DesignsAreFoundByKindAndChartType)
