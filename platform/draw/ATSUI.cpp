@@ -4,6 +4,7 @@
 #include "platform/draw/KeptMeasures.h"
 #include "platform/draw/QuartzInternal.h"
 #include "platform/core/TextConversion.h"
+#include "platform/core/Untraced.h"
 
 #include <pango/pangocairo.h>
 #include <sanitizer/asan_interface.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace draw_internal;
@@ -49,7 +51,9 @@ bool Range(ATSUTextLayout layout, UniCharArrayOffset start, UniCharCount length,
 
 std::string Family(ATSUFontID font) { return FontFamilyNameForNumber((int16_t)std::min<ATSUFontID>(font, 32767)); }
 
-PangoLayout* BuildLayout(ATSUTextLayout layout, cairo_t* cr, size_t start, size_t length, double alpha) {
+// A layout on `cr` is a passing one (drawn and let go before the next is made) unless it is
+// to be kept.
+PangoLayout* BuildLayout(ATSUTextLayout layout, cairo_t* cr, size_t start, size_t length, double alpha, bool passing = true) {
     std::u16string part = layout->text.substr(start, length);
     std::string utf8;
     if (!UTF16ToUTF8(part, &utf8)) {
@@ -60,7 +64,7 @@ PangoLayout* BuildLayout(ATSUTextLayout layout, cairo_t* cr, size_t start, size_
     }
     const OpaqueATSUStyle base = layout->runs.empty() ? OpaqueATSUStyle() : layout->runs.front().second;
     int face = (base.bold ? bold : 0) | (base.italic ? italic : 0) | (base.condensed ? condense : 0) | (base.extended ? extend : 0);
-    PangoLayout* pl = MakeTextLayout(cr, Family(base.font), face, base.size, utf8, true);
+    PangoLayout* pl = MakeTextLayout(cr, Family(base.font), face, base.size, utf8, passing);
     PangoAttrList* attrs = pango_attr_list_new();
     // The whole text takes the first run's colour and the alpha; each run then adds only
     // what differs from the layout's own font and colour. Labels with thousands of style
@@ -301,7 +305,10 @@ OSStatus ATSUSetLineControls(ATSUTextLayout layout, UniCharArrayOffset, ItemCoun
 }
 
 namespace {
-double DrawnBaseline(ATSUTextLayout layout, cairo_t* cr, size_t start, size_t length, PangoLayout* made);
+double DrawnBaseline(ATSUTextLayout layout, cairo_t* cr, size_t start, size_t length, PangoLayout* made, bool kept);
+struct KeptDrawnLayout;
+KeptDrawnLayout* FindDrawnLayoutSlot(ATSUTextLayout layout, size_t start, size_t length, double alpha, bool rounded, PangoLayout** found);
+void KeepDrawnLayout(KeptDrawnLayout* slot, PangoLayout* made);
 
 // Whether the matrix maps the baseline onto a row or a column of device pixels.
 bool AlongTheDeviceGrid(const cairo_matrix_t& m) {
@@ -332,8 +339,25 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
         FlushPortBatch(port);
         yUp = false;
     }
-    PangoLayout* pl = BuildLayout(layout, cr, s, n, alpha);
-    const double baseline = DrawnBaseline(layout, cr, s, n, pl);
+    // Glyphs placed at whole pixels along a turned baseline are put on whole device pixels
+    // again as they are drawn, the two roundings adding up to a pixel here and there (a "0"
+    // after a kerned "11" ran into the second "1"): a turned text keeps the font's advances,
+    // rounded once, by the device. Text turned by quarter turns has the device's grid along
+    // its baseline and keeps its whole-pixel places, as upright text does. The turn is the
+    // one the placing below gives the context, made as the context makes it.
+    cairo_matrix_t turn, step;
+    cairo_get_matrix(cr, &turn);
+    cairo_matrix_init_rotate(&step, yUp ? angle : -angle);
+    cairo_matrix_multiply(&turn, &step, &turn);
+    if (yUp) {
+        cairo_matrix_init_scale(&step, 1, -1);
+        cairo_matrix_multiply(&turn, &step, &turn);
+    }
+    const bool turned = !AlongTheDeviceGrid(turn);
+    PangoLayout* kept = nullptr;
+    KeptDrawnLayout* slot = FindDrawnLayoutSlot(layout, s, n, alpha, !turned, &kept);
+    PangoLayout* pl = kept ? kept : BuildLayout(layout, cr, s, n, alpha, slot == nullptr);
+    const double baseline = DrawnBaseline(layout, cr, s, n, pl, kept != nullptr);
     // The text is placed by a current point of its own, which would outlast the drawing:
     // a context's shapes never take the point (each makes its path anew), but the saving and
     // restoring of its state copied it each time.
@@ -348,14 +372,8 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
         cairo_rotate(cr, -angle);
     }
     cairo_move_to(cr, 0, -baseline);
-    // Glyphs placed at whole pixels along a turned baseline are put on whole device pixels
-    // again as they are drawn, the two roundings adding up to a pixel here and there (a "0"
-    // after a kerned "11" ran into the second "1"): a turned text keeps the font's advances,
-    // rounded once, by the device. Text turned by quarter turns has the device's grid along
-    // its baseline and keeps its whole-pixel places, as upright text does.
-    cairo_matrix_t turn;
-    cairo_get_matrix(cr, &turn);
-    const bool turned = !AlongTheDeviceGrid(turn);
+    // A kept layout's context is its own and stays as this sets it (its key holds the
+    // rounding, so it is not set back and forth).
     PangoContext* placing = pango_layout_get_context(pl);
     if (turned) pango_context_set_round_glyph_positions(placing, FALSE);
     pango_cairo_update_layout(cr, pl);
@@ -372,9 +390,13 @@ OSStatus ATSUDrawText(ATSUTextLayout layout, UniCharArrayOffset lineOffset, UniC
         args[3] = (double)logical.width / PANGO_SCALE;
         args[5] = (double)logical.height / PANGO_SCALE;
     }
-    // The drawn texts' context is shared: the next text is placed at whole pixels again.
-    if (turned) pango_context_set_round_glyph_positions(placing, TRUE);
-    g_object_unref(pl);
+    if (slot) {
+        if (!kept) KeepDrawnLayout(slot, pl);
+    } else {
+        // The drawn texts' context is shared: the next text is placed at whole pixels again.
+        if (turned) pango_context_set_round_glyph_positions(placing, TRUE);
+        g_object_unref(pl);
+    }
     DRAW_TRACE("ATSUDrawText", args, 6, nullptr, nullptr, alpha, 0);
     return noErr;
 }
@@ -521,7 +543,7 @@ KeptMeasures<DrawnBaselineKey, double, kKeptSlots>& TheKeptDrawnBaselines() {
     return *kept;
 }
 
-double DrawnBaseline(ATSUTextLayout layout, cairo_t* cr, size_t start, size_t length, PangoLayout* made) {
+double DrawnBaseline(ATSUTextLayout layout, cairo_t* cr, size_t start, size_t length, PangoLayout* made, bool kept) {
     DrawnBaselineKey key;
     std::memset(&key, 0, sizeof key);
     const bool keyed = TextCachesEnabled() && MeasureKeyOf(layout, start, length, &key.text);
@@ -537,9 +559,84 @@ double DrawnBaseline(ATSUTextLayout layout, cairo_t* cr, size_t start, size_t le
         double baseline = 0;
         if (TheKeptDrawnBaselines().Find(key, &baseline)) return baseline;
     }
+    // A kept layout was last laid out as it was drawn (turned and placed, its glyphs at whole
+    // pixels or not): it is laid out for the context as it stands and at whole pixels, as a
+    // new one would be; drawing it turns and places it again.
+    if (kept) {
+        pango_context_set_round_glyph_positions(pango_layout_get_context(made), TRUE);
+        pango_cairo_update_layout(cr, made);
+    }
     const double baseline = (double)pango_layout_get_baseline(made) / PANGO_SCALE;
     if (keyed) TheKeptDrawnBaselines().Keep(key, baseline);
     return baseline;
+}
+
+// The layouts of drawn texts, laid out, kept by all that decides them: the text and each
+// run's length, font, size, faces and colour, the alpha, the smoothing and whether its glyphs
+// are placed at whole pixels (not so when it is turned off the device's grid). A kept layout
+// has a context of its own; drawing it sets that context from the cairo context as a new
+// layout's is set, and Pango lays it out again only when that changed it (another matrix or
+// surface). A legend's or an axis's texts are drawn again and again alike, and laying each
+// out anew (its items, shapes and lines) was most of drawing it. Short texts of a few runs
+// only, on the thread that drew first. A text is kept the second time it is drawn, taking
+// the slot from the one there: a layout to be kept is made with a context of its own, which
+// costs more than the passing layout a text drawn once is made as.
+constexpr size_t kKeptDrawnLayouts = 512;
+
+struct DrawnLayoutKey {
+    MeasureKey text;
+    uint16_t colours[kKeptRuns][3];
+    uint32_t alpha;  // as the layout's alpha attribute gives it; 65536 for none
+    uint32_t antialias;
+    uint32_t rounded;  // glyphs at whole pixels
+};
+
+struct KeptDrawnLayout {
+    bool used = false;
+    DrawnLayoutKey key;
+    PangoLayout* layout = nullptr;
+    bool seen = false;
+    DrawnLayoutKey coming;  // the last text drawn through the slot and not kept
+};
+
+KeptDrawnLayout* TheKeptDrawnLayouts() {
+    static auto* kept = new KeptDrawnLayout[kKeptDrawnLayouts]();
+    return kept;
+}
+
+// The slot of the layout's drawing and, when the slot holds it, the kept layout; no slot when
+// the layout is not to be kept (this time).
+KeptDrawnLayout* FindDrawnLayoutSlot(ATSUTextLayout layout, size_t start, size_t length, double alpha, bool rounded, PangoLayout** found) {
+    *found = nullptr;
+    static const std::thread::id drawing = std::this_thread::get_id();
+    if (!TextCachesEnabled() || std::this_thread::get_id() != drawing) return nullptr;
+    DrawnLayoutKey key;
+    std::memset(&key, 0, sizeof key);
+    if (!MeasureKeyOf(layout, start, length, &key.text)) return nullptr;
+    for (size_t i = 0; i < layout->runs.size(); ++i) {
+        const RGBColor& c = layout->runs[i].second.color;
+        key.colours[i][0] = c.red, key.colours[i][1] = c.green, key.colours[i][2] = c.blue;
+    }
+    key.alpha = alpha < 1 ? (uint32_t)std::lround(std::clamp(alpha, 0.0, 1.0) * 65535) : 65536u;
+    key.antialias = layout->runs.empty() || layout->runs.front().second.antialias;
+    key.rounded = rounded;
+    KeptDrawnLayout* slot = &TheKeptDrawnLayouts()[KeptSlotOf(&key, sizeof key, kKeptDrawnLayouts)];
+    if (slot->used && std::memcmp(&slot->key, &key, sizeof key) == 0) {
+        *found = slot->layout;
+        return slot;
+    }
+    if (slot->seen && std::memcmp(&slot->coming, &key, sizeof key) == 0) return slot;
+    slot->coming = key;
+    slot->seen = true;
+    return nullptr;
+}
+
+void KeepDrawnLayout(KeptDrawnLayout* slot, PangoLayout* made) {
+    if (slot->used) g_object_unref(slot->layout);
+    slot->key = slot->coming;
+    slot->layout = made;
+    slot->used = true;
+    slot->seen = false;
 }
 
 }  // namespace

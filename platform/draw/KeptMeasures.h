@@ -13,6 +13,15 @@
 
 namespace draw_internal {
 
+// The slot of a key of the given bytes in a table of `slots`: a hash over every byte (its
+// loop says nothing of what is kept, so it is untraced in a fuzzing build).
+QUOREL_UNTRACED inline size_t KeptSlotOf(const void* key, size_t bytes, size_t slots) {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a over the key's bytes
+    const unsigned char* b = static_cast<const unsigned char*>(key);
+    for (size_t i = 0; i < bytes; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    return (size_t)(h ^ (h >> 29)) % slots;
+}
+
 template <typename Key, typename Value, size_t kSlots>
 class KeptMeasures {
     static_assert(std::is_trivially_copyable_v<Key> && std::is_trivially_copyable_v<Value>);
@@ -41,13 +50,7 @@ private:
         Value value;
     };
 
-    // A hash over every byte of the key: its loop says nothing of what is measured.
-    QUOREL_UNTRACED static size_t SlotOf(const Key& key) {
-        uint64_t h = 1469598103934665603ull;   // FNV-1a over the key's bytes
-        const unsigned char* b = reinterpret_cast<const unsigned char*>(&key);
-        for (size_t i = 0; i < sizeof key; ++i) h = (h ^ b[i]) * 1099511628211ull;
-        return (size_t)(h ^ (h >> 29)) % kSlots;
-    }
+    static size_t SlotOf(const Key& key) { return KeptSlotOf(&key, sizeof key, kSlots); }
 
     std::mutex lock_;
     Slot slots_[kSlots];

@@ -732,10 +732,13 @@ TEST(ThemeText, KeptTextsDrawAsFreshOnesWhateverTheContextDrewBefore) {
     EXPECT_NE(plain, doubled);
 }
 
-// A drawn text's baseline is kept by its text, runs, smoothing and the context it is made
-// in: each case differs from another in one of them (scale, flip, turn, smoothing, size,
-// text), and each draws as it does with nothing kept.
-TEST(ATSUIText, KeptBaselinesDrawAsFreshOnes) {
+// Drawn texts keep their baselines and their laid-out layouts by all that decides them:
+// whatever was drawn before, in whatever order, each draws as a fresh layout does (its pixels
+// and the extent its trace gives), on any scale, either way up, turned by a quarter turn or
+// less (its glyphs then off whole pixels, which shows in the width though the pixels of an
+// upright text may not show it), smoothed or not, in another size, text, colour or alpha,
+// and in two runs of their own colours.
+TEST(ATSUIText, KeptBaselinesAndLayoutsDrawAsFreshOnes) {
     struct Case {
         double scale;
         bool flipped;
@@ -743,24 +746,44 @@ TEST(ATSUIText, KeptBaselinesDrawAsFreshOnes) {
         bool smooth;
         int size;
         std::u16string text;
+        RGBColor colour = {0, 0, 0};
+        double alpha = 1;
+        bool twoRuns = false;
     };
+    const RGBColor red = {0xFFFF, 0, 0};
     const std::vector<Case> cases = {{1, false, 0, true, 20, u"Tg"}, {2, false, 0, true, 20, u"Tg"},
                                      {1, true, 0, true, 20, u"Tg"},  {1, false, 90, true, 20, u"Tg"},
                                      {1, false, 0, false, 20, u"Tg"}, {1, false, 0, true, 12, u"Tg"},
-                                     {1, false, 0, true, 20, u"gT"}};
+                                     {1, false, 0, true, 20, u"gT"},  {1, false, 0, true, 20, u"Tg", red},
+                                     {1, false, 0, true, 20, u"Tg", {0, 0, 0}, 0.5},
+                                     {1, false, 0, true, 20, u"Tg", red, 1, true},
+                                     {1, false, 30, true, 20, u"Tg"},  {1, false, -20, true, 10, u"1101"},
+                                     {1, false, -20, false, 10, u"1101"}, {1, false, 0, false, 10, u"1101"}};
     auto draw = [](const Case& k) {
-        ATSUStyle style;
+        ATSUStyle style, second;
         ATSUTextLayout layout = MakeLayout(k.text, &style);
         ATSUDisposeTextLayout(layout);
         ATSStyleRenderingOptions options = k.smooth ? kATSStyleNoOptions : kATSStyleNoAntiAliasing;
         Fixed size = Long2Fix(k.size);
-        ATSUAttributeTag styleTags[] = {kATSUStyleRenderingOptionsTag, kATSUSizeTag};
-        ByteCount styleSizes[] = {sizeof options, sizeof size};
-        ATSUAttributeValuePtr styleValues[] = {&options, &size};
-        EXPECT_EQ(ATSUSetAttributes(style, 2, styleTags, styleSizes, styleValues), noErr);
-        UniCharCount run = k.text.size();
-        EXPECT_EQ(ATSUCreateTextLayoutWithTextPtr((const UniChar*)k.text.data(), 0, k.text.size(), k.text.size(), 1, &run,
-                                                  &style, &layout),
+        RGBColor colour = k.colour;
+        ATSUAttributeTag styleTags[] = {kATSUStyleRenderingOptionsTag, kATSUSizeTag, kATSUColorTag};
+        ByteCount styleSizes[] = {sizeof options, sizeof size, sizeof colour};
+        ATSUAttributeValuePtr styleValues[] = {&options, &size, &colour};
+        EXPECT_EQ(ATSUSetAttributes(style, 3, styleTags, styleSizes, styleValues), noErr);
+        // The second run: the first's style in blue.
+        ATSUCreateStyle(&second);
+        ATSUFontID font = 0;
+        EXPECT_EQ(ATSUFindFontFromName("Helvetica", 9, kFontFamilyName, kFontNoPlatformCode, kFontNoScriptCode, kFontNoLanguageCode, &font),
+                  noErr);
+        RGBColor blue = {0, 0, 0xFFFF};
+        ATSUAttributeTag secondTags[] = {kATSUFontTag, kATSUStyleRenderingOptionsTag, kATSUSizeTag, kATSUColorTag};
+        ByteCount secondSizes[] = {sizeof font, sizeof options, sizeof size, sizeof blue};
+        ATSUAttributeValuePtr secondValues[] = {&font, &options, &size, &blue};
+        EXPECT_EQ(ATSUSetAttributes(second, 4, secondTags, secondSizes, secondValues), noErr);
+        ATSUStyle styles[] = {style, second};
+        UniCharCount runs[] = {k.twoRuns ? 1 : k.text.size(), k.text.size() - 1};
+        EXPECT_EQ(ATSUCreateTextLayoutWithTextPtr((const UniChar*)k.text.data(), 0, k.text.size(), k.text.size(), k.twoRuns ? 2 : 1,
+                                                  runs, styles, &layout),
                   noErr);
         Bitmap b(120, 120);
         if (k.flipped) {
@@ -768,6 +791,9 @@ TEST(ATSUIText, KeptBaselinesDrawAsFreshOnes) {
             CGContextScaleCTM(b.context, 1, -1);
         }
         CGContextScaleCTM(b.context, k.scale, k.scale);
+        CGContextSetAlpha(b.context, k.alpha);
+        gTrace.clear();
+        SetDrawTraceHook(Record, nullptr);
         CGContextRef c = b.context;
         Fixed turn = X2Fix(k.turn);
         ATSUAttributeTag tags[] = {kATSUCGContextTag, kATSULineRotationTag};
@@ -775,13 +801,20 @@ TEST(ATSUIText, KeptBaselinesDrawAsFreshOnes) {
         ATSUAttributeValuePtr values[] = {&c, &turn};
         EXPECT_EQ(ATSUSetLayoutControls(layout, 2, tags, sizes, values), noErr);
         EXPECT_EQ(ATSUDrawText(layout, kATSUFromTextBeginning, kATSUToTextEnd, Long2Fix(30), Long2Fix(40)), noErr);
+        SetDrawTraceHook(nullptr, nullptr);
+        const DrawTraceRecord* drawn = Find("ATSUDrawText");
         CGContextFlush(b.context);
         ATSUDisposeTextLayout(layout);
         ATSUDisposeStyle(style);
-        return b.pixels;
+        ATSUDisposeStyle(second);
+        std::array<double, 3> extent{};
+        if (drawn) extent = {drawn->arguments[3], drawn->arguments[4], drawn->arguments[5]};
+        return std::make_pair(b.pixels, extent);
     };
     const auto fresh = ExpectKeptAnswersAsFresh(cases, draw);
-    for (size_t i = 1; i < fresh.size(); ++i) EXPECT_NE(fresh[i], fresh[0]) << "case " << i << " draws as the first";
+    for (size_t i = 1; i < fresh.size(); ++i) EXPECT_NE(fresh[i].first, fresh[0].first) << "case " << i << " draws as the first";
+    EXPECT_NE(fresh[9].first, fresh[7].first);
+    EXPECT_NE(fresh[12].second[0], fresh[13].second[0]) << "the turned text's glyphs are off whole pixels";
 }
 
 // A drawn text leaves the context's path as it found it, though its layout is placed by a
