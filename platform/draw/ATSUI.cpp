@@ -2,6 +2,7 @@
 #include "platform/draw/ATSUI.h"
 #include "platform/draw/Fonts.h"
 #include "platform/draw/KeptMeasures.h"
+#include "platform/draw/KeptThemeTexts.h"
 #include "platform/draw/QuartzInternal.h"
 #include "platform/core/TextConversion.h"
 #include "platform/core/Untraced.h"
@@ -640,6 +641,14 @@ void KeepDrawnLayout(KeptDrawnLayout* slot, PangoLayout* made) {
 }
 
 }  // namespace
+
+QUOREL_UNTRACED void ForgetTheKeptDrawnTextLayouts() {
+    KeptDrawnLayout* kept = TheKeptDrawnLayouts();
+    for (size_t i = 0; i < kKeptDrawnLayouts; ++i) {
+        if (kept[i].used) g_object_unref(kept[i].layout);
+        kept[i] = KeptDrawnLayout();
+    }
+}
 
 static OSStatus Bounds(ATSUTextLayout layout, UniCharArrayOffset start, UniCharCount length, bool ink, PangoRectangle* rect, double* baseline) {
     if (!layout) return kATSUInvalidTextLayoutErr;

@@ -4,6 +4,7 @@
 #include "platform/draw/DrawInternal.h"
 #include "platform/draw/DrawTrace.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/KeptThemeTexts.h"
 #include "platform/draw/Quartz.h"
 #include "platform/draw/QuartzInternal.h"
 #include "platform/files/Files.h"
@@ -815,6 +816,10 @@ TEST(ATSUIText, KeptBaselinesAndLayoutsDrawAsFreshOnes) {
     for (size_t i = 1; i < fresh.size(); ++i) EXPECT_NE(fresh[i].first, fresh[0].first) << "case " << i << " draws as the first";
     EXPECT_NE(fresh[9].first, fresh[7].first);
     EXPECT_NE(fresh[12].second[0], fresh[13].second[0]) << "the turned text's glyphs are off whole pixels";
+    // Kept layouts let go (as a fuzz target's input ends) are made again as they were.
+    ForgetTheKeptDrawnTextLayouts();
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < cases.size(); ++i) EXPECT_TRUE(draw(cases[i]) == fresh[i]) << "case " << i << " after the kept ones went";
 }
 
 // A drawn text leaves the context's path as it found it, though its layout is placed by a
