@@ -493,7 +493,7 @@ bool TogglesTheRow(DataBrowserModel* m, GtkWidget* widget, GdkEventButton* ev, D
     MoveTheCursorTo(m, GTK_TREE_VIEW(widget), id);
     OpaqueControlRef* owner = m->owner;
     SetSelection(m, std::move(next), true);
-    if (Live(owner)) SendControlHit(owner, kControlDataBrowserPart);
+    if (Live(owner)) ReportTheClick(m);
     return true;
 }
 
@@ -556,6 +556,7 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     ++m->pressCount;
     GtkTreeViewColumn* column = nullptr;
     const DataBrowserItemID id = ItemAtBin(m, ev->x, ev->y, &column);
+    m->clickedRow = ev->type == GDK_BUTTON_PRESS ? id : 0;
     if (!id) return FALSE;
     if (ev->type == GDK_2BUTTON_PRESS && (DragsRows(m) || DragsRowsOutOnly(m))) {
         ForgetThePendingPress(m);
@@ -565,14 +566,21 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     if (ev->type != GDK_BUTTON_PRESS) return FALSE;
     DataBrowserColumn* col = ColumnOfGtk(m, column);
     if (col && col->type == kDataBrowserCustomType && m->custom.u.v1.trackingCallback) {
+        m->clickedRow = 0;
         TrackCustomCell(m, id, col, WindowPointOfBin(m, ev->x, ev->y), ModifiersOf(ev->state));
         return TRUE;
     }
     // A check box cell toggles as the toolkit's own press would.
-    if (col && col->type == kDataBrowserCheckboxType) return FALSE;
+    if (col && col->type == kDataBrowserCheckboxType) {
+        m->clickedRow = 0;
+        return FALSE;
+    }
     if (TogglesTheRow(m, widget, ev, id)) return TRUE;
     if (ev->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK)) return FALSE;
-    if (OnATriangle(m, tv, ev->x, ev->y)) return FALSE;
+    if (OnATriangle(m, tv, ev->x, ev->y)) {
+        m->clickedRow = 0;
+        return FALSE;
+    }
     if (!DragsRows(m) && !WouldDragTheRowOut(m, id)) return FALSE;
     if (!AskBoolean(m, id, kDataBrowserItemIsSelectableProperty, true)) return FALSE;
     ForgetThePendingPress(m);
@@ -589,7 +597,7 @@ gboolean OnRowsPress(GtkWidget* widget, GdkEventButton* ev, gpointer data)
         MoveTheCursorTo(m, tv, id);
         OpaqueControlRef* owner = m->owner;
         SetSelection(m, {id}, true);
-        if (Live(owner)) SendControlHit(owner, kControlDataBrowserPart);
+        if (Live(owner)) ReportTheClick(m);
     }
     return TRUE;
 }
@@ -654,10 +662,26 @@ gboolean OnRowsMotion(GtkWidget* widget, GdkEventMotion* ev, gpointer data)
     return TRUE;
 }
 
+// A click on a row that changed no selection (the selected row clicked again) is still a
+// click on the list, which its owner may act on where it fell: the page drawer's cell that
+// makes a page the active one.
+void ReportAClickThatChangedNothing(DataBrowserModel* m, GtkWidget* widget, GdkEventButton* ev)
+{
+    const DataBrowserItemID row = m->clickedRow;
+    m->clickedRow = 0;
+    if (!row || m->hitPress == m->pressCount || ev->window != gtk_tree_view_get_bin_window(GTK_TREE_VIEW(widget))) return;
+    if (ItemAtBin(m, ev->x, ev->y) != row || !Exists(m, row)) return;
+    ReportTheClick(m);
+}
+
 gboolean OnRowsRelease(GtkWidget* widget, GdkEventButton* ev, gpointer data)
 {
     auto* m = static_cast<DataBrowserModel*>(data);
-    if (ev->button != 1 || !m->press.pending) return FALSE;
+    if (ev->button != 1) return FALSE;
+    if (!m->press.pending) {
+        ReportAClickThatChangedNothing(m, widget, ev);
+        return FALSE;
+    }
     const DataBrowserModel::RowPress press = m->press;
     m->press = {};
     gtk_tree_view_set_drag_dest_row(GTK_TREE_VIEW(widget), nullptr, GTK_TREE_VIEW_DROP_BEFORE);
@@ -680,8 +704,13 @@ gboolean OnRowsRelease(GtkWidget* widget, GdkEventButton* ev, gpointer data)
     if (press.wasSelected && m->selected.size() > 1 && Exists(m, press.item)) {
         OpaqueControlRef* owner = m->owner;
         SetSelection(m, {press.item}, true);
-        if (Live(owner)) SendControlHit(owner, kControlDataBrowserPart);
-    } else if (press.wasSelected && press.editable && Exists(m, press.item)) {
+        if (Live(owner)) ReportTheClick(m);
+        return TRUE;
+    }
+    OpaqueControlRef* owner = m->owner;
+    ReportAClickThatChangedNothing(m, widget, ev);
+    if (!Live(owner) || B(owner) != m) return TRUE;
+    if (press.wasSelected && press.editable && Exists(m, press.item)) {
         // A click on an editable cell of the selected row edits it, once no second click
         // has made it a double click. This list takes its presses from the toolkit, which
         // would otherwise start the editing.

@@ -263,7 +263,13 @@ void OnSelectionChanged(GtkTreeSelection* sel, gpointer data)
     }
     OpaqueControlRef* owner = m->owner;
     SetSelection(m, std::move(now), false);
-    if (Live(owner)) SendControlHit(owner, kControlDataBrowserPart);
+    if (Live(owner)) ReportTheClick(m);
+}
+
+void ReportTheClick(DataBrowserModel* m)
+{
+    m->hitPress = m->pressCount;
+    SendControlHit(m->owner, kControlDataBrowserPart);
 }
 
 DataBrowserItemID ItemAtPath(DataBrowserModel* m, GtkTreePath* path)

@@ -55,6 +55,11 @@ struct DataBrowserModel {
         OpaqueControlRef* over = nullptr;     // another list the drag shows its drop on
     } press;
     uint32_t pressCount = 0;   // every press on the rows; a pending edit waits for no other
+    // The row the last single press was on (0 where the press is the toolkit's or a cell's
+    // own: a triangle, a check box, a custom cell) and the press the list last reported a
+    // click for: a click that changed no selection is reported at its release.
+    DataBrowserItemID clickedRow = 0;
+    uint32_t hitPress = 0;
     DataBrowserDropCallbacks drops{};
     bool dragWired = false;
     std::unordered_map<DataBrowserItemID, std::vector<DataBrowserItemID>> children;  // shown order
@@ -162,6 +167,8 @@ gboolean OnRowsMotion(GtkWidget* widget, GdkEventMotion* ev, gpointer data);
 gboolean OnRowsRelease(GtkWidget* widget, GdkEventButton* ev, gpointer data);
 // Ends a press on the rows that is still pending, with the drag it made.
 void ForgetThePendingPress(DataBrowserModel* m);
+// Reports a click on the list's rows to its owner, as the press that made it.
+void ReportTheClick(DataBrowserModel* m);
 void WireDrags(DataBrowserModel* m);
 
 // The two callback records: set (only of the version we know) and read back.

@@ -276,6 +276,14 @@ void RecordTheEditStart(ControlRef, DataBrowserItemID item, DataBrowserItemNotif
 
 bool AnEditStarted(void*) { return gEditStartedOn != 0; }
 
+OSStatus CountTheHit(EventHandlerCallRef, EventRef, void* data)
+{
+    ++*static_cast<int*>(data);
+    return eventNotHandledErr;
+}
+
+bool AHitCame(void* data) { return *static_cast<int*>(data) > 0; }
+
 class EditClicks : public DataBrowserRealInputTest, public ::testing::WithParamInterface<bool> {};
 
 }  // namespace
@@ -307,11 +315,19 @@ TEST_P(EditClicks, AClickOnTheSelectedRowsEditableTextEditsIt)
     ASSERT_NE(tree, nullptr);
     int h = 0, v = 0;
     ASSERT_TRUE(TriangleListPoint(tree, "1", false, &h, &v));
+    int hits = 0;
+    const EventTypeSpec hit{kEventClassControl, kEventControlHit};
+    ASSERT_EQ(InstallWindowEventHandler(window_, NewEventHandlerUPP(CountTheHit), 1, &hit, &hits, nullptr), noErr);
     gEditStartedOn = 0;
     TriangleListClick(h, v);
     EXPECT_FALSE(PumpUntil(AnEditStarted, nullptr, 1000)) << "the first click only selects";
     EXPECT_TRUE(IsDataBrowserItemSelected(list, 3));
+    EXPECT_EQ(hits, 1) << "the click that selects is reported once";
+    // The click on the row already selected changes no selection, and is a click on the
+    // list all the same (an owner acts on the cell it fell in).
+    hits = 0;
     TriangleListClick(h, v);
+    EXPECT_TRUE(PumpUntil(AHitCame, &hits, 150)) << "the click on the selected row was not reported";
     EXPECT_TRUE(PumpUntil(AnEditStarted, nullptr, 3000));
     EXPECT_EQ(gEditStartedOn, 3u);
     SetDataBrowserEditItem(list, kDataBrowserNoItem, 0);
