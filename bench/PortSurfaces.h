@@ -15,6 +15,13 @@
 
 enum class BenchSurface : int { kImage = 0, kPdf = 1, kRecording = 2 };
 
+// The PDF's bytes counted into the double the closure points to.
+inline cairo_status_t CountBenchPdfBytes(void* closure, const unsigned char*, unsigned int length)
+{
+    *static_cast<double*>(closure) += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
 // The PDF's bytes counted and, where QUOREL_BENCH_PDF names a file, written there too, so that
 // a change's page can be compared with the one before it (apart from its creation date).
 struct BenchPdfBytes {
@@ -22,7 +29,7 @@ struct BenchPdfBytes {
     FILE* copy = nullptr;
 };
 
-inline cairo_status_t CountBenchPdfBytes(void* closure, const unsigned char* data, unsigned int length)
+inline cairo_status_t CountAndCopyBenchPdfBytes(void* closure, const unsigned char* data, unsigned int length)
 {
     auto* bytes = static_cast<BenchPdfBytes*>(closure);
     bytes->count += length;
@@ -48,7 +55,7 @@ double DrawOnBenchSurface(BenchSurface kind, int width, int height, Draw draw)
     }
     if (kind == BenchSurface::kPdf && std::getenv("QUOREL_BENCH_PDF")) bytes.copy = std::fopen(std::getenv("QUOREL_BENCH_PDF"), "wb");
     cairo_surface_t* surface = kind == BenchSurface::kPdf
-                                   ? cairo_pdf_surface_create_for_stream(CountBenchPdfBytes, &bytes, width, height)
+                                   ? cairo_pdf_surface_create_for_stream(CountAndCopyBenchPdfBytes, &bytes, width, height)
                                    : cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
     cairo_surface_reference(surface);   // the port releases its own
     {
