@@ -510,15 +510,11 @@ void DrawTheAxisLabels(ChartContext& ctx, GraphicsPort* port, int k, const std::
     const double a = lastAngle * M_PI / 180, b = t * M_PI / 180;
     const double x = anchor.x + Whole(row.offsetSign * std::cos(a) * d) + Whole(row.halfSign * std::cos(b) * half);
     const double y = anchor.y + Whole(-row.offsetSign * std::sin(a) * d) + Whole(-row.halfSign * std::sin(b) * half);
-    port->MoveTo(static_cast<int>(x), static_cast<int>(y));
     // Seen from low down the labels lie along the edge's own line, where the distance from
     // the edge does not clear them: the title then stands off across its writing, away from
     // the box.
-    double nx = 0, ny = 0;
-    const long clear = crowding3d::TitleClearance(port, title, x, y, t + row.titleTurn, row.offsetSign * std::cos(a),
-                                                  -row.offsetSign * std::sin(a), written, &nx, &ny);
-    if (clear) port->moveR(Whole(clear * nx), Whole(clear * ny));
-    port->DrawCharStrAngle(title, t + row.titleTurn);
+    crowding3d::WriteTheTitleClearOf(port, title, x, y, t + row.titleTurn, row.offsetSign * std::cos(a),
+                                     -row.offsetSign * std::sin(a), written);
 }
 
 void DrawTheZLabels(ChartContext& ctx, GraphicsPort* port, const std::vector<SurfaceTick>& list, const SurfaceAnchor& anchor,

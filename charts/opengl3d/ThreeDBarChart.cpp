@@ -907,15 +907,15 @@ double CategoryAngleOf(GraphicsPort* port, const BarLabelAnchor& r)
     return angle;
 }
 
-// Which category labels to write so that none overprints its neighbour, each placed as its
-// writer places it, ending a letter short of the anchor's outer point.
-std::vector<bool> UncrowdedCategories(GraphicsPort* port, const std::vector<BarLabelAnchor>& list)
+// The boxes of the category labels, each placed as its writer places it, ending a letter
+// short of the anchor's outer point.
+std::vector<crowding3d::TextBox> CategoryBoxes(GraphicsPort* port, const std::vector<BarLabelAnchor>& list)
 {
     std::vector<crowding3d::TextBox> boxes;
     boxes.reserve(list.size());
     for (const BarLabelAnchor& r : list)
         boxes.push_back(crowding3d::LabelBoxAt(port, r.text.c_str(), r.x2, r.y2, CategoryAngleOf(port, r), 1.0, true));
-    return crowding3d::UncrowdedLabels(boxes);
+    return boxes;
 }
 
 // Seen from low down or from the side, a series label written from the floor's right edge
@@ -1030,8 +1030,10 @@ void DrawTheBarLabels(ChartContext& ctx, GraphicsPort* port, XYZV_Code_FloatStac
         // Many categories would write their labels over one another: the crowding check keeps
         // every k-th of them (the first and the last always), and the others are only measured.
         const bool writeCategories = R->showLabels && withLabels;
-        const std::vector<bool> keptCategories =
-            writeCategories ? UncrowdedCategories(port, labels->categories) : std::vector<bool>();
+        const std::vector<crowding3d::TextBox> categoryBoxes =
+            writeCategories ? CategoryBoxes(port, labels->categories) : std::vector<crowding3d::TextBox>();
+        const std::vector<bool> keptCategories = crowding3d::UncrowdedLabels(categoryBoxes);
+        std::vector<crowding3d::TextBox> writtenCategories;
         int widestCategory = 0;
         double lastCategoryAngle = 0;
         for (size_t k = 0; k < labels->categories.size(); ++k) {
@@ -1039,9 +1041,10 @@ void DrawTheBarLabels(ChartContext& ctx, GraphicsPort* port, XYZV_Code_FloatStac
             const double angle = CategoryAngleOf(port, r);
             port->MoveTo(r.x2, r.y2);
             int width = 0;
-            if (writeCategories && keptCategories[k])
+            if (writeCategories && keptCategories[k]) {
                 width = port->DrawCharStrAngleCenterEndAtPosReturnSW(r.text.c_str(), angle, 1);
-            else if (writeCategories) width = port->GetStringWidth(r.text.c_str());
+                writtenCategories.push_back(categoryBoxes[k]);
+            } else if (writeCategories) width = port->GetStringWidth(r.text.c_str());
             else width = port->GetStringWidth("A");
             widestCategory = std::max(widestCategory, width);
             lastCategoryAngle = angle;
@@ -1057,10 +1060,14 @@ void DrawTheBarLabels(ChartContext& ctx, GraphicsPort* port, XYZV_Code_FloatStac
                 const double a = lastCategoryAngle * M_PI / 180, b = AngleOf(port, labels->series.front());
                 const double d = widestCategory + 2.0 * port->GetStringHeight(title.c_str());
                 const double h = port->GetStringWidth(title.c_str()) / 2.0;
-                port->MoveTo(labels->categoryTitle[0], labels->categoryTitle[1]);
-                port->moveR(Truncated(-(d * std::cos(a))), Truncated(d * std::sin(a)));
-                port->moveR(Truncated(-(h * std::cos(b * M_PI / 180))), Truncated(h * std::sin(b * M_PI / 180)));
-                port->DrawCharStrAngle(title.c_str(), b);
+                const double x = labels->categoryTitle[0] + Truncated(-(d * std::cos(a))) +
+                                 Truncated(-(h * std::cos(b * M_PI / 180)));
+                const double y =
+                    labels->categoryTitle[1] + Truncated(d * std::sin(a)) + Truncated(h * std::sin(b * M_PI / 180));
+                // Seen from low down the labels lie nearly along the floor's front edge, where
+                // the title's distance from the edge does not clear them: it then stands off
+                // across its writing, away from the floor.
+                crowding3d::WriteTheTitleClearOf(port, title.c_str(), x, y, b, -std::cos(a), std::sin(a), writtenCategories);
             }
         }
         // Series, their texts starting at the floor's right edge.

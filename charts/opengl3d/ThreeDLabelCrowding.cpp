@@ -190,4 +190,14 @@ long TitleClearance(GraphicsPort* port, const char* title, double x, double y, d
     return needed > 0 ? WholePart(std::ceil(needed + std::max(2.0, 0.25 * (ascent + descent)))) : 0;
 }
 
+void WriteTheTitleClearOf(GraphicsPort* port, const char* title, double x, double y, double degrees, double sideX, double sideY,
+                          const std::vector<TextBox>& labels)
+{
+    port->MoveTo(static_cast<int>(x), static_cast<int>(y));
+    double nx = 0, ny = 0;
+    const long clear = TitleClearance(port, title, x, y, degrees, sideX, sideY, labels, &nx, &ny);
+    if (clear) port->moveR(WholePart(clear * nx), WholePart(clear * ny));
+    port->DrawCharStrAngle(title, degrees);
+}
+
 }  // namespace crowding3d

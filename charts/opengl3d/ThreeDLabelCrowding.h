@@ -71,4 +71,9 @@ int WriteTheUncrowdedEdgeRun(GraphicsPort* port, const std::vector<EdgeRunLabel>
 long TitleClearance(GraphicsPort* port, const char* title, double x, double y, double degrees, double sideX, double sideY,
                     const std::vector<TextBox>& labels, double* normalX, double* normalY);
 
+// Writes a title from (x, y) at `degrees`, first moved across its writing as far as
+// TitleClearance asks (towards `side`, a device direction) to stand clear of `labels`.
+void WriteTheTitleClearOf(GraphicsPort* port, const char* title, double x, double y, double degrees, double sideX, double sideY,
+                          const std::vector<TextBox>& labels);
+
 }  // namespace crowding3d

@@ -37,7 +37,7 @@ namespace walls3d {
 
 using crowding3d::LabelBoxAt;
 using crowding3d::TextBox;
-using crowding3d::TitleClearance;
+using crowding3d::WriteTheTitleClearOf;
 using crowding3d::UncrowdedLabels;
 
 namespace {
@@ -209,17 +209,10 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
             const double b = AngleOfAnchor(port, pass.lists[kYList].front());
             const long h1 = WholePart(-d * std::cos(Radians(a))), v1 = WholePart(d * std::sin(Radians(a)));
             const long h2 = WholePart(-half * std::cos(Radians(b))), v2 = WholePart(half * std::sin(Radians(b)));
-            port->MoveTo(pass.titleAnchor[kXList][0], pass.titleAnchor[kXList][1]);
-            port->moveR(h1, v1);
-            port->moveR(h2, v2);
             // Seen from low down the labels lie along the edge's own line, where the title's
             // distance from the edge does not clear them: it then stands off across its writing.
-            double nx = 0, ny = 0;
-            const long clear = TitleClearance(port, name, pass.titleAnchor[kXList][0] + h1 + h2,
-                                              pass.titleAnchor[kXList][1] + v1 + v2, b, -std::cos(Radians(a)),
-                                              std::sin(Radians(a)), boxes, &nx, &ny);
-            if (clear) port->moveR(WholePart(clear * nx), WholePart(clear * ny));
-            port->DrawCharStrAngle(name, b);
+            WriteTheTitleClearOf(port, name, pass.titleAnchor[kXList][0] + h1 + h2, pass.titleAnchor[kXList][1] + v1 + v2, b,
+                                 -std::cos(Radians(a)), std::sin(Radians(a)), boxes);
         }
     }
     if (R->zAnnotationAtFirstEdge) DrawTheZRun(ctx, port, pass, kLeftZList, true);
@@ -253,15 +246,8 @@ void DrawTheWallLabelsAndTitles(ChartContext& ctx, GraphicsPort* port, WallsPass
             const double b = AngleOfAnchor(port, pass.lists[kXList].front());
             const long h1 = WholePart(d * std::cos(Radians(a))), v1 = WholePart(-d * std::sin(Radians(a)));
             const long h2 = WholePart(half * std::cos(Radians(b))), v2 = WholePart(-half * std::sin(Radians(b)));
-            port->MoveTo(pass.titleAnchor[kYList][0], pass.titleAnchor[kYList][1]);
-            port->moveR(h1, v1);
-            port->moveR(h2, v2);
-            double nx = 0, ny = 0;
-            const long clear = TitleClearance(port, name, pass.titleAnchor[kYList][0] + h1 + h2,
-                                              pass.titleAnchor[kYList][1] + v1 + v2, b - 180, std::cos(Radians(a)),
-                                              -std::sin(Radians(a)), boxes, &nx, &ny);
-            if (clear) port->moveR(WholePart(clear * nx), WholePart(clear * ny));
-            port->DrawCharStrAngle(name, b - 180);
+            WriteTheTitleClearOf(port, name, pass.titleAnchor[kYList][0] + h1 + h2, pass.titleAnchor[kYList][1] + v1 + v2,
+                                 b - 180, std::cos(Radians(a)), -std::sin(Radians(a)), boxes);
         }
     }
     port->EndDrawing();

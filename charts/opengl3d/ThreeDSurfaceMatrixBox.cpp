@@ -280,15 +280,10 @@ void DrawTheAcrossRun(ChartContext& ctx, GraphicsPort* port, int k, const Matrix
     const double away = (p.firstSign > 0 ? h : h + 180) * M_PI / 180, along = (p.secondSign > 0 ? G : G + 180) * M_PI / 180;
     const double x = anchor.x + Whole(std::cos(away) * D) + Whole(std::cos(along) * T / 2);
     const double y = anchor.y - Whole(std::sin(away) * D) - Whole(std::sin(along) * T / 2);
-    port->MoveTo(static_cast<int>(x), static_cast<int>(y));
     // Seen from low down the labels lie along the edge's own line, where the distance from
     // the edge does not clear them: the title then stands off across its writing, away from
     // the box.
-    double nx = 0, ny = 0;
-    const long clear = crowding3d::TitleClearance(port, title, x, y, G + p.titleTurn, std::cos(away), -std::sin(away),
-                                                  written, &nx, &ny);
-    if (clear) port->moveR(Whole(clear * nx), Whole(clear * ny));
-    port->DrawCharStrAngle(title, G + p.titleTurn);
+    crowding3d::WriteTheTitleClearOf(port, title, x, y, G + p.titleTurn, std::cos(away), -std::sin(away), written);
 }
 
 // The Z labels on one vertical edge, ending at (left) or beginning after (right) their

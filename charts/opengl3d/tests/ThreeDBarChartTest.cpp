@@ -447,6 +447,33 @@ TEST_F(ThreeDBarChartTest, ManyCategoriesWriteOnlyTheLabelsThatDoNotOverprint)
                 << labels[j][0] << ", " << labels[j][1];
 }
 
+// Seen from low down the category labels lie nearly along the floor's front edge, and the
+// category title set off from that edge along their slant was written over them: at every
+// elevation the title (the label column's name) meets none of the labels written.
+TEST_F(ThreeDBarChartTest, TheCategoryTitleStandsClearOfTheCategoryLabels)
+{
+    ThreeDAxisProperty& R = viewer->chart.threeDAxis;
+    R.showLabels = R.showTitles = 1;
+    R.labelSize = 10;
+    R.titleSize = 16;
+    for (const auto& [elevation, azimuth] : {std::pair{2.0, 45.0}, std::pair{8.0, 45.0}, std::pair{20.0, 30.0},
+                                             std::pair{45.0, 45.0}, std::pair{80.0, 60.0}}) {
+        SCOPED_TRACE(elevation);
+        Options(1, {elevation, azimuth, 12.5, 0.15}, {1, 0, 0, 0});
+        viewer->SetThreeDViewValue(kThreeDElevation, elevation);
+        viewer->SetThreeDViewValue(kThreeDAzimuth, azimuth);
+        DrawTraceCapture trace;
+        EXPECT_EQ(RunTheScreenPass(viewer), 1);
+        (void)SnapshotPortToPNG(viewer->GetBaseWindowPort(),
+                                QuorelSourcePath(("/build/threed-bar-title-" + std::to_string(int(elevation)) + ".png").c_str()).c_str());
+        const auto runs = TracedLabelRuns(trace);
+        const TracedRun titles = TracedTitles(trace);
+        ASSERT_FALSE(titles.empty());
+        ASSERT_EQ(runs[0].size(), 5u);
+        ExpectTheTitleClearsItsRun(runs[0], titles[0], 0);
+    }
+}
+
 // Three hundred categories put a boundary line up the back wall less than a pixel from the
 // next, and the wall came out solid black: a row across the wall, above the columns (all 1
 // on a value axis kept at 0 to 10), crosses lines that stand apart with the wall showing
