@@ -6,6 +6,8 @@
 #include "platform/controls/ControlsGtk.h"
 
 #include "platform/core/System.h"
+#include "platform/events/Events.h"
+#include "platform/events/KeyMap.h"
 #include "platform/files/Bundle.h"
 #include "platform/windows/WindowRecord.h"
 #include "platform/windows/Windows.h"
@@ -52,9 +54,26 @@ void Connect(GtkWidget* w, const char* signal, GCallback cb, OpaqueControlRef* c
     g_signal_connect(w, signal, cb, c);
 }
 
+// The keys that move in a list: the arrows, Home, End, the page keys, and Help beside them.
+bool MovesInAList(guint keyval, guint state)
+{
+    ClassicKey key;
+    if (!TranslateGdkKey(keyval, state, &key)) return false;
+    switch (key.keyCode) {
+    case kVK_LeftArrow: case kVK_RightArrow: case kVK_UpArrow: case kVK_DownArrow:
+    case kVK_Home: case kVK_End: case kVK_PageUp: case kVK_PageDown: case kVK_Help:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A list takes typed text as the other text-taking controls do: as text input to its
-// handlers, which select the row whose name starts with it. Keys that type nothing (the
-// arrows, Return, Tab) and command keys keep the list's own handling.
+// handlers, which select the row whose name starts with it. The keys that move in it go to
+// its handlers first too, as every key does: an owner that steps through its own things at
+// them takes them (the page drawer makes the next page the active one at Down), and only
+// one its handlers leave moves the list's cursor. Other keys that type nothing (Return,
+// Tab) and command keys keep the list's own handling.
 gboolean OnListTypedKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
 {
     if (ev->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK)) return FALSE;
@@ -62,8 +81,9 @@ gboolean OnListTypedKey(GtkWidget* widget, GdkEventKey* ev, gpointer data)
     // The delete keys are the window's too (a database's Delete removes the rows picked);
     // the toolkit's list would take Backspace to its parent row.
     const bool erases = ev->keyval == GDK_KEY_BackSpace || ev->keyval == GDK_KEY_Delete || ev->keyval == GDK_KEY_KP_Delete;
-    if (!erases && (typed == 0 || g_unichar_iscntrl(typed))) return FALSE;
-    // The text goes to the window's keyboard focus, which a press on the list's rows
+    const bool moves = MovesInAList(ev->keyval, ev->state);
+    if (!erases && !moves && (typed == 0 || g_unichar_iscntrl(typed))) return FALSE;
+    // The key goes to the window's keyboard focus, which a press on the list's rows
     // (the toolkit's own) did not move: it reached the list focused before.
     auto* c = static_cast<OpaqueControlRef*>(data);
     if (c && c->window) SetKeyboardFocus(c->window, c, kControlFocusNextPart);

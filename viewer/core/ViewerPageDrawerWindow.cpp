@@ -104,6 +104,9 @@ bool ViewerPageDrawerWindow::MakeTheControls()
     callbacks.u.v1.receiveDragCallback = reinterpret_cast<void*>(&MyReceiveDrag);
     if (SetDataBrowserCallbacks(pageList, &callbacks) != noErr) return false;
     ::SetDataBrowserSelectionFlags(pageList, kDataBrowserDragSelect | kDataBrowserCmdTogglesSelection);
+    // The keys typed in the list come to the drawer before the list moves its selection:
+    // the arrows and the page keys change the active page.
+    InstallEventHandlersForUnicodeEtcTextInputForControl(pageList);
 
     struct Column {
         DataBrowserPropertyID id;

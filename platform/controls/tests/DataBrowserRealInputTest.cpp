@@ -4,10 +4,12 @@
 // to a list of several picks or takes it out, also while another window has the keyboard
 // focus, as a palette's list does. The suite moves the server's pointer, so it runs on its
 // own. A click on the selected row's editable text edits it, also in a list that drags its
-// rows. Rows dragged out of a list reach another list.
+// rows. Rows dragged out of a list reach another list. The keys that move in a list are its
+// owner's first.
 #include "platform/controls/Controls.h"
 #include "platform/controls/tests/TextColumnList.h"
 #include "platform/drag/Drag.h"
+#include "platform/events/EventHandlers.h"
 #include "platform/events/Events.h"
 #include "platform/testing/TestFixtures.h"
 #include "platform/windows/Windows.h"
@@ -373,6 +375,19 @@ bool TypeIntoTheList(GtkWidget* tree, unsigned key)
            gdk_test_simulate_key(shown, -1, -1, key, GdkModifierType(0), GDK_KEY_RELEASE);
 }
 
+// The window shown with its only list focused, by the window and by the toolkit: the list's
+// tree, which the keys typed in the window then reach; null when the window shows none.
+GtkWidget* ShowTheListWithTheKeys(WindowRef window, ControlRef list)
+{
+    ShowWindow(window);
+    SelectWindow(window);
+    PumpUntil(WindowShown, window, 3000);
+    if (SetKeyboardFocus(window, list, kControlFocusNextPart) != noErr) return nullptr;
+    GtkWidget* tree = TheListsTree(window);
+    if (tree) gtk_widget_grab_focus(tree);
+    return tree;
+}
+
 }  // namespace
 
 // A letter typed into a list is text input to the list's window with that list focused, as
@@ -421,13 +436,8 @@ TEST_F(DataBrowserRealInputTest, ADeleteKeyNoHandlerTakesIsTheWindowsKeyPress)
 {
     ControlRef list = MakeTextColumnList(window_, Rect{10, 10, 150, 400}, TriangleList());
     ASSERT_NE(list, nullptr);
-    ShowWindow(window_);
-    SelectWindow(window_);
-    PumpUntil(WindowShown, window_, 3000);
-    ASSERT_EQ(SetKeyboardFocus(window_, list, kControlFocusNextPart), noErr);
-    GtkWidget* tree = TheListsTree(window_);
+    GtkWidget* tree = ShowTheListWithTheKeys(window_, list);
     ASSERT_NE(tree, nullptr);
-    gtk_widget_grab_focus(tree);
     FlushEvents(everyEvent, 0);
     ASSERT_TRUE(TypeIntoTheList(tree, GDK_KEY_BackSpace));
     PumpFor(100);
@@ -435,6 +445,88 @@ TEST_F(DataBrowserRealInputTest, ADeleteKeyNoHandlerTakesIsTheWindowsKeyPress)
     ASSERT_TRUE(WaitNextEvent(keyDownMask, &event, 0, nullptr)) << "Backspace never reached the window";
     EXPECT_EQ(event.message & charCodeMask, 8u);
     EXPECT_EQ(event.window, window_);
+}
+
+namespace {
+
+// A handler of a list's text input, as an owner installs one: notes the virtual key code of
+// every key it hears and takes the keys while `takes`.
+struct KeysHeard {
+    bool takes = false;
+    std::vector<uint32_t> codes;
+};
+
+OSStatus NoteTheKeyCode(EventHandlerCallRef, EventRef event, void* data)
+{
+    auto* heard = static_cast<KeysHeard*>(data);
+    EventRef raw = nullptr;
+    uint32_t code = 0;
+    if (GetEventParameter(event, kEventParamTextInputSendKeyboardEvent, typeEventRef, nullptr, sizeof raw, nullptr,
+                          &raw) == noErr &&
+        raw)
+        GetEventParameter(raw, kEventParamKeyCode, typeUInt32, nullptr, sizeof code, nullptr, &code);
+    heard->codes.push_back(code);
+    return heard->takes ? noErr : eventNotHandledErr;
+}
+
+std::vector<DataBrowserItemID> SelectedItems(ControlRef list)
+{
+    std::vector<DataBrowserItemID> rows;
+    for (DataBrowserItemID item : {2u, 3u, 4u})
+        if (IsDataBrowserItemSelected(list, item)) rows.push_back(item);
+    return rows;
+}
+
+}  // namespace
+
+// The keys that move in a list (the arrows, Home, End, the page keys) and Help reach the
+// list's own handlers before the list moves: an owner that takes one keeps the selection
+// where it puts it (the page drawer makes the next page active at Down), and a key the
+// handlers leave moves the list's selection as the toolkit does. The list took them alone,
+// and its owner never heard them.
+TEST_F(DataBrowserRealInputTest, TheKeysThatMoveInAListAreItsOwnersFirst)
+{
+    ControlRef list = MakeTextColumnList(window_, Rect{10, 10, 150, 400}, TriangleList());
+    ASSERT_NE(list, nullptr);
+    const DataBrowserItemID items[] = {2, 3, 4};
+    ASSERT_EQ(AddDataBrowserItems(list, kDataBrowserNoItem, 3, items, 0), noErr);
+    KeysHeard heard;
+    const EventTypeSpec input{kEventClassTextInput, kEventTextInputUnicodeForKeyEvent};
+    ASSERT_EQ(InstallControlEventHandler(list, NewEventHandlerUPP(NoteTheKeyCode), 1, &input, &heard, nullptr), noErr);
+    GtkWidget* tree = ShowTheListWithTheKeys(window_, list);
+    ASSERT_NE(tree, nullptr);
+    const DataBrowserItemID middle = 3;
+
+    heard.takes = true;
+    const struct {
+        unsigned key;
+        uint32_t code;
+    } taken[] = {{GDK_KEY_Down, 125}, {GDK_KEY_Up, 126},        {GDK_KEY_Home, 115},     {GDK_KEY_End, 119},
+                 {GDK_KEY_Page_Up, 116}, {GDK_KEY_Page_Down, 121}, {GDK_KEY_KP_Down, 125}, {GDK_KEY_Help, 114}};
+    for (const auto& k : taken) {
+        SCOPED_TRACE(k.key);
+        ASSERT_EQ(SetDataBrowserSelectedItems(list, 1, &middle, kDataBrowserItemsAssign), noErr);
+        heard.codes.clear();
+        ASSERT_TRUE(TypeIntoTheList(tree, k.key));
+        PumpFor(100);
+        EXPECT_EQ(heard.codes, std::vector<uint32_t>{k.code}) << "the owner heard the key once";
+        EXPECT_EQ(SelectedItems(list), std::vector<DataBrowserItemID>{middle}) << "the list moved on a key taken";
+    }
+
+    heard.takes = false;
+    const struct {
+        unsigned key;
+        DataBrowserItemID selected;
+    } left[] = {{GDK_KEY_End, 4}, {GDK_KEY_Home, 2}};
+    for (const auto& k : left) {
+        SCOPED_TRACE(k.key);
+        ASSERT_EQ(SetDataBrowserSelectedItems(list, 1, &middle, kDataBrowserItemsAssign), noErr);
+        heard.codes.clear();
+        ASSERT_TRUE(TypeIntoTheList(tree, k.key));
+        PumpFor(100);
+        EXPECT_EQ(heard.codes.size(), 1u);
+        EXPECT_EQ(SelectedItems(list), std::vector<DataBrowserItemID>{k.selected}) << "the list's own step";
+    }
 }
 
 namespace {

@@ -181,6 +181,15 @@ protected:
         ASSERT_TRUE(SimulateRealKey(window, key, modifiers));
         Pump(300);
     }
+    // The page drawer a click on the header's page button opened; null when none opened.
+    ViewerPageDrawerWindow* OpenThePageDrawer()
+    {
+        Rect button{};
+        GetControlBounds(viewer->controls.pagesDrawerButton, &button);
+        if (!RealClickAt(window, Centre(button))) return nullptr;
+        Pump(700);
+        return static_cast<ViewerPageDrawerWindow*>(viewer->toolWindows.pagesDrawer.get());
+    }
     // The screen pass, and where each row's marker was drawn.
     void Draw()
     {
@@ -810,6 +819,18 @@ TEST_F(ViewerInteractionRealInputTest, TheHeadersPageButtonOpensThePageDrawerWho
     EXPECT_EQ(GetDrawerState(drawer->GetWindowPtr()), kWindowDrawerOpen) << "the same drawer opens again";
 }
 
+// The palettes float above the drawer where a window manager puts them beside the viewer:
+// out of the hand's way.
+void HideThePalettes()
+{
+    for (int k = 0; k < 16; ++k) {
+        WindowRef palette = GetFrontWindowOfClass(kFloatingWindowClass, true);
+        if (!palette) break;
+        HideWindow(palette);
+    }
+    PumpFor(100);
+}
+
 // A row of the page drawer dragged by the server's pointer onto the trash well beside the
 // list: the page goes to the deleted pages, the other stays.
 struct RowDragHand {
@@ -845,26 +866,16 @@ TEST_F(ViewerInteractionRealInputTest, APageDrawersRowDraggedOntoTheTrashWellDel
     if (!xtestpointer::Available()) GTEST_SKIP() << "no XTEST";
     viewer->CreateNewPage(-1);
     viewer->SetActivePage(0, 1);
-    Rect button{};
-    GetControlBounds(viewer->controls.pagesDrawerButton, &button);
-    Click(Centre(button));
-    auto* drawer = static_cast<ViewerPageDrawerWindow*>(viewer->toolWindows.pagesDrawer.get());
+    ViewerPageDrawerWindow* drawer = OpenThePageDrawer();
     ASSERT_NE(drawer, nullptr);
-    Pump(400);
     Rect row{}, well{};
     ASSERT_EQ(GetDataBrowserItemPartBounds(drawer->GetPageList(), 2, kPageDrawerNameColumn,
                                            kDataBrowserPropertyEnclosingPart, &row),
               noErr);
     GetControlBounds(drawer->GetTrashWell(), &well);
-    // The palettes float above the drawer where a window manager puts them beside the viewer:
-    // out of the hand's way. Where the drawer's content lies on the screen is asked of the
-    // server, as a window manager places the drawer's frame where it likes.
-    for (int k = 0; k < 16; ++k) {
-        WindowRef palette = GetFrontWindowOfClass(kFloatingWindowClass, true);
-        if (!palette) break;
-        HideWindow(palette);
-    }
-    Pump(100);
+    // Where the drawer's content lies on the screen is asked of the server, as a window
+    // manager places the drawer's frame where it likes.
+    HideThePalettes();
     GtkWidget* canvas = GetWindowCanvas(drawer->GetWindowPtr());
     ASSERT_NE(canvas, nullptr);
     gint left = 0, top = 0;
@@ -888,6 +899,52 @@ TEST_F(ViewerInteractionRealInputTest, APageDrawersRowDraggedOntoTheTrashWellDel
     ASSERT_NE(deleted, nullptr) << "the page reached the trash";
     EXPECT_EQ(deleted->Howmany(), 1);
     EXPECT_TRUE(drawer->TrashIsFull());
+}
+
+// The arrows and the page keys typed in the page drawer's list change the active page, as a
+// press in a row's "Active" cell does: Down makes the page after the selected row's page the
+// active one and Up the page before it, Home and End the first and the last, Page Up and
+// Page Down the page before and after the active one, round past the ends; the active
+// page's row is then the selected one. The list's own cursor took the keys, which moved
+// the selection and left the page as it was.
+TEST_F(ViewerInteractionRealInputTest, TheArrowAndPageKeysInThePageDrawersListChangeTheActivePage)
+{
+    viewer->CreateNewPage(-1);
+    viewer->CreateNewPage(-1);
+    ASSERT_EQ(viewer->GetNumberOfPages(), 3);
+    viewer->SetActivePage(0, 1);
+    ViewerPageDrawerWindow* drawer = OpenThePageDrawer();
+    ASSERT_NE(drawer, nullptr);
+    HideThePalettes();
+    ControlRef list = drawer->GetPageList();
+    // A press on the second row's name selects the row and gives the list the keys.
+    Rect row{};
+    ASSERT_EQ(GetDataBrowserItemPartBounds(list, 2, kPageDrawerNameColumn, kDataBrowserPropertyEnclosingPart, &row),
+              noErr);
+    ASSERT_TRUE(RealClickAt(drawer->GetWindowPtr(), Centre(row)));
+    Pump(300);
+    ASSERT_TRUE(IsDataBrowserItemSelected(list, 2));
+    ASSERT_EQ(viewer->GetActivePage(), 0) << "a press on a name selects its row alone";
+    const struct {
+        unsigned key;
+        long active;
+    } steps[] = {
+        {GDK_KEY_Down, 2},  // the page after the selected row's
+        {GDK_KEY_Up, 1},        {GDK_KEY_Home, 0}, {GDK_KEY_Page_Up, 2}, {GDK_KEY_Page_Down, 0},
+        {GDK_KEY_Page_Down, 1}, {GDK_KEY_End, 2},
+        {GDK_KEY_Down, 2},  // nothing below the last row
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(gdk_keyval_name(step.key));
+        ASSERT_TRUE(SimulateRealKey(drawer->GetWindowPtr(), step.key, 0));
+        Pump(300);
+        EXPECT_EQ(viewer->GetActivePage(), step.active);
+        for (DataBrowserItemID item = 1; item <= 3; ++item)
+            EXPECT_EQ(IsDataBrowserItemSelected(list, item) != 0, static_cast<long>(item) == step.active + 1) << item;
+    }
+    EXPECT_EQ(SaveWindowsAsSeenToPNG({window, drawer->GetWindowPtr()},
+                                     ReviewPicturePath("viewer-real-pages-drawer-keys.png").c_str()),
+              1);
 }
 
 TEST_F(ViewerInteractionRealInputTest, AHeldZoomButtonOpensItsSelectorWhoseXZoomButtonHidesTheRowsOutsideADrag)
