@@ -1542,6 +1542,7 @@ OSStatus SetDrawerPreferredEdge(WindowRef drawer, OptionBits edge)
 
 namespace {
 
+// The area two rectangles share.
 int64_t OverlapOf(const Rect& a, const Rect& b)
 {
     const int64_t across = std::min<int64_t>(a.right, b.right) - std::max<int64_t>(a.left, b.left);
@@ -1605,28 +1606,24 @@ OSStatus OpenDrawer(WindowRef drawer, OptionBits edge, Boolean)
     // when more of it shows there, so that it does not slide out where the user cannot
     // reach it.
     const Rect work = WorkAreaFor(p->bounds);
-    auto shown = [&](const Rect& b) {
-        const int64_t across = std::min<int64_t>(b.right, work.right) - std::max<int64_t>(b.left, work.left);
-        const int64_t down = std::min<int64_t>(b.bottom, work.bottom) - std::max<int64_t>(b.top, work.top);
-        return across > 0 && down > 0 ? across * down : 0;
-    };
-    Rect b = along(edge);
-    if (shown(b) < static_cast<int64_t>(Width(b)) * Height(b)) {
+    OptionBits side = edge;
+    Rect b = along(side);
+    if (OverlapOf(b, work) < static_cast<int64_t>(Width(b)) * Height(b)) {
         const OptionBits opposite = edge == kWindowEdgeRight  ? kWindowEdgeLeft
                                     : edge == kWindowEdgeLeft ? kWindowEdgeRight
                                     : edge == kWindowEdgeTop  ? kWindowEdgeBottom
                                                               : kWindowEdgeTop;
         const Rect other = along(opposite);
-        if (shown(other) > shown(b)) b = other;
+        if (OverlapOf(other, work) > OverlapOf(b, work)) {
+            b = other;
+            side = opposite;
+        }
     }
     ApplyBounds(d, b, false, true);
     GtkSetTransient(d, p);
     d->drawerState = kWindowDrawerOpen;
     ShowWindow(d);
-    MoveTheFloatingWindowsOffTheDrawer(d, b.left >= p->bounds.right   ? kWindowEdgeRight
-                                          : b.right <= p->bounds.left ? kWindowEdgeLeft
-                                          : b.top >= p->bounds.bottom ? kWindowEdgeBottom
-                                                                      : kWindowEdgeTop);
+    MoveTheFloatingWindowsOffTheDrawer(d, side);
     return noErr;
 }
 
